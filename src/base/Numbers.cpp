@@ -1,0 +1,63 @@
+#include "base/Numbers.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace lantern {
+namespace {
+
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return std::nullopt;
+
+    const char* end = text.data() + text.find_last_not_of(Blanks) + 1;
+    Number value{};
+    const auto [stop, error] = std::from_chars(text.data() + first, end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+Amount toAmount(double whole) {
+    constexpr double Limit = 9e18;
+    return std::isnan(whole) ? 0 : static_cast<Amount>(std::clamp(whole, -Limit, Limit));
+}
+
+}  // namespace
+
+std::string numberText(double value) {
+    return fmt::format("{:.14g}", value == 0 ? 0.0 : value);
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    const auto value = parseWhole<double>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+    return parseWhole<std::int64_t>(text);
+}
+
+Amount floorDiv(Amount value, Amount divisor) {
+    return divisor == 0 ? 0 : (value - floorMod(value, divisor)) / divisor;
+}
+
+Amount floorMod(Amount value, Amount divisor) {
+    if (divisor == 0) return 0;
+    const Amount rest = value % divisor;
+    return rest != 0 && (rest < 0) != (divisor < 0) ? rest + divisor : rest;
+}
+
+Amount floorToAmount(double value) {
+    return toAmount(std::floor(value));
+}
+
+Amount ceilToAmount(double value) {
+    return toAmount(std::ceil(value));
+}
+
+}  // namespace lantern

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lantern {
+
+/// Counts of things: resources, troops, gold, seconds.
+using Amount = std::int64_t;
+
+/// 14 significant digits, with no trailing zeros or point: 0.1 + 0.2 reads "0.3".
+std::string numberText(double value);
+
+/// The number that the whole text spells, blanks around it aside.
+std::optional<double> parseNumber(std::string_view text);
+std::optional<std::int64_t> parseInteger(std::string_view text);
+
+/// These round toward minus infinity. A divisor of 0 gives 0.
+Amount floorDiv(Amount value, Amount divisor);
+Amount floorMod(Amount value, Amount divisor);
+
+/// These stay defined for any input: NaN gives 0, and what does not fit gives the nearest limit.
+Amount floorToAmount(double value);
+Amount ceilToAmount(double value);
+
+}  // namespace lantern
