@@ -1,0 +1,148 @@
+"""From the sources in content/art to the files that the game reads. Each stage is kept in the cache."""
+
+import pickle
+from collections import defaultdict
+from dataclasses import dataclass
+from pathlib import Path
+
+import cache
+import generators
+from art import captions, glyphset, packing, render
+from art.studio import DENSITY, Picture, Studio
+from pipeline import ContentError, digest, load_yaml, shown
+
+LIBRARY = Path(__file__).parent
+
+
+@dataclass
+class Rendered:
+    """A picture, where its pixels are kept, and the part of the index that lists it."""
+
+    picture: Picture
+    key: str
+    listing: dict
+
+
+def assemble(step):
+    """Returns the size of every picture and the layouts that generators made, for the steps that need them."""
+    studios = _run_sources(step)
+    index = {"sheets": {}, "pictures": {}, "captions": {language: {} for language in captions.LANGUAGE_SHEETS}}
+    for path, studio in studios.items():
+        _declare(step, path, studio)
+    rendered = _render_pictures(studios, index) + _render_captions(studios, index, step.result("texts") or {})
+    _write_sheets(step, rendered, index)
+    _add_aliases(studios, index["pictures"])
+    step.write_json("pictures.json", index)
+    listed = {**index["pictures"], **index["captions"]["en"]}
+    return {
+        "sizes": {name: entry["size"] for name, entry in listed.items()},
+        "layouts": {name: source for studio in studios.values() for name, source in studio.layouts.items()},
+    }
+
+
+def _run_sources(step):
+    library = digest(cache.key_of_files(LIBRARY.glob("*.py")), glyphset.version())
+    paths = step.sources("art/**/[!_]*.py") + step.sources("art/**/*.yaml")
+    keys = {path: digest(library, generators.key_of(path)) for path in paths}
+    cache.fill(_run_source, {key: (path,) for path, key in keys.items()})
+    return {path: pickle.loads(cache.read(key)) for path, key in keys.items()}
+
+
+def _run_source(path):
+    studio = Studio()
+    lines = load_yaml(path) if path.suffix == ".yaml" else None
+    try:
+        if path.suffix == ".py":
+            generators.load(path, "draw")(studio)
+        else:
+            studio.entries(lines or {})
+    except ContentError as error:
+        raise ContentError(f"{shown(path)}: {error}") from None
+    return pickle.dumps(studio)
+
+
+def _declare(step, path, studio):
+    names = [picture.name for picture in studio.pictures] + [entry[0] for entry in studio.aliases + studio.captions]
+    for name in names:
+        if name in step.provided.get("picture", ()):
+            raise ContentError(f'{shown(path)}: "{name}" is already drawn by {step.provided["picture"][name]}')
+        step.provide("picture", name, path)
+    for kind, folder, name, data in studio.files:
+        step.provide(kind, name, path)
+        step.write_json(f"{folder}/{name}.json", data)
+    for kind, name in studio.references:
+        step.refer(kind, name, path)
+
+
+def _render_pictures(studios, index):
+    renderer = cache.key_of_files([LIBRARY / "render.py"])
+    jobs, rendered = {}, []
+    for picture in (picture for studio in studios.values() for picture in studio.pictures):
+        key = digest(renderer, picture.document.encode(), picture.pixels, picture.opaque)
+        jobs[key] = (picture.document, picture.pixels, picture.opaque)
+        rendered.append(Rendered(picture, key, index["pictures"]))
+    cache.fill(render.picture, jobs)
+    return rendered
+
+
+def _render_captions(studios, index, texts):
+    renderer = cache.key_of_files(LIBRARY / name for name in ("render.py", "captions.py", "palette.py", "svg.py"))
+    jobs, rendered = {}, []
+    for name, text_key, size, style in (caption for studio in studios.values() for caption in studio.captions):
+        for language, sheet in captions.LANGUAGE_SHEETS.items():
+            # A key that English lacks too is reported by the reference check.
+            words = texts.get(language, {}).get(text_key) or texts.get("en", {}).get(text_key, text_key)
+            picture = Picture(name, size, "", DENSITY, sheet)
+            key = digest(renderer, words, size, style)
+            jobs[key] = (words, size, style, picture.pixels)
+            rendered.append(Rendered(picture, key, index["captions"][language]))
+    cache.fill(captions.picture, jobs)
+    return rendered
+
+
+def _write_sheets(step, rendered, index):
+    sheets = defaultdict(list)
+    for item in rendered:
+        sheets[item.picture.sheet or item.picture.name].append(item)
+    jobs, files = {}, {}
+    for name, items in sheets.items():
+        file = f"spriteSheet/{name}.sheet.png" if items[0].picture.sheet else f"pictures/{name}"
+        files[file], places = _arrange(name, items, jobs)
+        index["sheets"][name] = {"file": file} | ({"opaque": True} if all(i.picture.opaque for i in items) else {})
+        step.provide("sheet", name)
+        for item in items:
+            entry = {"sheet": name, "rect": (*places[item.key], *item.picture.pixels), "size": item.picture.size}
+            item.listing[item.picture.name] = entry | ({"insets": item.picture.insets} if item.picture.insets else {})
+    cache.fill(render.sheet, jobs)
+    for file, key in files.items():
+        step.write(file, cache.read(key))
+
+
+def _arrange(name, items, jobs):
+    """Returns the key of the sheet's image and the place of each picture's key; equal pictures share a place."""
+    sizes = {item.key: item.picture.pixels for item in items}
+    if len(sizes) == 1:
+        return items[0].key, {items[0].key: (0, 0)}
+    packed = packing.pack(list(sizes.values()))
+    if packed is None:
+        raise ContentError(f'the sheet "{name}" is over {packing.MAX_SIDE} pixels a side: split it')
+    size, corners = packed
+    job = (size, [(key, *corner) for key, corner in zip(sizes, corners)])
+    jobs[digest(job)] = job
+    return digest(job), dict(zip(sizes, corners))
+
+
+def _add_aliases(studios, pictures):
+    aliases = {name: (original, size, path) for path, s in studios.items() for name, original, size in s.aliases}
+
+    def resolve(name, seen):
+        if name not in pictures:
+            original, size, path = aliases[name]
+            if original in seen or (original not in pictures and original not in aliases):
+                raise ContentError(f'{shown(path)}: there is no picture "{original}" for "{name}"')
+            entry = resolve(original, {*seen, name})
+            pictures[name] = entry | ({"size": size} if size else {})
+        return pictures[name]
+
+    for name in aliases:
+        resolve(name, set())

@@ -1,0 +1,138 @@
+"""What a generator's draw(art) hands its work to."""
+
+from dataclasses import dataclass
+
+from art import icons, palette, svg
+from pipeline import ContentError
+
+DENSITY = 2
+LARGE_ICON = 128
+
+PARTICLE_DEFAULTS = {
+    "additive": True, "duration": -1, "rate": 20, "max": 60, "area": (0, 0), "life": (1, 0), "angle": (90, 0),
+    "speed": (0, 0), "spin": (0, 0), "gravity": (0, 0), "startSize": (12, 0), "endSize": (0, 0),
+    "startColor": (1, 1, 1, 1), "endColor": (1, 1, 1, 0),
+}  # fmt: skip
+
+
+@dataclass
+class Picture:
+    name: str
+    size: tuple
+    document: str
+    density: float = DENSITY
+    sheet: str = None
+    insets: tuple = None
+    opaque: bool = False
+
+    @property
+    def pixels(self):
+        return tuple(round(side * self.density) for side in self.size)
+
+
+class Studio:
+    """Collects the work of one source file. Sizes are points."""
+
+    def __init__(self):
+        self.pictures = []
+        self.aliases = []
+        self.captions = []
+        self.files = []
+        self.layouts = {}
+        self.references = []
+
+    def picture(self, name, width, height, body, sheet=None, density=DENSITY, insets=None, opaque=False):
+        """Without a sheet it is a file of its own. Insets are one number or (left, top, right, bottom)."""
+        if isinstance(insets, (int, float)):
+            insets = (insets,) * 4
+        document = svg.document(width, height, body)
+        self.pictures.append(Picture(name, (width, height), document, density, sheet, insets, opaque))
+
+    def alias(self, name, original, size=None):
+        """A second name, and perhaps another size, for the same pixels."""
+        self.aliases.append((name, original, _pair(size)))
+
+    def icon(self, name, size=None, sheet=None, **look):
+        """Takes what icons.icon() takes. An icon with a ground also gets its large form, NAME_hd.png."""
+        size = size or (icons.SIDE if look.get("ground") else 64)
+        self.picture(name, size, size, svg.placed(icons.icon(**look), scale=size / icons.SIDE), sheet)
+        if look.get("ground") and not name.endswith("_hd.png"):
+            self.alias(name.replace(".png", "_hd.png"), name, LARGE_ICON)
+
+    def caption(self, name, key, size, style="text"):
+        """A picture of the text with that key, for each language."""
+        self.captions.append((name, key, _pair(size), style))
+        self.references.append(("text", key))
+
+    def font(self, name, characters, size, fill, font=palette.SANS, advance=lambda character: 0.6):
+        """An outlined bitmap font; `advance` gives a character's width as a share of the size."""
+        height, glyphs = round(size * 1.3), {}
+        for character in characters:
+            picture, width = f"{name}_{ord(character)}.png", round(size * advance(character))
+            body = svg.text(character, width / 2 + 4, size, size, fill, outline=size / 14, font=font)
+            self.picture(picture, width + 8, height, body, sheet=name)
+            glyphs[character] = {"picture": picture, "advance": width}
+        self.files.append(("font", "font", name, {"lineHeight": height, "glyphs": glyphs}))
+
+    def armature(self, file, size, parts, animations, name=None):
+        """Parts are {name: (picture, x, y, anchor)} with y up; animations are {name: (seconds, loop, tracks)}.
+
+        Tracks are {part: {time: changes}}. A key changes the part's resting pose by `x`, `y`, `rotation`, `scale`,
+        `scaleX`, `scaleY`, `opacity` or `picture`; x and y are added to where it rests.
+        """
+        rests = {n: {"name": n, "picture": p, "anchor": a, "x": x, "y": y} for n, (p, x, y, a) in parts.items()}
+        played = {
+            title: {
+                "duration": seconds,
+                "loop": loop,
+                "tracks": {n: [_key(rests[n], t, keys[t]) for t in sorted(keys)] for n, keys in tracks.items()},
+            }
+            for title, (seconds, loop, tracks) in animations.items()
+        }
+        keys = [key for animation in played.values() for track in animation["tracks"].values() for key in track]
+        self.references += [("picture", pose["picture"]) for pose in [*rests.values(), *keys] if "picture" in pose]
+        data = {"name": name or file, "size": size, "parts": list(rests.values()), "animations": played}
+        self.files.append(("armature", "animations", file, data))
+
+    def particles(self, name, picture, **settings):
+        """Takes the keys of PARTICLE_DEFAULTS."""
+        if unknown := settings.keys() - PARTICLE_DEFAULTS.keys():
+            raise ContentError(f"particles have no {sorted(unknown)}")
+        self.references.append(("picture", picture))
+        self.files.append(("particles", "particle", name, {"picture": picture, **PARTICLE_DEFAULTS, **settings}))
+
+    def layout(self, name, source):
+        """A layout whose geometry follows from a drawing, in the form of the files in content/layouts."""
+        self.layouts[name] = source
+
+    def entries(self, lines):
+        """The lines of a YAML source."""
+        defaults, looks = lines.pop("defaults", {}), {}
+        for name, line in lines.items():
+            try:
+                self._entry(name, line, defaults, looks)
+            except (ContentError, KeyError, TypeError) as error:
+                raise ContentError(f"{name}: {error}") from None
+
+    def _entry(self, name, line, defaults, looks):
+        if "same" in line:
+            self.alias(name, line["same"], line.get("size"))
+        elif "caption" in line:
+            self.caption(name, line["caption"], line["size"], line.get("style", "text"))
+        else:
+            look = {key: value for key, value in {**defaults, **line}.items() if value != "none"}
+            self.icon(name, **look)
+            twin = looks.setdefault(self.pictures[-1].document, name)
+            if twin != name and "ground" in look:
+                raise ContentError(f"looks just like {twin}")
+
+
+def _pair(size):
+    return (size, size) if isinstance(size, (int, float)) else size and tuple(size)
+
+
+def _key(rest, time, changes):
+    changes = dict(changes)
+    scale = changes.pop("scale", 1)
+    place = {axis: rest[axis] + changes.pop(axis, 0) for axis in "xy"}
+    return {"time": time, **place, "rotation": 0, "scaleX": scale, "scaleY": scale, "opacity": 1, **changes}

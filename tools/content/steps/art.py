@@ -1,0 +1,10 @@
+"""Draws content/art into sheets, the picture index, fonts, armatures and particle files."""
+
+SOURCES = ("art",)
+NEEDS = ("texts",)
+
+
+def run(step):
+    from art import assembly  # Brings in the imaging libraries, which a run with nothing to do can spare.
+
+    return assembly.assemble(step)
