@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lantern {
+
+class Runtime;
+
+/// One piece of music and any number of short effects, by file name. Volumes run from 0 to 1.
+///
+/// With no audio device everything works the same, silently, and a missing file is still reported.
+class Audio {
+public:
+    /// Without `audible`, no device is opened.
+    Audio(Runtime& runtime, bool audible);
+    ~Audio();
+
+    void playMusic(std::string_view file, bool loops = true);
+    void stopMusic();
+    /// The file that plays or is paused; empty when there is none.
+    const std::string& music() const { return music_; }
+    double musicVolume() const { return musicVolume_; }
+    void setMusicVolume(double volume);
+
+    /// Gives a number to stop the effect by; 0 if it does not sound.
+    int playEffect(std::string_view file, bool loops = false);
+    void stopEffect(int effect);
+    void stopAllEffects();
+    /// The file of the latest effect.
+    const std::string& lastEffect() const { return lastEffect_; }
+    double effectsVolume() const { return effectsVolume_; }
+    void setEffectsVolume(double volume);
+
+    /// Holds music and effects, as when the app is in the background.
+    void pause();
+    void resume();
+
+private:
+    class Mixer;
+
+    Runtime& runtime_;
+    std::unique_ptr<Mixer> mixer_;  ///< Null when silent.
+    std::string music_;
+    std::string lastEffect_;
+    double musicVolume_ = 1;
+    double effectsVolume_ = 1;
+};
+
+}  // namespace lantern

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+
+struct SDL_Renderer;
+
+namespace lantern {
+
+class Texture;
+struct SpriteFrame;
+
+/// What a node draws on, in its own space. Whatever falls outside the clip is skipped before it costs
+/// anything.
+class Canvas {
+public:
+    /// What passes from a node to its children.
+    struct State {
+        Transform toPixels;  ///< To the display's pixels, whose y points down.
+        Color tint;
+        bool additive = false;
+    };
+
+    /// Puts the state back when it goes out of scope.
+    class Scope {
+    public:
+        explicit Scope(Canvas& canvas) : canvas_(canvas), saved_(canvas.state_) {}
+        ~Scope() { canvas_.state_ = saved_; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Canvas& canvas_;
+        State saved_;
+    };
+
+    /// Draws a screen of `screenSize` points on `area` of the renderer's pixels.
+    Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area);
+
+    void transform(const Transform& local) { state_.toPixels = state_.toPixels * local; }
+    void tint(Color color) { state_.tint = state_.tint * color; }
+    void setAdditive(bool additive) { state_.additive = additive; }
+
+    /// The part of the present space that can be seen, to skip work by.
+    Rect visibleRect() const { return state_.toPixels.inverse().apply(clip_); }
+    /// Pixels to a point of the screen, and to a unit of the present space.
+    double screenDensity() const { return screenDensity_; }
+    double density() const;
+
+    void fillRect(const Rect& box, Color color);
+    /// The colours of the bottom left, bottom right, top right and top left corner.
+    void fillGradient(const Rect& box, const std::array<Color, 4>& corners);
+    void drawFrame(const SpriteFrame& frame, const Rect& box);
+    /// Draws the part of a picture that lies in a polygon, all of which can be seen from its first corner.
+    void drawFrameFan(const SpriteFrame& frame, const Rect& box, std::span<const Vec2> polygon);
+
+    // These run `drawContent` with a narrower clip: never if nothing would show, and around a hole up to four
+    // times.
+    void clipToRect(const Rect& region, const std::function<void()>& drawContent);
+    void clipAroundHole(const Rect& hole, const std::function<void()>& drawContent);
+    void clipToCircle(const Rect& square, const std::function<void()>& drawContent);
+
+private:
+    void clipToPixels(const Rect& pixels, const std::function<void()>& drawContent);
+    void setClip(const Rect& pixels);
+    void copyUpright(Texture& texture, Rect source, const Rect& box);
+    void copyTurned(Texture& texture, const Rect& source, const Rect& box);
+
+    SDL_Renderer& renderer_;
+    State state_;
+    Rect clip_;  ///< In whole pixels.
+    double screenDensity_;
+    bool software_;
+};
+
+}  // namespace lantern
