@@ -1,0 +1,166 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Numbers.h"
+#include "sandbox/Player.h"
+#include "sandbox/Web.h"
+
+namespace lantern::sandbox {
+
+class Gateway;
+class Network;
+
+/// What an account that the sandbox has not seen begins with.
+enum class Start { New, Established };
+
+/// When a family furnishes a new account: the player and the stores first, then the city, then what stands in
+/// it.
+enum class Stage { Player, City, Features, Last };
+
+struct Options {
+    /// Holds the database.
+    Path home;
+    Path content = packagedContent();
+    Start start = Start::New;
+    /// 0 takes any free port.
+    int gamePort = 0;
+    int webPort = 0;
+    std::uint64_t seed = 1;
+};
+
+/// Everything outside the client, on loopback: the game server and the web services.
+/// Its rules come in families: each <Name>Family.cpp defines `void add<Name>Family(Sandbox&)`, which the
+/// build finds. Every request and hook runs as one transaction, and one that is refused changes nothing.
+class Sandbox {
+public:
+    /// Throws if the database is damaged or a port is taken.
+    Sandbox(const Clock& clock, Options options);
+    ~Sandbox();
+
+    /// Serves what has arrived and lets time pass. Never blocks. True if anything arrived or left.
+    bool poll();
+    /// The same, but sleeps until something arrives, for a fraction of a second at most.
+    void waitAndPoll();
+    int gamePort() const;
+    int webPort() const;
+    const Options& options() const { return options_; }
+    World& world() { return world_; }
+
+    /// `Reply handler(Player&, const Request&)`: what it returns follows its pushes. One that must reply
+    /// before its pushes returns nothing and pushes the reply itself. A refusal is answered with the code in
+    /// the reply's error field, along with the request's own fields if both have one type.
+    template <class Request, class Reply, class Handler>
+    void on(const Command<Request>& request, const Command<Reply>& reply, Handler handler) {
+        const auto serve = [=](Player& player, CommandMessage& message) {
+            const Request body = readBody<Request>(message);
+            if constexpr (std::is_void_v<decltype(handler(player, body))>)
+                handler(player, body);
+            else
+                player.push(reply, handler(player, body));
+        };
+        const auto refusal = [=](CommandMessage& message, int code) {
+            Reply body{};
+            if constexpr (std::is_same_v<Request, Reply>) body = readBody<Request>(message);
+            return markRefused(body, code) ? std::optional(makeMessage(reply, body)) : std::nullopt;
+        };
+        addRoute(request.code, {request.name, serve, refusal});
+    }
+
+    /// A request that has no reply.
+    template <class Request, class Handler>
+    void on(const Command<Request>& request, Handler handler) {
+        const auto serve = [=](Player& player, CommandMessage& message) {
+            handler(player, readBody<Request>(message));
+        };
+        addRoute(request.code, {request.name, serve, nullptr});
+    }
+
+    /// Furnishes a new account. What it pushes is dropped: the client asks for everything when it enters.
+    void onNewPlayer(Stage stage, std::function<void(Player&, Start)> furnish);
+    /// Brings a player up to the clock: before the player enters (pushes dropped), before each request,
+    /// and once a second while the player is here.
+    void onTimePassed(std::function<void(Player&)> catchUp);
+    /// Takes the driver's `give` for the objects of one family; the hook returns false for any other.
+    void onGive(std::function<bool(Player&, int objectID, Amount count)> give);
+    /// A web service. A path that ends in "/" also serves everything below it.
+    void serve(std::string path, WebHandler handler);
+
+    // Set-up and faults, for the driver and the tests. They act on every player who is here.
+
+    /// Runs `change` as one transaction. False if it was refused or nobody is here.
+    bool withPlayers(const std::function<void(Player&)>& change);
+    bool give(int objectID, Amount count);
+    /// Cuts every connection, with no notice.
+    void drop();
+    void kick();
+    /// Closes or reopens the game port, as if the server had gone or come back.
+    void setReachable(bool reachable);
+    /// The next request of this name is refused, or goes unanswered. False if there is no such request.
+    bool refuseNext(std::string_view requestName, int code);
+    bool muteNext(std::string_view requestName);
+    void send(CommandCode code, std::string_view body);
+    std::vector<std::string_view> requestNames() const;
+
+private:
+    friend class Gateway;
+
+    struct Route {
+        std::string_view name;
+        std::function<void(Player&, CommandMessage&)> serve;
+        std::function<std::optional<CommandMessage>(CommandMessage&, int code)> refusal;
+    };
+
+    /// No code: stay silent.
+    struct Fault {
+        std::optional<int> code;
+    };
+
+    /// False if the reply has no way to say so; a raw one says it through `void setError(int)`.
+    template <class Reply>
+    static bool markRefused(Reply& reply, int code) {
+        if constexpr (ProtoBody<Reply>) {
+            return setErrorField(reply, code);
+        } else if constexpr (requires { reply.setError(code); }) {
+            reply.setError(code);
+            return true;
+        } else {
+            return false;
+        }
+    }
+
+    static bool setErrorField(google::protobuf::Message& reply, int code);
+    void addRoute(CommandCode code, Route route);
+    bool addFault(std::string_view requestName, Fault fault);
+    std::optional<Fault> takeFault(std::string_view requestName);
+
+    /// The player's id; a new account is furnished first.
+    std::optional<int> admit(const std::string& account);
+    void handle(int playerID, const CommandMessage& message);
+    void catchUp(int playerID);
+    void tick();
+    WebAnswer answer(const WebRequest& request);
+    /// Commits `work` and delivers its messages, or rolls it back and returns the code that refused it.
+    std::optional<int> transact(const std::function<void()>& work);
+
+    Options options_;
+    World world_;
+    std::map<CommandCode, Route> routes_;
+    std::map<std::string, Fault, std::less<>> faults_;
+    std::multimap<Stage, std::function<void(Player&, Start)>> furnishers_;
+    std::vector<std::function<void(Player&)>> timeHooks_;
+    std::vector<std::function<bool(Player&, int, Amount)>> givers_;
+    std::map<std::string, WebHandler> webServices_;
+    std::int64_t lastTick_ = 0;
+    std::unique_ptr<Gateway> gateway_;
+    std::unique_ptr<Network> network_;
+};
+
+/// Generated by the build from the family files.
+void addAllFamilies(Sandbox& sandbox);
+
+}  // namespace lantern::sandbox

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/models/Presenter.h"
+
+/// Turns a failed result code into a tip, and opens the plain tip and question windows.
+namespace lantern::ErrHandle {
+
+/// Shows `text`, or else the code's own. Two codes that the player cannot act on show nothing.
+void Handle(int code, std::optional<std::string> text = std::nullopt);
+void PopupTip(Tip tip);
+void SureTip(Question question);
+/// Says that gold is short and offers the recharge screen.
+void PopGoToRecharge();
+
+}  // namespace lantern::ErrHandle

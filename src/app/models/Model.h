@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "app/models/ModuleMgr.h"
+#include "framework/ModelBase.h"
+#include "protocol/Command.h"
+
+namespace lantern {
+
+/// A part of the game's state that hears from the server. Its module events are the structs it dispatches.
+class Model : public ModelBase {
+protected:
+    /// Calls the handler with each decoded message of this command. One that does not decode never reaches
+    /// it. A command has one handler: a later one replaces the earlier.
+    template <class Body, class Handler>
+    void onReply(const Command<Body>& command, Handler handler) {
+        addCallback(command.code, [handler](CommandMessage& message) { handler(readBody<Body>(message)); });
+    }
+
+    template <class Body, class Self>
+    void onReply(const Command<Body>& command, void (Self::*handler)(const Body&)) {
+        onReply(command,
+                [self = static_cast<Self*>(this), handler](const Body& body) { (self->*handler)(body); });
+    }
+
+    Timers& timers() const override;
+
+private:
+    void addCallback(CommandCode code, std::function<void(CommandMessage&)> callback);
+};
+
+}  // namespace lantern
