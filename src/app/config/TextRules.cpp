@@ -1,0 +1,90 @@
+#include "app/config/TextRules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <ctime>
+
+#include "base/Log.h"
+
+namespace lantern {
+namespace {
+
+constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+constexpr int firstYearOfTm = 1900;
+
+/// Year, month, day, hour, minute and second, each after one sign that is no digit.
+std::optional<std::array<int, 6>> dateTimeNumbers(std::string_view text) {
+    constexpr std::size_t required = 4;
+    constexpr int largest = 9999;
+    std::array<int, 6> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+        if (digits == 0 && i >= required) break;
+        const auto result = std::from_chars(text.data(), text.data() + digits, numbers[i]);
+        if (result.ec != std::errc{} || numbers[i] > largest) return std::nullopt;
+        text.remove_prefix(std::min(digits + 1, text.size()));
+    }
+    return numbers;
+}
+
+std::int64_t fromLocalStandardTime(std::tm time) {
+    time.tm_isdst = 0;
+    return std::mktime(&time);
+}
+
+}  // namespace
+
+TrimmedText trimStr(std::string_view text) {
+    if (text.find_first_not_of(whiteSpace) != 0) return {false, std::string(text)};
+    return {true, std::string(text.substr(0, text.find_last_not_of(whiteSpace) + 1))};
+}
+
+std::size_t calcCharCount(std::string_view text) {
+    return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, isContinuationByte));
+}
+
+ScriptClass getCodeByStr(std::string_view text) {
+    const unsigned char lead = text.empty() ? 0 : text.front();
+    if ((lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z')) return ScriptClass::Latin;
+    if (lead >= 201 && lead <= 217) return ScriptClass::TwoByte;  // U+0240 to U+067F
+    if (lead >= 228 && lead <= 233) return ScriptClass::CJK;      // U+4000 to U+9FFF
+    return ScriptClass::None;
+}
+
+bool compareIsSameCode(std::string_view first, std::string_view second) {
+    const ScriptClass script = getCodeByStr(first);
+    return script != ScriptClass::None && script == getCodeByStr(second);
+}
+
+std::optional<std::int64_t> convertToSecondByTimeStr(std::string_view text) {
+    const auto numbers = dateTimeNumbers(text);
+    if (!numbers) {
+        logWarning("\"{}\" is not a date and time", text);
+        return std::nullopt;
+    }
+    const auto [year, month, day, hour, minute, second] = *numbers;
+    std::tm time{};
+    time.tm_year = year - firstYearOfTm;
+    time.tm_mon = month - 1;
+    time.tm_mday = day;
+    time.tm_hour = hour;
+    time.tm_min = minute;
+    time.tm_sec = second;
+    return fromLocalStandardTime(time);
+}
+
+std::string dateTimeText(std::int64_t seconds) {
+    std::time_t moment = seconds;
+    std::tm time{};
+    gmtime_r(&moment, &time);
+    // Reading UTC as if it were local is off by just the zone's standard offset.
+    moment += seconds - fromLocalStandardTime(time);
+    gmtime_r(&moment, &time);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", time.tm_year + firstYearOfTm, time.tm_mon + 1,
+                       time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
+}
+
+}  // namespace lantern

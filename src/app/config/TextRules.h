@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What client and sandbox must read alike: typed texts and the date-time texts of messages.
+
+namespace lantern {
+
+struct TrimmedText {
+    bool acceptable = false;
+    std::string text;
+
+    bool operator==(const TrimmedText&) const = default;
+};
+
+/// The test of a typed name or line: it may not be empty or begin with white space, and loses what it ends with.
+TrimmedText trimStr(std::string_view text);
+
+constexpr bool isContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// The characters of a UTF-8 text.
+std::size_t calcCharCount(std::string_view text);
+
+enum class ScriptClass { None, Latin, TwoByte, CJK };
+
+/// The script of a text, judged by its first byte.
+ScriptClass getCodeByStr(std::string_view text);
+/// Whether both begin in the same script. Digits and signs belong to none.
+bool compareIsSameCode(std::string_view first, std::string_view second);
+
+/// Reads "2030-01-07 09:00:00", in local time without daylight saving, as seconds since 1970. Minutes and seconds
+/// may be left out.
+std::optional<std::int64_t> convertToSecondByTimeStr(std::string_view text);
+/// The other way.
+std::string dateTimeText(std::int64_t seconds);
+
+}  // namespace lantern

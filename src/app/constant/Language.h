@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace lantern {
+
+/// The languages that the game speaks. One is chosen at start and holds for the whole run.
+enum class Language {
+    Chinese = 0,
+    English = 1,
+    Arabic = 2,
+    German = 3,
+    French = 4,
+    Russian = 5,
+    Turkish = 6,
+    Vietnamese = 7,
+    Thai = 8,
+};
+
+/// The language numbers of phones, which messages use as well.
+enum class LanguageType {
+    ENGLISH = 0,
+    CHINESE = 1,
+    FRENCH = 2,
+    ITALIAN = 3,
+    GERMAN = 4,
+    SPANISH = 5,
+    DUTCH = 6,
+    RUSSIAN = 7,
+    KOREAN = 8,
+    JAPANESE = 9,
+    HUNGARIAN = 10,
+    PORTUGUESE = 11,
+    ARABIC = 12,
+    NORWEGIAN = 13,
+    POLISH = 14,
+    TURKEY = 15,
+    VIETNAM = 16,
+    THAILAND = 17,
+};
+
+/// The languages that an alliance can choose from.
+inline constexpr std::array languageType{LanguageType::ENGLISH, LanguageType::CHINESE, LanguageType::ARABIC, LanguageType::TURKEY, LanguageType::VIETNAM, LanguageType::THAILAND};
+
+/// The names that one language goes by.
+struct LanguageInfo {
+    Language language;
+    std::string_view code;  ///< On the command line and in the content's sources.
+    std::string_view locale;  ///< In the translation catalogue.
+    std::string_view table;  ///< Its language table.
+    std::string_view suffix;  ///< Of its translated tables and pictures.
+    LanguageType device;
+};
+
+/// In the order of `Language`.
+inline constexpr std::array<LanguageInfo, 9> languages{{
+    {Language::Chinese, "zh", "zh_cn", "local_zh_cn", "", LanguageType::CHINESE},
+    {Language::English, "en", "en_us", "local_en_us", "_EN", LanguageType::ENGLISH},
+    {Language::Arabic, "ar", "arab", "local_arab", "_AR", LanguageType::ARABIC},
+    {Language::German, "de", "en_de", "local_de", "_EN", LanguageType::GERMAN},
+    {Language::French, "fr", "en_FR", "local_fr", "_EN", LanguageType::FRENCH},
+    {Language::Russian, "ru", "en_RU", "local_ru", "_EN", LanguageType::RUSSIAN},
+    {Language::Turkish, "tr", "tr", "local_tr", "_TR", LanguageType::TURKEY},
+    {Language::Vietnamese, "vn", "vn", "local_vn", "_VN", LanguageType::VIETNAM},
+    {Language::Thai, "th", "th", "local_th", "_TH", LanguageType::THAILAND},
+}};
+
+inline constexpr Language defaultLanguage = Language::Chinese;
+
+constexpr const LanguageInfo& languageInfo(Language language) {
+    return languages[static_cast<std::size_t>(language)];
+}
+
+/// What is appended to the name of a translated table or picture. German, French and Russian use the English.
+constexpr std::string_view getMultiLanguagePostfix(Language language) {
+    return languageInfo(language).suffix;
+}
+
+constexpr std::optional<Language> languageOfCode(std::string_view code) {
+    for (const LanguageInfo& info : languages)
+        if (info.code == code) return info.language;
+    return std::nullopt;
+}
+
+/// English for a phone whose language the game does not speak.
+constexpr Language languageOfDevice(LanguageType device) {
+    for (const LanguageInfo& info : languages)
+        if (info.device == device) return info.language;
+    return Language::English;
+}
+
+}  // namespace lantern

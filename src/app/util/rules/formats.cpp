@@ -1,0 +1,127 @@
+#include "app/util/rules/formats.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/constant/macros.h"
+#include "app/util/rules/i18n.h"
+#include "base/Numbers.h"
+
+namespace lantern {
+namespace {
+
+using macros::ONE_DAY_SEC;
+using macros::ONE_HOUR_SEC;
+using macros::ONE_MINUTE_SEC;
+
+/// Longer numbers get a unit.
+constexpr std::size_t longestPlainNumber = 5;
+
+Amount wholeSeconds(double seconds) {
+    return std::max<Amount>(floorToAmount(seconds), 0);
+}
+
+std::string inLargestUnit(const std::string& keyPrefix, double seconds) {
+    const Amount time = wholeSeconds(seconds);
+    const auto text = [&](const char* unit, Amount count) {
+        return i18n(keyPrefix + unit, {{"time", count}, {"count", count}});
+    };
+    if (time < ONE_MINUTE_SEC) return text("sec", time);
+    if (time < ONE_HOUR_SEC) return text("min", time / ONE_MINUTE_SEC);
+    if (time < ONE_DAY_SEC) return text("hour", time / ONE_HOUR_SEC);
+    return text("day", time / ONE_DAY_SEC);
+}
+
+/// The number as it reads when it has no more decimals than that, else rounded to just so many.
+std::string withAtMostDecimals(double number, std::size_t decimals) {
+    std::string text = numberText(number);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || text.size() - point - 1 <= decimals) return text;
+    return fmt::format("{:.{}f}", number, decimals);
+}
+
+}  // namespace
+
+std::string getTimeStringBySeconds(double seconds) {
+    const Amount time = wholeSeconds(seconds);
+    const std::string clock = fmt::format("{:02}:{:02}:{:02}", time % ONE_DAY_SEC / ONE_HOUR_SEC,
+                                          time % ONE_HOUR_SEC / ONE_MINUTE_SEC, time % ONE_MINUTE_SEC);
+    return time < ONE_DAY_SEC ? clock : fmt::format("{}d {}", time / ONE_DAY_SEC, clock);
+}
+
+std::string convertTimeToTimeBeforeString(double seconds) {
+    return inLargestUnit("before_", seconds);
+}
+
+std::string convertTimeToTimeAfterString(double seconds) {
+    return inLargestUnit("after_", seconds);
+}
+
+std::string convertTimeStringToTimeBeforeString(std::string_view dateTime, std::int64_t now) {
+    const auto then = convertToSecondByTimeStr(dateTime);
+    return then ? convertTimeToTimeBeforeString(static_cast<double>(now - *then)) : "";
+}
+
+std::string convertNumberWithUnit(double number) {
+    const double size = std::abs(number);
+    if (size >= 1e9) return withAtMostDecimals(number / 1e9, 1) + "b";
+    if (size >= 1e6) return withAtMostDecimals(number / 1e6, 1) + "m";
+    std::string plain = numberText(number);
+    if (size < 1e3 || plain.size() <= longestPlainNumber) return plain;
+    return withAtMostDecimals(number / 1e3, 1) + "k";
+}
+
+std::string convertSousandToK(double number) {
+    return number > 99'999 ? numberText(round(number / 1e3, 0)) + "k" : numberText(number);
+}
+
+std::string convertkDecimalStyle(std::int64_t number) {
+    std::string text = std::to_string(number);
+    const std::size_t firstDigit = number < 0 ? 1 : 0;
+    for (std::size_t end = text.size(); end > firstDigit + 3; end -= 3)
+        text.insert(end - 3, 1, ',');
+    return text;
+}
+
+std::string convertPercent(double fraction, std::optional<int> decimals) {
+    const double percent = fraction * 100;
+    return (decimals ? fmt::format("{:.{}f}", percent, *decimals) : withAtMostDecimals(percent, 2)) + "%";
+}
+
+bool isInt(double value) {
+    return std::floor(value) == value;
+}
+
+double round(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(value * scale + 0.5) / scale;
+}
+
+std::string convertOmissionText(double width, std::string_view text, double textWidth) {
+    constexpr std::string_view omission = " ...";
+    if (textWidth < width) return std::string(text);
+    const Amount fitting = floorToAmount(static_cast<double>(text.size()) * width / textWidth);
+    Amount kept = fitting - std::ssize(omission);
+    while (kept >= 0 && isContinuationByte(text[kept]))
+        --kept;
+    return kept < 0 ? std::string(text) : std::string(text.substr(0, kept)).append(omission);
+}
+
+TranslationTarget getGoogleChatLanguageSubfix(Language language) {
+    if (language == Language::Chinese) return {"cn", "zh-CN"};
+    const bool usesEnglish = getMultiLanguagePostfix(language) == getMultiLanguagePostfix(Language::English);
+    return {"com", languageInfo(usesEnglish ? Language::English : language).code};
+}
+
+std::string_view getAllianceLanguage(LanguageType language) {
+    static constexpr std::array<std::string_view, 18> names{
+        "ENGLISH",  "CHINESE",   "FRENCH",     "ITALIAN", "GERMAN",    "SPANISH", "DUTCH",  "RUSSIAN", "KOREAN",
+        "JAPANESE", "HUNGARIAN", "PORTUGUESE", "ARABIC",  "NORWEGIAN", "POLISH",  "TURKEY", "VIETNAM", "THAILAND"};
+    const auto number = static_cast<std::size_t>(language);
+    return number < names.size() ? names[number] : "";
+}
+
+}  // namespace lantern

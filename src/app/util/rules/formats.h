@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/config/TextRules.h"
+#include "app/constant/Language.h"
+
+// How numbers, durations and languages read on the screen.
+
+namespace lantern {
+
+/// "02:03:04", or "1d 02:03:04" from a day on. A negative duration reads as none.
+std::string getTimeStringBySeconds(double seconds);
+/// "5 minutes ago", in the largest unit that fits.
+std::string convertTimeToTimeBeforeString(double seconds);
+/// "in 5 minutes".
+std::string convertTimeToTimeAfterString(double seconds);
+/// The time from a date-time text until `now`; empty when the text cannot be read.
+std::string convertTimeStringToTimeBeforeString(std::string_view dateTime, std::int64_t now);
+
+/// "99999", "123.5k", "2.5m", "1.5b".
+std::string convertNumberWithUnit(double number);
+/// "99999", "124k".
+std::string convertSousandToK(double number);
+/// "1,234,567".
+std::string convertkDecimalStyle(std::int64_t number);
+/// "12.5%" for 0.125; at most two decimals unless their number is given.
+std::string convertPercent(double fraction, std::optional<int> decimals = std::nullopt);
+
+bool isInt(double value);
+/// Halves go up: 2.5 gives 3, -2.5 gives -2.
+double round(double value, int decimals);
+
+/// Cuts a text that measures `textWidth` down to about `width`, between characters, and ends it with " ...".
+std::string convertOmissionText(double width, std::string_view text, double textWidth);
+
+/// Where and into what the chat is translated.
+struct TranslationTarget {
+    std::string_view hostLabel;
+    std::string_view languageCode;
+};
+
+TranslationTarget getGoogleChatLanguageSubfix(Language language);
+/// "ENGLISH" and so on; empty for a number that is no language.
+std::string_view getAllianceLanguage(LanguageType language);
+
+}  // namespace lantern

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/constant/Language.h"
+#include "framework/Catalogue.h"
+
+namespace lantern {
+
+class Files;
+
+/// A catalogue of all nine language tables, set to one of them. Throws `CatalogueError`.
+Catalogue localize(const Files& files, Language language);
+
+/// The text of a key in the game's language: `i18n("activity_reward_index", {{"index", 3}})`. A key that no
+/// language has is logged as a problem and stands for itself.
+std::string i18n(std::string_view key, const TextArgs& args = {});
+
+/// The same for a key that may well have no text, such as one made from a server's code.
+std::optional<std::string> findText(std::string_view key, const TextArgs& args = {});
+
+}  // namespace lantern
