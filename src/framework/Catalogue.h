@@ -28,8 +28,8 @@ public:
     const std::string& locale() const { return locale_; }
     void setLocale(std::string_view locale);
 
-    /// The text with its placeholders filled; nothing when no table holds the key. The argument `count` chooses
-    /// among plural forms.
+    /// The text with its placeholders filled; nothing when no table holds the key. The argument `count`
+    /// chooses among plural forms.
     std::optional<std::string> translate(std::string_view key, const TextArgs& args = {}) const;
 
 private:

@@ -38,7 +38,8 @@ std::optional<Placeholder> placeholderAtStart(std::string_view text) {
     const std::string_view name = withoutBlanks(text.substr(2, close - 2));
     if (named) return Placeholder{name, 's', close + 1};
     const char letter = close + 2 < text.size() ? text[close + 2] : ' ';
-    if (!holds(wholeConversions, letter) && !holds(realConversions, letter) && !holds(textConversions, letter))
+    if (!holds(wholeConversions, letter) && !holds(realConversions, letter) &&
+        !holds(textConversions, letter))
         return std::nullopt;
     return Placeholder{name, letter, close + 3};
 }

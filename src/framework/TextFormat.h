@@ -14,8 +14,8 @@ public:
     TextArg(std::string_view name, std::string_view text) : name_(name), text_(text) {}
 
     template <class Number>
-        requires std::is_arithmetic_v<Number>
-    TextArg(std::string_view name, Number number) : name_(name), text_(textOf(static_cast<double>(number))) {}
+    requires std::is_arithmetic_v<Number> TextArg(std::string_view name, Number number)
+        : name_(name), text_(textOf(static_cast<double>(number))) {}
 
     const std::string& name() const { return name_; }
     const std::string& text() const { return text_; }

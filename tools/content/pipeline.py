@@ -13,7 +13,6 @@ TOOLS = Path(__file__).resolve().parent
 ROOT = TOOLS.parent.parent
 CONTENT = ROOT / "content"
 DEFAULT_OUT = ROOT / "build/dev/content"
-FAULTS_SHOWN = 40
 
 
 class ContentError(Exception):
@@ -33,11 +32,13 @@ def shown(place):
     return str(place).removeprefix(f"{ROOT}/")
 
 
-def load_yaml(path):
+def load_yaml(path, verbatim=False):
+    """With `verbatim` every value is a text, so that "No" and "10:30" stay what they are."""
     import yaml  # Slow to import, and a run with nothing to do never needs it.
 
+    loader = "BaseLoader" if verbatim else "SafeLoader"
     try:
-        return yaml.load(path.read_bytes(), Loader=getattr(yaml, "CSafeLoader", yaml.SafeLoader))
+        return yaml.load(path.read_bytes(), Loader=getattr(yaml, f"C{loader}", getattr(yaml, loader)))
     except yaml.YAMLError as error:
         raise ContentError(f"{shown(path)}: {error}") from None
 
@@ -51,6 +52,8 @@ class Step:
         self.written = set()
         self.provided = {}
         self.referred = {}
+        self.expected = {}
+        self.complaints = []
         self._results = results
 
     def sources(self, pattern):
@@ -83,13 +86,21 @@ class Step:
         """Declares that the build is broken unless some step provides this."""
         self.referred.setdefault(kind, {}).setdefault(str(name), shown(where))
 
+    def expect(self, kind, name, where=""):
+        """Like refer(), but the game can start without it: a draft only warns of it."""
+        self.expected.setdefault(kind, {}).setdefault(str(name), shown(where))
+
+    def complain(self, fault):
+        """A fault that the game can start with: a draft only warns of it."""
+        self.complaints.append(fault)
+
 
 def discover_steps():
     paths = sorted((TOOLS / "steps").glob("[!_]*.py"))
     return {path.stem: importlib.import_module(f"steps.{path.stem}") for path in paths}
 
 
-def build(steps, content, out):
+def build(steps, content, out, draft=False):
     """Brings `out` up to date. Returns the names of the steps that had to run."""
     state = out.with_name(out.name + "-state")
     state.mkdir(parents=True, exist_ok=True)
@@ -108,7 +119,7 @@ def build(steps, content, out):
                 record = _run(name, steps[name], step, record, path, key)
                 ran.append(name)
             records[name] = record
-    _check_references(records.values())
+    _check_references(records.values(), draft)
     return ran
 
 
@@ -138,6 +149,8 @@ def _run(name, module, step, previous, path, key):
         "written": sorted(step.written),
         "provided": step.provided,
         "referred": step.referred,
+        "expected": step.expected,
+        "complaints": step.complaints,
         "result": result,
         "resultKey": digest(result),
     }
@@ -147,16 +160,28 @@ def _run(name, module, step, previous, path, key):
     return json.loads(text)  # So that a fresh result and a remembered one look alike.
 
 
-def _check_references(records):
-    provided, faults = {}, []
+def _check_references(records, draft):
+    provided, faults, loose_ends = {}, [], []
     for record in records:
         for kind, names in record["provided"].items():
             known = provided.setdefault(kind, {})
             faults += [f'{names[n]}: the {kind} "{n}" is already made by {known[n]}' for n in names if n in known]
             known.update(names)
     for record in records:
-        for kind, names in record["referred"].items():
-            known = provided.get(kind, {})
-            faults += [f'{where}: there is no {kind} "{n}"' for n, where in names.items() if n not in known]
+        faults += _missing(record["referred"], provided)
+        loose_ends += _missing(record["expected"], provided) + record["complaints"]
+    if not draft:
+        faults += loose_ends
+    elif loose_ends:
+        print(f"content: {len(loose_ends)} loose ends, such as {loose_ends[0]}; tools/content/build.py lists them")
     if faults:
-        raise ContentError(f"{len(faults)} broken references\n" + "\n".join(faults[:FAULTS_SHOWN]))
+        raise ContentError(f"{len(faults)} broken references\n" + "\n".join(faults))
+
+
+def _missing(wanted, provided):
+    return [
+        f'{where}: there is no {kind} "{name}"'
+        for kind, names in wanted.items()
+        for name, where in names.items()
+        if name not in provided.get(kind, {})
+    ]

@@ -67,7 +67,8 @@ void read(Cell& cell, Yield& field) {
 }
 
 void read(Cell& cell, Colors& field) {
-    static constexpr std::array<std::string_view, 6> names{"WHITE", "GREEN", "BLUE", "PURPLE", "ORANGE", "RED"};
+    static constexpr std::array<std::string_view, 6> names{"WHITE",  "GREEN",  "BLUE",
+                                                           "PURPLE", "ORANGE", "RED"};
     const std::string_view word = cell.takeWord();
     const auto* const name = std::ranges::find(names, word);
     if (name == names.end()) throw BadCell(fmt::format("\"{}\" is not a colour", word));

@@ -50,7 +50,7 @@ void read(Cell& cell, Colors& field);
 
 /// By number.
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void read(Cell& cell, Enum& field) {
     int number = 0;
     read(cell, number);

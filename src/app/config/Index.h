@@ -31,7 +31,8 @@ KeyIndex<Row, Key> indexBy(const std::vector<Row>& rows, Key Row::*key) {
 }
 
 template <class Row, class Key, class InnerKey>
-NestedIndex<Row, Key, InnerKey> indexBy(const std::vector<Row>& rows, Key Row::*key, InnerKey Row::*innerKey) {
+NestedIndex<Row, Key, InnerKey> indexBy(const std::vector<Row>& rows, Key Row::*key,
+                                        InnerKey Row::*innerKey) {
     NestedIndex<Row, Key, InnerKey> index;
     for (const Row& row : rows)
         index[row.*key][row.*innerKey] = &row;

@@ -136,8 +136,9 @@ std::optional<Colors> GetPropertyColor(int objectID) {
 }
 
 std::string_view getQualityFrame(int objectID) {
-    static constexpr std::array<std::string_view, 6> frames{"frame_gray.png",   "frame_green.png",  "frame_blue.png",
-                                                            "frame_purple.png", "frame_orange.png", "frame_red.png"};
+    static constexpr std::array<std::string_view, 6> frames{"frame_gray.png",   "frame_green.png",
+                                                            "frame_blue.png",   "frame_purple.png",
+                                                            "frame_orange.png", "frame_red.png"};
     return frames[qualityLevel(GetPropertyColor(objectID).value_or(Colors::WHITE)) - 1];
 }
 

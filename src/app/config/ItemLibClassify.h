@@ -6,8 +6,8 @@
 
 #include "app/constant/itemID.h"
 
-/// What follows from an object id alone: its category (a member of `objectCateID`), its quality, the store house
-/// that holds it and how many make a pile.
+/// What follows from an object id alone: its category (a member of `objectCateID`), its quality, the store
+/// house that holds it and how many make a pile.
 namespace lantern::ItemLibClassify {
 
 /// The store indexes, 0 to 8.

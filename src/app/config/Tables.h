@@ -17,9 +17,9 @@ namespace lantern {
 
 class Files;
 
-/// The game's static data: the rows of every table and the lookups built on them (docs/tables.md). Each is made
-/// on first use and never changes or moves afterwards, so pointers into them hold as long as this object does.
-/// A missing or malformed table throws `TableError`.
+/// The game's static data: the rows of every table and the lookups built on them (docs/tables.md). Each is
+/// made on first use and never changes or moves afterwards, so pointers into them hold as long as this object
+/// does. A missing or malformed table throws `TableError`.
 class Tables {
 public:
     Tables(const Files& files, Language language) : files_(files), language_(language) {}

@@ -17,7 +17,8 @@ struct TrimmedText {
     bool operator==(const TrimmedText&) const = default;
 };
 
-/// The test of a typed name or line: it may not be empty or begin with white space, and loses what it ends with.
+/// The test of a typed name or line: it may not be empty or begin with white space, and loses what it ends
+/// with.
 TrimmedText trimStr(std::string_view text);
 
 constexpr bool isContinuationByte(char byte) {
@@ -34,8 +35,8 @@ ScriptClass getCodeByStr(std::string_view text);
 /// Whether both begin in the same script. Digits and signs belong to none.
 bool compareIsSameCode(std::string_view first, std::string_view second);
 
-/// Reads "2030-01-07 09:00:00", in local time without daylight saving, as seconds since 1970. Minutes and seconds
-/// may be left out.
+/// Reads "2030-01-07 09:00:00", in local time without daylight saving, as seconds since 1970. Minutes and
+/// seconds may be left out.
 std::optional<std::int64_t> convertToSecondByTimeStr(std::string_view text);
 /// The other way.
 std::string dateTimeText(std::int64_t seconds);

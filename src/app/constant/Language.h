@@ -43,14 +43,16 @@ enum class LanguageType {
 };
 
 /// The languages that an alliance can choose from.
-inline constexpr std::array languageType{LanguageType::ENGLISH, LanguageType::CHINESE, LanguageType::ARABIC, LanguageType::TURKEY, LanguageType::VIETNAM, LanguageType::THAILAND};
+inline constexpr std::array languageType{LanguageType::ENGLISH, LanguageType::CHINESE,
+                                         LanguageType::ARABIC,  LanguageType::TURKEY,
+                                         LanguageType::VIETNAM, LanguageType::THAILAND};
 
 /// The names that one language goes by.
 struct LanguageInfo {
     Language language;
-    std::string_view code;  ///< On the command line and in the content's sources.
+    std::string_view code;    ///< On the command line and in the content's sources.
     std::string_view locale;  ///< In the translation catalogue.
-    std::string_view table;  ///< Its language table.
+    std::string_view table;   ///< Its language table.
     std::string_view suffix;  ///< Of its translated tables and pictures.
     LanguageType device;
 };

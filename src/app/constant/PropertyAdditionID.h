@@ -59,16 +59,45 @@ inline constexpr int NewPlayer = 470;
 inline constexpr int WarFrenzy = 480;
 
 // The properties that concern one screen, city post or kind of troop, in ascending order.
-inline constexpr std::array ArmyAdditionID{InfantryAttack, RangedAttack, CavalryAttack, SiegeAttack, InfantryDefense, RangedDefense, CavalryDefense, SiegeDefense, TroopAndTrapHealth, TroopAndTrapDefense, TrapBuildSpeed, TrapDefense, TrapAttack, TroopLoad, MarchSpeed, Gathering, MarchAmountAdd, TroopAttack, TroopAttackBuff, TroopDefenseBuff};
-inline constexpr std::array EconomyAdditionID{TrainSpeed, TrapBuildSpeed, Construction, StoneProduction, FoodProduction, OreProduction, WoodProduction, ResearchSpeed, SliverProduction, HeroExpAdd, ReduceUpKeep, MergeEquipSpeed, ExConstructQue};
-inline constexpr std::array AedilesAdditionID{StoneProduction, FoodProduction, OreProduction, WoodProduction, SliverProduction, ReduceUpKeep};
-inline constexpr std::array VindicatorAdditionID{TrainSpeed, InfantryAttack, RangedAttack, CavalryAttack, SiegeAttack, InfantryDefense, RangedDefense, CavalryDefense, SiegeDefense, TroopAndTrapHealth, TroopAndTrapDefense, TrapBuildSpeed, TrapDefense, TrapAttack, Construction, ResearchSpeed, TroopAttack, TroopAttackBuff, TroopDefenseBuff};
-inline constexpr std::array CommanderAdditionID{InfantryAttack, RangedAttack, CavalryAttack, SiegeAttack, InfantryDefense, RangedDefense, CavalryDefense, SiegeDefense, TroopAndTrapHealth, TroopAndTrapDefense, TroopLoad, MarchSpeed, Gathering, GoldGathering, MarchAmountAdd, TroopAttack, TroopAttackBuff, TroopDefenseBuff};
-inline constexpr std::array InfantryAdditionID{TrainSpeed, InfantryAttack, InfantryDefense, TroopAndTrapHealth, TroopAndTrapDefense, TroopLoad, MarchSpeed, Gathering, MarchAmountAdd, ReduceUpKeep, TroopAttack, TroopAttackBuff, TroopDefenseBuff};
-inline constexpr std::array CavalryAdditionID{TrainSpeed, CavalryAttack, CavalryDefense, TroopAndTrapHealth, TroopAndTrapDefense, TroopLoad, MarchSpeed, Gathering, MarchAmountAdd, ReduceUpKeep, TroopAttack, TroopAttackBuff, TroopDefenseBuff};
-inline constexpr std::array RangedAdditionID{TrainSpeed, RangedAttack, RangedDefense, TroopAndTrapHealth, TroopAndTrapDefense, TroopLoad, MarchSpeed, Gathering, MarchAmountAdd, ReduceUpKeep, TroopAttack, TroopAttackBuff, TroopDefenseBuff};
-inline constexpr std::array SiegeAdditionID{TrainSpeed, SiegeAttack, SiegeDefense, TroopAndTrapHealth, TroopAndTrapDefense, TroopLoad, MarchSpeed, Gathering, MarchAmountAdd, ReduceUpKeep, TroopAttack, TroopAttackBuff, TroopDefenseBuff};
-inline constexpr std::array TrapAdditionID{TroopAndTrapHealth, TroopAndTrapDefense, TrapBuildSpeed, TrapDefense, TrapAttack, TroopAttack};
+inline constexpr std::array ArmyAdditionID{
+    InfantryAttack, RangedAttack,   CavalryAttack, SiegeAttack,        InfantryDefense,
+    RangedDefense,  CavalryDefense, SiegeDefense,  TroopAndTrapHealth, TroopAndTrapDefense,
+    TrapBuildSpeed, TrapDefense,    TrapAttack,    TroopLoad,          MarchSpeed,
+    Gathering,      MarchAmountAdd, TroopAttack,   TroopAttackBuff,    TroopDefenseBuff};
+inline constexpr std::array EconomyAdditionID{
+    TrainSpeed,    TrapBuildSpeed,  Construction,  StoneProduction,  FoodProduction,
+    OreProduction, WoodProduction,  ResearchSpeed, SliverProduction, HeroExpAdd,
+    ReduceUpKeep,  MergeEquipSpeed, ExConstructQue};
+inline constexpr std::array AedilesAdditionID{StoneProduction, FoodProduction,   OreProduction,
+                                              WoodProduction,  SliverProduction, ReduceUpKeep};
+inline constexpr std::array VindicatorAdditionID{
+    TrainSpeed,          InfantryAttack, RangedAttack,    CavalryAttack,   SiegeAttack,
+    InfantryDefense,     RangedDefense,  CavalryDefense,  SiegeDefense,    TroopAndTrapHealth,
+    TroopAndTrapDefense, TrapBuildSpeed, TrapDefense,     TrapAttack,      Construction,
+    ResearchSpeed,       TroopAttack,    TroopAttackBuff, TroopDefenseBuff};
+inline constexpr std::array CommanderAdditionID{
+    InfantryAttack, RangedAttack,    CavalryAttack,   SiegeAttack,        InfantryDefense,
+    RangedDefense,  CavalryDefense,  SiegeDefense,    TroopAndTrapHealth, TroopAndTrapDefense,
+    TroopLoad,      MarchSpeed,      Gathering,       GoldGathering,      MarchAmountAdd,
+    TroopAttack,    TroopAttackBuff, TroopDefenseBuff};
+inline constexpr std::array InfantryAdditionID{
+    TrainSpeed,  InfantryAttack,  InfantryDefense, TroopAndTrapHealth, TroopAndTrapDefense,
+    TroopLoad,   MarchSpeed,      Gathering,       MarchAmountAdd,     ReduceUpKeep,
+    TroopAttack, TroopAttackBuff, TroopDefenseBuff};
+inline constexpr std::array CavalryAdditionID{
+    TrainSpeed,  CavalryAttack,   CavalryDefense,  TroopAndTrapHealth, TroopAndTrapDefense,
+    TroopLoad,   MarchSpeed,      Gathering,       MarchAmountAdd,     ReduceUpKeep,
+    TroopAttack, TroopAttackBuff, TroopDefenseBuff};
+inline constexpr std::array RangedAdditionID{
+    TrainSpeed,  RangedAttack,    RangedDefense,   TroopAndTrapHealth, TroopAndTrapDefense,
+    TroopLoad,   MarchSpeed,      Gathering,       MarchAmountAdd,     ReduceUpKeep,
+    TroopAttack, TroopAttackBuff, TroopDefenseBuff};
+inline constexpr std::array SiegeAdditionID{
+    TrainSpeed,  SiegeAttack,     SiegeDefense,    TroopAndTrapHealth, TroopAndTrapDefense,
+    TroopLoad,   MarchSpeed,      Gathering,       MarchAmountAdd,     ReduceUpKeep,
+    TroopAttack, TroopAttackBuff, TroopDefenseBuff};
+inline constexpr std::array TrapAdditionID{TroopAndTrapHealth, TroopAndTrapDefense, TrapBuildSpeed,
+                                           TrapDefense,        TrapAttack,          TroopAttack};
 
 }  // namespace PropertyAdditionID
 

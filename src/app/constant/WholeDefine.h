@@ -413,13 +413,14 @@ inline constexpr int GetGoldCount = 10;  ///< The gold a mine must hold for a ta
 inline constexpr int RouletteItemCount = 12;
 
 /// The plans that building conditions can ask for.
-inline constexpr std::array designDrawingID{SpecialItem::GOLD_MINE_PLAN, SpecialItem::ALTAR_PLAN, SpecialItem::PRISON_PLAN, SpecialItem::WAR_HALL_PLAN};
+inline constexpr std::array designDrawingID{SpecialItem::GOLD_MINE_PLAN, SpecialItem::ALTAR_PLAN,
+                                            SpecialItem::PRISON_PLAN, SpecialItem::WAR_HALL_PLAN};
 
 inline constexpr int BaseHelpSlot = 5;  ///< Slots of a rally that are open from the start.
 inline constexpr int MaxHelpSlot = 10;
-inline constexpr int HelpIntervalTime = 10;  ///< Least seconds between two reinforcement marches.
+inline constexpr int HelpIntervalTime = 10;      ///< Least seconds between two reinforcement marches.
 inline constexpr int BusinessIntervalTime = 10;  ///< Least seconds between two trade marches.
-inline constexpr int Base_Move_Time = 12;  ///< Seconds a march takes for a tile, before additions.
+inline constexpr int Base_Move_Time = 12;        ///< Seconds a march takes for a tile, before additions.
 inline constexpr int MaxMoveTime = 7200;
 inline constexpr int InvestigateTec = 50000;  ///< The research that allows scouting.
 inline constexpr int InvestigeteSilver = 10;  ///< Silver a scout costs for a tile.

@@ -15,8 +15,8 @@ struct ItemRange {
     std::optional<Colors> COLOR;
 };
 
-/// What an id says of its object. The ranges ascend and never overlap. The content build reads the colours from
-/// this list for the grounds of the icons, so it keeps to one range a line.
+/// What an id says of its object. The ranges ascend and never overlap. The content build reads the colours
+/// from this list for the grounds of the icons, so it keeps to one range a line.
 inline constexpr ItemRange itemID[] = {
     {objectCateID::EVENT_TASK_ITME, {4000, 4999}, Colors::WHITE},
     {objectCateID::HERO, {10000, 10999}, Colors::WHITE},

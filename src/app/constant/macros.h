@@ -12,10 +12,8 @@ struct Rgb {
     std::uint8_t b;
 
     template <class Color>
-        requires requires(Color color) { color.r + color.g + color.b; }
-    constexpr operator Color() const {
-        return Color{r, g, b};
-    }
+    requires requires(Color color) { color.r + color.g + color.b; }
+    constexpr operator Color() const { return Color{r, g, b}; }
 };
 
 inline constexpr Rgb COLOR_YELLOW{234, 206, 97};
@@ -34,7 +32,7 @@ inline constexpr Rgb COLOR_ARROW_GREEN{34, 255, 75};
 inline constexpr Rgb COLOR_WHITE{255, 255, 255};
 
 inline constexpr float controller_toplayer_height = 101;  ///< The top bar of a full screen.
-inline constexpr float scrollView_common_posy = 184;  ///< The lower edge of the common list area.
+inline constexpr float scrollView_common_posy = 184;      ///< The lower edge of the common list area.
 inline constexpr float scrollView_common_width = 600;
 
 constexpr float scrollView_height(float screenHeight) {

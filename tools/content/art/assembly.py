@@ -45,17 +45,22 @@ def _run_sources(step):
     paths = step.sources("art/**/[!_]*.py") + step.sources("art/**/*.yaml")
     keys = {path: digest(library, generators.key_of(path)) for path in paths}
     cache.fill(_run_source, {key: (path,) for path, key in keys.items()})
+    for path, lines in (step.result("objects") or {}).get("icons", {}).items():
+        keys[path] = digest(library, lines)
+        cache.fill(_run_source, {keys[path]: (path, lines)})
     return {path: pickle.loads(cache.read(key)) for path, key in keys.items()}
 
 
-def _run_source(path):
+def _run_source(path, lines=None):
+    """Draws a generator, a file of icon lines, or the given lines that an object file asked for."""
     studio = Studio()
-    lines = load_yaml(path) if path.suffix == ".yaml" else None
+    if lines is None and path.suffix == ".yaml":
+        lines = load_yaml(path) or {}
     try:
-        if path.suffix == ".py":
+        if lines is None:
             generators.load(path, "draw")(studio)
         else:
-            studio.entries(lines or {})
+            studio.entries(lines)
     except ContentError as error:
         raise ContentError(f"{shown(path)}: {error}") from None
     return pickle.dumps(studio)

@@ -1,7 +1,7 @@
 """Draws content/art into sheets, the picture index, fonts, armatures and particle files."""
 
 SOURCES = ("art",)
-NEEDS = ("texts",)
+NEEDS = ("texts", "objects")
 
 
 def run(step):

@@ -5,7 +5,8 @@
 namespace lantern {
 
 DescriptionLT::DescriptionLT(const Tables& tables)
-    : DescriptionList_(indexBy(tables.translatedRows<DescriptionRow>("L_Description"), &DescriptionRow::Index)) {}
+    : DescriptionList_(
+          indexBy(tables.translatedRows<DescriptionRow>("L_Description"), &DescriptionRow::Index)) {}
 
 std::optional<int> DescriptionLT::GetHint(int objectID) const {
     return columnOf(findRow(DescriptionList_, objectID), &DescriptionRow::Hint);

@@ -29,7 +29,8 @@ struct IconOptions {
     Ending exttype = Ending::png;
 };
 
-/// The name, texts and picture of every object id in the current language. A text that an object lacks is empty.
+/// The name, texts and picture of every object id in the current language. A text that an object lacks is
+/// empty.
 class DescriptionLT {
 public:
     explicit DescriptionLT(const Tables& tables);
@@ -45,7 +46,8 @@ public:
     /// "na.png" for an object without a picture.
     std::string GetIcon(int objectID, const IconOptions& options = {}) const;
     /// The file of an object on the world map; that of a gold tile for an object without one.
-    std::string GetJson(int objectID, const IconOptions& options = {.exttype = IconOptions::Ending::json}) const;
+    std::string GetJson(int objectID,
+                        const IconOptions& options = {.exttype = IconOptions::Ending::json}) const;
 
 private:
     std::string text(int objectID, std::string DescriptionRow::*column) const;

@@ -48,8 +48,8 @@ struct SeparatedCond {
     Amounts listed;
 };
 
-/// Checks costs, and prices missing goods and waiting time in gold. Client and sandbox both reach it as they do
-/// a lookup, so what a screen quotes is what the server charges.
+/// Checks costs, and prices missing goods and waiting time in gold. Client and sandbox both reach it as they
+/// do a lookup, so what a screen quotes is what the server charges.
 class GeneralLogic {
 public:
     /// How much of an object the player holds.
@@ -62,8 +62,8 @@ public:
     /// A fraction of an owned unit counts as a whole one.
     CondCheck CheckCond(const Amounts& cost, const Holdings& owned) const;
     GoldPrice ExchangeCoin(const Amounts& goods) const;
-    /// The gold that skips a wait, priced from the speed-up items. It is no search for the cheapest mix: each step
-    /// takes one item that covers the rest, or the next shorter one and goes on.
+    /// The gold that skips a wait, priced from the speed-up items. It is no search for the cheapest mix: each
+    /// step takes one item that covers the rest, or the next shorter one and goes on.
     std::int64_t GetMinGlod(double seconds) const;
 
     static SeparatedCond SeparateCond(const Amounts& cost, std::span<const IdRange> list);

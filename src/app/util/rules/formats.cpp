@@ -118,8 +118,9 @@ TranslationTarget getGoogleChatLanguageSubfix(Language language) {
 
 std::string_view getAllianceLanguage(LanguageType language) {
     static constexpr std::array<std::string_view, 18> names{
-        "ENGLISH",  "CHINESE",   "FRENCH",     "ITALIAN", "GERMAN",    "SPANISH", "DUTCH",  "RUSSIAN", "KOREAN",
-        "JAPANESE", "HUNGARIAN", "PORTUGUESE", "ARABIC",  "NORWEGIAN", "POLISH",  "TURKEY", "VIETNAM", "THAILAND"};
+        "ENGLISH", "CHINESE",   "FRENCH", "ITALIAN",  "GERMAN",    "SPANISH",
+        "DUTCH",   "RUSSIAN",   "KOREAN", "JAPANESE", "HUNGARIAN", "PORTUGUESE",
+        "ARABIC",  "NORWEGIAN", "POLISH", "TURKEY",   "VIETNAM",   "THAILAND"};
     const auto number = static_cast<std::size_t>(language);
     return number < names.size() ? names[number] : "";
 }

@@ -1,0 +1,35 @@
+#include "app/util/rules/i18n.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "app/models/ModuleMgr.h"
+#include "base/Files.h"
+#include "base/Log.h"
+
+namespace lantern {
+
+Catalogue localize(const Files& files, Language language) {
+    Catalogue catalogue;
+    for (const LanguageInfo& info : languages) {
+        const std::string file = fmt::format("language/{}.json", info.table);
+        const auto json = files.read(file);
+        if (!json) throw CatalogueError(file + ": the file is missing");
+        catalogue.load(info.locale, file, *json);
+    }
+    catalogue.setLocale(languageInfo(language).locale);
+    return catalogue;
+}
+
+std::string i18n(std::string_view key, const TextArgs& args) {
+    if (auto text = findText(key, args)) return std::move(*text);
+    logProblem("there is no text \"{}\"", key);
+    return std::string(key);
+}
+
+std::optional<std::string> findText(std::string_view key, const TextArgs& args) {
+    return gModuleMgr().catalogue().translate(key, args);
+}
+
+}  // namespace lantern

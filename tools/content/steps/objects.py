@@ -1,0 +1,73 @@
+"""Turns content/objects into the description tables, and hands the icons it orders to the art step."""
+
+import re
+
+import generators
+import languages
+from pipeline import ContentError, load_yaml, shown
+from sheets import write_table
+
+RANGES = "../src/app/constant/itemID.h"
+SOURCES = ("objects", RANGES, languages.HEADER)
+
+TEXT_COLUMNS = ("Name", "Des", "Tip", "MoreInfo")
+PLAIN_GROUND = "teal"
+
+
+def run(step):
+    qualities = _read_qualities(step.content / RANGES)
+    rows = {code: [] for code in languages.table_suffixes()}
+    icons = {}
+    for path in step.sources("objects/**/*.yaml") + step.sources("objects/**/[!_]*.py"):
+        for object_id, entry in _read_entries(path).items():
+            where = f"{shown(path)}: {object_id}"
+            step.provide("object", object_id, path)
+            _check(entry, rows, where)
+            stem = _picture_stem(step, object_id, entry, where)
+            if "icon" in entry:
+                icon = _icon(entry["icon"], _ground(object_id, qualities))
+                icons.setdefault(shown(path), {})[f"{stem}.png"] = icon
+            for code, table in rows.items():
+                table.append({"Index": object_id, "Icon": stem, **_texts(entry, code)})
+    for code, suffix in languages.table_suffixes().items():
+        write_table(step, f"L_Description{suffix}", rows[code], ("Index", *TEXT_COLUMNS, "Icon"))
+    return {"icons": icons}
+
+
+def _read_entries(path):
+    return (load_yaml(path) or {}) if path.suffix == ".yaml" else dict(generators.load(path, "objects")())
+
+
+def _check(entry, codes, where):
+    for key in set(entry) - {"icon", "picture", *codes}:
+        raise ContentError(f'{where}: unknown key "{key}"')
+    for code in languages.WRITTEN_IN_FULL:
+        if not entry.get(code):
+            raise ContentError(f"{where}: no name in {code}")
+
+
+def _texts(entry, code):
+    texts = entry.get(code, entry[languages.FALLBACK])
+    return dict(zip(TEXT_COLUMNS, texts.split(" | ") if isinstance(texts, str) else texts))
+
+
+def _picture_stem(step, object_id, entry, where):
+    stem = entry.get("picture", object_id)
+    if stem == "none":
+        return None
+    step.expect("picture", f"{stem}.png", where)
+    return stem
+
+
+def _icon(icon, ground):
+    look = {"glyph": icon} if isinstance(icon, str) else icon
+    return look if "same" in look else {"ground": ground, **look}
+
+
+def _read_qualities(header):
+    rows = re.findall(r"\{(\d+), (\d+)\}, Colors::(\w+)", header.read_text())
+    return [(range(int(first), int(last) + 1), colour.lower()) for first, last, colour in rows]
+
+
+def _ground(object_id, qualities):
+    return next((colour for ids, colour in qualities if object_id in ids), PLAIN_GROUND)
