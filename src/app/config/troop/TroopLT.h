@@ -37,7 +37,9 @@ struct TroopRow {
     Rates Resistance;  ///< Troop type → divisor of the damage taken from it.
     Amounts InstantCraft;
 
-    LANTERN_COLUMNS(TroopsID, Cond, Cate, RecruitCond, CureCond, RecruitTime, AtkRank, DefRank, HPRank, SpeedRank, Upkeep, Power, Load, HP, Attack, RangeAttack, SiegeAttack, Defence, AttackInterval, BattleSpeed, Range, Inhibit, Resistance, InstantCraft)
+    LANTERN_COLUMNS(TroopsID, Cond, Cate, RecruitCond, CureCond, RecruitTime, AtkRank, DefRank, HPRank,
+                    SpeedRank, Upkeep, Power, Load, HP, Attack, RangeAttack, SiegeAttack, Defence,
+                    AttackInterval, BattleSpeed, Range, Inhibit, Resistance, InstantCraft)
 };
 
 /// What training or healing a number of troops takes, before any addition.
@@ -78,7 +80,9 @@ public:
     std::optional<int> GetRangeAttack(int id) const { return columnOf(find(id), &TroopRow::RangeAttack); }
     std::optional<int> GetSiegeAttack(int id) const { return columnOf(find(id), &TroopRow::SiegeAttack); }
     std::optional<int> GetDefence(int id) const { return columnOf(find(id), &TroopRow::Defence); }
-    std::optional<double> GetAttackInterval(int id) const { return columnOf(find(id), &TroopRow::AttackInterval); }
+    std::optional<double> GetAttackInterval(int id) const {
+        return columnOf(find(id), &TroopRow::AttackInterval);
+    }
     std::optional<int> GetBattleSpeed(int id) const { return columnOf(find(id), &TroopRow::BattleSpeed); }
     std::optional<int> GetRange(int id) const { return columnOf(find(id), &TroopRow::Range); }
     std::optional<Rates> GetInhibit(int id) const { return columnOf(find(id), &TroopRow::Inhibit); }
