@@ -23,4 +23,11 @@ struct Yield {
 
 using Yields = std::vector<Yield>;
 
+/// The amount or rate of an id; 0 when it is not listed.
+template <class Value>
+Value valueOf(const std::map<int, Value>& values, int id) {
+    const auto entry = values.find(id);
+    return entry == values.end() ? Value{} : entry->second;
+}
+
 }  // namespace lantern

@@ -407,7 +407,7 @@ inline constexpr int goto_world = 13014;
 namespace WholeDefine {
 
 inline constexpr int RankingList = 100;  ///< Rows of a ranking list.
-inline constexpr int GemMaxLv = 6;
+inline constexpr int GemMaxLv = 8;
 inline constexpr int HeroMaxLv = 50;
 inline constexpr int GetGoldCount = 10;  ///< The gold a mine must hold for a tap to collect it.
 inline constexpr int RouletteItemCount = 12;
