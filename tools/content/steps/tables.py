@@ -24,7 +24,7 @@ class Table:
         self.columns += [heading.partition(":")[0] for heading in headings]
         for place, row in rows:
             for heading, value in row.items():
-                _refer_to_objects(step, heading, cell_text(value), f"{where}, row {place}")
+                _note_references(step, heading, cell_text(value), f"{where}, row {place}")
             self.rows.append({heading.partition(":")[0]: value for heading, value in row.items()})
 
 
@@ -53,13 +53,15 @@ def _read_csv(path):
     return headings, [(number, dict(zip(headings, map(str.strip, cells)))) for number, cells in lines[1:]]
 
 
-def _refer_to_objects(step, heading, text, where):
+def _note_references(step, heading, text, where):
     column, _, mark = heading.partition(":")
     if not mark:
         return
     where = f"{where}, column {column}"
+    if mark == "picture":
+        return step.expect("picture", text, where)
     if mark not in ID_STRIDES:
-        raise ContentError(f'{where}: the mark "{mark}" is none of {", ".join(ID_STRIDES)}')
+        raise ContentError(f'{where}: the mark "{mark}" is none of picture, {", ".join(ID_STRIDES)}')
     numbers = re.findall(r"[^ :\[\]]+", text)
     if len(numbers) % ID_STRIDES[mark]:
         raise ContentError(f'{where}: "{text}" is not a list of {mark}')
