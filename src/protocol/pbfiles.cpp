@@ -22,7 +22,7 @@ const std::vector<std::string_view>* pbfiles(std::string_view module) {
          {"ObjectID.pb", "SingleDataPB.pb", "TimeInfoPB.pb", "MergeGemPB.pb", "MergeEquipPB.pb",
           "BelongPB.pb", "EquipPB.pb", "HeroData.pb"}},
         {"Hero", {"ObjectID.pb", "SingleDataPB.pb", "BelongPB.pb", "EquipPB.pb", "HeroData.pb"}},
-        {"TimeUpdate", {"ObjectID.pb", "TimeInfoPB.pb"}},
+        {"TimeUpdate", {"ObjectID.pb", "TimeInfoPB.pb", "TimeUpdatePB.pb"}},
         {"Buff", {"ObjectID.pb", "TimeInfoPB.pb", "BuffPB.pb"}},
         {"Army", {"ObjectID.pb", "SingleDataPB.pb", "TimeInfoPB.pb", "ArmyPB.pb", "BuildPB.pb"}},
         {"AllianceBase",

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "base/Numbers.h"
+#include "sandbox/Player.h"
+
+namespace tutorial {
+class BuffPropertyListPB;
+}
+
+/// A player's timed buffs. The list is pushed at every change, expiry included.
+namespace lantern::sandbox::buffs {
+
+/// Starts what a buff item grants, lasting `count` times as long. A running buff of the same kind is
+/// prolonged if it has the same effects, and otherwise replaced.
+void grant(Player& player, int itemID, int count = 1);
+/// Ends every buff that adds to the property.
+void end(Player& player, int propertyID);
+
+double sum(Player& player, int propertyID);
+/// The seconds left of a buff that adds to the property.
+std::optional<Amount> remaining(Player& player, int propertyID);
+tutorial::BuffPropertyListPB list(Player& player);
+
+}  // namespace lantern::sandbox::buffs

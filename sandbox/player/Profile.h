@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "sandbox/Player.h"
+
+namespace tutorial {
+class NotityCityListPB;
+class NotityPlayerPB;
+}  // namespace tutorial
+
+/// What everyone may know of a player.
+namespace lantern::sandbox::profile {
+
+std::string name(Player& player);
+
+/// A family fills in its part of the player's record (alliance, battles), or adds the player's cities.
+void onDescribe(World& world, std::function<void(Player&, tutorial::NotityPlayerPB&)> describe);
+void onListCities(World& world, std::function<void(Player&, tutorial::NotityCityListPB&)> list);
+
+/// Sends `viewer` the records of `subject` and of its cities.
+void show(Player& viewer, Player& subject);
+
+}  // namespace lantern::sandbox::profile
