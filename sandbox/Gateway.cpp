@@ -1,0 +1,95 @@
+#include "sandbox/Gateway.h"
+
+#include <random>
+
+#include "base/Log.h"
+#include "sandbox/Network.h"
+#include "sandbox/Sandbox.h"
+
+namespace lantern::sandbox {
+namespace {
+
+constexpr int LoginRefused = 1;
+
+/// Not from the game's generator, whose seed is no secret.
+int newKey() {
+    return static_cast<int>(std::random_device()());
+}
+
+}  // namespace
+
+void Gateway::onMessage(int link, CommandMessage& message) {
+    const CommandCode code = codeOf(message);
+    try {
+        if (code == CTS_ACTION_LOGIN.code)
+            logIn(link, readBody<NCLogin::LoginPB>(message));
+        else if (code == CTS_ACTION_PLAYER_CHECK_REQUEST.code)
+            check(link, readBody<GatewayCheck>(message));
+        else if (const Session& session = sessions_[link]; session.entered)
+            sandbox_.handle(session.playerID, message);
+        else
+            logInfo("sandbox: cmd={:x}, action={:x} came before the gateway check", code.cmd, code.action);
+    } catch (const MalformedMessage& error) {
+        logWarning("sandbox: cmd={:x}, action={:x} is dropped: {}", code.cmd, code.action, error.what());
+    }
+}
+
+void Gateway::logIn(int link, const NCLogin::LoginPB& request) {
+    sessions_.erase(link);
+    const auto fault = sandbox_.takeFault(CTS_ACTION_LOGIN.name);
+    if (fault && !fault->code) return;
+
+    const auto playerID = fault ? std::nullopt : sandbox_.admit(request.accountid());
+    NCLogin::LoginPB reply;
+    if (playerID) {
+        const Session& session = sessions_[link] = {.playerID = *playerID, .key = newKey()};
+        reply.set_errorcode(0);
+        reply.set_thissvrzoneid(KingdomID);
+        NCLogin::RolePB& role = *reply.add_rsprolelist();
+        role.set_roleid(session.playerID);
+        role.set_validatekey(session.key);
+    } else {
+        reply.set_errorcode(fault ? *fault->code : LoginRefused);
+    }
+    sandbox_.network_->send(link, makeMessage(STC_ACTION_LOGIN_BACK, reply));
+}
+
+void Gateway::check(int link, const GatewayCheck& request) {
+    const auto fault = sandbox_.takeFault(CTS_ACTION_PLAYER_CHECK_REQUEST.name);
+    if (fault && !fault->code) return;
+
+    // A key is good for one try.
+    Session session = std::exchange(sessions_[link], {});
+    session.entered = !fault && session.playerID != 0 && request.roleid == session.playerID &&
+                      request.validatekey == session.key;
+    if (session.entered) {
+        kick(session.playerID);
+        sandbox_.catchUp(session.playerID);
+        sessions_[link] = session;
+    }
+    sandbox_.network_->send(link, makeMessage(STC_ACTION_PLAYER_CHECK_BACK, {session.entered}));
+}
+
+std::vector<int> Gateway::playersHere() const {
+    std::vector<int> ids;
+    for (const auto& [link, session] : sessions_)
+        if (session.entered) ids.push_back(session.playerID);
+    return ids;
+}
+
+void Gateway::deliver(int playerID, CommandMessage message) {
+    message.SetTargetID(playerID);
+    for (const auto& [link, session] : sessions_)
+        if (session.entered && session.playerID == playerID) sandbox_.network_->send(link, message);
+}
+
+void Gateway::kick(int playerID) {
+    deliver(playerID, makeMessage(STC_KICKED_OFF));
+    for (auto& [link, session] : sessions_) {
+        if (!session.entered || session.playerID != playerID) continue;
+        session = {};
+        sandbox_.network_->close(link);
+    }
+}
+
+}  // namespace lantern::sandbox

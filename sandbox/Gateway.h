@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "protocol/globalcmd/Login.h"
+
+namespace lantern::sandbox {
+
+class Sandbox;
+
+/// Knows who is on which link. A link reaches the game only after its login and its gateway check, and then
+/// always acts as that player, whatever id its messages carry. A second entry kicks the first one off.
+class Gateway {
+public:
+    explicit Gateway(Sandbox& sandbox) : sandbox_(sandbox) {}
+
+    void onMessage(int link, CommandMessage& message);
+    void onClosed(int link) { sessions_.erase(link); }
+
+    std::vector<int> playersHere() const;
+    void deliver(int playerID, CommandMessage message);
+    void kick(int playerID);
+
+private:
+    struct Session {
+        int playerID = 0;
+        int key = 0;
+        bool entered = false;
+    };
+
+    void logIn(int link, const NCLogin::LoginPB& request);
+    void check(int link, const GatewayCheck& request);
+
+    Sandbox& sandbox_;
+    std::map<int, Session> sessions_;
+};
+
+}  // namespace lantern::sandbox

@@ -1,0 +1,216 @@
+#include "sandbox/Network.h"
+
+#include <arpa/inet.h>
+#include <event2/buffer.h>
+#include <event2/bufferevent.h>
+#include <event2/event.h>
+#include <event2/http.h>
+#include <event2/keyvalq_struct.h>
+#include <event2/listener.h>
+#include <netinet/tcp.h>
+
+#include <csignal>
+#include <map>
+#include <utility>
+
+#include "base/Log.h"
+#include "base/Owned.h"
+#include "protocol/Framing.h"
+
+namespace lantern::sandbox {
+namespace {
+
+constexpr timeval LongestSleep{.tv_usec = 200'000};
+
+using Listener = Owned<evconnlistener, evconnlistener_free>;
+
+std::string drain(evbuffer* buffer) {
+    std::string bytes(evbuffer_get_length(buffer), '\0');
+    evbuffer_remove(buffer, bytes.data(), bytes.size());
+    return bytes;
+}
+
+Listener listenOn(event_base* base, int port, evconnlistener_cb onAccept, void* context) {
+    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    Listener listener(evconnlistener_new_bind(
+        base, onAccept, context, LEV_OPT_CLOSE_ON_FREE | LEV_OPT_CLOSE_ON_EXEC | LEV_OPT_REUSEABLE, -1,
+        reinterpret_cast<const sockaddr*>(&address), sizeof address));
+    if (!listener) throw std::runtime_error(fmt::format("the sandbox cannot listen on port {}", port));
+
+    // Accepted sockets inherit this.
+    const int on = 1;
+    setsockopt(evconnlistener_get_fd(listener.get()), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return listener;
+}
+
+int portOf(const Listener& listener) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(evconnlistener_get_fd(listener.get()), reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
+void addFields(TextMap& fields, const char* encoded) {
+    evkeyvalq pairs{};
+    if (!encoded || evhttp_parse_query_str(encoded, &pairs) != 0) return;
+    for (const evkeyval* pair = pairs.tqh_first; pair; pair = pair->next.tqe_next)
+        fields[pair->key] = pair->value;
+    evhttp_clear_headers(&pairs);
+}
+
+WebRequest decode(evhttp_request* request) {
+    const evhttp_uri* uri = evhttp_request_get_evhttp_uri(request);
+    const char* encodedPath = evhttp_uri_get_path(uri);
+    const Owned<char, free> path(evhttp_uridecode(encodedPath ? encodedPath : "", 0, nullptr));
+
+    WebRequest decoded{.path = path.get()};
+    addFields(decoded.fields, evhttp_uri_get_query(uri));
+    addFields(decoded.fields, drain(evhttp_request_get_input_buffer(request)).c_str());
+    return decoded;
+}
+
+}  // namespace
+
+/// libevent's callbacks only gather bytes. Messages are handed on outside them, where closing a link is safe.
+class Network::Loop {
+public:
+    Loop(int wantedGamePort, int wantedWebPort, Handlers handlers)
+        : gamePort(wantedGamePort), handlers_(std::move(handlers)) {
+        std::signal(SIGPIPE, SIG_IGN);
+        setListening(true);
+        gamePort = portOf(listener_);
+
+        Listener web = listenOn(base_.get(), wantedWebPort, nullptr, nullptr);
+        webPort = portOf(web);
+        evhttp_bind_listener(http_.get(), web.release());
+        evhttp_set_max_body_size(http_.get(), MaxBodySize);
+        evhttp_set_max_headers_size(http_.get(), MaxBodySize);
+        evhttp_set_gencb(http_.get(), onWebRequest, this);
+    }
+
+    bool poll(bool wait) {
+        if (wait) {
+            evtimer_add(alarm_.get(), &LongestSleep);
+            event_base_loop(base_.get(), EVLOOP_ONCE);
+        }
+        turn();
+        for (auto& [id, link] : links)
+            deliver(id, link);
+        if (busy) turn();
+        removeClosedLinks();
+        return std::exchange(busy, false);
+    }
+
+    void setListening(bool listening) {
+        listener_.reset();
+        if (listening) listener_ = listenOn(base_.get(), gamePort, onAccept, this);
+    }
+
+    struct Link {
+        Owned<bufferevent, bufferevent_free> stream;
+        FrameReader reader;
+        bool closing = false;
+    };
+
+    int gamePort = 0;
+    int webPort = 0;
+    bool busy = false;
+
+private:
+    void turn() { event_base_loop(base_.get(), EVLOOP_NONBLOCK); }
+
+    void deliver(int id, Link& link) {
+        link.reader.feed(drain(bufferevent_get_input(link.stream.get())));
+        while (!link.closing) {
+            auto message = link.reader.next();
+            if (!message) break;
+            busy = true;
+            handlers_.onMessage(id, *message);
+        }
+        if (link.reader.broken()) {
+            logWarning("sandbox: a client sent a frame that is too long; its link is closed");
+            link.closing = true;
+        }
+    }
+
+    void removeClosedLinks() {
+        const auto removed = std::erase_if(links, [this](const auto& entry) {
+            if (entry.second.closing) handlers_.onClosed(entry.first);
+            return entry.second.closing;
+        });
+        // A freed stream closes its socket in the loop's next turn.
+        if (removed > 0) turn();
+    }
+
+    static void onAccept(evconnlistener*, evutil_socket_t socket, sockaddr*, int, void* context) {
+        Loop& self = *static_cast<Loop*>(context);
+        Link& link = self.links[++self.lastLink_];
+        link.stream.reset(bufferevent_socket_new(self.base_.get(), socket, BEV_OPT_CLOSE_ON_FREE));
+        const auto onEnd = [](bufferevent*, short, void* ended) {
+            static_cast<Link*>(ended)->closing = true;
+        };
+        bufferevent_setcb(link.stream.get(), nullptr, nullptr, onEnd, &link);
+        bufferevent_enable(link.stream.get(), EV_READ | EV_WRITE);
+        self.busy = true;
+    }
+
+    static void onWebRequest(evhttp_request* request, void* context) {
+        Loop& self = *static_cast<Loop*>(context);
+        const WebAnswer answer = self.handlers_.onWebRequest(decode(request));
+        evbuffer_add(evhttp_request_get_output_buffer(request), answer.body.data(), answer.body.size());
+        evhttp_send_reply(request, answer.status, nullptr, nullptr);
+        self.busy = true;
+    }
+
+    Handlers handlers_;
+    Owned<event_base, event_base_free> base_{event_base_new()};
+    Owned<event, event_free> alarm_{event_new(
+        base_.get(), -1, 0, [](evutil_socket_t, short, void*) {}, nullptr)};
+    Owned<evhttp, evhttp_free> http_{evhttp_new(base_.get())};
+    Listener listener_;
+    int lastLink_ = 0;
+
+public:
+    std::map<int, Link> links;
+};
+
+Network::Network(int gamePort, int webPort, Handlers handlers)
+    : loop_(std::make_unique<Loop>(gamePort, webPort, std::move(handlers))) {}
+
+Network::~Network() = default;
+
+int Network::gamePort() const {
+    return loop_->gamePort;
+}
+
+int Network::webPort() const {
+    return loop_->webPort;
+}
+
+bool Network::poll(bool wait) {
+    return loop_->poll(wait);
+}
+
+void Network::send(int link, const CommandMessage& message) {
+    const auto found = loop_->links.find(link);
+    if (found == loop_->links.end() || found->second.closing) return;
+
+    const std::string frame = encodeFrame(message);
+    bufferevent_write(found->second.stream.get(), frame.data(), frame.size());
+    loop_->busy = true;
+}
+
+void Network::close(int link) {
+    if (const auto found = loop_->links.find(link); found != loop_->links.end()) found->second.closing = true;
+}
+
+void Network::closeAll() {
+    for (auto& [id, link] : loop_->links)
+        link.closing = true;
+}
+
+void Network::setListening(bool listening) {
+    loop_->setListening(listening);
+}
+
+}  // namespace lantern::sandbox

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "protocol/CommandMessage.h"
+#include "sandbox/Web.h"
+
+namespace lantern::sandbox {
+
+/// The sandbox's two ports, both on loopback: framed messages on one, HTTP on the other.
+/// Links are known by numbers that are never used twice.
+class Network {
+public:
+    struct Handlers {
+        std::function<void(int link, CommandMessage& message)> onMessage;
+        std::function<void(int link)> onClosed;
+        WebHandler onWebRequest;
+    };
+
+    /// Throws if a port is taken.
+    Network(int gamePort, int webPort, Handlers handlers);
+    ~Network();
+
+    int gamePort() const;
+    int webPort() const;
+
+    /// True if anything arrived or left. With `wait`, first sleeps until something does or a moment has
+    /// passed.
+    bool poll(bool wait);
+    void send(int link, const CommandMessage& message);
+    /// What was sent before still leaves.
+    void close(int link);
+    void closeAll();
+    void setListening(bool listening);
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace lantern::sandbox

@@ -1,0 +1,238 @@
+#include "sandbox/Sandbox.h"
+
+#include <algorithm>
+
+#include "app/constant/ErrDefine.h"
+#include "base/Log.h"
+#include "sandbox/Gateway.h"
+#include "sandbox/Network.h"
+
+namespace lantern::sandbox {
+namespace {
+
+constexpr int NotFound = 404;
+constexpr int ServerError = 500;
+
+}  // namespace
+
+Sandbox::Sandbox(const Clock& clock, Options options)
+    : options_(std::move(options)),
+      world_(clock, options_.home / "sandbox.db", options_.content, options_.seed),
+      gateway_(std::make_unique<Gateway>(*this)) {
+    addAllFamilies(*this);
+    network_ = std::make_unique<Network>(
+        options_.gamePort, options_.webPort,
+        Network::Handlers{
+            .onMessage = [this](int link, CommandMessage& message) { gateway_->onMessage(link, message); },
+            .onClosed = [this](int link) { gateway_->onClosed(link); },
+            .onWebRequest = [this](const WebRequest& request) { return answer(request); },
+        });
+}
+
+Sandbox::~Sandbox() = default;
+
+bool Sandbox::poll() {
+    tick();
+    return network_->poll(false);
+}
+
+void Sandbox::waitAndPoll() {
+    tick();
+    network_->poll(true);
+}
+
+int Sandbox::gamePort() const {
+    return network_->gamePort();
+}
+
+int Sandbox::webPort() const {
+    return network_->webPort();
+}
+
+void Sandbox::addRoute(CommandCode code, Route route) {
+    if (routes_.contains(code)) throw std::logic_error(fmt::format("two families answer {}", route.name));
+    routes_.emplace(code, std::move(route));
+}
+
+void Sandbox::onNewPlayer(Stage stage, std::function<void(Player&, Start)> furnish) {
+    furnishers_.emplace(stage, std::move(furnish));
+}
+
+void Sandbox::onTimePassed(std::function<void(Player&)> catchUp) {
+    timeHooks_.push_back(std::move(catchUp));
+}
+
+void Sandbox::onGive(std::function<bool(Player&, int, Amount)> give) {
+    givers_.push_back(std::move(give));
+}
+
+void Sandbox::serve(std::string path, WebHandler handler) {
+    webServices_[std::move(path)] = std::move(handler);
+}
+
+std::optional<int> Sandbox::admit(const std::string& account) {
+    if (account.empty()) return std::nullopt;
+
+    std::optional<int> playerID;
+    const auto refusal = transact([&] {
+        playerID = world_.findAccount(account);
+        if (playerID) return;
+
+        playerID = world_.addAccount(account);
+        Player player(world_, *playerID);
+        for (const auto& [stage, furnish] : furnishers_)
+            furnish(player, options_.start);
+    });
+    if (refusal) logProblem("sandbox: a new account could not be furnished (code {})", *refusal);
+    return refusal ? std::nullopt : playerID;
+}
+
+void Sandbox::handle(int playerID, const CommandMessage& message) {
+    const auto found = routes_.find(codeOf(message));
+    if (found == routes_.end()) {
+        logProblem("sandbox: unhandled request cmd={:x}, action={:x}", message.Cmd(), message.Action());
+        return;
+    }
+    const Route& route = found->second;
+    const auto fault = takeFault(route.name);
+    if (fault && !fault->code) return;
+
+    catchUp(playerID);
+    Player player(world_, playerID);
+    CommandMessage request = message;
+    const auto code = fault ? fault->code : transact([&] { route.serve(player, request); });
+    if (!code || !route.refusal) return;
+
+    logInfo("sandbox: {} is refused with {}", route.name, *code);
+    request = message;
+    if (auto reply = route.refusal(request, *code)) gateway_->deliver(playerID, std::move(*reply));
+}
+
+void Sandbox::catchUp(int playerID) {
+    Player player(world_, playerID);
+    const auto refusal = transact([&] {
+        for (const auto& hook : timeHooks_)
+            hook(player);
+    });
+    if (refusal) logProblem("sandbox: time cannot pass for player {} (code {})", playerID, *refusal);
+}
+
+void Sandbox::tick() {
+    if (std::exchange(lastTick_, world_.now()) == world_.now()) return;
+    for (const int playerID : gateway_->playersHere())
+        catchUp(playerID);
+}
+
+WebAnswer Sandbox::answer(const WebRequest& request) {
+    // The longest path that fits sorts last.
+    const auto service = std::find_if(webServices_.rbegin(), webServices_.rend(), [&](const auto& entry) {
+        return entry.first.ends_with('/') ? request.path.starts_with(entry.first)
+                                          : request.path == entry.first;
+    });
+    if (service == webServices_.rend()) {
+        logProblem("sandbox: unhandled request {}", request.path);
+        return {.status = NotFound};
+    }
+
+    WebAnswer answer;
+    const auto refusal = transact([&] { answer = service->second(request); });
+    return refusal ? WebAnswer{.status = ServerError} : answer;
+}
+
+std::optional<int> Sandbox::transact(const std::function<void()>& work) {
+    int code = Err_Local_Error;
+    try {
+        work();
+        for (World::Letter& letter : world_.commit())
+            gateway_->deliver(letter.playerID, std::move(letter.message));
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        code = refusal.code;
+    } catch (const MalformedMessage& error) {
+        logWarning("sandbox: a request is dropped: {}", error.what());
+    } catch (const std::exception& error) {
+        logProblem("sandbox: {}", error.what());
+    }
+    world_.rollBack();
+    return code;
+}
+
+bool Sandbox::setErrorField(google::protobuf::Message& reply, int code) {
+    for (const char* name : {"err", "errorcode", "errcode", "error"}) {
+        const auto* field = reply.GetDescriptor()->FindFieldByLowercaseName(name);
+        if (!field || field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_INT32) continue;
+        reply.GetReflection()->SetInt32(&reply, field, code);
+        return true;
+    }
+    return false;
+}
+
+bool Sandbox::withPlayers(const std::function<void(Player&)>& change) {
+    const std::vector<int> here = gateway_->playersHere();
+    const auto refusal = transact([&] {
+        for (const int playerID : here) {
+            Player player(world_, playerID);
+            change(player);
+        }
+    });
+    return !here.empty() && !refusal;
+}
+
+bool Sandbox::give(int objectID, Amount count) {
+    return withPlayers([&](Player& player) {
+        const auto takes = [&](const auto& giver) { return giver(player, objectID, count); };
+        require(std::ranges::any_of(givers_, takes), Err_ITEM_NULL);
+    });
+}
+
+void Sandbox::drop() {
+    network_->closeAll();
+}
+
+void Sandbox::kick() {
+    for (const int playerID : gateway_->playersHere())
+        gateway_->kick(playerID);
+}
+
+void Sandbox::setReachable(bool reachable) {
+    network_->setListening(reachable);
+    if (!reachable) drop();
+}
+
+bool Sandbox::refuseNext(std::string_view requestName, int code) {
+    return addFault(requestName, {code});
+}
+
+bool Sandbox::muteNext(std::string_view requestName) {
+    return addFault(requestName, {});
+}
+
+bool Sandbox::addFault(std::string_view requestName, Fault fault) {
+    if (std::ranges::count(requestNames(), requestName) == 0) return false;
+    faults_[std::string(requestName)] = fault;
+    return true;
+}
+
+auto Sandbox::takeFault(std::string_view requestName) -> std::optional<Fault> {
+    const auto found = faults_.find(requestName);
+    if (found == faults_.end()) return std::nullopt;
+    return faults_.extract(found).mapped();
+}
+
+void Sandbox::send(CommandCode code, std::string_view body) {
+    CommandMessage message;
+    message.PutCmd(code.cmd);
+    message.PutAction(code.action);
+    message.WriteBinary(body);
+    for (const int playerID : gateway_->playersHere())
+        gateway_->deliver(playerID, message);
+}
+
+std::vector<std::string_view> Sandbox::requestNames() const {
+    std::vector names{CTS_ACTION_LOGIN.name, CTS_ACTION_PLAYER_CHECK_REQUEST.name};
+    for (const auto& [code, route] : routes_)
+        names.push_back(route.name);
+    return names;
+}
+
+}  // namespace lantern::sandbox

@@ -1,0 +1,80 @@
+#include "sandbox/World.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "sandbox/Database.h"
+
+namespace lantern::sandbox {
+
+World::World(const Clock& clock, const Path& database, const Path& content, std::uint64_t seed)
+    : clock_(clock),
+      files_(database.parent_path(), content),
+      tables_(files_, Language::English),
+      random_(seed),
+      database_(std::make_unique<Database>(database)) {}
+
+World::~World() = default;
+
+std::optional<int> World::findAccount(const std::string& name) const {
+    return database_->findAccount(name);
+}
+
+int World::addAccount(const std::string& name) {
+    return database_->addAccount(name);
+}
+
+std::string World::accountName(int playerID) const {
+    return database_->accountName(playerID);
+}
+
+std::vector<int> World::playerIDs() const {
+    return database_->playerIDs();
+}
+
+google::protobuf::Message& World::record(int playerID, const google::protobuf::Message& prototype) {
+    const std::pair key(playerID, prototype.GetDescriptor());
+    auto found = records_.find(key);
+    if (found == records_.end()) {
+        const std::string& kind = key.second->full_name();
+        Record loaded{std::unique_ptr<google::protobuf::Message>(prototype.New()),
+                      database_->load(playerID, kind)};
+        if (!loaded.message->ParseFromString(loaded.saved))
+            throw std::runtime_error(fmt::format("the saved {} of player {} is damaged", kind, playerID));
+        found = records_.emplace(key, std::move(loaded)).first;
+    }
+    found->second.inUse = true;
+    return *found->second.message;
+}
+
+void World::post(int playerID, CommandMessage message) {
+    outbox_.push_back({playerID, std::move(message)});
+}
+
+std::vector<World::Letter> World::commit() {
+    std::vector<std::pair<Record*, std::string>> written;
+    for (auto& [key, record] : records_) {
+        if (!record.inUse) continue;
+        std::string bytes = record.message->SerializeAsString();
+        if (bytes != record.saved) database_->store(key.first, key.second->full_name(), bytes);
+        written.emplace_back(&record, std::move(bytes));
+    }
+    database_->commit();
+
+    // Only now: if the disk had failed, rolling back would still need the old bytes.
+    for (auto& [record, bytes] : written) {
+        record->saved = std::move(bytes);
+        record->inUse = false;
+    }
+    return std::exchange(outbox_, {});
+}
+
+void World::rollBack() {
+    outbox_.clear();
+    for (auto& [key, record] : records_)
+        if (std::exchange(record.inUse, false)) record.message->ParseFromString(record.saved);
+    database_->rollBack();
+}
+
+}  // namespace lantern::sandbox

@@ -1,0 +1,50 @@
+#include "app/logic/ErrHandle.h"
+
+#include "app/constant/ErrDefine.h"
+#include "app/models/ModuleMgr.h"
+#include "app/util/rules/i18n.h"
+#include "base/Log.h"
+
+namespace lantern::ErrHandle {
+namespace {
+
+std::string textOf(int code) {
+    return findText(fmt::format("tip_errdefine_{}", code)).value_or(fmt::format("errcode={}", code));
+}
+
+void offerRecharge(Tip& tip) {
+    tip.btnTitle = i18n("tip_error_recharge_title");
+    tip.callback = [] { presenter().openRecharge(); };
+}
+
+}  // namespace
+
+void Handle(int code, std::optional<std::string> text) {
+    logInfo("ErrHandle.Handle errcode={}", code);
+    if (code == Task_Status_Error || code == Err_Building_Tag_Engaged) return;
+
+    Tip tip{.title = i18n("tip_error_title"), .errcode = code};
+    tip.content = text ? std::move(*text) : textOf(code);
+    if (code == Err_Shop_Cond) offerRecharge(tip);
+    PopupTip(std::move(tip));
+}
+
+void PopupTip(Tip tip) {
+    if (!tip.title) tip.title = i18n("tip_default_title");
+    if (!tip.content) tip.content = i18n("tip_default_content");
+    presenter().popupTip(tip);
+}
+
+void SureTip(Question question) {
+    if (!question.title) question.title = i18n("tip_default_title");
+    if (!question.content) question.content = i18n("tip_default_content");
+    presenter().sureTip(question);
+}
+
+void PopGoToRecharge() {
+    Tip tip{.title = i18n("tip_error_title"), .content = textOf(Err_Gold)};
+    offerRecharge(tip);
+    PopupTip(std::move(tip));
+}
+
+}  // namespace lantern::ErrHandle

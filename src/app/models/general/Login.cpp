@@ -1,0 +1,50 @@
+#include "app/models/general/Login.h"
+
+#include "app/command/CmdPB.h"
+
+namespace lantern {
+
+Login::Login()
+    : machine_("Login", State::idle,
+               {
+                   {Event::login, {State::idle}, State::loginwaiting},
+                   {Event::loginsuccess, {State::loginwaiting}, State::gatewaychecking},
+                   {Event::gatewaychecksuccess, {State::gatewaychecking}, State::done},
+                   {Event::gatewaycheckfailed, {State::gatewaychecking}, State::failed},
+                   {Event::shutdown, {}, State::idle},
+               }) {
+    onReply(STC_ACTION_LOGIN_BACK,
+            [this](const NCLogin::LoginPB& reply) { dispatch(LOGIN_RESPONSE{reply}); });
+    onReply(STC_ACTION_PLAYER_CHECK_BACK, &Login::onGatewayAnswer);
+    onReply(STC_KICKED_OFF, &Login::onKickedOff);
+    registerpbformodule("login");
+}
+
+void Login::Start(const std::string& account, const std::string& proof) {
+    if (!machine_.fire(Event::login)) return;
+
+    NCLogin::LoginPB request;
+    request.set_accountid(account);
+    request.set_proof(proof);
+    send(CTS_ACTION_LOGIN, request);
+}
+
+void Login::LoginSuccess(int pid, int key) {
+    if (machine_.fire(Event::loginsuccess)) send(CTS_ACTION_PLAYER_CHECK_REQUEST, {pid, key});
+}
+
+void Login::Shutdown() {
+    machine_.fire(Event::shutdown);
+}
+
+void Login::onGatewayAnswer(const GatewayAnswer& answer) {
+    machine_.fire(answer.result != 0 ? Event::gatewaychecksuccess : Event::gatewaycheckfailed);
+    dispatch(GATEWAY_RESPONSE{answer.result});
+}
+
+void Login::onKickedOff(const NoBody&) {
+    Shutdown();
+    dispatch(KICKED_OFF{});
+}
+
+}  // namespace lantern

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/models/ModuleMgr.h"
+#include "base/Log.h"
+#include "base/Runtime.h"
+#include "base/Subscriptions.h"
+#include "tests/support/RecordingPresenter.h"
+
+namespace lantern {
+
+/// The game's state in English, with no display and a clock that the test moves.
+/// A problem in the log fails the test, unless the test takes it from `log`.
+class GameTest : public testing::Test, public Subscriptions {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Makes the game anew on the same home.
+    void startGame(LNetCenter& netCenter, Language language = Language::English,
+                   DevicePlatform platform = DevicePlatform::Desktop);
+    void endGame();
+
+    /// Collects every event of one type from now on.
+    template <class Event>
+    const std::vector<Event>& record(EventSource& source) {
+        auto events = std::make_shared<std::vector<Event>>();
+        listen(source, [events](const Event& event) { events->push_back(event); });
+        return *events;
+    }
+
+    LogCapture log;
+    ManualClock clock;
+    TemporaryFolder home;
+    RecordingPresenter screen;
+
+private:
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<ModuleMgr> modules_;
+};
+
+}  // namespace lantern

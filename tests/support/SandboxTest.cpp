@@ -1,0 +1,56 @@
+#include "tests/support/SandboxTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/models/general/GameTop.h"
+
+namespace lantern {
+
+SandboxTest::~SandboxTest() {
+    endGame();
+}
+
+void SandboxTest::enterGame(sandbox::Start start) {
+    endGame();
+    server.reset();
+    server = std::make_unique<sandbox::Sandbox>(clock, sandbox::Options{.home = home.path(), .start = start});
+    startGame(net);
+    logIn();
+    global().gameStatus = gameStatusEnum::Home;
+}
+
+void SandboxTest::logIn(const std::string& account) {
+    GameTop& gametop = gModuleMgr().gametop();
+    gametop.SetServerPort("127.0.0.1", server->gamePort());
+    gametop.SetUserAccount(account, "");
+    gametop.StartGame();
+    settle();
+}
+
+void SandboxTest::settle() {
+    // Reconnecting takes a few rounds in which the sandbox sees nothing.
+    constexpr int QuietRounds = 4;
+    for (int quiet = 0; quiet < QuietRounds;) {
+        quiet = server->poll() ? 0 : quiet + 1;
+        runtime().timers.advance(0);
+    }
+}
+
+void SandboxTest::pass(double seconds) {
+    constexpr double MostSteps = 120;
+    const double stride = std::ceil(seconds / MostSteps);
+    settle();
+    for (double left = seconds; left > 0; left -= stride) {
+        const double step = std::min(left, stride);
+        clock.advance(step);
+        runtime().timers.advance(step);
+        settle();
+    }
+}
+
+sandbox::Player SandboxTest::player() {
+    return {server->world(), global().playerid};
+}
+
+}  // namespace lantern

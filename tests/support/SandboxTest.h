@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/SocketNetCenter.h"
+#include "sandbox/Sandbox.h"
+#include "tests/support/GameTest.h"
+
+namespace lantern {
+
+/// The client's state against the real sandbox, over a real socket, on one virtual clock.
+class SandboxTest : public GameTest {
+protected:
+    ~SandboxTest() override;
+
+    /// Starts sandbox and client, logs in and lets the first replies arrive. Calling it again is a restart of
+    /// both on the same home; move `clock` in between for time spent away.
+    void enterGame(sandbox::Start start = sandbox::Start::New);
+    void logIn(const std::string& account = "tester");
+    /// Exchanges messages until both sides are quiet. No time passes.
+    void settle();
+    /// Lets time pass, a second at a time for short spans and in longer strides for long ones.
+    void pass(double seconds);
+
+    /// The sandbox's view of the player who is logged in. Change it only inside `server->withPlayers`.
+    sandbox::Player player();
+
+    SocketNetCenter net;
+    std::unique_ptr<sandbox::Sandbox> server;
+};
+
+}  // namespace lantern
