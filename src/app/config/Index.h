@@ -80,4 +80,14 @@ std::optional<Field> columnOf(const Row* row, std::optional<Field> Row::*field) 
     return row ? row->*field : std::nullopt;
 }
 
+/// One column of each row of a group.
+template <class Row, class Field>
+std::vector<Field> columnsOf(const std::vector<const Row*>& rows, Field Row::*field) {
+    std::vector<Field> column;
+    column.reserve(rows.size());
+    for (const Row* row : rows)
+        column.push_back(row->*field);
+    return column;
+}
+
 }  // namespace lantern

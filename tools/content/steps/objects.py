@@ -9,6 +9,7 @@ from sheets import write_table
 
 RANGES = "../src/app/constant/itemID.h"
 SOURCES = ("objects", RANGES, languages.HEADER)
+NEEDS = ("tables",)
 
 TEXT_COLUMNS = ("Name", "Des", "Tip", "MoreInfo")
 PLAIN_GROUND = "teal"
@@ -16,7 +17,7 @@ PLAIN_GROUND = "teal"
 
 def run(step):
     qualities = _read_qualities(step.content / RANGES)
-    rows = {code: [] for code in languages.table_suffixes()}
+    rows = {code: {} for code in languages.table_suffixes()}
     icons = {}
     for path in step.sources("objects/**/*.yaml") + step.sources("objects/**/[!_]*.py"):
         for object_id, entry in _read_entries(path).items():
@@ -28,10 +29,19 @@ def run(step):
                 icon = _icon(entry["icon"], _ground(object_id, qualities))
                 icons.setdefault(shown(path), {})[f"{stem}.png"] = icon
             for code, table in rows.items():
-                table.append({"Index": object_id, "Icon": stem, **_texts(entry, code)})
+                table[str(object_id)] = {"Index": object_id, "Icon": stem, **_texts(entry, code)}
+    _describe_goods(step, rows)
     for code, suffix in languages.table_suffixes().items():
-        write_table(step, f"L_Description{suffix}", rows[code], ("Index", *TEXT_COLUMNS, "Icon"))
+        write_table(step, f"L_Description{suffix}", rows[code].values(), ("Index", *TEXT_COLUMNS, "Icon"))
     return {"icons": icons}
+
+
+def _describe_goods(step, rows):
+    for good, sold in step.result("tables")["goods"].items():
+        step.provide("object", good, "a shop's catalogue")
+        for table in rows.values():
+            if sold in table:
+                table[good] = table[sold] | {"Index": good}
 
 
 def _read_entries(path):

@@ -12,13 +12,14 @@ from sheets import cell_text, write_table
 SOURCES = ("tables", languages.HEADER)
 
 # For each mark that a column may carry: every how many numbers of a cell an object id comes.
-ID_STRIDES = {"id": 1, "ids": 1, "pairs": 2, "triples": 3}
+ID_STRIDES = {"id": 1, "good": 1, "ids": 1, "pairs": 2, "triples": 3}
 
 
 class Table:
     def __init__(self):
         self.columns = []
         self.rows = []
+        self.goods = {}
 
     def add(self, step, headings, rows, where):
         self.columns += [heading.partition(":")[0] for heading in headings]
@@ -26,9 +27,13 @@ class Table:
             for heading, value in row.items():
                 _note_references(step, heading, cell_text(value), f"{where}, row {place}")
             self.rows.append({heading.partition(":")[0]: value for heading, value in row.items()})
+            for heading in row:
+                if heading.endswith(":good"):
+                    self.goods[str(row[heading])] = _numbers(cell_text(self.rows[-1]["Result"]))[0]
 
 
 def run(step):
+    """Returns the goods that are described like what they sell."""
     tables = defaultdict(Table)
     for path in step.sources("tables/**/*.csv"):
         tables[path.stem].add(step, *_read_csv(path), shown(path))
@@ -37,6 +42,7 @@ def run(step):
             tables[name].add(step, (), enumerate(rows, 1), f"{shown(path)}: {name}")
     for name, table in _with_translations(tables).items():
         write_table(step, name, table.rows, table.columns)
+    return {"goods": {good: sold for table in tables.values() for good, sold in table.goods.items()}}
 
 
 def _read_csv(path):
@@ -53,6 +59,10 @@ def _read_csv(path):
     return headings, [(number, dict(zip(headings, map(str.strip, cells)))) for number, cells in lines[1:]]
 
 
+def _numbers(text):
+    return re.findall(r"[^ :\[\]]+", text)
+
+
 def _note_references(step, heading, text, where):
     column, _, mark = heading.partition(":")
     if not mark:
@@ -62,7 +72,7 @@ def _note_references(step, heading, text, where):
         return step.expect("picture", text, where)
     if mark not in ID_STRIDES:
         raise ContentError(f'{where}: the mark "{mark}" is none of picture, {", ".join(ID_STRIDES)}')
-    numbers = re.findall(r"[^ :\[\]]+", text)
+    numbers = _numbers(text)
     if len(numbers) % ID_STRIDES[mark]:
         raise ContentError(f'{where}: "{text}" is not a list of {mark}')
     for object_id in numbers[:: ID_STRIDES[mark]]:
