@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/models/Presenter.h"
@@ -16,6 +17,7 @@ struct RecordingPresenter : Presenter {
     void sureTip(const Question& question) override { questions.push_back(question); }
     void setPopInfo(const PopInfo& info) override { notices.push_back(info); }
     void openRecharge() override { ++rechargeOpened; }
+    void playSound(std::string_view effect) override { sounds.emplace_back(effect); }
     void enterScene(SceneName scene) override { scenes.push_back(scene); }
     void releaseGlobalData() override { loading = false; }
 
@@ -26,6 +28,7 @@ struct RecordingPresenter : Presenter {
     std::vector<Question> questions;
     std::vector<PopInfo> notices;
     std::vector<SceneName> scenes;
+    std::vector<std::string> sounds;
 };
 
 }  // namespace lantern

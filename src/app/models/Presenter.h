@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/models/PopInfo.h"
 
@@ -50,6 +51,8 @@ public:
     virtual void sureTip(const Question& question) = 0;
     virtual void setPopInfo(const PopInfo& info) = 0;
     virtual void openRecharge() = 0;
+    /// One of `Sound`.
+    virtual void playSound(std::string_view effect) = 0;
 
     /// Takes effect in the next frame.
     virtual void enterScene(SceneName scene) = 0;

@@ -27,7 +27,8 @@ public:
     /// What all research adds to a property, as a fraction.
     double GetPercentage(int propertyID) const;
 
-    /// Asks for the next level. False, with nothing sent, for a research that is locked or is not that instance.
+    /// Asks for the next level. False, with nothing sent, for a research that is locked or is not that
+    /// instance.
     bool ResearchTechnology(int researchID, int privateID, ProductionMode way = ProductionMode::PM_Resources);
 
     void AddData(const tutorial::StoreItemPB& entry) override;
