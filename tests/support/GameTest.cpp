@@ -1,5 +1,7 @@
 #include "tests/support/GameTest.h"
 
+#include "platform/Device.h"
+
 namespace lantern {
 
 GameTest::GameTest() = default;
@@ -11,11 +13,16 @@ GameTest::~GameTest() {
 void GameTest::startGame(LNetCenter& netCenter, Language language, DevicePlatform platform) {
     endGame();
     runtime_ = std::make_unique<Runtime>(clock, Files(home.path()));
-    modules_ = std::make_unique<ModuleMgr>(Services{*runtime_, netCenter, screen, language, platform});
+    useOneWebHost(runtime_->deployment, webHost);
+    device_ = std::make_unique<Device>(*runtime_,
+                                       DesktopNative::Options{.platform = platform, .account = "tester"});
+    modules_ =
+        std::make_unique<ModuleMgr>(Services{*runtime_, netCenter, *device_, screen, language, platform});
 }
 
 void GameTest::endGame() {
     modules_.reset();
+    device_.reset();
     runtime_.reset();
 }
 

@@ -37,9 +37,12 @@ protected:
     ManualClock clock;
     TemporaryFolder home;
     RecordingPresenter screen;
+    /// Where the next game sends its web requests. Nothing listens on this port.
+    std::string webHost = "127.0.0.1:1";
 
 private:
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<Device> device_;
     std::unique_ptr<ModuleMgr> modules_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/models/general/GameTop.h"
+#include "platform/Device.h"
 
 namespace lantern {
 
@@ -11,11 +12,12 @@ SandboxTest::~SandboxTest() {
     endGame();
 }
 
-void SandboxTest::enterGame(sandbox::Start start) {
+void SandboxTest::enterGame(sandbox::Start start, DevicePlatform platform) {
     endGame();
     server.reset();
     server = std::make_unique<sandbox::Sandbox>(clock, sandbox::Options{.home = home.path(), .start = start});
-    startGame(net);
+    webHost = fmt::format("127.0.0.1:{}", server->webPort());
+    startGame(net, Language::English, platform);
     logIn();
     global().gameStatus = gameStatusEnum::Home;
 }
@@ -32,7 +34,7 @@ void SandboxTest::settle() {
     // Reconnecting takes a few rounds in which the sandbox sees nothing.
     constexpr int QuietRounds = 4;
     for (int quiet = 0; quiet < QuietRounds;) {
-        quiet = server->poll() ? 0 : quiet + 1;
+        quiet = server->poll() || device().http.busy() ? 0 : quiet + 1;
         runtime().timers.advance(0);
     }
 }

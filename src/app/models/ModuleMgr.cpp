@@ -74,6 +74,10 @@ Runtime& runtime() {
     return gModuleMgr().services().runtime;
 }
 
+Device& device() {
+    return gModuleMgr().services().device;
+}
+
 Presenter& presenter() {
     return gModuleMgr().services().presenter;
 }

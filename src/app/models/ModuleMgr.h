@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace lantern {
 
 class Catalogue;
 class CmdPB;
+class Device;
 class GameTop;
 class LNetCenter;
 class Manager;
@@ -25,6 +28,7 @@ class Svrconn;
 struct Services {
     Runtime& runtime;
     LNetCenter& netCenter;
+    Device& device;
     Presenter& presenter;
     Language language = defaultLanguage;
     DevicePlatform platform = DevicePlatform::Desktop;
@@ -36,6 +40,10 @@ struct Global {
     /// False while the busy blocker is up: buttons then ignore clicks.
     bool btnStatus = true;
     int playerid = 0;
+    /// The platform account, once it has logged in.
+    std::optional<std::string> openid;
+    /// The web host of the server that is being played.
+    std::string DN;
 };
 
 /// Owns the game's state: tables, texts, the server link and one instance of every manager.
@@ -91,6 +99,7 @@ private:
 
 ModuleMgr& gModuleMgr();
 Runtime& runtime();
+Device& device();
 Presenter& presenter();
 Global& global();
 /// The application-wide bus. Its listeners survive a new game start.

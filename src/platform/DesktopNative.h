@@ -1,0 +1,86 @@
+#pragma once
+
+#include <deque>
+
+#include "base/Subscriber.h"
+#include "platform/NativeLayer.h"
+
+namespace lantern {
+
+class Http;
+class Runtime;
+
+/// Stands in for a phone: it records each call and gives the answer that a willing phone would.
+class DesktopNative : public NativeLayer, private Subscriber {
+public:
+    struct Options {
+        DevicePlatform platform = DevicePlatform::Desktop;
+        /// Empty: the account that was used last on this home. An Android phone then starts as a guest's.
+        std::string account;
+        /// Shows a link that has passed the check. Without it the link is only recorded.
+        std::function<void(const std::string& url)> browser;
+    };
+
+    DesktopNative(Runtime& runtime, Http& http, Options options);
+
+    /// The latest calls, oldest first, each as its name and its arguments with blanks between.
+    const std::deque<std::string>& calls() const { return calls_; }
+
+    DevicePlatform platform() const override { return options_.platform; }
+    int getAppVersionCode() const override;
+    std::string channelID() const override;
+    Subscription initPlatform(std::function<void(const std::string&)> callback) override;
+
+    bool haveUsersList() const override;
+    void Login() override;
+    void GuestLogin() override;
+    void Logout() override;
+    void bindAccount() override;
+    void submitRoleData(const std::string& roleData) override;
+
+    void getPriceList(const std::vector<std::string>& productIDs) override;
+    void doPay(const std::string& order, int offerID) override;
+    void pay(const std::string& orderOrProduct, int offerID) override;
+    void sendHttp() override;
+
+    void addNotice(Amount delay, const std::string& text, int key, const std::string& name) override;
+    void removeNotices(int key, const std::string& name) override;
+    void initNeedPush() override;
+    void setPushToken(const std::string& token) override { pushToken_ = token; }
+    std::string pushToken() const override { return pushToken_; }
+
+    void onEvent(const std::string& name, const std::string& value) override;
+    void showFAQs(const std::vector<std::string>& playerDetails) override;
+    void share(const std::string& text) override;
+    void showRating() override;
+    void showAlert(native::Alert alert) override;
+    void openURL(const std::string& url) override;
+    std::string FilterEmoji(const std::string& text) const override;
+
+private:
+    struct Order {
+        std::string script;
+        std::string text;
+        int offerID = 0;
+    };
+
+    Timers& timers() const override;
+    void record(std::string call);
+    void logIn(const std::string& defaultAccount, bool asGuest);
+    std::string newReceipt();
+
+    template <class Event>
+    void answer(Event event) {
+        after(0, [this, event] { dispatch(event); });
+    }
+
+    Runtime& runtime_;
+    Http& http_;
+    Options options_;
+    std::deque<std::string> calls_;
+    std::string pushToken_;
+    /// By receipt.
+    std::map<std::string, Order> unconfirmed_;
+};
+
+}  // namespace lantern
