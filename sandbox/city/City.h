@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/config/buildingdata/CityFigures.h"
+#include "app/constant/WholeDefine.h"
+#include "protocol/IdPair.h"
+#include "protocol/proto/BuildPB.pb.h"
+#include "sandbox/Player.h"
+
+/// A player's one city, as other families see it. Its food, wood, stone, ore and silver are reached through
+/// `goods`, like anything else that a player owns.
+namespace lantern::sandbox::city {
+
+IdPair id(const Player& player);
+std::string name(Player& player);
+tutorial::PointPB point(Player& player);
+/// The whole record, as the store house sends it.
+tutorial::CityDataPB record(Player& player);
+
+CityFigures figures(Player& player);
+/// Of the highest building of a type; 0 without one.
+int buildingLevel(Player& player, int buildID);
+/// Summed over a type: a training batch, the hospital beds, the traps, a march.
+Amount marchSize(Player& player, int buildID);
+/// Read from the hook below.
+std::vector<IdPair> heroesAt(Player& player, City_Position post);
+
+// These tell the client of the change, but for the move, whose reply does.
+void moveTo(Player& player, const tutorial::PointPB& point);
+/// Sets it on fire for a while, as a lost defense does.
+void burn(Player& player, Amount seconds);
+
+/// What other families add to a city. Set them while the family is added: `city::hooks(world).upkeep = ...`.
+struct Hooks {
+    /// The food that the troops eat in an hour. The city notices a change by itself.
+    std::function<double(Player&)> upkeep;
+    /// Also fills the posts of the city's record.
+    std::function<std::vector<IdPair>(Player&, City_Position)> heroesAt;
+    /// Each fills in its part of the record: troops and armies, the embassy.
+    std::vector<std::function<void(Player&, tutorial::CityDataPB&)>> describe;
+    /// A building has reached a level, and its reward has been given.
+    std::vector<std::function<void(Player&, int buildID, int lv)>> onLevelReached;
+};
+
+inline Hooks& hooks(World& world) {
+    return world.service<Hooks>();
+}
+
+}  // namespace lantern::sandbox::city
