@@ -102,7 +102,7 @@ double round(double value, int decimals) {
 
 std::string convertOmissionText(double width, std::string_view text, double textWidth) {
     constexpr std::string_view omission = " ...";
-    if (textWidth < width) return std::string(text);
+    if (textWidth < width || text.empty()) return std::string(text);
     const Amount fitting = floorToAmount(static_cast<double>(text.size()) * width / textWidth);
     Amount kept = fitting - std::ssize(omission);
     while (kept >= 0 && isContinuationByte(text[kept]))

@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/config/Tables.h"
+#include "app/config/general/KeywordFilter.h"
+#include "app/util/rules/i18n.h"
+#include "base/Files.h"
+
+namespace lantern {
+namespace {
+
+/// Should stay under 100 ms.
+void LoadAllTablesAndTexts(benchmark::State& state) {
+    const TemporaryFolder home;
+    const Files files(home.path());
+    for (auto _ : state) {
+        loadAllLookups(Tables(files, defaultLanguage));
+        benchmark::DoNotOptimize(localize(files, defaultLanguage));
+    }
+}
+BENCHMARK(LoadAllTablesAndTexts)->Unit(benchmark::kMillisecond);
+
+/// Should stay under 1 ms. Every keyword begins as some word of the line does, which is the slow case.
+void FilterALineAgainst5000Keywords(benchmark::State& state) {
+    std::vector<std::string> keywords;
+    for (int number = 0; number < 5000; ++number)
+        keywords.push_back(fmt::format("{}{}", number % 2 == 0 ? "NORTH" : "北门", number));
+    const KeywordFilter filter(std::move(keywords));
+    const std::string line = "Rally at the NORTH gate in five minutes, not at NORTH42! 五分钟后在北门集合，带上攻城器械和北门7的援军。";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(filter.filter(line));
+}
+BENCHMARK(FilterALineAgainst5000Keywords)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lantern

@@ -1,0 +1,60 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "app/config/TextRules.h"
+#include "app/config/general/PlayerLT.h"
+#include "tests/config/ShippedTables.h"
+
+namespace lantern {
+namespace {
+
+TEST(KeywordFilter, MasksWordsByTheRulesOfTheirScript) {
+    const KeywordFilter keywords({"外挂", "外挂商", "SCAM", "555", "вор", ""});
+    const std::pair<std::string, std::string> lines[] = {
+        {"hello", "hello"},         {"他用外挂了", "他用******了"}, {"外挂商", "*********"},
+        {"SCAM", "****"},           {"SCAMPI SCAM!", "SCAMPI ****!"}, {"aSCAM scam", "aSCAM scam"},
+        {"1SCAM好", "1****好"},     {"155555", "1***55"},           {"ворота", "ворота"},
+        {"двор", "д******"},
+    };
+    for (const auto& [typed, shown] : lines)
+        EXPECT_EQ(keywords.filter(typed), (FilteredText{shown, typed != shown})) << typed;
+}
+
+TEST_F(ShippedTables, KnowKeywordsAndAvatars) {
+    const auto& players = tables.get<PlayerLT>();
+    EXPECT_EQ(players.CheckLeachKeyWord("a SCAM").text, "a ****");
+    EXPECT_EQ(players.GetIcon(6), "80000.png");
+    EXPECT_EQ(players.GetIcon(24), "player_avatar_10000.png");
+    EXPECT_EQ(players.GetAllIcon().back().Index, 23);
+}
+
+TEST(TextRules, JudgeTypedText) {
+    EXPECT_EQ(trimStr(" Rowan"), (TrimmedText{false, " Rowan"}));
+    EXPECT_EQ(trimStr("Old Rowan \t"), (TrimmedText{true, "Old Rowan"}));
+    EXPECT_EQ(trimStr(""), (TrimmedText{false, ""}));
+    EXPECT_EQ(calcCharCount("三个字a"), 4);
+    EXPECT_TRUE(compareIsSameCode("a", "Z"));
+    EXPECT_FALSE(compareIsSameCode("1", "2"));
+}
+
+void checkDatesInASummerTimeZone() {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    const std::int64_t julyNoonUtc = 1'909'137'600;
+    const bool agree = convertToSecondByTimeStr("2030-07-01 13:00:05") == julyNoonUtc + 5 &&
+                       convertToSecondByTimeStr("2030-7-1 13:00") == julyNoonUtc &&
+                       dateTimeText(julyNoonUtc) == "2030-07-01 13:00:00";
+    std::_Exit(agree ? 0 : 1);
+}
+
+TEST(TextRules, ReadDatesAsLocalStandardTimeOrNotAtAll) {
+    // In a process of its own, since the time zone is global.
+    EXPECT_EXIT(checkDatesInASummerTimeZone(), testing::ExitedWithCode(0), "");
+
+    const LogCapture log;
+    for (const char* text : {"", "2030-07-01", "soon, my lord, soon", "99999999999-1-1 0:0:0"})
+        EXPECT_EQ(convertToSecondByTimeStr(text), std::nullopt) << text;
+}
+
+}  // namespace
+}  // namespace lantern
