@@ -9,12 +9,19 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST(Catalogue, FillsPlaceholdersInOnePass) {
-    const TextArgs args{{"index", 3}, {"rate", 0.1 + 0.2}, {"doubled", "5%%"}, {"name", "%{index}%<index>.d%"}};
+    const TextArgs args{
+        {"index", 3}, {"rate", 0.1 + 0.2}, {"doubled", "5%%"}, {"name", "%{index}%<index>.d%"}};
     const std::pair<std::string, std::string> texts[] = {
-        {"#%{ index }", "#3"},   {"%{rate}", "0.3"},         {"%{absent}", "nil"},
-        {"%{index}%%", "3%"},    {"%%{index}", "%{index}"},  {"%{doubled}", "5%"},
-        {"%{name}", "%{index}%<index>.d%"},                  {"%<rate>.f %<index>.x", "0.300000 3"},
-        {"%<doubled>.d", "5%"},  {"%<index>.n %{open", "%<index>.n %{open"},
+        {"#%{ index }", "#3"},
+        {"%{rate}", "0.3"},
+        {"%{absent}", "nil"},
+        {"%{index}%%", "3%"},
+        {"%%{index}", "%{index}"},
+        {"%{doubled}", "5%"},
+        {"%{name}", "%{index}%<index>.d%"},
+        {"%<rate>.f %<index>.x", "0.300000 3"},
+        {"%<doubled>.d", "5%"},
+        {"%<index>.n %{open", "%<index>.n %{open"},
     };
     for (const auto& [text, filled] : texts)
         EXPECT_EQ(fillText(text, args), filled);
@@ -22,7 +29,8 @@ TEST(Catalogue, FillsPlaceholdersInOnePass) {
 
 TEST(Catalogue, FallsBackToEnglishAndChoosesThePluralOfTheLocale) {
     Catalogue catalogue;
-    catalogue.load("en_us", "en", R"({"hi": "Hello", "bye": "Bye", "days": {"one": "day", "other": "days"}})");
+    catalogue.load("en_us", "en",
+                   R"({"hi": "Hello", "bye": "Bye", "days": {"one": "day", "other": "days"}})");
     catalogue.load("tr", "tr", R"({"hi": "Merhaba"})");
 
     EXPECT_EQ(catalogue.translate("days"), "day");

@@ -30,7 +30,9 @@ void FilterALineAgainst5000Keywords(benchmark::State& state) {
     for (int number = 0; number < 5000; ++number)
         keywords.push_back(fmt::format("{}{}", number % 2 == 0 ? "NORTH" : "北门", number));
     const KeywordFilter filter(std::move(keywords));
-    const std::string line = "Rally at the NORTH gate in five minutes, not at NORTH42! 五分钟后在北门集合，带上攻城器械和北门7的援军。";
+    const std::string line =
+        "Rally at the NORTH gate in five minutes, not at NORTH42! "
+        "五分钟后在北门集合，带上攻城器械和北门7的援军。";
     for (auto _ : state)
         benchmark::DoNotOptimize(filter.filter(line));
 }

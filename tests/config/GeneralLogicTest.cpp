@@ -11,8 +11,9 @@ TEST(GeneralLogic, PricesAWaitFromTheSpeedUpItems) {
     const ReplaceCondRow prices[] = {{1, 1, 5}, {2, 1, 70}, {3, 1, 130}};
     const GeneralLogic logic(prices, {{1, 60}, {2, 900}, {3, 3600}, {4, 300}});
 
-    const std::pair<double, int> waits[] = {{-5, 0},   {0, 0},      {0.5, 5},    {30, 5},     {61, 10},   {300, 25},
-                                            {900, 70}, {1200, 95},  {3000, 130}, {7200, 260}, {8000, 330}};
+    const std::pair<double, int> waits[] = {{-5, 0},     {0, 0},      {0.5, 5},   {30, 5},
+                                            {61, 10},    {300, 25},   {900, 70},  {1200, 95},
+                                            {3000, 130}, {7200, 260}, {8000, 330}};
     for (const auto& [seconds, gold] : waits)
         EXPECT_EQ(logic.GetMinGlod(seconds), gold) << seconds;
 }
@@ -39,7 +40,8 @@ TEST(GeneralLogic, SplitsAndJoinsLists) {
     const SeparatedCond parts = GeneralLogic::SeparateCond({{357, 9}, {21999, 2}, {22000, 1}}, buildings);
     EXPECT_EQ(parts.listed, (Amounts{{21999, 2}}));
     EXPECT_EQ(parts.others, (Amounts{{357, 9}, {22000, 1}}));
-    EXPECT_EQ(GeneralLogic::MergeCond({{357, 100}, {358, 50}}, {{357, 25}}), (Amounts{{357, 125}, {358, 50}}));
+    EXPECT_EQ(GeneralLogic::MergeCond({{357, 100}, {358, 50}}, {{357, 25}}),
+              (Amounts{{357, 125}, {358, 50}}));
     EXPECT_THAT(GeneralLogic::Split("a,,b,", ","), ElementsAre("a", "", "b", ""));
 }
 

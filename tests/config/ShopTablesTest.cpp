@@ -44,12 +44,14 @@ TEST_F(ShippedTables, GiveEachGoodOneShopAndRealContents) {
             EXPECT_EQ(shops.shopOf(good->Index), shop.index) << good->Index;
             for (const Yield& content : good->Result) {
                 const bool isStock = shops.find(ALLIANCE_LOYALTY_SHOP_ITEM, content.key);
-                EXPECT_TRUE(isStock || objects.find(content.key) || objects.findBuff(content.key)) << content.key;
+                EXPECT_TRUE(isStock || objects.find(content.key) || objects.findBuff(content.key))
+                    << content.key;
             }
         }
     }
     for (const ShopRow* good : shops.goods(SHOP_ITEM))
-        EXPECT_FALSE(tables.get<SpecialIDSegmentLT>().CheckObjectIDInObjectNotForSale(good->Result.front().key));
+        EXPECT_FALSE(
+            tables.get<SpecialIDSegmentLT>().CheckObjectIDInObjectNotForSale(good->Result.front().key));
     for (const ShopRow* good : shops.goods(BUFF_SHOP_ITEM))
         EXPECT_EQ(objects.GetResult(good->Result.front().key).value().front().key, good->DetailTab);
 }
@@ -59,7 +61,8 @@ TEST_F(ShippedTables, AnswerForOneShopAtATime) {
     EXPECT_EQ(shops.GetCond(BUILD_PRISON_SHOP_ITEM, 126503), (Amounts{{GOLD, 1400}}));
     EXPECT_EQ(shops.GetCond(CITY_LV_REWARD_SHOP_ITEM, 125029), (Amounts{{20000, 30}}));
     EXPECT_EQ(shops.GetLimitCount(GOBLIN_SHOP_ITEM, 126001), (PurchaseLimit{1, 5}));
-    EXPECT_THAT(columnsOf(shops.GetBuffShopItemList(455), &ShopRow::Index), ElementsAre(122000, 122001, 122002, 122003));
+    EXPECT_THAT(columnsOf(shops.GetBuffShopItemList(455), &ShopRow::Index),
+                ElementsAre(122000, 122001, 122002, 122003));
     EXPECT_EQ(shops.GetShopIDList(BUFF_SHOP_ITEM).back(), 122019);
     EXPECT_EQ(shops.GetGoeGoldMaxLv(), 11);
     EXPECT_EQ(shops.GetGoldCount(FOOD, 10000), 15);

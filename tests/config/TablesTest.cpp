@@ -64,8 +64,9 @@ TEST(TableReading, NamesTheFileRowAndColumnOfAFault) {
         EXPECT_THAT([&] { sampleRows("Id,Cond,Result,Name\n7,,,\n" + fault.first); },
                     ThrowsMessage<TableError>(StrEq("L_Sample.csv, row 3, " + fault.second)));
     }
-    EXPECT_THAT([] { sampleRows("Id,Name\n1,\n"); },
-                ThrowsMessage<TableError>(StrEq("L_Sample.csv, row 2, column Result: the table has no such column")));
+    EXPECT_THAT(
+        [] { sampleRows("Id,Name\n1,\n"); },
+        ThrowsMessage<TableError>(StrEq("L_Sample.csv, row 2, column Result: the table has no such column")));
 }
 
 TEST_F(ShippedTables, LoadInEveryLanguageAndABrokenUpdateStopsTheStart) {
@@ -74,8 +75,9 @@ TEST_F(ShippedTables, LoadInEveryLanguageAndABrokenUpdateStopsTheStart) {
 
     ASSERT_TRUE(writeFile(home.path() / "tables/L_ReplaceCond.csv", "Index,Count,Replace\n357,many,15\n"));
     files.addSearchPath(home.path(), true);
-    EXPECT_THAT([&] { loadAllLookups(tables); },
-                ThrowsMessage<TableError>(testing::StartsWith("tables/L_ReplaceCond.csv, row 2, column Count")));
+    EXPECT_THAT(
+        [&] { loadAllLookups(tables); },
+        ThrowsMessage<TableError>(testing::StartsWith("tables/L_ReplaceCond.csv, row 2, column Count")));
     EXPECT_THROW(tables.rows<SampleRow>("L_Nowhere"), TableError);
 }
 

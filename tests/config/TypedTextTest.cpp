@@ -11,9 +11,15 @@ namespace {
 TEST(KeywordFilter, MasksWordsByTheRulesOfTheirScript) {
     const KeywordFilter keywords({"外挂", "外挂商", "SCAM", "555", "вор", ""});
     const std::pair<std::string, std::string> lines[] = {
-        {"hello", "hello"},         {"他用外挂了", "他用******了"}, {"外挂商", "*********"},
-        {"SCAM", "****"},           {"SCAMPI SCAM!", "SCAMPI ****!"}, {"aSCAM scam", "aSCAM scam"},
-        {"1SCAM好", "1****好"},     {"155555", "1***55"},           {"ворота", "ворота"},
+        {"hello", "hello"},
+        {"他用外挂了", "他用******了"},
+        {"外挂商", "*********"},
+        {"SCAM", "****"},
+        {"SCAMPI SCAM!", "SCAMPI ****!"},
+        {"aSCAM scam", "aSCAM scam"},
+        {"1SCAM好", "1****好"},
+        {"155555", "1***55"},
+        {"ворота", "ворота"},
         {"двор", "д******"},
     };
     for (const auto& [typed, shown] : lines)

@@ -14,12 +14,23 @@ void expectTexts(const auto& format, const Cases& cases) {
 }
 
 TEST(Formats, WriteNumbersAndDurations) {
-    expectTexts(getTimeStringBySeconds, {{93784, "1d 02:03:04"}, {86400, "1d 00:00:00"}, {59.9, "00:00:59"}, {-5, "00:00:00"}});
-    expectTexts(convertNumberWithUnit, {{0, "0"}, {99999, "99999"}, {-5000, "-5000"}, {100000, "100k"}, {123456, "123.5k"},
-        {-12345, "-12.3k"}, {999999, "1000.0k"}, {1e6, "1m"}, {12345678, "12.3m"}, {1.5e9, "1.5b"}});
+    expectTexts(getTimeStringBySeconds,
+                {{93784, "1d 02:03:04"}, {86400, "1d 00:00:00"}, {59.9, "00:00:59"}, {-5, "00:00:00"}});
+    expectTexts(convertNumberWithUnit, {{0, "0"},
+                                        {99999, "99999"},
+                                        {-5000, "-5000"},
+                                        {100000, "100k"},
+                                        {123456, "123.5k"},
+                                        {-12345, "-12.3k"},
+                                        {999999, "1000.0k"},
+                                        {1e6, "1m"},
+                                        {12345678, "12.3m"},
+                                        {1.5e9, "1.5b"}});
     expectTexts(convertSousandToK, {{99999, "99999"}, {123456, "123k"}, {123500, "124k"}});
-    expectTexts(convertkDecimalStyle, {{999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-123456, "-123,456"}});
-    expectTexts([](double rate) { return convertPercent(rate); }, {{0.125, "12.5%"}, {0.123456, "12.35%"}, {0.07, "7%"}});
+    expectTexts(convertkDecimalStyle,
+                {{999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-123456, "-123,456"}});
+    expectTexts([](double rate) { return convertPercent(rate); },
+                {{0.125, "12.5%"}, {0.123456, "12.35%"}, {0.07, "7%"}});
     EXPECT_EQ(convertPercent(0.25, 1), "25.0%");
     EXPECT_EQ(round(-2.5, 0), -2);
     EXPECT_EQ(round(0.123456, 4), 0.1235);
@@ -36,10 +47,12 @@ TEST(Formats, ShortenATextBetweenCharacters) {
 using TranslatedFormats = ScriptedTest;
 
 TEST_F(TranslatedFormats, TellATimeInItsLargestUnit) {
-    expectTexts(convertTimeToTimeBeforeString,
-                {{-3, "0 seconds ago"}, {60, "1 minute ago"}, {86399, "23 hours ago"}, {172800, "2 days ago"}});
+    expectTexts(
+        convertTimeToTimeBeforeString,
+        {{-3, "0 seconds ago"}, {60, "1 minute ago"}, {86399, "23 hours ago"}, {172800, "2 days ago"}});
     EXPECT_EQ(convertTimeToTimeAfterString(3600), "in 1 hour");
-    EXPECT_EQ(convertTimeStringToTimeBeforeString(dateTimeText(clock.seconds() - 300), clock.seconds()), "5 minutes ago");
+    EXPECT_EQ(convertTimeStringToTimeBeforeString(dateTimeText(clock.seconds() - 300), clock.seconds()),
+              "5 minutes ago");
     EXPECT_EQ(convertTimeStringToTimeBeforeString("2030-01-07", clock.seconds()), "");
 }
 
@@ -55,7 +68,8 @@ TEST_F(TranslatedFormats, EveryLanguageHasItsOwnStartUpTexts) {
     for (const LanguageInfo& info : languages) {
         const Catalogue catalogue = localize(files, info.language);
         for (const char* key : {"login_button_title", "regist_button_title", "connecting", "loading_texture"})
-            EXPECT_EQ(catalogue.translate(key) == i18n(key), info.language == Language::English) << info.code << key;
+            EXPECT_EQ(catalogue.translate(key) == i18n(key), info.language == Language::English)
+                << info.code << key;
     }
 }
 
