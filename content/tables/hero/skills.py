@@ -1,4 +1,4 @@
-"""The three skill trees. A hero earns 50 points in all, far fewer than one tree takes, so it has to choose."""
+"""The three skill trees. A hero earns far fewer points than one tree takes, so it has to choose."""
 
 HERO_LV, SKILL_POINT = 351, 363
 COMMANDER, AEDILES, VINDICATOR = 1, 2, 3

@@ -45,6 +45,7 @@ enum class HeroState {
     InMarch = 1,
     BeCaptured = 2,
     Dead = 3,
+    Praying = 4,
 };
 
 /// The protections of a city, numbered as the buff property that grants them.
