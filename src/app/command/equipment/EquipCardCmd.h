@@ -13,7 +13,8 @@ void registerallpbfiles();
 
 void sendReqEquipCard(IdPair holder, IdPair held, int index);
 /// Only a gem has a way of being taken out; with a shop entry, that way's tool is bought and spent at once.
-void sendReqDownEquipCard(IdPair holder, IdPair held, int index, std::optional<GemDown_Cate> way = std::nullopt,
+void sendReqDownEquipCard(IdPair holder, IdPair held, int index,
+                          std::optional<GemDown_Cate> way = std::nullopt,
                           std::optional<int> shopID = std::nullopt);
 void sendMergeGem(int productID);
 /// `materials` has one id for each unit.

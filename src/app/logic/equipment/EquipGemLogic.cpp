@@ -56,7 +56,8 @@ bool IsMEnough(const std::vector<MaterialUnit>& units) {
 }
 
 DesignEntry designEntry(int recipeID, const Amounts& owned) {
-    DesignEntry entry{.equipID = recipeID, .cond = ReplaceHighM(owned, recipeID), .retData = CheckMergeCond(recipeID)};
+    DesignEntry entry{
+        .equipID = recipeID, .cond = ReplaceHighM(owned, recipeID), .retData = CheckMergeCond(recipeID)};
     entry.isMerge = entry.retData.met && IsMEnough(entry.cond);
     Amounts chosen;
     for (const MaterialUnit& unit : entry.cond)
@@ -105,8 +106,9 @@ MergeCheck CheckMergeCond(int recipeID) {
 }
 
 Amount GetMergeTime(int recipeID) {
-    const std::vector<IdPair> guardians = sharedMgr<CityMgr>().GetHeroListByPosition(City_Position::Vindicator);
-    const double speed = sharedMgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::MergeEquipSpeed, guardians);
+    const std::vector<IdPair> guardians = sharedMgr<CityMgr>().heroesAt(City_Position::Vindicator);
+    const double speed =
+        sharedMgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::MergeEquipSpeed, guardians);
     return ceilToAmount(lookup<EquipGemLT>().GetNeedTime(recipeID).value_or(0) / (1 + speed));
 }
 

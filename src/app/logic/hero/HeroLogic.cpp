@@ -15,7 +15,8 @@ namespace {
 
 /// Notes one condition in the check, and says whether the hero meets it.
 bool examine(SkillCheck& check, const HeroItem& hero, int id, Amount needed) {
-    if (id == objectCateID::SKILL_POINT) return check.SkillPoint.emplace(CondAmount{hero.skillPoint(), needed}).isMet();
+    if (id == objectCateID::SKILL_POINT)
+        return check.SkillPoint.emplace(CondAmount{hero.skillPoint(), needed}).isMet();
     if (id == objectCateID::HERO_LV) return check.HeroLv.emplace(CondAmount{hero.lv(), needed}).isMet();
     if (ItemLibClassify::GetCateIDOID(id) != objectCateID::HERO_TECH) return true;
 
@@ -87,7 +88,8 @@ std::optional<std::vector<int>> GetHeroListByCate(Hero_Cate category) {
     const HeroMgr::Heroes owned = sharedMgr<HeroMgr>().GetSelfHeroItemList();
     std::vector<int> types = lookup<HeroLT>().GetHeros(category).value_or(std::vector<int>{});
     std::erase_if(types, [&](int type) {
-        return std::ranges::none_of(owned, [type](const HeroItem* hero) { return hero->id().ObjectID == type; });
+        return std::ranges::none_of(owned,
+                                    [type](const HeroItem* hero) { return hero->id().ObjectID == type; });
     });
     if (types.empty()) return std::nullopt;
     return types;
@@ -118,7 +120,8 @@ Rates GetHeroAdditionList(IdPair hero, std::optional<int> playerID) {
     }
     const HeroItem* own = heroes.GetHeroItemByID(hero);
     if (!own) return {};
-    return additionsAt(own->GetPosition(), [own](int propertyID) { return own->GetAllPercentage(propertyID); });
+    return additionsAt(own->GetPosition(),
+                       [own](int propertyID) { return own->GetAllPercentage(propertyID); });
 }
 
 double GetOtherHeroAddition(IdPair hero, int playerID, int propertyID) {

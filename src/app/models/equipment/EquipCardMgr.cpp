@@ -35,7 +35,8 @@ BagMgr::Rows bagRows(const EquipCardMgr::Cards& cards) {
 void popGemNotices(const std::map<int, int>& before, const std::map<int, int>& after) {
     for (const auto& [index, oldGem] : before) {
         const int newGem = after.at(index);
-        if (oldGem == 0 && newGem != 0) presenter().setPopInfo({.type = InfoType::EquipGem, .itemID = newGem});
+        if (oldGem == 0 && newGem != 0)
+            presenter().setPopInfo({.type = InfoType::EquipGem, .itemID = newGem});
         if (oldGem != 0 && newGem == 0) presenter().setPopInfo({.type = InfoType::DownGem, .itemID = oldGem});
     }
 }
@@ -97,7 +98,8 @@ void EquipCardMgr::InlayGem(IdPair card, int gemID, int slotIndex) {
     if (ownCard(card)) EquipCardCmd::sendReqEquipCard(card, {gemID}, slotIndex);
 }
 
-void EquipCardMgr::UnloadGem(IdPair card, int gemID, int slotIndex, GemDown_Cate way, std::optional<int> shopID) {
+void EquipCardMgr::UnloadGem(IdPair card, int gemID, int slotIndex, GemDown_Cate way,
+                             std::optional<int> shopID) {
     if (ownCard(card)) EquipCardCmd::sendReqDownEquipCard(card, {gemID}, slotIndex, way, shopID);
 }
 
@@ -144,9 +146,9 @@ void EquipCardMgr::AddOtherEquipData(const tutorial::EquipPB& data) {
 
 std::vector<QueueJob> EquipCardMgr::queueJobs(QueueType) const {
     std::vector<QueueJob> jobs;
-    const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem();
+    const IdPair city = sharedMgr<CityMgr>().GetCurrentCityID();
     for (const auto& [timeID, job] : equipMergeList_) {
-        if (city && job.city == city->id())
+        if (job.city == city)
             jobs.push_back({.timeInfo = job.timeInfo, .reelID = job.reelID, .materialList = job.item});
     }
     return jobs;
@@ -172,7 +174,8 @@ void EquipCardMgr::MergeGemRsp(const tutorial::MergeGemPB& reply) {
 void EquipCardMgr::MergeEquipRsp(const tutorial::MergeEquipPB& reply) {
     presenter().stopWaiting();
     if (reply.err() != Err_None) return ErrHandle::Handle(reply.err());
-    if (reply.isinstant()) gViewEvent().dispatch(ViewEventEnum::event_merge_equipment_success{reply.reelid()});
+    if (reply.isinstant())
+        gViewEvent().dispatch(ViewEventEnum::event_merge_equipment_success{reply.reelid()});
 }
 
 void EquipCardMgr::MergeEquipListRsp(const tutorial::MergeEquipListPB& list) {
@@ -201,7 +204,8 @@ void EquipCardMgr::hold(const tutorial::MergeEquipJob& received) {
     job.city = idPair(received.city());
     job.item.clear();
     for (const tutorial::SingleDataPB& material : received.item())
-        job.item.insert(job.item.end(), std::clamp<Amount>(material.value(), 0, MostUnitsOfMaterial), material.key());
+        job.item.insert(job.item.end(), std::clamp<Amount>(material.value(), 0, MostUnitsOfMaterial),
+                        material.key());
     countDown(job, received.timeinfo());
     announceJob(OperateType::ADD, received.timeid());
 }

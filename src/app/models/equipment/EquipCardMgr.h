@@ -52,7 +52,8 @@ public:
     void UnloadEquip(IdPair hero, IdPair card, int slotIndex);
     void InlayGem(IdPair card, int gemID, int slotIndex);
     /// With a shop entry, the way's tool is bought with gold and spent at once.
-    void UnloadGem(IdPair card, int gemID, int slotIndex, GemDown_Cate way, std::optional<int> shopID = std::nullopt);
+    void UnloadGem(IdPair card, int gemID, int slotIndex, GemDown_Cate way,
+                   std::optional<int> shopID = std::nullopt);
     void DisintegrateEquip(IdPair card);
 
     /// `materials` has one id for each unit.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/command/hero/HeroCmd.h"
+#include "app/config/shop/ShopLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/logic/ErrHandle.h"
@@ -30,13 +31,24 @@ std::optional<std::string> postRefusalText(int code, const HeroItem* hero) {
     return i18n("tip_error_hero_not_idle");
 }
 
+/// The item that was owned, or the first that the shop entry yields; absent for an entry of no shop.
+std::optional<int> itemSpent(const tutorial::AddExpPB& reply) {
+    if (reply.shopid() <= 0) return reply.propid().objectid();
+    const ShopLT& shops = lookup<ShopLT>();
+    const std::optional<int> shop = shops.shopOf(reply.shopid());
+    const std::optional<Yields> goods = shop ? shops.GetResult(*shop, reply.shopid()) : std::nullopt;
+    if (!goods || goods->empty()) return std::nullopt;
+    return goods->front().key;
+}
+
 }  // namespace
 
 HeroMgr::HeroMgr() {
     HeroCmd::registerallpbfiles();
     sharedMgr<ItemCenter>().addOwner(objectCateID::HERO, *this);
-    sharedMgr<BuffMgr>().addAdditionSource(
-        [this](int propertyID, const std::vector<IdPair>& heroes) { return GetPercentage(propertyID, heroes); });
+    sharedMgr<BuffMgr>().addAdditionSource([this](int propertyID, const std::vector<IdPair>& heroes) {
+        return GetPercentage(propertyID, heroes);
+    });
 
     onReply(STC_UPGRADE_SKILL_BACK, &HeroMgr::UpgradeSkillRsp);
     onReply(STC_RESET_SKILL_POINT_BACK, &HeroMgr::ResetSkillPointRsp);
@@ -93,7 +105,8 @@ const tutorial::HeroDetailPB* HeroMgr::GetOtherPlayerHeroByID(int playerID, IdPa
     return found && !found->empty() ? found->front() : nullptr;
 }
 
-std::optional<HeroMgr::OtherHeroes> HeroMgr::GetOtherPlayerHeroList(int playerID, std::optional<IdPair> only) const {
+std::optional<HeroMgr::OtherHeroes> HeroMgr::GetOtherPlayerHeroList(int playerID,
+                                                                    std::optional<IdPair> only) const {
     const auto player = otherHeroList_.find(playerID);
     if (player == otherHeroList_.end()) return std::nullopt;
     OtherHeroes heroes;
@@ -121,7 +134,8 @@ void HeroMgr::BuyUseResetSkillPoint(IdPair hero, int shopID) {
     if (herolist_.contains(hero)) HeroCmd::sendBuyUseResetSkillPoint(hero, shopID);
 }
 
-void HeroMgr::UsePropAddHeroEXP(IdPair hero, std::optional<IdPair> item, std::optional<int> shopID, Amount count) {
+void HeroMgr::UsePropAddHeroEXP(IdPair hero, std::optional<IdPair> item, std::optional<int> shopID,
+                                Amount count) {
     if (herolist_.contains(hero)) HeroCmd::sendAddHeroEXP(hero, item, shopID, count);
 }
 
@@ -179,8 +193,10 @@ void HeroMgr::AddHeroEXPRsp(const tutorial::AddExpPB& reply) {
     if (reply.err() != Err_None) return ErrHandle::Handle(reply.err(), i18n("tip_errdefine_1703"));
 
     if (const std::optional<int> item = itemSpent(reply)) {
-        presenter().setPopInfo(
-            {.type = InfoType::HeroExp, .itemID = reply.heroid().objectid(), .num = *item, .count = reply.count()});
+        presenter().setPopInfo({.type = InfoType::HeroExp,
+                                .itemID = reply.heroid().objectid(),
+                                .num = *item,
+                                .count = reply.count()});
     }
 }
 
@@ -209,12 +225,8 @@ void HeroMgr::ReqOtherHeroListDataRsp(const tutorial::HeroDetailListPB& reply) {
     for (const tutorial::HeroDetailPB& hero : reply.herolist())
         keepOtherHero(reply.playerid(), hero);
     for (const tutorial::HeroPostPB& post : reply.heropostlist())
-        otherHeroPostList_[{reply.playerid(), idPair(post.heroid())}] = static_cast<City_Position>(post.position());
-}
-
-std::optional<int> HeroMgr::itemSpent(const tutorial::AddExpPB& reply) const {
-    if (reply.shopid() <= 0) return reply.propid().objectid();
-    return shopItem_ ? shopItem_(reply.shopid()) : std::nullopt;
+        otherHeroPostList_[{reply.playerid(), idPair(post.heroid())}] =
+            static_cast<City_Position>(post.position());
 }
 
 void HeroMgr::keepOtherHero(int playerID, const tutorial::HeroDetailPB& hero) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -21,14 +20,9 @@ class HeroMgr : public Manager, public IDEvent<HeroEvent>, public StoreOwner {
 public:
     using Heroes = std::vector<const HeroItem*>;
     using OtherHeroes = std::vector<const tutorial::HeroDetailPB*>;
-    /// The first item that a shop entry yields; absent when the loaded shops lack the entry.
-    using ShopItemSource = std::function<std::optional<int>(int shopID)>;
 
     HeroMgr();
     void Refresh() override;
-
-    /// The shops sign up, so that the notice of a purchase can name what was bought.
-    void setShopItemSource(ShopItemSource source) { shopItem_ = std::move(source); }
 
     /// Null unless the hero is the player's.
     const HeroItem* GetHeroItemByID(IdPair hero) const;
@@ -43,7 +37,8 @@ public:
     /// Null until a reply has brought it.
     const tutorial::HeroDetailPB* GetOtherPlayerHeroByID(int playerID, IdPair hero) const;
     /// Absent when no hero of that player is known.
-    std::optional<OtherHeroes> GetOtherPlayerHeroList(int playerID, std::optional<IdPair> only = std::nullopt) const;
+    std::optional<OtherHeroes> GetOtherPlayerHeroList(int playerID,
+                                                      std::optional<IdPair> only = std::nullopt) const;
     City_Position GetOtherPlayerHeroPost(int playerID, IdPair hero) const;
 
     // These send nothing for a hero that is not the player's.
@@ -73,13 +68,11 @@ private:
     void ReviveHeroRsp(const tutorial::ReviveHeroPB& reply);
     void ReqOtherHeroRsp(const tutorial::HeroDetailPB& reply);
     void ReqOtherHeroListDataRsp(const tutorial::HeroDetailListPB& reply);
-    std::optional<int> itemSpent(const tutorial::AddExpPB& reply) const;
     void keepOtherHero(int playerID, const tutorial::HeroDetailPB& hero);
 
     std::map<IdPair, HeroItem> herolist_;
     std::map<int, std::map<IdPair, tutorial::HeroDetailPB>> otherHeroList_;
     std::map<std::pair<int, IdPair>, City_Position> otherHeroPostList_;
-    ShopItemSource shopItem_;
 };
 
 }  // namespace lantern

@@ -149,7 +149,8 @@ void PrayMgr::sendBlessingGiftsListRsp(const tutorial::BlessingGiftsListPB& repl
 
 void PrayMgr::sendGetShareRewardRsp(const tutorial::BlessingGiftsPB& reply) {
     presenter().stopWaiting();
-    dispatch(GiftSharesEvent{reply.playerid(), reply.uniqueid(), {reply.rewardlist().begin(), reply.rewardlist().end()}});
+    dispatch(GiftSharesEvent{
+        reply.playerid(), reply.uniqueid(), {reply.rewardlist().begin(), reply.rewardlist().end()}});
     if (reply.err() == ERR_BLESSING_GIFTS_REWARD_EMPTY)
         ErrHandle::Handle(reply.err(), i18n("tip_error_blessing_gifts_reward_empty"));
     else if (reply.err() != Err_None)
