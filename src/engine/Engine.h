@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -63,6 +65,14 @@ public:
     /// Draws the scene on the display.
     void draw();
 
+    /// The one `T` that a layer above keeps for as long as this engine lives, made on first use.
+    template <class T>
+    T& companion() {
+        std::shared_ptr<void>& kept = companions_[typeid(T)];
+        if (!kept) kept = std::make_shared<T>();
+        return *static_cast<T*>(kept.get());
+    }
+
     /// Asks whoever runs the frames to end the program.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -87,6 +97,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<InputRouter> input_;
     std::unique_ptr<Keyboard> keyboard_;
+    std::map<std::type_index, std::shared_ptr<void>> companions_;
     std::shared_ptr<Scene> scene_;
     std::shared_ptr<Scene> nextScene_;
     std::vector<std::weak_ptr<Node>> tickingNodes_;

@@ -1,0 +1,81 @@
+#include "framework/layoutloader/LayoutBuilder.h"
+
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/PictureCache.h"
+#include "engine/Sprite.h"
+#include "framework/layoutloader/LayoutDocument.h"
+#include "framework/layoutloader/layoutWidgets.h"
+#include "framework/ui/UIListView.h"
+#include "framework/ui/UIPageView.h"
+#include "framework/ui/UIPushButton.h"
+
+namespace lantern {
+namespace {
+
+constexpr int opaque = 255;
+
+void applyCommonOptions(Node& node, const LayoutNode& record) {
+    const LayoutOptions& options = record.options;
+    node.setName(record.name);
+    node.setTag(options.integer("tag"));
+    node.setZOrder(record.zOrder);
+    node.setVisible(options.flag("visible", true));
+    node.setOpacity(options.integer("opacity", opaque));
+    node.setRotation(options.number("rotation"));
+    if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
+        if (const std::string frame = options.text("fileName"); !frame.empty()) sprite->setImage(frame);
+        sprite->setFlipX(options.flag("flipX"));
+        sprite->setFlipY(options.flag("flipY"));
+    }
+}
+
+void attach(Node& parent, NodePtr child) {
+    if (auto* list = dynamic_cast<UIListView*>(&parent)) {
+        if (dynamic_cast<UIPushButton*>(child.get())) child->setSwallowsTouches(false);
+        list->insertRowView(std::move(child));
+    } else if (auto* pages = dynamic_cast<UIPageView*>(&parent)) {
+        pages->addPage(std::move(child));
+    } else if (auto* scrollView = dynamic_cast<UIScrollView*>(&parent)) {
+        scrollView->getScrollNode().addChild(std::move(child));
+    } else {
+        parent.addChild(std::move(child));
+    }
+}
+
+}  // namespace
+
+NodePtr LayoutBuilder::build(const LayoutDocument& document) const {
+    for (const std::string& sheet : document.textures())
+        engine().pictures().loadSheet(sheet);
+    return buildNode(document.root(), {});
+}
+
+NodePtr LayoutBuilder::buildNode(const LayoutNode& record, Vec2 offset) const {
+    const WidgetMaker makeWidget = widgetMakerFor(record.classname);
+    if (!makeWidget) {
+        logProblem("LayoutBuilder not support node:{} in {}", record.classname, file_);
+        return nullptr;
+    }
+
+    NodePtr node =
+        makeWidget(record, {caption(record.options, "text"), caption(record.options, "placeHolder")});
+    node->setPosition(record.position + offset);
+    applyCommonOptions(*node, record);
+
+    const Vec2 anchorOffset = record.children.empty() ? Vec2() : node->size().at(node->anchorPoint());
+    for (const LayoutNode& childRecord : record.children) {
+        if (NodePtr child = buildNode(childRecord, anchorOffset)) attach(*node, std::move(child));
+    }
+    return node;
+}
+
+std::string LayoutBuilder::caption(const LayoutOptions& options, const std::string& option) const {
+    const std::string key = options.text(option + "Key");
+    if (key.empty()) return options.text(option);
+    if (translator_) return translator_(key);
+    logProblem("{}: \"{}\" cannot be translated, since the layout loader has no translator", file_, key);
+    return key;
+}
+
+}  // namespace lantern

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Node.h"
+#include "framework/layoutloader/LayoutLoader.h"
+
+namespace lantern {
+
+class LayoutDocument;
+class LayoutOptions;
+struct LayoutNode;
+
+/// Makes the widgets of one load. A node of a class that it does not know is reported and left out, with all
+/// that is below it.
+class LayoutBuilder {
+public:
+    /// `file` is only named in reports.
+    LayoutBuilder(std::string_view file, const LayoutLoader::Translator& translator)
+        : file_(file), translator_(translator) {}
+
+    NodePtr build(const LayoutDocument& document) const;
+
+private:
+    NodePtr buildNode(const LayoutNode& record, Vec2 offset) const;
+    /// The translation of the key that stands under `option` and "Key", else the text under `option`.
+    std::string caption(const LayoutOptions& options, const std::string& option) const;
+
+    std::string_view file_;
+    const LayoutLoader::Translator& translator_;
+};
+
+}  // namespace lantern

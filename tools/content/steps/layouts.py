@@ -1,0 +1,15 @@
+"""Compiles content/layouts to the JSON files of the folder "ui"; see docs/layouts.md."""
+
+SOURCES = ("layouts",)
+
+
+def run(step):
+    from layout import document, source  # Brings in YAML, which a run with nothing to do can spare.
+
+    paths = step.sources("layouts/**/*.yaml")
+    library = source.Library(path for path in paths if path.name == source.STYLES_FILE)
+    for path in paths:
+        if path.name != source.STYLES_FILE:
+            name = f"{path.stem}.json"
+            step.provide("layout", name, path)
+            step.write_json(f"ui/{name}", document.compile_layout(library.read(path), library.palette, step.refer))
