@@ -12,6 +12,9 @@ namespace lantern {
 
 class Node;
 
+/// Sums of frame lengths fall a hair short of the durations they stand for.
+inline constexpr double timeTolerance = 1e-9;
+
 /// One run of an action on a node.
 struct ActionRun {
     Node& node;
@@ -64,6 +67,7 @@ Action hide();
 /// Removes the node, with clean-up. (`Node::removeSelf` does so at once.)
 Action removeNode();
 
+/// Steps that take no time and follow one another all run, even if one of them removes the node.
 Action sequence(std::vector<Action> steps);
 /// Runs the actions side by side, for as long as the longest takes.
 Action together(std::vector<Action> actions);

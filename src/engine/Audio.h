@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +42,11 @@ public:
 private:
     class Mixer;
 
+    /// The file's path; empty, with one report, if it is missing.
+    const std::string& locate(std::string_view file);
+
     Runtime& runtime_;
+    std::map<std::string, std::string, std::less<>> paths_;
     std::unique_ptr<Mixer> mixer_;  ///< Null when silent.
     std::string music_;
     std::string lastEffect_;

@@ -8,6 +8,7 @@
 #include "engine/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace lantern {
 
@@ -47,9 +48,8 @@ public:
 
     /// The part of the present space that can be seen, to skip work by.
     Rect visibleRect() const { return state_.toPixels.inverse().apply(clip_); }
-    /// Pixels to a point of the screen, and to a unit of the present space.
-    double screenDensity() const { return screenDensity_; }
-    double density() const;
+    /// Pixels to a unit of the present space, in coarse steps, so that a zoom seldom has text painted anew.
+    double textDensity() const;
 
     void fillRect(const Rect& box, Color color);
     /// The colours of the bottom left, bottom right, top right and top left corner.
@@ -57,6 +57,9 @@ public:
     void drawFrame(const SpriteFrame& frame, const Rect& box);
     /// Draws the part of a picture that lies in a polygon, all of which can be seen from its first corner.
     void drawFrameFan(const SpriteFrame& frame, const Rect& box, std::span<const Vec2> polygon);
+
+    /// Copies a texture made for this density pixel for pixel, where the present space allows it.
+    void drawSharp(Texture& texture, Vec2 topLeft, double density);
 
     // These run `drawContent` with a narrower clip: never if nothing would show, and around a hole up to four
     // times.
@@ -67,8 +70,11 @@ public:
 private:
     void clipToPixels(const Rect& pixels, const std::function<void()>& drawContent);
     void setClip(const Rect& pixels);
-    void copyUpright(Texture& texture, Rect source, const Rect& box);
-    void copyTurned(Texture& texture, const Rect& source, const Rect& box);
+    void copy(Texture& texture, const Rect& source, const Rect& box);
+    void copyUpright(SDL_Texture& texture, Rect source, const Rect& box);
+    void copyTurned(SDL_Texture& texture, const Rect& source, const Rect& box);
+    void eraseAroundCircle(Size square);
+    bool shows(const Rect& box) const;
 
     SDL_Renderer& renderer_;
     State state_;

@@ -21,9 +21,8 @@ public:
 
     /// The rectangle, the hole, or the square around the circle.
     Rect clipRect() const { return region_.value_or(Rect(size())); }
-    /// The rectangle outside which nothing shows, if there is one.
-    std::optional<Rect> outerLimit() const;
 
+    std::optional<Rect> childLimit() const override;
     bool showsChildrenAt(Vec2 ownPoint) const override;
 
 protected:

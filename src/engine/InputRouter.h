@@ -21,7 +21,7 @@ public:
     void touchDown(Vec2 point, int finger = 0);
     void touchMove(Vec2 point, int finger = 0);
     /// Moves several fingers in one step.
-    void touchMove(const std::map<int, Vec2>& pointsByFinger);
+    void moveFingers(const std::map<int, Vec2>& pointsByFinger);
     void touchUp(Vec2 point, int finger = 0);
     /// Ends the touch without a lift: the window lost the mouse, or the scene is going.
     void cancelTouches();
@@ -29,8 +29,8 @@ public:
     void wheel(Vec2 point, double steps);
     void pressKey(Key key);
 
-    /// The nodes that a touch here would be offered to, topmost first, down to the first that swallows.
-    std::vector<std::shared_ptr<Node>> receiversAt(Vec2 point) const;
+    /// The nodes that hear the current touch, topmost first.
+    std::vector<std::shared_ptr<Node>> claimants() const;
 
 private:
     friend class Node;
@@ -39,14 +39,19 @@ private:
         int key;
         TouchPoint point;
     };
-    class Captures;
+    /// What each capture filter has answered to the step being delivered.
+    using Verdicts = std::map<const Node*, bool>;
 
+    std::vector<std::shared_ptr<Node>> nodesAt(Vec2 point) const;
+    bool passesCaptures(Node* ancestor, const TouchEvent& event, Verdicts& verdicts);
+    bool askCapture(Node& node, const TouchEvent& event, Verdicts& verdicts);
     void begin();
     void deliver(TouchPhase phase, bool firstFingerInvolved);
     void finish(TouchPhase phase);
+    void dropAbsentClaimants();
     void giveTouchTo(Node& node);
     bool send(Node& node, const TouchEvent& event);
-    bool pinch(Node& node, Vec2 center, double steps);
+    void pinch(Node& node, Vec2 center, double steps);
     bool isClaimant(const Node& node) const;
     TouchEvent makeEvent(TouchPhase phase) const;
     Finger* findFinger(int key);
@@ -57,6 +62,7 @@ private:
     std::vector<std::weak_ptr<Node>> watchers_;   ///< The nodes whose capture filter saw it begin.
     TouchPoint first_;
     Vec2 start_;
+    double unusedWheelSteps_ = 0;
     bool taken_ = false;
 };
 

@@ -166,6 +166,8 @@ public:
     virtual std::optional<std::string> shownText() const { return std::nullopt; }
     /// Whether the children can be seen and touched at a point of this node's space.
     virtual bool showsChildrenAt(Vec2 /*ownPoint*/) const { return true; }
+    /// The rectangle of this node's space outside which no child shows, if there is one.
+    virtual std::optional<Rect> childLimit() const { return std::nullopt; }
 
     // Time. Unlike `after` and `every`, these pause while the node is not running, and always stop at
     // clean-up.
@@ -255,13 +257,12 @@ private:
 
     Behaviour& behaviour();
     void attach(const NodePtr& child);
+    void leaveParent(bool cleansUp);
     Node* findByName(std::string_view name) const;
     Rect boundsWithChildren(const Transform& toScreen) const;
     void render(Canvas& canvas) const;
 
     void enter();
-    void finishEntering();
-    void startExiting();
     void exit();
     void announce(NodeEvent event, void (Node::*hook)());
     void endListeners();
@@ -269,6 +270,7 @@ private:
     bool needsTicks() const;
     void requestTicks();
     void tick(double dt);
+    void playActions(double dt);
 
     Node* parent_ = nullptr;
     mutable std::vector<NodePtr> children_;  ///< Sorted on demand.

@@ -1,0 +1,263 @@
+#include "engine/Canvas.h"
+
+#include <SDL.h>
+
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
+
+namespace lantern {
+namespace {
+
+constexpr double largestTextZoom = 3;
+
+/// Rounds the edges, not the size, so that neighbours meet without a seam.
+Rect snapped(const Rect& rect) {
+    const auto nearest = [](double value) { return std::floor(value + 0.5); };
+    const Vec2 corner(nearest(rect.x), nearest(rect.y));
+    return {corner, {nearest(rect.right()) - corner.x, nearest(rect.top()) - corner.y}};
+}
+
+SDL_Rect toSdl(const Rect& rect) {
+    const Rect whole = snapped(rect);
+    return {int(whole.x), int(whole.y), int(whole.width), int(whole.height)};
+}
+
+SDL_Vertex vertex(Vec2 pixel, Color color, Vec2 texel = {}) {
+    return {{float(pixel.x), float(pixel.y)},
+            {color.r, color.g, color.b, color.a},
+            {float(texel.x), float(texel.y)}};
+}
+
+void drawFan(SDL_Renderer& renderer, SDL_Texture* texture, std::span<const SDL_Vertex> corners) {
+    std::vector<int> indices;
+    for (int last = 2; last < int(corners.size()); ++last)
+        indices.insert(indices.end(), {0, last - 1, last});
+    if (indices.empty()) return;
+    SDL_RenderGeometry(&renderer, texture, corners.data(), int(corners.size()), indices.data(),
+                       int(indices.size()));
+}
+
+SDL_BlendMode blendMode(bool additive, bool opaque) {
+    if (additive) return SDL_BLENDMODE_ADD;
+    return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+/// Narrows one axis of a copy to the whole source pixels that fall between `low` and `high`.
+void trimAxis(double& sourceStart, double& sourceLength, double& start, double& length, double low,
+              double high, bool mirrored) {
+    const double zoom = length / sourceLength;
+    const double before = std::floor(std::max(0.0, low - start) / zoom);
+    const double after = std::floor(std::max(0.0, start + length - high) / zoom);
+    sourceStart += mirrored ? after : before;
+    sourceLength -= before + after;
+    start += before * zoom;
+    length = sourceLength * zoom;
+}
+
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area)
+    : renderer_(renderer), screenDensity_(area.width / screenSize.width), software_(isSoftware(renderer)) {
+    state_.toPixels = Transform::placing({area.x, area.top()}, {screenDensity_, -screenDensity_});
+    setClip(area);
+}
+
+double Canvas::textDensity() const {
+    const double zoom =
+        std::max(state_.toPixels.xAxis.length(), state_.toPixels.yAxis.length()) / screenDensity_;
+    return screenDensity_ * std::clamp(std::ceil(zoom * 2 - 0.1) / 2, 0.5, largestTextZoom);
+}
+
+bool Canvas::shows(const Rect& box) const {
+    return state_.tint.a > 0 && !box.empty() && state_.toPixels.apply(box).intersects(clip_);
+}
+
+void Canvas::fillRect(const Rect& box, Color color) {
+    if (!state_.toPixels.isUpright()) return fillGradient(box, {color, color, color, color});
+    const Color fill = color * state_.tint;
+    if (fill.a == 0 || !shows(box)) return;
+
+    const SDL_Rect pixels = toSdl(state_.toPixels.apply(box).intersection(clip_));
+    SDL_SetRenderDrawBlendMode(&renderer_, blendMode(state_.additive, fill.a == 255));
+    SDL_SetRenderDrawColor(&renderer_, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRect(&renderer_, &pixels);
+}
+
+void Canvas::fillGradient(const Rect& box, const std::array<Color, 4>& corners) {
+    if (!shows(box)) return;
+    constexpr std::array places{anchor::bottomLeft, anchor::bottomRight, anchor::topRight, anchor::topLeft};
+    std::array<SDL_Vertex, 4> vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] =
+            vertex(state_.toPixels.apply(box.origin() + box.size().at(places[i])), corners[i] * state_.tint);
+    SDL_SetRenderDrawBlendMode(&renderer_, blendMode(state_.additive, false));
+    drawFan(renderer_, nullptr, vertices);
+}
+
+void Canvas::drawFrame(const SpriteFrame& frame, const Rect& box) {
+    if (frame && !frame.source.empty()) copy(*frame.texture, frame.source, box);
+}
+
+void Canvas::drawFrameFan(const SpriteFrame& frame, const Rect& box, std::span<const Vec2> polygon) {
+    if (!frame || !shows(box)) return;
+    SDL_Texture* texture = frame.texture->upload(renderer_);
+    if (!texture) return;
+
+    const Size sheet = frame.texture->size();
+    std::vector<SDL_Vertex> vertices;
+    for (const Vec2 point : polygon) {
+        const Vec2 share((point.x - box.x) / box.width, (box.top() - point.y) / box.height);
+        const Vec2 texel = frame.source.origin() + frame.source.size().at(share);
+        vertices.push_back(vertex(state_.toPixels.apply(point), state_.tint,
+                                  {texel.x / sheet.width, texel.y / sheet.height}));
+    }
+    SDL_SetTextureBlendMode(texture, blendMode(state_.additive, false));
+    drawFan(renderer_, texture, vertices);
+}
+
+void Canvas::drawSharp(Texture& texture, Vec2 topLeft, double density) {
+    const Size size = texture.size() * (1 / density);
+    copy(texture, Rect(texture.size()), {{topLeft.x, topLeft.y - size.height}, size});
+}
+
+void Canvas::copy(Texture& texture, const Rect& source, const Rect& box) {
+    if (!shows(box)) return;
+    SDL_Texture* pixels = texture.upload(renderer_);
+    if (!pixels) return;
+
+    const Color tint = state_.tint;
+    const bool upright = state_.toPixels.isUpright();
+    SDL_SetTextureColorMod(pixels, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(pixels, tint.a);
+    SDL_SetTextureBlendMode(pixels,
+                            blendMode(state_.additive, upright && texture.isOpaque() && tint.a == 255));
+    if (upright)
+        copyUpright(*pixels, snapped(source), box);
+    else
+        copyTurned(*pixels, source, box);
+}
+
+void Canvas::copyUpright(SDL_Texture& texture, Rect source, const Rect& box) {
+    const bool flipX = state_.toPixels.xAxis.x < 0;
+    const bool flipY = state_.toPixels.yAxis.y > 0;
+    Rect target = state_.toPixels.apply(box);
+    if (source.empty()) return;
+
+    // Rounding both edges could make a copy that is meant to be pixel for pixel one pixel wider, and blur it.
+    constexpr double exact = 1e-6;
+    if (std::abs(target.width - source.width) < exact && std::abs(target.height - source.height) < exact)
+        target = {snapped(target).origin(), source.size()};
+
+    // The software renderer scales a whole picture before it clips.
+    if (software_) {
+        trimAxis(source.x, source.width, target.x, target.width, clip_.x, clip_.right(), flipX);
+        trimAxis(source.y, source.height, target.y, target.height, clip_.y, clip_.top(), flipY);
+    }
+
+    const SDL_Rect from = toSdl(source);
+    const SDL_Rect to = toSdl(target);
+    if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
+    if (flipX || flipY) {
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(&renderer_, &texture, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
+    } else {
+        SDL_RenderCopy(&renderer_, &texture, &from, &to);
+    }
+}
+
+/// A turned node under a parent that is stretched one way would be sheared; it is drawn without the shear.
+void Canvas::copyTurned(SDL_Texture& texture, const Rect& source, const Rect& box) {
+    const Transform& toPixels = state_.toPixels;
+    const Vec2 center = toPixels.apply(box.center());
+    const Size size(box.width * toPixels.xAxis.length(), box.height * toPixels.yAxis.length());
+    const Vec2 corner = center - size.center();
+    const double degrees = std::atan2(toPixels.xAxis.y, toPixels.xAxis.x) * 180 / std::numbers::pi;
+    const bool mirrored = toPixels.determinant() > 0;
+
+    const SDL_Rect from = toSdl(source);
+    const SDL_FRect to{float(corner.x), float(corner.y), float(size.width), float(size.height)};
+    if (SDL_RectEmpty(&from) || to.w < 1 || to.h < 1) return;
+    SDL_RenderCopyExF(&renderer_, &texture, &from, &to, degrees, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Canvas::clipToRect(const Rect& region, const std::function<void()>& drawContent) {
+    clipToPixels(snapped(state_.toPixels.apply(region)), drawContent);
+}
+
+void Canvas::clipAroundHole(const Rect& hole, const std::function<void()>& drawContent) {
+    const Rect all = clip_;
+    const Rect gap = snapped(state_.toPixels.apply(hole)).intersection(all);
+    if (gap.empty()) return drawContent();
+    clipToPixels({all.x, all.y, all.width, gap.y - all.y}, drawContent);
+    clipToPixels({all.x, gap.top(), all.width, all.top() - gap.top()}, drawContent);
+    clipToPixels({all.x, gap.y, gap.x - all.x, gap.height}, drawContent);
+    clipToPixels({gap.right(), gap.y, all.right() - gap.right(), gap.height}, drawContent);
+}
+
+/// Draws the content on a layer of its own, erases that layer's corners and lays it down.
+void Canvas::clipToCircle(const Rect& square, const std::function<void()>& drawContent) {
+    if (!shows(square)) return;
+    const Rect pixels = snapped(state_.toPixels.apply(square));
+    const SDL_Rect place = toSdl(pixels);
+    const SdlPtr<SDL_Texture> layer(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, place.w, place.h));
+    if (!layer) return clipToRect(square, drawContent);
+
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer_);
+    const Rect outerClip = clip_;
+    SDL_SetRenderTarget(&renderer_, layer.get());
+    setClip(Rect(pixels.size()));
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(&renderer_);
+    {
+        const Scope scope(*this);
+        state_.toPixels.origin -= pixels.origin();
+        drawContent();
+    }
+    eraseAroundCircle(pixels.size());
+    SDL_SetRenderTarget(&renderer_, outerTarget);
+    setClip(outerClip);
+
+    SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(&renderer_, layer.get(), nullptr, &place);
+}
+
+void Canvas::eraseAroundCircle(Size square) {
+    const int width = int(square.width);
+    std::vector<SDL_Rect> outside;
+    for (int row = 0; row < int(square.height); ++row) {
+        const double height = 2 * (row + 0.5) / square.height - 1;
+        const int margin = int(std::lround((1 - std::sqrt(1 - height * height)) * square.width / 2));
+        if (margin > 0)
+            outside.insert(outside.end(), {{0, row, margin, 1}, {width - margin, row, margin, 1}});
+    }
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRects(&renderer_, outside.data(), int(outside.size()));
+}
+
+void Canvas::clipToPixels(const Rect& pixels, const std::function<void()>& drawContent) {
+    const Rect outer = clip_;
+    if (!pixels.intersects(outer)) return;
+    setClip(pixels.intersection(outer));
+    drawContent();
+    setClip(outer);
+}
+
+void Canvas::setClip(const Rect& pixels) {
+    clip_ = pixels;
+    const SDL_Rect clip = toSdl(pixels);
+    SDL_RenderSetClipRect(&renderer_, &clip);
+}
+
+}  // namespace lantern

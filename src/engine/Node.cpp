@@ -1,0 +1,371 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/InputRouter.h"
+#include "engine/NodeBehaviour.h"
+
+namespace lantern {
+
+Node::Node() {
+    ++engine().nodeCount_;
+}
+
+Node::~Node() {
+    for (const NodePtr& child : children_)
+        child->parent_ = nullptr;
+    --engine().nodeCount_;
+}
+
+Timers& Node::timers() const {
+    return engine().runtime().timers;
+}
+
+Node::Behaviour& Node::behaviour() {
+    if (!behaviour_) behaviour_ = std::make_unique<Behaviour>();
+    return *behaviour_;
+}
+
+// The tree
+
+void Node::attach(const NodePtr& child) {
+    if (!child || child->contains(*this))
+        throw std::invalid_argument("'" + name_ + "' cannot take that child");
+    child->detach();
+    if (child->parent_) throw std::logic_error("'" + child->name_ + "' was added while it is being removed");
+
+    child->parent_ = this;
+    child->arrival_ = ++childArrivals_;
+    if (!children_.empty() && children_.back()->zOrder_ > child->zOrder_) childrenSorted_ = false;
+    children_.push_back(child);
+    if (running_) child->enter();
+}
+
+void Node::leaveParent(bool cleansUp) {
+    if (!parent_ || leaving_) return;
+    engine().removedNodes_.push_back(shared_from_this());
+
+    leaving_ = true;
+    exit();
+    if (cleansUp) cleanup();
+    leaving_ = false;
+
+    if (Node* parent = std::exchange(parent_, nullptr))
+        std::erase_if(parent->children_, [this](const NodePtr& child) { return child.get() == this; });
+}
+
+void Node::removeSelf() {
+    leaveParent(true);
+}
+
+NodePtr Node::detach() {
+    leaveParent(false);
+    return shared_from_this();
+}
+
+void Node::removeAllChildren() {
+    for (const NodePtr& child : std::vector(children()))
+        if (child->parent_ == this) child->removeSelf();
+}
+
+const std::vector<NodePtr>& Node::children() const {
+    if (!std::exchange(childrenSorted_, true))
+        std::ranges::sort(children_, {},
+                          [](const NodePtr& child) { return std::tuple(child->zOrder_, child->arrival_); });
+    return children_;
+}
+
+bool Node::contains(const Node& other) const {
+    const Node* node = &other;
+    while (node && node != this)
+        node = node->parent_;
+    return node != nullptr;
+}
+
+void Node::setZOrder(int zOrder) {
+    if (std::exchange(zOrder_, zOrder) != zOrder && parent_) parent_->childrenSorted_ = false;
+}
+
+Node* Node::findByName(std::string_view name) const {
+    std::vector<const Node*> queue{this};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        for (const NodePtr& child : queue[next]->children()) {
+            if (child->name_ == name) return child.get();
+            if (!child->children_.empty()) queue.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+Node* Node::childByTag(int tag) const {
+    const auto found = std::ranges::find(children(), tag, &Node::tag_);
+    return found == children_.end() ? nullptr : found->get();
+}
+
+// Geometry
+
+Node& Node::align(Vec2 anchorPoint, Vec2 position) {
+    setAnchorPoint(anchorPoint);
+    setPosition(position);
+    return *this;
+}
+
+Transform Node::transformToParent() const {
+    Transform transform = Transform::placing(position_, scale_, rotation_);
+    if (anchorPoint_ != Vec2()) transform.origin = transform.apply(-size().at(anchorPoint_));
+    return transform;
+}
+
+Transform Node::transformToScreen() const {
+    return parent_ ? parent_->transformToScreen() * transformToParent() : transformToParent();
+}
+
+Vec2 Node::toScreen(Vec2 ownPoint) const {
+    return transformToScreen().apply(ownPoint);
+}
+
+Vec2 Node::fromScreen(Vec2 screenPoint) const {
+    return transformToScreen().inverse().apply(screenPoint);
+}
+
+Rect Node::boundingBox() const {
+    return transformToParent().apply(Rect(size()));
+}
+
+Rect Node::screenBox() const {
+    return transformToScreen().apply(Rect(size()));
+}
+
+Rect Node::getCascadeBoundingBox() const {
+    return boundsWithChildren(transformToScreen());
+}
+
+Rect Node::boundsWithChildren(const Transform& toScreen) const {
+    Rect bounds;
+    for (const NodePtr& child : children_)
+        if (child->visible_)
+            bounds = bounds.united(child->boundsWithChildren(toScreen * child->transformToParent()));
+    if (const auto limit = childLimit()) bounds = bounds.intersection(toScreen.apply(*limit));
+    return bounds.united(toScreen.apply(Rect(size())));
+}
+
+bool Node::hitTest(Vec2 screenPoint, bool cascade) const {
+    if (cascade) return getCascadeBoundingBox().containsPoint(screenPoint);
+    const Transform toScreen = transformToScreen();
+    return toScreen.determinant() != 0 && Rect(size()).containsPoint(toScreen.inverse().apply(screenPoint));
+}
+
+// Looks
+
+bool Node::isShown() const {
+    return running_ && visible_ && (!parent_ || parent_->isShown());
+}
+
+void Node::render(Canvas& canvas) const {
+    if (!visible_ || (opacity() == 0 && cascadesOpacity_)) return;
+    const Canvas::Scope scope(canvas);
+    canvas.transform(transformToParent());
+    drawWithChildren(canvas);
+}
+
+void Node::drawWithChildren(Canvas& canvas) const {
+    const auto inFront = std::ranges::lower_bound(children(), 0, {}, &Node::zOrder_);
+    const auto drawChildren = [&](auto first, auto last) {
+        if (first == last) return;
+        const Canvas::Scope scope(canvas);
+        canvas.tint((cascadesColor_ ? color() : colors::white).withAlpha(cascadesOpacity_ ? opacity() : 255));
+        std::for_each(first, last, [&](const NodePtr& child) { child->render(canvas); });
+    };
+
+    drawChildren(children_.cbegin(), inFront);
+    {
+        const Canvas::Scope scope(canvas);
+        canvas.tint(colors::white.withAlpha(opacity()));
+        draw(canvas);
+    }
+    drawChildren(inFront, children_.cend());
+}
+
+// Time
+
+ActionId Node::runAction(Action action) {
+    const ActionId id{++behaviour().actionsStarted};
+    behaviour_->actions.push_back(
+        std::make_shared<Behaviour::RunningAction>(Behaviour::RunningAction{id, std::move(action), {*this}}));
+    requestTicks();
+    return id;
+}
+
+void Node::stopAction(ActionId id) {
+    if (!behaviour_) return;
+    const auto found = std::ranges::find(behaviour_->actions, id, &Behaviour::RunningAction::id);
+    if (found == behaviour_->actions.end()) return;
+    const auto stopped = std::move(*found);
+    stopped->run.stopped = true;
+    behaviour_->actions.erase(found);
+}
+
+void Node::stopAllActions() {
+    if (!behaviour_) return;
+    for (const auto& action : std::exchange(behaviour_->actions, {}))
+        action->run.stopped = true;
+}
+
+bool Node::hasActions() const {
+    return behaviour_ && !behaviour_->actions.empty();
+}
+
+ActionId Node::schedule(double interval, std::function<void()> callback) {
+    return runAction(forever(sequence(delay(interval), call(std::move(callback)))));
+}
+
+ActionId Node::performWithDelay(double seconds, std::function<void()> callback) {
+    return runAction(sequence(delay(seconds), call(std::move(callback))));
+}
+
+void Node::scheduleUpdate(std::function<void(double)> update) {
+    behaviour().update.set([update = std::move(update)](double dt) {
+        update(dt);
+        return true;
+    });
+    requestTicks();
+}
+
+void Node::unscheduleUpdate() {
+    if (behaviour_) behaviour_->update.set(nullptr);
+}
+
+void Node::setSelfAnimating(bool animating) {
+    selfAnimating_ = animating;
+    requestTicks();
+}
+
+bool Node::needsTicks() const {
+    return running_ && (selfAnimating_ || hasActions() || (behaviour_ && behaviour_->update));
+}
+
+void Node::requestTicks() {
+    if (ticking_ || !needsTicks()) return;
+    ticking_ = true;
+    engine().tickingNodes_.push_back(weak_from_this());
+}
+
+void Node::tick(double dt) {
+    if (hasActions()) playActions(dt);
+    if (running_ && behaviour_) behaviour_->update(dt);
+    if (running_ && selfAnimating_) engine().runtime().guard([this, dt] { advance(dt); });
+}
+
+void Node::playActions(double dt) {
+    for (const auto& running : std::vector(behaviour_->actions)) {
+        if (running->run.stopped || !running_) continue;
+        running->elapsed += dt;
+
+        bool goesOn = false;  // Stays false if the action throws, so that it does not throw every frame.
+        engine().runtime().guard([&running, &goesOn] {
+            const double duration = running->action.duration();
+            const bool ends = running->elapsed >= duration - timeTolerance;
+            if (!running->player) running->player = running->action.start(running->run);
+            running->player(ends ? duration : running->elapsed);
+            goesOn = !ends;
+        });
+        if (!goesOn) stopAction(running->id);
+    }
+}
+
+// Input
+
+void Node::setTouchHandler(TouchHandler handler) {
+    behaviour().touch.set(std::move(handler));
+    touchEnabled_ = true;
+}
+
+void Node::setTouchCapture(TouchHandler filter) {
+    behaviour().capture.set(std::move(filter));
+}
+
+void Node::takeTouch() {
+    engine().input().giveTouchTo(*this);
+}
+
+void Node::setWheelHandler(WheelHandler handler) {
+    behaviour().wheel.set(std::move(handler));
+}
+
+void Node::setKeyHandler(KeyHandler handler) {
+    behaviour().key.set(std::move(handler));
+}
+
+bool Node::onTouch(const TouchEvent& event) {
+    return !behaviour_ || !behaviour_->touch || behaviour_->touch(event);
+}
+
+// Lifetime. Any hook may add, move or remove nodes, so each walk goes over a copy and checks as it goes.
+
+void Node::onNodeEvent(std::function<void(NodeEvent)> listener) {
+    listen(behaviour().nodeEvent, std::move(listener));
+}
+
+void Node::announce(NodeEvent event, void (Node::*hook)()) {
+    Runtime& runtime = engine().runtime();
+    runtime.guard([this, &hook] { (this->*hook)(); });
+    if (behaviour_) runtime.guard([this, event] { behaviour_->nodeEvent.emit(event); });
+}
+
+void Node::enter() {
+    if (std::exchange(running_, true)) return;
+    requestTicks();
+    for (const NodePtr& child : std::vector(children()))
+        if (running_ && child->parent_ == this) child->enter();
+    if (running_) announce(NodeEvent::Enter, &Node::onEnter);
+    if (running_) announce(NodeEvent::EnterTransitionFinish, &Node::onEnterTransitionFinish);
+}
+
+void Node::exit() {
+    if (!std::exchange(running_, false)) return;
+    announce(NodeEvent::ExitTransitionStart, &Node::onExitTransitionStart);
+    for (const NodePtr& child : std::vector(children()))
+        if (child->parent_ == this) child->exit();
+    announce(NodeEvent::Exit, &Node::onExit);
+}
+
+void Node::cleanup() {
+    const NodePtr self = shared_from_this();  // Its last owner may be one of the callbacks that end here.
+    announce(NodeEvent::Cleanup, &Node::onCleanup);
+    stopAllActions();
+    unscheduleUpdate();
+    if (!retainsListeners_) endListeners();
+    for (const NodePtr& child : std::vector(children()))
+        if (child->parent_ == this) child->cleanup();
+}
+
+void Node::endListeners() {
+    touchEnabled_ = false;
+    endSubscriptions();
+    if (!behaviour_) return;
+    behaviour_->touch.set(nullptr);
+    behaviour_->capture.set(nullptr);
+    behaviour_->wheel.set(nullptr);
+    behaviour_->key.set(nullptr);
+}
+
+void Node::retainNodeListeners() {
+    retainsListeners_ = true;
+    for (const NodePtr& child : children_)
+        child->retainNodeListeners();
+}
+
+void Node::freeNode() {
+    const NodePtr self = shared_from_this();
+    unscheduleUpdate();
+    endListeners();
+    for (const NodePtr& child : std::vector(children_))
+        child->freeNode();
+}
+
+}  // namespace lantern

@@ -1,0 +1,274 @@
+#include "engine/PictureCache.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "base/Log.h"
+#include "base/Runtime.h"
+#include "engine/PictureDocuments.h"
+#include "engine/Texture.h"
+
+namespace lantern {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view indexFile = "pictures.json";
+
+std::string_view withoutMark(std::string_view name) {
+    return name.starts_with('#') ? name.substr(1) : name;
+}
+
+std::string_view withoutFolder(std::string_view file) {
+    return file.substr(file.rfind('/') + 1);
+}
+
+/// "spriteSheet/qizi.sheet.png" gives "qizi".
+std::string_view stemOf(std::string_view file) {
+    const std::string_view name = withoutFolder(file);
+    return name.substr(0, name.find('.'));
+}
+
+std::string readOrThrow(const Files& files, const std::string& name) {
+    auto text = files.read(name);
+    if (!text) throw std::runtime_error("the file is missing");
+    return std::move(*text);
+}
+
+}  // namespace
+
+/// What the index file says, and the textures that have been made from it.
+struct PictureCache::Index {
+    struct Sheet {
+        std::string file;
+        bool opaque = false;
+        bool located = false;
+        bool requested = false;
+        std::shared_ptr<Texture> texture;
+    };
+
+    struct Picture {
+        Sheet* sheet;
+        SpriteFrame frame;  ///< Without its texture, so that the texture's owners are those who show it.
+    };
+
+    void read(const Json& document, const std::string& language) {
+        for (const auto& [name, sheet] : document.at("sheets").items())
+            sheets[name] = {sheet.at("file"), sheet.value("opaque", false)};
+        addPictures(document.at("pictures"));
+        if (const auto captions = document.find("captions");
+            captions != document.end() && captions->contains(language))
+            addPictures(captions->at(language));
+    }
+
+    void addPictures(const Json& records) {
+        for (const auto& [name, record] : records.items()) {
+            const auto rect = record.at("rect").get<std::array<double, 4>>();
+            const auto [width, height] = record.at("size").get<std::array<double, 2>>();
+            SpriteFrame frame{nullptr, {rect[0], rect[1], rect[2], rect[3]}, {width, height}};
+            if (record.contains("insets")) {
+                const auto [left, top, right, bottom] = record.at("insets").get<std::array<double, 4>>();
+                frame.capInsets = Rect(left, top, width - left - right, height - top - bottom);
+            }
+            pictures[name] = {&sheets.at(record.at("sheet").get<std::string>()), frame};
+        }
+    }
+
+    Picture* findPicture(std::string_view name) {
+        auto found = pictures.find(name);
+        if (found == pictures.end()) found = pictures.find(withoutFolder(name));
+        return found == pictures.end() ? nullptr : &found->second;
+    }
+
+    Sheet* findSheet(std::string_view name) {
+        auto found = sheets.find(withoutFolder(name));
+        if (found == sheets.end()) found = sheets.find(stemOf(name));
+        return found == sheets.end() ? nullptr : &found->second;
+    }
+
+    std::shared_ptr<Texture> textureOf(Sheet& sheet, const Files& files) {
+        if (std::exchange(sheet.located, true)) return sheet.texture;
+        if (const auto path = files.find(sheet.file))
+            sheet.texture = std::make_shared<Texture>(*path, sheet.opaque);
+        else
+            reportMissing("picture file", sheet.file);
+        return sheet.texture;
+    }
+
+    void reportMissing(std::string_view kind, std::string_view name) {
+        if (reported.emplace(name).second) logProblem("missing {} {}", kind, name);
+    }
+
+    ByName<Sheet> sheets;
+    ByName<Picture> pictures;
+    std::set<std::string> reported;
+};
+
+struct PictureCache::Load : Registration {
+    std::shared_ptr<Texture> texture;  ///< Null when there is nothing to wait for.
+    std::function<void()> done;
+};
+
+PictureCache::PictureCache(Runtime& runtime, bool decodesAhead)
+    : runtime_(runtime), decodesAhead_(decodesAhead) {}
+
+PictureCache::~PictureCache() = default;
+
+PictureCache::Index& PictureCache::index() {
+    if (index_) return *index_;
+    index_ = std::make_unique<Index>();
+    try {
+        index_->read(Json::parse(readOrThrow(runtime_.files, std::string(indexFile))), language_);
+    } catch (const std::exception& error) {
+        logProblem("cannot read {}: {}", indexFile, error.what());
+    }
+    return *index_;
+}
+
+void PictureCache::setLanguage(std::string language) {
+    language_ = std::move(language);
+    index_.reset();
+    fonts_.clear();
+    armatures_.clear();
+    particles_.clear();
+}
+
+SpriteFrame PictureCache::picture(std::string_view name) {
+    name = withoutMark(name);
+    const Index::Picture* known = index().findPicture(name);
+    if (!known) return loosePicture(name);
+
+    SpriteFrame frame = known->frame;
+    frame.texture = index_->textureOf(*known->sheet, runtime_.files);
+    return frame;
+}
+
+/// A file that the index does not know becomes a sheet of one picture, a pixel to a point.
+SpriteFrame PictureCache::loosePicture(std::string_view file) {
+    if (!hasPicture(file)) {
+        index_->reportMissing("picture", file);
+        return {};
+    }
+    Index::Sheet& sheet = index_->sheets[std::string(file)] = {std::string(file)};
+    const auto texture = index_->textureOf(sheet, runtime_.files);
+    const Size size = texture ? texture->size() : Size();
+    index_->pictures[std::string(file)] = {&sheet, {nullptr, Rect(size), size}};
+    return {texture, Rect(size), size};
+}
+
+bool PictureCache::hasPicture(std::string_view name) {
+    name = withoutMark(name);
+    return !name.empty() && (index().findPicture(name) || (staysInside(name) && runtime_.files.find(name)));
+}
+
+std::shared_ptr<Texture> PictureCache::sheetNamed(std::string_view name) {
+    Index::Sheet* sheet = index().findSheet(name);
+    if (!sheet) {
+        index_->reportMissing("sheet", name);
+        return nullptr;
+    }
+    sheet->requested = true;
+    return index_->textureOf(*sheet, runtime_.files);
+}
+
+void PictureCache::loadSheet(std::string_view sheet) {
+    const auto texture = sheetNamed(sheet);
+    if (texture && decodesAhead_) texture->decodeInBackground();
+}
+
+Subscription PictureCache::loadSheetInBackground(std::string_view sheet, std::function<void()> done) {
+    loadSheet(sheet);
+    auto load = std::make_shared<Load>();
+    load->texture = decodesAhead_ ? sheetNamed(sheet) : nullptr;
+    load->done = std::move(done);
+    loads_.push_back(load);
+    return Subscription(std::move(load));
+}
+
+void PictureCache::finishLoads() {
+    for (const auto& entry : std::exchange(loads_, {})) {
+        const auto load = entry.lock();
+        if (!load || !load->active) continue;
+        if (load->texture && load->texture->isDecoding()) {
+            loads_.push_back(load);
+            continue;
+        }
+        if (const auto texture = std::exchange(load->texture, nullptr)) texture->decode();
+        load->active = false;
+        runtime_.guard(load->done);
+    }
+}
+
+void PictureCache::unloadSheet(std::string_view name) {
+    Index::Sheet* sheet = index().findSheet(name);
+    if (!sheet) return;
+    sheet->requested = false;
+    if (sheet->texture) sheet->texture->freePixels();
+}
+
+bool PictureCache::isSheetLoaded(std::string_view name) {
+    const Index::Sheet* sheet = index().findSheet(name);
+    return sheet && sheet->texture && (sheet->requested || sheet->texture->bytes() > 0);
+}
+
+void PictureCache::purgeUnused() {
+    // These hold pictures too, and are quickly read again.
+    const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+    std::erase_if(fonts_, unused);
+    std::erase_if(armatures_, unused);
+    std::erase_if(particles_, unused);
+    for (const auto& [name, sheet] : index().sheets)
+        if (sheet.texture.use_count() == 1) unloadSheet(name);
+}
+
+std::size_t PictureCache::decodedBytes() const {
+    std::size_t bytes = 0;
+    if (index_)
+        for (const auto& [name, sheet] : index_->sheets)
+            bytes += sheet.texture ? sheet.texture->bytes() : 0;
+    return bytes;
+}
+
+void PictureCache::addAnimation(std::string name, FrameAnimation animation) {
+    animations_[std::move(name)] = std::move(animation);
+}
+
+const FrameAnimation* PictureCache::animation(std::string_view name) const {
+    const auto found = animations_.find(name);
+    return found == animations_.end() ? nullptr : &found->second;
+}
+
+void PictureCache::removeAnimation(std::string_view name) {
+    animations_.erase(std::string(name));
+}
+
+template <class Data>
+std::shared_ptr<const Data> PictureCache::document(ByName<std::shared_ptr<const Data>>& cache,
+                                                   std::string_view folder, std::string_view file) {
+    const std::string path = fmt::format("{}/{}.json", folder, stemOf(file));
+    auto& data = cache[path];
+    if (data) return data;
+    try {
+        data = std::make_shared<const Data>(Data::parse(readOrThrow(runtime_.files, path), *this));
+    } catch (const std::exception& error) {
+        logProblem("cannot read {}: {}", path, error.what());
+        data = std::make_shared<const Data>();
+    }
+    return data;
+}
+
+std::shared_ptr<const BitmapFont> PictureCache::bitmapFont(std::string_view file) {
+    return document(fonts_, "font", file);
+}
+
+std::shared_ptr<const ArmatureData> PictureCache::armature(std::string_view file) {
+    return document(armatures_, "animations", file);
+}
+
+std::shared_ptr<const ParticleData> PictureCache::particles(std::string_view file) {
+    return document(particles_, "particle", file);
+}
+
+}  // namespace lantern

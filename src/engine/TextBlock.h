@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GObjectPtr.h"
+#include "engine/Sdl.h"
+#include "engine/TextStyle.h"
+
+struct _cairo;
+struct _PangoContext;
+struct _PangoLayout;
+struct _PangoLayoutLine;
+
+namespace lantern {
+
+class Canvas;
+class Texture;
+
+/// The share of the spare width that lies left of a text.
+double alignedShare(TextAlign align);
+
+/// One text, shaped, broken into lines and fitted to its box. Its space starts at its bottom left.
+///
+/// Pango shapes and breaks; the lines are stacked here, because the fonts of some scripts ask for twice the
+/// height of others.
+class TextBlock {
+public:
+    TextBlock(_PangoContext& context, const std::string& text, TextStyle style);
+    ~TextBlock();
+
+    Size size() const { return size_; }
+    /// The rectangle around the letters themselves.
+    Rect ink() const { return ink_; }
+    int lineCount() const { return int(lines_.size()); }
+    bool overflows() const { return overflows_; }
+
+    Rect caretRect(std::size_t byteIndex) const;
+    std::size_t indexAt(Vec2 point) const;
+
+    void draw(Canvas& canvas, Color color);
+    /// Frees the pictures that were not drawn since the last call.
+    void freeIdlePictures();
+
+private:
+    struct Line {
+        _PangoLayoutLine* shaped;
+        Vec2 baseline;  ///< Its left end.
+    };
+    struct Picture {
+        Color color;
+        double density;
+        std::unique_ptr<Texture> texture;
+        bool drawn = true;
+    };
+
+    void fit();
+    void setAt(double fontSize);
+    bool fitsWidth() const;
+    bool fitsHeight() const;
+    double lineHeight() const;
+
+    Rect paintedArea() const;
+    SdlPtr<SDL_Surface> paint(Color color, Vec2 topLeft, Size pixels, double density) const;
+    void paintLetters(_cairo* painter, Vec2 offset, Color fill, Color outline) const;
+
+    TextStyle style_;
+    GObjectPtr<_PangoLayout> layout_;
+    std::vector<Line> lines_;
+    std::vector<Picture> pictures_;
+    Size size_;
+    Rect ink_;
+    double fontSize_ = 0;
+    std::size_t byteCount_;
+    bool overflows_ = false;
+};
+
+}  // namespace lantern

@@ -1,0 +1,105 @@
+#include "engine/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include "base/Log.h"
+
+namespace lantern {
+namespace {
+
+constexpr auto pixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int bytesPerPixel = 4;
+
+}  // namespace
+
+SdlPtr<SDL_Surface> makeSurface(Size pixels) {
+    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, int(pixels.width), int(pixels.height),
+                                                               8 * bytesPerPixel, pixelFormat));
+    if (!surface) throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
+    return surface;
+}
+
+Color pixelOf(const SDL_Surface& surface, int x, int y) {
+    if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return colors::clear;
+    const std::uint32_t argb =
+        static_cast<const std::uint32_t*>(surface.pixels)[y * surface.pitch / bytesPerPixel + x];
+    return Color::hex(int(argb & 0xffffff)).withAlpha(int(argb >> 24));
+}
+
+Texture::Texture(std::filesystem::path file, bool opaque) : file_(std::move(file)), opaque_(opaque) {}
+
+Texture::Texture(SdlPtr<SDL_Surface> pixels) : pixels_(std::move(pixels)), size_(pixels_->w, pixels_->h) {}
+
+Texture::Decoded Texture::read(const std::filesystem::path& file) {
+    const SdlPtr<SDL_Surface> raw(IMG_Load(file.c_str()));
+    SdlPtr<SDL_Surface> pixels(raw ? SDL_ConvertSurfaceFormat(raw.get(), pixelFormat, 0) : nullptr);
+    if (!pixels) return {nullptr, SDL_GetError()};
+    return {std::move(pixels)};
+}
+
+void Texture::decode() {
+    if (pixels_ || uploaded_ || broken_) return;
+    Decoded decoded = decoding_.valid() ? decoding_.get() : read(file_);
+    pixels_ = std::move(decoded.pixels);
+    broken_ = !pixels_;
+    if (broken_)
+        logProblem("broken picture {}: {}", file_.string(), decoded.error);
+    else
+        size_ = {pixels_->w, pixels_->h};
+}
+
+void Texture::decodeInBackground() {
+    if (!pixels_ && !uploaded_ && !broken_ && !decoding_.valid())
+        decoding_ = std::async(std::launch::async, read, file_);
+}
+
+bool Texture::isDecoding() const {
+    return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+Size Texture::size() {
+    if (size_.empty()) decode();
+    return size_;
+}
+
+SDL_Texture* Texture::upload(SDL_Renderer& renderer) {
+    decode();
+    if (uploaded_ || broken_) return uploaded_.get();
+
+    const auto pixels = std::move(pixels_);
+    uploaded_.reset(
+        SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    broken_ = !uploaded_;
+    if (broken_) {
+        logProblem("cannot draw picture {}: {}", file_.string(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(uploaded_.get(), nullptr, pixels->pixels, pixels->pitch);
+    SDL_SetTextureScaleMode(uploaded_.get(), SDL_ScaleModeLinear);
+    return uploaded_.get();
+}
+
+void Texture::freePixels() {
+    decoding_ = {};
+    pixels_.reset();
+    uploaded_.reset();
+}
+
+std::size_t Texture::bytes() const {
+    return pixels_ || uploaded_ ? std::size_t(size_.width * size_.height) * bytesPerPixel : 0;
+}
+
+Color Texture::pixel(Vec2 fromTopLeft) {
+    decode();
+    const auto reread = uploaded_ ? read(file_).pixels : nullptr;
+    const SDL_Surface* pixels = reread ? reread.get() : pixels_.get();
+    return pixels ? pixelOf(*pixels, int(fromTopLeft.x), int(fromTopLeft.y)) : colors::clear;
+}
+
+}  // namespace lantern

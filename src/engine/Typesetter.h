@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/GObjectPtr.h"
+#include "engine/TextStyle.h"
+
+struct _PangoContext;
+
+namespace lantern {
+
+class TextBlock;
+
+/// Sets text, and remembers it: labels that read the same share one block, and a screen that is opened again
+/// finds its texts measured.
+class Typesetter {
+public:
+    std::shared_ptr<TextBlock> set(const std::string& text, const TextStyle& style);
+
+    /// Now and then frees the pictures of texts that are no longer drawn.
+    void frameDrawn();
+
+private:
+    struct Key {
+        std::string text;
+        TextStyle style;
+        bool operator==(const Key&) const = default;
+    };
+    struct HashOfText {
+        std::size_t operator()(const Key& key) const { return std::hash<std::string>()(key.text); }
+    };
+
+    _PangoContext& context();
+
+    GObjectPtr<_PangoContext> context_;
+    std::unordered_map<Key, std::shared_ptr<TextBlock>, HashOfText> blocks_;
+    std::size_t blocksInUse_ = 0;  ///< As last counted.
+    int framesDrawn_ = 0;
+};
+
+}  // namespace lantern

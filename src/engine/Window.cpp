@@ -1,0 +1,183 @@
+#include "engine/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/InputRouter.h"
+#include "engine/Keyboard.h"
+
+namespace lantern {
+namespace {
+
+constexpr double shareOfDesktop = 0.92;  // Leaves room for the title bar.
+constexpr double commonDesktopHeight = 1080;
+constexpr Size smallestWindow{240, 360};
+
+[[noreturn]] void failToOpen() {
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+}
+
+/// The design size, smaller on a small desktop and larger on a very large one.
+Size startingSize() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return designSize;
+    const double fits =
+        shareOfDesktop * std::min(desktop.w / designSize.width, desktop.h / designSize.height);
+    const double wanted = std::max(1.0, std::floor(2 * desktop.h / commonDesktopHeight) / 2);
+    const double half = std::floor(designSize.width * std::min(fits, wanted) / 2);
+    return {2 * half, 3 * half};
+}
+
+std::optional<EditKey> editKeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_UP: return EditKey::Up;
+        case SDLK_DOWN: return EditKey::Down;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return EditKey::Return;
+        default: return std::nullopt;
+    }
+}
+
+bool isPaste(const SDL_Keysym& key) {
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
+std::string clipboardText() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, std::optional<Size> size) : video_(SDL_INIT_VIDEO) {
+    if (!video_.started()) failToOpen();
+    // With no desktop SDL falls back on a window that nobody can see.
+    if (SDL_GetCurrentVideoDriver() == std::string("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("cannot open a window: there is no desktop to show it on");
+
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_EnableScreenSaver();
+
+    const Size wanted = size ? *size : startingSize();
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   int(wanted.width), int(wanted.height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) failToOpen();
+    SDL_SetWindowMinimumSize(window_.get(), int(smallestWindow.width), int(smallestWindow.height));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) failToOpen();
+    SDL_StopTextInput();
+}
+
+Size Window::frameSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {std::max(1, width), std::max(1, height)};
+}
+
+void Window::startTextInput(const Rect& field, Size screenSize) {
+    const Rect box = screenToWindow(screenSize).apply(field);
+    const SDL_Rect place{int(box.x), int(box.y), int(box.width), int(box.height)};
+    SDL_SetTextInputRect(&place);
+    SDL_StartTextInput();
+}
+
+void Window::stopTextInput() {
+    composing_ = false;
+    SDL_StopTextInput();
+}
+
+void Window::pumpEvents(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type != SDL_MOUSEMOTION) flushMotion(engine);
+        handle(event, engine);
+    }
+    flushMotion(engine);
+}
+
+void Window::handle(const SDL_Event& event, Engine& engine) {
+    switch (event.type) {
+        case SDL_QUIT: engine.quit(); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window.event, engine); break;
+        case SDL_KEYDOWN: handleKey(event.key, engine); break;
+        case SDL_MOUSEMOTION: pendingMotion_ = toScreen(event.motion.x, event.motion.y, engine); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                engine.input().touchDown(toScreen(event.button.x, event.button.y, engine));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                engine.input().touchUp(toScreen(event.button.x, event.button.y, engine));
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.preciseY != 0)
+                engine.input().wheel(toScreen(event.wheel.mouseX, event.wheel.mouseY, engine),
+                                     event.wheel.preciseY);
+            break;
+        case SDL_TEXTINPUT:
+            composing_ = false;
+            engine.keyboard().type(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            composing_ = event.edit.text[0] != '\0';
+            engine.keyboard().compose(event.edit.text);
+            break;
+        default: break;
+    }
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& key, Engine& engine) const {
+    if (composing_) return;  // The keys belong to the input method.
+    if (key.keysym.sym == SDLK_ESCAPE && !key.repeat) engine.input().pressKey(Key::Back);
+    if (key.keysym.sym == SDLK_APPLICATION && !key.repeat) engine.input().pressKey(Key::Menu);
+    if (isPaste(key.keysym)) engine.keyboard().type(clipboardText());
+    if (const auto edit = editKeyOf(key.keysym.sym)) engine.keyboard().press(*edit);
+}
+
+void Window::handleWindowEvent(int event, Engine& engine) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine.input().cancelTouches(); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: setHidden(true); break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: setHidden(false); break;
+        default: break;
+    }
+}
+
+void Window::flushMotion(Engine& engine) {
+    if (const auto point = std::exchange(pendingMotion_, std::nullopt)) engine.input().touchMove(*point);
+}
+
+void Window::setHidden(bool hidden) {
+    if (std::exchange(hidden_, hidden) != hidden) hiddenChanged.emit(hidden);
+}
+
+Transform Window::screenToWindow(Size screenSize) const {
+    int width = 0;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    const double unitsPerPixel = width / frameSize().width;
+    const Rect area = areaFor(screenSize);
+    const double scale = unitsPerPixel * area.width / screenSize.width;
+    return Transform::placing(Vec2(area.x, area.top()) * unitsPerPixel, {scale, -scale});
+}
+
+Vec2 Window::toScreen(int x, int y, const Engine& engine) const {
+    return screenToWindow(engine.screenSize()).inverse().apply(Vec2(x, y));
+}
+
+}  // namespace lantern

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Signal.h"
+#include "engine/Display.h"
+#include "engine/Sdl.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+
+namespace lantern {
+
+class Engine;
+
+/// The desktop's window, standing in for a phone's screen: the left mouse button is a finger and Esc is the
+/// back key. It can be resized, and uses every pixel of a dense screen.
+class Window : public Display {
+public:
+    /// Without a size, it takes the design size, or less if the desktop is smaller. Throws if it cannot open.
+    Window(const std::string& title, std::optional<Size> size);
+
+    SDL_Renderer& renderer() override { return *renderer_; }
+    Size frameSize() const override;
+    bool isLive() const override { return true; }
+    void startTextInput(const Rect& field, Size screenSize) override;
+    void stopTextInput() override;
+
+    /// Hands the engine the input since the last frame. Mouse motion comes as one move.
+    void pumpEvents(Engine& engine);
+    /// A hidden window need not be drawn.
+    bool isHidden() const { return hidden_; }
+
+    /// Tells, with true, that the window was minimised or hidden, and with false that it is back.
+    Signal<bool> hiddenChanged;
+
+private:
+    void handle(const SDL_Event& event, Engine& engine);
+    void handleKey(const SDL_KeyboardEvent& key, Engine& engine) const;
+    void handleWindowEvent(int event, Engine& engine);
+    void flushMotion(Engine& engine);
+    void setHidden(bool hidden);
+    /// From screen points to the window's own coordinates, which on a dense screen are not pixels.
+    Transform screenToWindow(Size screenSize) const;
+    Vec2 toScreen(int x, int y, const Engine& engine) const;
+
+    SdlSubsystem video_;
+    SdlPtr<SDL_Window> window_;
+    SdlPtr<SDL_Renderer> renderer_;
+    std::optional<Vec2> pendingMotion_;
+    bool composing_ = false;
+    bool hidden_ = false;
+};
+
+}  // namespace lantern

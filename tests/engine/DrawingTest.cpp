@@ -1,0 +1,267 @@
+#include "engine/Armature.h"
+#include "engine/Audio.h"
+#include "engine/BitmapLabel.h"
+#include "engine/Canvas.h"
+#include "engine/ClipNode.h"
+#include "engine/ColorLayer.h"
+#include "engine/GradientLayer.h"
+#include "engine/NineSlice.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PictureCache.h"
+#include "engine/ProgressTimer.h"
+#include "engine/SpriteBatch.h"
+#include "tests/engine/EngineTest.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color red{255, 0, 0};
+constexpr Color green{0, 255, 0};
+constexpr Color blue{0, 0, 255};
+
+MATCHER_P(LooksLike, color, "") {
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 24;
+}
+
+/// Has one sheet of four quarters at density 2: red and green above, blue and white below.
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        OffscreenDisplay sheet({80, 80});
+        Canvas canvas(sheet.renderer(), {2, 2}, Rect(sheet.frameSize()));
+        canvas.fillRect({0, 1, 1, 1}, red);
+        canvas.fillRect({1, 1, 1, 1}, green);
+        canvas.fillRect({0, 0, 1, 1}, blue);
+        canvas.fillRect({1, 0, 1, 1}, colors::white);
+        EXPECT_TRUE(sheet.savePng(content_.path() / "kit.sheet.png"));
+        write("pictures.json", R"({
+            "sheets": {"kit": {"file": "kit.sheet.png"}, "cut": {"file": "cut.png"}, "gone": {"file": "gone.png"}},
+            "pictures": {
+                "quarters.png": {"sheet": "kit", "rect": [0, 0, 80, 80], "size": [40, 40], "insets": [25, 5, 5, 25]},
+                "dot01.png": {"sheet": "kit", "rect": [0, 0, 40, 40], "size": [20, 20]},
+                "dot02.png": {"sheet": "kit", "rect": [40, 0, 40, 40], "size": [20, 20]},
+                "cut.png": {"sheet": "cut", "rect": [0, 0, 8, 8], "size": [8, 8]},
+                "gone.png": {"sheet": "gone", "rect": [0, 0, 8, 8], "size": [8, 8]}},
+            "captions": {"en": {"dot01.png": {"sheet": "kit", "rect": [0, 40, 40, 40], "size": [20, 20]}}}})");
+    }
+
+    template <class T, class... Args>
+    T& place(Args... args) {
+        T& node = scene().add<T>(args...);
+        node.setPosition({100, 100});
+        return node;
+    }
+
+    /// What is drawn around (100, 100): top left, top right, bottom left, bottom right.
+    void expectQuarters(const std::array<Color, 4>& expected) {
+        engine_.draw();
+        EXPECT_THAT((std::array{colorAt(90, 110), colorAt(110, 110), colorAt(90, 90), colorAt(110, 90)}),
+                    ElementsAre(LooksLike(expected[0]), LooksLike(expected[1]), LooksLike(expected[2]),
+                                LooksLike(expected[3])));
+    }
+
+    PictureCache& pictures_ = engine_.pictures();
+};
+
+TEST_F(Drawing, SpritesFlipTurnCropAndTint) {
+    auto& sprite = place<Sprite>("quarters.png");
+    expectQuarters({red, green, blue, colors::white});
+    sprite.setRotation(90);
+    expectQuarters({blue, red, colors::white, green});
+    sprite.setFlipX(true);
+    expectQuarters({colors::white, green, blue, red});
+    sprite.setRotation(0);
+    sprite.setScale(40);
+    sprite.setPosition({500, 500});
+    expectQuarters({colors::white, colors::white, colors::white, colors::white});
+
+    sprite.removeSelf();
+    auto& half = place<Sprite>("quarters.png");
+    half.crop({20, 0, 20, 40});
+    half.setSize({40, 40});
+    half.setColor(red);
+    expectQuarters({colors::black, colors::black, red, red});
+}
+
+TEST_F(Drawing, OpacityCascadesExceptFromLayersAndLightAddsUp) {
+    auto& layer = scene().add<ColorLayer>(blue.withAlpha(128));
+    Node& group = layer.add();
+    group.setOpacity(128);
+    auto& glow = group.add<Sprite>("dot01.png");
+    glow.setPosition({100, 100});
+    glow.setAdditive(true);
+    layer.addChild(make<GradientLayer>(green, colors::black, Size(50, 200)), -1);
+
+    engine_.draw();
+    EXPECT_THAT(colorAt(100, 100), LooksLike(Color(128, 0, 128)));
+    EXPECT_THAT(colorAt(25, 198), LooksLike(Color(0, 127, 128)));
+    EXPECT_THAT(colorAt(25, 1), LooksLike(Color(0, 0, 128)));
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsMargins) {
+    auto& panel = place<NineSlice>("quarters.png");
+    panel.align(anchor::bottomLeft, {0, 0}).setSize({400, 400});
+    engine_.draw();
+    EXPECT_THAT(
+        (std::array{colorAt(17, 17), colorAt(22, 17), colorAt(17, 22), colorAt(22, 22), colorAt(399, 399)}),
+        ElementsAre(LooksLike(blue), LooksLike(colors::white), LooksLike(red), LooksLike(green),
+                    LooksLike(green)));
+    EXPECT_EQ(colorAt(400, 399), colors::black);
+}
+
+TEST_F(Drawing, ClipsNestAndTakeThreeShapes) {
+    auto& outer = scene().add<ClipNode>(Rect(0, 0, 100, 200));
+    auto& clip = outer.add<ClipNode>(Rect(0, 100, 200, 100));
+    clip.add<ColorLayer>(red);
+    expectQuarters({red, colors::black, colors::black, colors::black});
+    outer.setClippingEnabled(false);
+    clip.setClipHole({100, 100, 50, 50});
+    expectQuarters({red, colors::black, red, red});
+    outer.setClippingEnabled(true);
+    clip.setClipCircle({110, 110}, 24);
+    expectQuarters({red, colors::black, colors::black, colors::black});
+}
+
+TEST_F(Drawing, ProgressTimersAndBatchesShowTheirShare) {
+    auto& timer = place<ProgressTimer>("quarters.png");
+    timer.runAction(progressTo(1, 100));
+    play(0.5);
+    expectQuarters({red, colors::black, blue, colors::black});
+    timer.setSweep(ProgressTimer::Sweep::Clockwise);
+    expectQuarters({colors::black, green, colors::black, colors::white});
+    place<SpriteBatch>("dot01.png").addCopy({-10, -10});
+    expectQuarters({colors::black, green, red, colors::white});
+}
+
+TEST_F(Drawing, FramesAdvanceAndCaptionsFollowTheLanguage) {
+    auto& sprite = place<Sprite>();
+    sprite.runAction(forever(animate({numberedFrames("dot", 2), 0.2})));
+    for (const Color expected : {red, green, green, red}) {
+        play(frame);
+        engine_.draw();
+        EXPECT_THAT(colorAt(100, 100), LooksLike(expected));
+    }
+    pictures_.setLanguage("en");
+    EXPECT_EQ(pictures_.picture("#dot01.png").source.y, 40);
+}
+
+TEST_F(Drawing, AnArmatureBlendsItsKeysHoldsAndResumes) {
+    write("animations/walker.json", R"({"size": [0, 0],
+        "parts": [{"name": "body", "picture": "dot01.png", "anchor": [0.5, 0.5], "x": -10, "y": -10}],
+        "animations": {"Walk": {"duration": 1, "loop": true, "tracks": {"body": [
+            {"time": 0, "x": -10, "y": 10}, {"time": 1, "x": 30, "y": 10, "picture": "dot02.png"}]}}}})");
+    auto& walker = place<Armature>("walker.json");
+    expectQuarters({colors::black, colors::black, red, colors::black});
+    walker.play("Walk");
+    play(1.5);
+    walker.pause();
+    play(0.3);
+    expectQuarters({colors::black, red, colors::black, colors::black});
+    walker.resume();
+    play(0.5);
+    expectQuarters({red, colors::black, colors::black, colors::black});
+
+    walker.play("Walk", false);
+    play(2);
+    engine_.draw();
+    EXPECT_THAT(colorAt(130, 110), LooksLike(green));
+}
+
+TEST_F(Drawing, ParticlesFlyAndTheSystemLeavesAfterTheLast) {
+    write("particle/jet.json",
+          R"({"picture": "dot01.png", "additive": false, "duration": 0.5, "rate": 10, "max": 50,
+        "area": [0, 0], "life": [1, 0], "angle": [90, 0], "speed": [100, 0], "spin": [0, 0], "gravity": [0, 0],
+        "startSize": [12, 0], "endSize": [12, 0], "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 1]})");
+    place<ParticleSystem>("jet.plist").setRemovesWhenFinished(true);
+    play(0.8);
+    engine_.draw();
+    EXPECT_THAT(colorAt(100, 170), LooksLike(red));
+    EXPECT_EQ(colorAt(100, 110), colors::black);
+    play(0.8);
+    EXPECT_TRUE(scene().children().empty());
+}
+
+TEST_F(Drawing, BitmapLabelsLayTheirLettersInARow) {
+    write("font/digits.json",
+          R"({"lineHeight": 30, "glyphs": {"万": {"picture": "dot01.png", "advance": 15}}})");
+    EXPECT_EQ(make<BitmapLabel>("万?万", "digits.fnt")->size(), Size(30, 30));
+    place<BitmapLabel>("", "quarters.png", Size(20, 20), '0').setText("21");
+    engine_.draw();
+    EXPECT_THAT(colorAt(90, 100), LooksLike(blue));
+    EXPECT_THAT(colorAt(110, 100), LooksLike(green));
+}
+
+TEST_F(Drawing, PixelsAreDecodedOnlyToBeSeenAndComeBackAfterAPurge) {
+    auto& sprite = place<Sprite>("quarters.png");
+    sprite.setPosition({-100, 100});
+    engine_.draw();
+    EXPECT_EQ(pictures_.decodedBytes(), 0);
+
+    sprite.setPosition({100, 100});
+    pictures_.unloadSheet("kit.plist");
+    expectQuarters({red, green, blue, colors::white});
+    pictures_.purgeUnused();
+    EXPECT_EQ(pictures_.decodedBytes(), 80 * 80 * 4);
+    sprite.removeSelf();
+    play(frame);
+    pictures_.purgeUnused();
+    EXPECT_FALSE(pictures_.isSheetLoaded("kit.plist"));
+}
+
+TEST_F(Drawing, BackgroundLoadsCompleteInAFrameUnlessCancelled) {
+    PictureCache pictures(runtime_, true);
+    const Subscription wanted = pictures.loadSheetInBackground("kit.plist", note("kit"));
+    pictures.loadSheetInBackground("kit.plist", note("cancelled")).cancel();
+    EXPECT_TRUE(heard_.empty());
+    while (wanted.active())
+        pictures.finishLoads();
+    EXPECT_THAT(heard_, ElementsAre("kit"));
+    EXPECT_EQ(pictures.decodedBytes(), 80 * 80 * 4);
+}
+
+TEST_F(Drawing, EachMissingOrBrokenFileGivesOneLineThatNamesIt) {
+    write("cut.png", readFile(content_.path() / "kit.sheet.png")->substr(0, 60));
+    write("font/torn.json", R"({"lineHeight": 30, "gly)");
+    write("animations/odd.json", R"({"size": "large"})");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"unknown.png",
+         [&] {
+             place<NineSlice>("unknown.png").setSize({50, 50});
+         }},
+        {"gone.png", [&] { place<Sprite>("gone.png"); }},
+        {"cut.png", [&] { place<Sprite>("cut.png"); }},
+        {"nowhere.plist", [&] { pictures_.loadSheet("nowhere.plist"); }},
+        {"torn.json", [&] { place<BitmapLabel>("12", "torn.fnt"); }},
+        {"odd.json", [&] { place<Armature>("odd.json").play("Animation1"); }},
+        {"none.json", [&] { place<ParticleSystem>("none.plist"); }},
+        {"mute.mp3", [&] { engine_.audio().playEffect("mute.mp3"); }},
+    };
+    for (const auto& [file, use] : cases) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            use();
+            play(frame);
+            engine_.draw();
+        }
+        EXPECT_THAT(log_.takeProblems(), ElementsAre(HasSubstr(file)));
+    }
+
+    write("pictures.json", "{");
+    pictures_.setLanguage("en");
+    EXPECT_FALSE(pictures_.hasPicture("dot01.png"));
+    EXPECT_THAT(log_.takeProblems(), ElementsAre(HasSubstr("pictures.json")));
+}
+
+TEST_F(Drawing, ABrokenSoundIsReportedByARealMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    write("sound/noise.mp3", "this is no sound");
+    Audio audio(runtime_, true);
+    EXPECT_EQ(audio.playEffect("noise.mp3"), 0);
+    EXPECT_EQ(audio.playEffect("noise.mp3"), 0);
+    EXPECT_THAT(log_.takeProblems(), ElementsAre(HasSubstr("noise.mp3")));
+}
+
+}  // namespace
+}  // namespace lantern
