@@ -41,7 +41,7 @@ void UIListViewEx::refreshData() {
     for (const ItemPtr& item : std::vector(getItems()))
         redraw(*item);
     adjustRows();
-    if (shrank && lengthAfterView() < 0) setScrollOffset(scrollOffset() + lengthAfterView());
+    if (shrank) setScrollOffset(scrollOffset());
 }
 
 void UIListViewEx::UpdateOneItemByIndex(std::size_t index) {

@@ -1,5 +1,7 @@
 #include "app/config/troop/TroopLT.h"
 
+#include "app/config/ItemLibClassify.h"
+#include "app/constant/PropertyAdditionID.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 
@@ -49,6 +51,14 @@ std::int64_t TroopLT::total(const Amounts& troops, int TroopRow::*figure) const 
     for (const auto& [kind, count] : troops)
         sum += columnOf(find(kind), figure).value_or(0) * count;
     return sum;
+}
+
+bool isTrap(int kind) {
+    return ItemLibClassify::GetCateIDOID(kind) == objectCateID::TRAP_ARMY;
+}
+
+int speedAdditionOf(int kind) {
+    return isTrap(kind) ? PropertyAdditionID::TrapBuildSpeed : PropertyAdditionID::TrainSpeed;
 }
 
 std::int64_t reducedUpkeep(std::int64_t upkeep, double reduction) {

@@ -6,6 +6,7 @@
 
 #include "app/config/Amounts.h"
 #include "app/config/Tables.h"
+#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 
 namespace lantern {
@@ -98,6 +99,14 @@ private:
     std::vector<int> ids_;
 };
 
+/// Wounded troops eat nothing, at home or away.
+constexpr bool isWounded(TroopState state) {
+    return state == TroopState::Troop_Injured || state == TroopState::Troop_Cure;
+}
+
+bool isTrap(int kind);
+/// The addition that shortens the making of a kind.
+int speedAdditionOf(int kind);
 /// The food that troops eat in an hour once `reduction`, a fraction, is taken off.
 std::int64_t reducedUpkeep(std::int64_t upkeep, double reduction);
 

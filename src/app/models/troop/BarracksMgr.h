@@ -83,7 +83,7 @@ private:
     void onCureList(const tutorial::CureTroopListPB& list);
     void onCureReply(const tutorial::CureTroopPB& reply);
     void onCureFinish(const tutorial::CureTroopPB& job);
-    void onTroopCenter(const tutorial::CityDataPB& city);
+    void onTroopCenter(const tutorial::CityDataPB& record);
     void onDismissReply(const tutorial::TroopProductPB& reply);
 
     void InitCompleteNotice(FirstReply reply);

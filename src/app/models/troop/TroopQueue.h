@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/models/queue/QueueOwner.h"
+#include "protocol/Pairs.h"
 
 namespace lantern {
 
@@ -19,8 +20,6 @@ struct TroopJob {
 /// The training, trap or healing jobs of all the player's cities. Every change is announced as a queue event.
 class TroopQueue {
 public:
-    using Troops = google::protobuf::RepeatedPtrField<tutorial::SingleDataPB>;
-
     explicit TroopQueue(QueueType queueType) : queueType_(queueType) {}
 
     /// By time id.
@@ -31,7 +30,7 @@ public:
     bool isBusy(IdPair city) const;
 
     /// Adds the job, or replaces the one with that time id.
-    void put(int timeID, IdPair city, const Troops& troop, const tutorial::TimeInfoPB& timeInfo);
+    void put(int timeID, IdPair city, const Pairs& troop, const tutorial::TimeInfoPB& timeInfo);
     /// The job must be held.
     void retime(const tutorial::TimeInfoPB& timeInfo);
     void remove(int timeID);
