@@ -59,4 +59,24 @@ Node* seekNodeByTag(Node* parent, int tag) {
     return seek(parent, [tag](const Node& node) { return node.tag() == tag; });
 }
 
+Node* seekComponents(Node* parent, std::string_view nodeName, int componentIdx) {
+    return seekNodeByName(seekNodeByName(parent, nodeName), "Component" + std::to_string(componentIdx));
+}
+
+Node* seekNodeByNameFast(Node* parent, std::string_view name) {
+    if (!parent || parent->name() == name) return parent;
+    for (const NodePtr& child : parent->children()) {
+        // Every node of a layout has a name, so one without is a widget's own wrapping.
+        if (child->name() != name && !child->name().empty()) continue;
+        if (Node* found = seekNodeByNameFast(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+Node* seekNodeByPath(Node* parent, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    Node* step = seekNodeByNameFast(parent, path.substr(0, slash));
+    return slash == std::string_view::npos ? step : seekNodeByPath(step, path.substr(slash + 1));
+}
+
 }  // namespace lantern

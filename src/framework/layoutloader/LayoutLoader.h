@@ -42,5 +42,12 @@ LayoutLoader& layoutloader();
 /// These search depth first, starting with `parent` itself, and give null for no parent or no match.
 Node* seekNodeByName(Node* parent, std::string_view name);
 Node* seekNodeByTag(Node* parent, int tag);
+/// The node "Component" and the number, inside the node of that name.
+Node* seekComponents(Node* parent, std::string_view nodeName, int componentIdx);
+
+/// `parent` itself or a child of it as the layout nests them: what scrolls counts as the scroll view's children.
+Node* seekNodeByNameFast(Node* parent, std::string_view name);
+/// Takes one such step for each name between slashes.
+Node* seekNodeByPath(Node* parent, std::string_view path);
 
 }  // namespace lantern
