@@ -31,6 +31,8 @@ public:
 
     /// The nodes that hear the current touch, topmost first.
     std::vector<std::shared_ptr<Node>> claimants() const;
+    /// Whether one node has taken the current touch for itself.
+    bool isTouchTaken() const { return taken_; }
 
 private:
     friend class Node;

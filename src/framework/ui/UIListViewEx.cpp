@@ -41,7 +41,7 @@ void UIListViewEx::refreshData() {
     for (const ItemPtr& item : std::vector(getItems()))
         redraw(*item);
     adjustRows();
-    if (shrank) setScrollOffset(scrollOffset());
+    if (shrank && lengthAfterView() < 0) setScrollOffset(scrollOffset() + lengthAfterView());
 }
 
 void UIListViewEx::UpdateOneItemByIndex(std::size_t index) {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/InputRouter.h"
 #include "framework/ui/ScrollBar.h"
 
 namespace lantern {
@@ -275,15 +277,27 @@ void UIScrollView::endTouch(const TouchEvent& event) {
 }
 
 bool UIScrollView::watchTouch(const TouchEvent& event) {
-    if (event.phase != TouchPhase::Moved || !takesDrags_) return true;
-    if (!isDragAlongAxis(event.position - event.start)) return true;
+    if (event.phase != TouchPhase::Moved || engine().input().isTouchTaken()) return true;
+    const Vec2 travel = event.position - event.start;
+    if (!wantsDrag(travel) || innerViewWantsDrag(travel)) return true;
     if (pressed_ || beginTouch(event.start)) touchNode_.takeTouch();
     return true;
 }
 
-bool UIScrollView::isDragAlongAxis(Vec2 travel) const {
+bool UIScrollView::wantsDrag(Vec2 travel) const {
     const Vec2 along = alongAxis(travel);
-    return along.length() >= takeOverThreshold && along.length() >= (travel - along).length();
+    return takesDrags_ && along.length() >= std::max(takeOverThreshold, (travel - along).length());
+}
+
+bool UIScrollView::innerViewWantsDrag(Vec2 travel) const {
+    for (const NodePtr& claimant : engine().input().claimants()) {
+        if (!contains(*claimant)) continue;
+        for (const Node* node = claimant.get(); node != this; node = node->parent()) {
+            const auto* inner = dynamic_cast<const UIScrollView*>(node);
+            if (inner && inner->wantsDrag(travel)) return true;
+        }
+    }
+    return false;
 }
 
 bool UIScrollView::roll(const WheelEvent& event) {

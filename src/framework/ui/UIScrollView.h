@@ -134,7 +134,8 @@ private:
     void moveTouch(const TouchEvent& event);
     void endTouch(const TouchEvent& event);
     bool watchTouch(const TouchEvent& event);
-    bool isDragAlongAxis(Vec2 travel) const;
+    bool wantsDrag(Vec2 travel) const;
+    bool innerViewWantsDrag(Vec2 travel) const;
     bool roll(const WheelEvent& event);
 
     Vec2 alongAxis(Vec2 step) const;

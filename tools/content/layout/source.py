@@ -99,7 +99,12 @@ def read_yaml(path):
 def _substitute(value, arguments):
     """Replaces $name and ${name}. A value that is one reference alone keeps the argument's type."""
     if isinstance(value, _Mapping):
-        return value.replaced({key: _substitute(item, arguments) for key, item in value.items()})
+        # A repeat inside a repeat has a $n and an $item of its own.
+        own = ("n", "item") if "each" in value else ()
+        inner = {name: argument for name, argument in arguments.items() if name not in own}
+        return value.replaced(
+            {key: _substitute(item, arguments if key == "each" else inner) for key, item in value.items()}
+        )
     if isinstance(value, list):
         return [_substitute(item, arguments) for item in value]
     if not isinstance(value, str):

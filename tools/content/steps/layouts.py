@@ -9,7 +9,11 @@ def run(step):
     paths = step.sources("layouts/**/*.yaml")
     library = source.Library(path for path in paths if path.name == source.STYLES_FILE)
     for path in paths:
-        if path.name != source.STYLES_FILE:
-            name = f"{path.stem}.json"
-            step.provide("layout", name, path)
-            step.write_json(f"ui/{name}", document.compile_layout(library.read(path), library.palette, step.refer))
+        if path.name == source.STYLES_FILE:
+            continue
+        try:
+            layout = document.compile_layout(library.read(path), library.palette, step.refer)
+        except (AttributeError, TypeError, ValueError) as error:
+            raise source.LayoutError(path, f"a value is of the wrong kind ({error})") from error
+        step.provide("layout", f"{path.stem}.json", path)
+        step.write_json(f"ui/{path.stem}.json", layout)

@@ -1,0 +1,79 @@
+"""The layout compiler: where it puts things, and which mistakes it refuses."""
+
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
+
+import pipeline
+from layout import document, source
+
+
+class LayoutCompilerTest(unittest.TestCase):
+    library = source.Library([pipeline.CONTENT / "layouts/styles.yaml"])
+
+    def compile(self, text):
+        """The options of the named widgets."""
+        path = Path(self.enterContext(tempfile.TemporaryDirectory())) / "Test.yaml"
+        path.write_text(text)
+        self.references = set()
+        tree = document.compile_layout(
+            self.library.read(path), self.library.palette, lambda kind, name, _: self.references.add((kind, name))
+        )
+        nodes, named = [tree["widgetTree"]], {}
+        for node in nodes:
+            named[node["options"].get("name")] = node["options"]
+            nodes += node["children"]
+        return named
+
+    def test_arranges_boxes_from_the_bottom_left(self):
+        cases = {
+            "pad: 10, gap: 20, row: [{box: a, w: 60}, {box: b, w: fill 2}, {box: c}]": [90, 10, 200, 80],
+            "column: [{box: a, h: 30}, {box: b, size: [50%, 20], margin: [5, 0]}]": [105, 45, 210, 20],
+            "justify: spread, align: end, row: [{box: a, size: 20}, {box: b, size: 20}]": [400, 0, 20, 20],
+            "columns: 2, gap: 20, grid: [box: a, box: c, box: d, box: b]": [220, 0, 200, 40],
+            "pad: 10, row: [box: a, {box: b, size: 20, at: top-right, offset: [5, -5]}]": [405, 85, 20, 20],
+        }
+        for children, expected in cases.items():
+            with self.subTest(children):
+                box = self.compile(f"{{size: [420, 100], {children}}}")["b"]
+                self.assertEqual([box[key] for key in ("x", "y", "width", "height")], expected)
+
+    def test_what_fills_takes_the_screens_extra_height(self):
+        named = self.compile("{screen: ~, column: [title: head, list: rows, green: foot]}")
+        slopes = [(named[name].get("stretchY"), named[name].get("stretchHeight")) for name in ("head", "rows", "foot")]
+        self.assertEqual(slopes, [(1, None), (None, 1), (None, None)])
+
+    def test_repeats_pieces_and_declares_what_they_use(self):
+        named = self.compile(
+            "{box: root, w: 400, styles: {cost: {params: {of: ~}, row: [{glyph: ~, picture: $of}, {hint: lab_$of, text: $of}]}},"
+            " column: [{each: [food, wood], cost: ~, of: $item, tag: $n, name: cost_$n}]}"
+        )
+        self.assertEqual((named["root"]["height"], named["cost_2"]["tag"]), (64, 2))
+        self.assertEqual(named["lab_wood"]["textKey"], "wood")
+        self.assertLessEqual({("picture", "food.png"), ("text", "wood")}, self.references)
+
+    def test_a_repeat_inside_a_repeat_counts_for_itself(self):
+        named = self.compile("{w: 400, column: [{each: [{line: a}, {line: b}], row: [{each: 2, body: $line$n}]}]}")
+        self.assertEqual(set(named), {None, "a1", "a2", "b1", "b2"})
+
+    def test_refuses_mistakes_by_file_and_line(self):
+        cases = {
+            "{bodi: a}": "did you mean 'body'",
+            "{body: a, color: mauve}": "no colour 'mauve'",
+            "{body: a, fontSize: 9}": "cannot be read",
+            "{green: a, h: 30}": "at least 44",
+            "{row: [{each: 3, green: ~}]}": "needs 480 points of width but has 200",
+            "{body: a, w: wide}": "not a length",
+            "{scroll: a, column: [list: b]}": "cannot fill",
+            "{body: a, w: 1, w: 2}": "written twice",
+        }
+        for child, message in cases.items():
+            with self.subTest(child), self.assertRaisesRegex(pipeline.ContentError, f"Test.yaml:3: .*{message}"):
+                self.compile(f"size: 200\ncolumn:\n  - {child}\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,173 @@
+#include <nlohmann/json.hpp>
+
+#include "UiTest.h"
+#include "framework/layoutloader/LayoutLoader.h"
+#include "framework/ui/LayoutView.h"
+#include "framework/ui/UIInput.h"
+#include "framework/ui/UIListView.h"
+#include "framework/ui/UISlider.h"
+
+namespace lantern {
+namespace {
+
+using nlohmann::json;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+json node(const std::string& classname, json options, std::vector<json> children = {}) {
+    return {{"classname", classname}, {"options", options}, {"children", children}};
+}
+
+/// 20 by 10, which the editor left at (1, 2).
+json ruled(const std::string& name, json rule) {
+    return node(
+        "Node",
+        {{"name", name}, {"x", 1}, {"y", 2}, {"width", 20}, {"height", 10}, {"layoutParameter", rule}});
+}
+
+json beside(const std::string& sibling, int align) {
+    return {{"type", 2}, {"align", align}, {"relativeToName", sibling}, {"marginLeft", 3}, {"marginTop", 4}};
+}
+
+json panel(std::vector<json> children) {
+    return node("Panel", {{"width", 200}, {"height", 100}, {"anchorPointX", 0}, {"anchorPointY", 0}},
+                children);
+}
+
+class LayoutLoaderTest : public UiTest {
+protected:
+    LayoutLoaderTest() {
+        runtime.files.addSearchPath(home.path(), true);
+        layoutloader().setTranslator([](std::string_view key) { return "<" + std::string(key) + ">"; });
+    }
+
+    void write(const std::string& text) { ASSERT_TRUE(writeFile(home.path() / "ui/test.json", text)); }
+    NodePtr load(const json& root) {
+        layoutloader().PurgeFileNodePool();
+        write(json{{"widgetTree", root}}.dump());
+        return layoutloader().load("test.json");
+    }
+};
+
+TEST_F(LayoutLoaderTest, ReadsAFileOnceAndBuildsIndependentTrees) {
+    const NodePtr first = load(panel({node("Label", {{"name", "lab"}, {"textKey", "hello"}})}));
+    first->find<Label>("lab")->setText("changed");
+    write("no longer a layout");
+    EXPECT_EQ(layoutloader().load("test.json")->find<Label>("lab")->text(), "<hello>");
+}
+
+TEST_F(LayoutLoaderTest, ABrokenFileGivesOneLineAndIsTriedAgain) {
+    EXPECT_EQ(layoutloader().load("test.json"), nullptr);
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("load file fail:test.json")));
+
+    std::string deep = R"({"widgetTree":)";
+    for (int level = 0; level < 5000; ++level)
+        deep += R"({"children":[)";
+    for (int level = 0; level < 5000; ++level)
+        deep += "]}";
+    for (const std::string& text :
+         std::vector<std::string>{"", R"({"widgetTree": {"classn)", "[1]", "{}", "\xff\xfe",
+                                  R"({"widgetTree": 3})", R"({"widgetTree": {}})", deep + "}"}) {
+        layoutloader().DeljsonFileByFileName("test.json");
+        write(text);
+        EXPECT_EQ(layoutloader().load("test.json"), nullptr);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("test.json"))) << text.substr(0, 40);
+    }
+
+    write(json{{"widgetTree", panel({})}}.dump());
+    EXPECT_NE(layoutloader().load("test.json"), nullptr);
+}
+
+TEST_F(LayoutLoaderTest, ValuesOfAnyTypeDoNoHarmAndUnknownClassesAreLeftOut) {
+    for (const json& wild : {json("x"), json(-1e300), json(1e300), json::array({1}), json(true)}) {
+        json options;
+        for (const char* key :
+             {"x", "width", "height", "fontSize", "hAlignment", "direction", "percent", "tag", "normalData",
+              "maxLength", "gravity", "innerHeight", "outline", "areaWidth"}) {
+            options[key] = wild;
+        }
+        std::vector<json> children{node("Teapot", {}, {node("Node", {{"name", "below"}})})};
+        for (const char* classname : {"Panel", "Label", "Button", "ImageView", "CheckBox", "LoadingBar",
+                                      "Slider", "TextField", "ScrollView", "ListView", "PageView"}) {
+            children.push_back(node(classname, options, {node("Node", options)}));
+        }
+        const Node& root = scene().addChild(load(panel(children)));
+        game.draw();
+        EXPECT_THAT(root.children(), SizeIs(children.size() - 1));
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("not support node:Teapot")));
+    }
+}
+
+TEST_F(LayoutLoaderTest, PlacesChildrenByTheirRules) {
+    const struct {
+        json rule;
+        Vec2 expected;
+    } cases[] = {
+        {{{"type", 0}}, {1, 2}},
+        {{{"type", 1}, {"gravity", 3}}, {190, 2}},
+        {{{"type", 1}, {"gravity", 2}}, {1, 95}},
+        {beside("", 1), {13, 91}},
+        {beside("", 8), {100, 5}},
+        {beside("middle", 10), {103, 60}},
+        {beside("middle", 14), {80, 50}},
+        {beside("middle", 16), {123, 46}},
+        {beside("middle", 21), {100, 36}},
+    };
+    for (const auto& [rule, expected] : cases) {
+        const NodePtr root = load(panel({ruled("child", rule), ruled("middle", beside("", 5))}));
+        EXPECT_THAT(root->find("child")->position(), IsAt(expected.x, expected.y)) << rule;
+    }
+}
+
+TEST_F(LayoutLoaderTest, RulesThatCannotBeFollowedKeepTheEditorsPlace) {
+    const NodePtr root = load(panel({ruled("a", beside("b", 17)), ruled("b", beside("a", 17)),
+                                     ruled("c", beside("nobody", 17)), ruled("d", beside("a", 99))}));
+    for (const NodePtr& child : root->children())
+        EXPECT_THAT(child->position(), IsAt(1, 2)) << child->name();
+    EXPECT_THAT(log.takeProblems(),
+                ElementsAre(HasSubstr("never end"), HasSubstr("nobody"), HasSubstr("align:99")));
+}
+
+TEST_F(LayoutLoaderTest, SizesFollowTheScreenAndTheParent) {
+    game.setScreenSize({640, 1160});
+    const json half = {{"name", "half"}, {"sizeType", 1}, {"sizePercentX", 0.5}, {"sizePercentY", 0.5}};
+    const json stretched = {
+        {"name", "list"}, {"height", 100}, {"stretchHeight", 1}, {"y", 10}, {"stretchY", 0.5}};
+    const NodePtr root =
+        load(node("Panel", {{"adaptScreen", true}}, {node("Node", half), node("Node", stretched)}));
+    EXPECT_EQ(root->size(), Size(640, 1160));
+    EXPECT_EQ(root->find("half")->size(), Size(320, 580));
+    EXPECT_EQ(root->find("list")->size().height, 300);
+    EXPECT_THAT(root->find("list")->position(), IsAt(320, 690));
+}
+
+TEST_F(LayoutLoaderTest, AViewSurvivesAMissingLayoutOrWidget) {
+    LayoutView& view = scene().add<LayoutView>("absent.json");
+    view.button("btn_use").setButtonLabelString("Use");
+    EXPECT_THAT(log.takeProblems(),
+                ElementsAre(HasSubstr("absent.json"), AllOf(HasSubstr("absent.json"), HasSubstr("btn_use"))));
+}
+
+TEST_F(LayoutLoaderTest, TheGalleryBuildsDrawsAndLeavesNothingBehind) {
+    game.setScreenSize({640, 1136});
+    const std::size_t nodes = game.nodeCount();
+    LayoutView& gallery = scene().add<LayoutView>("gallery.json");
+    game.draw();
+
+    EXPECT_EQ(gallery.size(), Size(640, 1136));
+    EXPECT_EQ(gallery.label("row_wood/lab_desc").text(), "A cart of timber.");
+    EXPECT_THAT(gallery.list("list_items").getItems(), SizeIs(2));
+    tap(gallery.slider("slider_count"));
+    EXPECT_NEAR(gallery.slider("slider_count").getSliderValue(), 50, 1e-3);
+    tap(gallery.field("field_name"));
+    EXPECT_TRUE(gallery.field("field_name").isEditing());
+
+    gallery.removeSelf();
+    wait(frame);
+    EXPECT_EQ(game.nodeCount(), nodes);
+}
+
+}  // namespace
+}  // namespace lantern
