@@ -143,6 +143,16 @@ TEST_F(LayoutLoaderTest, SizesFollowTheScreenAndTheParent) {
     EXPECT_THAT(root->find("list")->position(), IsAt(320, 690));
 }
 
+TEST_F(LayoutLoaderTest, PathsStepThroughTheLayoutsOwnNesting) {
+    const json row = node("Panel", {{"name", "row"}}, {node("Node", {{"name", "mark"}, {"tag", 7}})});
+    const NodePtr root = load(panel({node("ListView", {{"name", "list"}}, {row})}));
+    Node* mark = seekNodeByTag(root.get(), 7);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(seekNodeByName(root.get(), "mark"), mark);
+    EXPECT_EQ(seekNodeByPath(root.get(), "list/row/mark"), mark);
+    EXPECT_EQ(seekNodeByPath(root.get(), "list/mark"), nullptr);
+}
+
 TEST_F(LayoutLoaderTest, AViewSurvivesAMissingLayoutOrWidget) {
     LayoutView& view = scene().add<LayoutView>("absent.json");
     view.button("btn_use").setButtonLabelString("Use");

@@ -45,7 +45,8 @@ Node* seekNodeByTag(Node* parent, int tag);
 /// The node "Component" and the number, inside the node of that name.
 Node* seekComponents(Node* parent, std::string_view nodeName, int componentIdx);
 
-/// `parent` itself or a child of it as the layout nests them: what scrolls counts as the scroll view's children.
+/// `parent` itself or a child of it as the layout nests them: what scrolls counts as the scroll view's
+/// children.
 Node* seekNodeByNameFast(Node* parent, std::string_view name);
 /// Takes one such step for each name between slashes.
 Node* seekNodeByPath(Node* parent, std::string_view path);
