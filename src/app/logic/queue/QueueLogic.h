@@ -36,6 +36,11 @@ struct PushBatch {
     std::vector<Notice> notices;
 };
 
+/// From TimeQueueMgr, for whoever talks to the phone: these are now the notifications of their names.
+struct PushScheduleEvent {
+    std::vector<PushBatch> batches;
+};
+
 /// Collects the running jobs from their owners, afresh on every call.
 namespace QueueLogic {
 
@@ -54,9 +59,7 @@ bool IsAllianceHelpCate(const tutorial::TimeInfoPB& timeInfo);
 /// The title of the speed-up screen; empty for a kind that has none.
 std::string speedTitle(QueueType queueType);
 
-/// The phone's notifications as of now: the ends of the running jobs, then the reminders to come back.
-std::vector<PushBatch> pushBatches();
-/// Schedules those notifications.
+/// Schedules the phone's notifications: the ends of the running jobs, then the reminders to come back.
 void getPushData();
 /// Withdraws them.
 void setPushData();

@@ -2,10 +2,8 @@
 
 #include <map>
 #include <set>
-#include <vector>
 
 #include "app/models/Manager.h"
-#include "app/models/PopInfo.h"
 #include "app/models/item/ItemEvents.h"
 
 namespace tutorial {
@@ -44,8 +42,6 @@ public:
     void UseItem(int objectID, int count);
 
 private:
-    using GotItems = std::vector<PopInfo::Reward>;
-
     void LibraryBack(const tutorial::StoreHouseMsg& reply);
     void UseOrAddNotify(const tutorial::StoreHouseMsg& notice);
     void UpdateNotify(const tutorial::StoreHouseMsg& notice);

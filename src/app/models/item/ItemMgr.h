@@ -36,13 +36,15 @@ public:
     std::optional<double> GetItem(int objectID) const { return GetItem(IdPair{objectID}); }
     std::vector<ItemHolder> GetItemsByCateID(int cateID) const;
 
+    /// Empties one store house.
+    void resetLibrary(int index);
+
     // What no store house holds, and a loss of what is not held, are logged and dropped.
     void SetItem(IdPair id, Amount count);
     void AddItem(IdPair id, Amount change);
     void SubItem(IdPair id, Amount count) { AddItem(id, -count); }
 
 private:
-    const ItemCate* findCate(int cateID) const;
     ItemCate* cateToChange(IdPair id);
 
     std::map<int, ItemLibrary> library_;

@@ -59,9 +59,8 @@ public:
     bool GetPushState(PushType type) const;
 
     // What the phone reports once the main scene is up.
-    void SetToken();
+    void SetToken(const std::string& deviceToken);
     void sendDeviceType();
-    void sendExtendData();
 
     bool GetExileState() const { return isExiled_; }
     /// Clears the flag, once the player has been told.
