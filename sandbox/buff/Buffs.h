@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "base/Numbers.h"
@@ -10,6 +11,7 @@ class BuffPropertyListPB;
 }
 
 /// A player's timed buffs. The list is pushed at every change, expiry included.
+/// A buff is a job of no queue whose subject is its item, so it expires in its turn among the other jobs.
 namespace lantern::sandbox::buffs {
 
 /// Starts what a buff item grants, lasting `count` times as long. A running buff of the same kind is
@@ -22,5 +24,9 @@ double sum(Player& player, int propertyID);
 /// The seconds left of a buff that adds to the property.
 std::optional<Amount> remaining(Player& player, int propertyID);
 tutorial::BuffPropertyListPB list(Player& player);
+
+/// For what changes with the buffs, such as a city's output: runs after each new list has been pushed.
+void onChange(World& world, std::function<void(Player&)> hook);
+void announce(Player& player);
 
 }  // namespace lantern::sandbox::buffs

@@ -69,31 +69,35 @@ void describeQuest(QueueEntry& entry, const std::string& kind, std::string_view 
 
 void describe(QueueEntry& entry) {
     switch (entry.queueType) {
-    case BuildingProQue: return describeBuilding(entry);
-    case TechProQue: return describeResearch(entry);
-    case ArmyProQue: return describeTraining(entry, i18n("lab_queue_troop"), "push_troop_complete");
-    case TrapProQue: return describeTraining(entry, i18n("lab_queue_build_trap"), "push_traptroop_complete");
-    case CureProQue: return describeCure(entry);
-    case EquipMergeProQue: return describeCraft(entry);
-    case MarchQue: return describeMarch(entry);
-    case OnlineQuestProQue: return describeQuest(entry, i18n("lab_queue_quest_online"), "push_dailytask_complete");
-    case DailyQuestProQue: return describeQuest(entry, i18n("lab_queue_quest_daily"), "push_task_complete");
-    case AllianceQuestProQue: return describeQuest(entry, i18n("lab_queue_quest_alliance"), "push_task_complete");
-    case MoonBayProQue: entry.Desc = {i18n("pray_title_pray")}; return;
-    case NoDefineQue: return;
+        case BuildingProQue: return describeBuilding(entry);
+        case TechProQue: return describeResearch(entry);
+        case ArmyProQue: return describeTraining(entry, i18n("lab_queue_troop"), "push_troop_complete");
+        case TrapProQue:
+            return describeTraining(entry, i18n("lab_queue_build_trap"), "push_traptroop_complete");
+        case CureProQue: return describeCure(entry);
+        case EquipMergeProQue: return describeCraft(entry);
+        case MarchQue: return describeMarch(entry);
+        case OnlineQuestProQue:
+            return describeQuest(entry, i18n("lab_queue_quest_online"), "push_dailytask_complete");
+        case DailyQuestProQue:
+            return describeQuest(entry, i18n("lab_queue_quest_daily"), "push_task_complete");
+        case AllianceQuestProQue:
+            return describeQuest(entry, i18n("lab_queue_quest_alliance"), "push_task_complete");
+        case MoonBayProQue: entry.Desc = {i18n("pray_title_pray")}; return;
+        case NoDefineQue: return;
     }
 }
 
 bool isRunning(QueueType queueType, const QueueJob& job) {
     if (!job.timeInfo) return false;
     switch (queueType) {
-    case MarchQue: return job.cate != BattleQueue_Cate::BattleQueue_Err;
-    // These hold their queue until the server ends them, even with no time left.
-    case ArmyProQue:
-    case TrapProQue:
-    case CureProQue:
-    case EquipMergeProQue: return true;
-    default: return job.timeInfo->remaining() > 0;
+        case MarchQue: return job.cate != BattleQueue_Cate::BattleQueue_Err;
+        // These hold their queue until the server ends them, even with no time left.
+        case ArmyProQue:
+        case TrapProQue:
+        case CureProQue:
+        case EquipMergeProQue: return true;
+        default: return job.timeInfo->remaining() > 0;
     }
 }
 
@@ -145,7 +149,8 @@ Amount secondsToReminderHourToday() {
 }
 
 PushBatch reminder(std::string name, int daysAhead, std::string text) {
-    return {std::move(name), {{secondsToReminderHourToday() + daysAhead * macros::ONE_DAY_SEC, std::move(text)}}};
+    return {std::move(name),
+            {{secondsToReminderHourToday() + daysAhead * macros::ONE_DAY_SEC, std::move(text)}}};
 }
 
 std::vector<PushBatch> pushBatches() {
@@ -182,8 +187,9 @@ std::optional<QueueEntry> GetTimeQueue(QueueType queueType, int timeID) {
 
 std::vector<QueueEntry> GetAllTimeQueue() {
     std::vector<QueueEntry> all;
-    for (const QueueType queueType : {BuildingProQue, ArmyProQue, TechProQue, TrapProQue, EquipMergeProQue, MarchQue,
-                                      CureProQue, DailyQuestProQue, AllianceQuestProQue, MoonBayProQue})
+    for (const QueueType queueType :
+         {BuildingProQue, ArmyProQue, TechProQue, TrapProQue, EquipMergeProQue, MarchQue, CureProQue,
+          DailyQuestProQue, AllianceQuestProQue, MoonBayProQue})
         std::ranges::move(GetTimeQueue(queueType), std::back_inserter(all));
     std::ranges::stable_sort(all, isListedBefore);
     return all;
@@ -209,16 +215,16 @@ bool IsAllianceHelpCate(const tutorial::TimeInfoPB& timeInfo) {
 
 std::string speedTitle(QueueType queueType) {
     switch (queueType) {
-    case BuildingProQue: return i18n("speedup_build");
-    case ArmyProQue: return i18n("speedup_product_troop");
-    case TechProQue: return i18n("speedup_research");
-    case TrapProQue: return i18n("speedup_build_trap");
-    case EquipMergeProQue: return i18n("speedup_merge");
-    case MarchQue: return i18n("speedup_march");
-    case CureProQue: return i18n("speedup_cure");
-    case DailyQuestProQue: return i18n("speedup_daily_task");
-    case AllianceQuestProQue: return i18n("speedup_alliance_task");
-    default: return {};
+        case BuildingProQue: return i18n("speedup_build");
+        case ArmyProQue: return i18n("speedup_product_troop");
+        case TechProQue: return i18n("speedup_research");
+        case TrapProQue: return i18n("speedup_build_trap");
+        case EquipMergeProQue: return i18n("speedup_merge");
+        case MarchQue: return i18n("speedup_march");
+        case CureProQue: return i18n("speedup_cure");
+        case DailyQuestProQue: return i18n("speedup_daily_task");
+        case AllianceQuestProQue: return i18n("speedup_alliance_task");
+        default: return {};
     }
 }
 

@@ -25,7 +25,8 @@ constexpr RevengeShop revengeShops[] = {
 };
 
 bool names(const tutorial::BuffPropertyListPB& list, int timeID) {
-    return std::ranges::any_of(list.bufflist(), [timeID](const auto& buff) { return buff.timeinfo().timeid() == timeID; });
+    return std::ranges::any_of(list.bufflist(),
+                               [timeID](const auto& buff) { return buff.timeinfo().timeid() == timeID; });
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ Rates BuffMgr::GetExecuteBuffList() const {
 
 const Buff* BuffMgr::GetBuff(int addID) const {
     for (const auto& [timeID, buff] : bufflist_)
-        if (std::ranges::count(buff.addProperty, addID, &tutorial::AddPropertyPB::addpropertyid) > 0) return &buff;
+        if (std::ranges::count(buff.addProperty, addID, &tutorial::AddPropertyPB::addpropertyid) > 0)
+            return &buff;
     return nullptr;
 }
 

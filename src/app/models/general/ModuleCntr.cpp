@@ -1,6 +1,11 @@
 #include "app/models/general/ModuleCntr.h"
 
+#include "app/models/buff/BuffMgr.h"
 #include "app/models/general/GameTop.h"
+#include "app/models/item/ItemCenter.h"
+#include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/queue/TimeQueueMgr.h"
 
 namespace lantern {
 
@@ -9,8 +14,16 @@ ModuleCntr::ModuleCntr() {
 }
 
 void ModuleCntr::RefreshGame(int playerid) {
+    // A manager hears its replies and pushes only once it has been made.
+    sharedMgr<OtherMgr>();
+    sharedMgr<BuffMgr>();
+    sharedMgr<TimeQueueMgr>();
     gModuleMgr().RefreshAllMgr();
-    global().playerid = playerid;
+
+    PlayerMgr& player = sharedMgr<PlayerMgr>();
+    player.SetPayerid(playerid);
+    player.PlayerProperty();
+    sharedMgr<ItemCenter>().ReqInitGameData();
 }
 
 }  // namespace lantern

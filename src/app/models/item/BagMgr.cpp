@@ -15,12 +15,29 @@ namespace {
 
 using namespace objectCateID;
 
-constexpr std::array bagCates{FOOD_PACKAGE, WOOD_PACKAGE, STONE_PACKAGE, ORE_PACKAGE, SLIVER_PACKAGE, GOLD_PACKAGE, ANOTHER_PACKAGE, ALLIANCE_GIFT_PACKAGE, CASINO_TOKEN_PACKAGE, SEEP_UP_ITEM, EXPEDITION_ITEM, MATERIAL, GEM, ITEM, BUFF_ITEM, EQUIPMENT};
+constexpr std::array bagCates{FOOD_PACKAGE,
+                              WOOD_PACKAGE,
+                              STONE_PACKAGE,
+                              ORE_PACKAGE,
+                              SLIVER_PACKAGE,
+                              GOLD_PACKAGE,
+                              ANOTHER_PACKAGE,
+                              ALLIANCE_GIFT_PACKAGE,
+                              CASINO_TOKEN_PACKAGE,
+                              SEEP_UP_ITEM,
+                              EXPEDITION_ITEM,
+                              MATERIAL,
+                              GEM,
+                              ITEM,
+                              BUFF_ITEM,
+                              EQUIPMENT};
 
 std::map<DetailTabs, std::vector<int>> catesByTab() {
     return {
         {DetailTabs::Special_S, {ITEM, BUFF_ITEM}},
-        {DetailTabs::ResChest_S, {GOLD_PACKAGE, FOOD_PACKAGE, WOOD_PACKAGE, STONE_PACKAGE, ORE_PACKAGE, SLIVER_PACKAGE, CASINO_TOKEN_PACKAGE}},
+        {DetailTabs::ResChest_S,
+         {GOLD_PACKAGE, FOOD_PACKAGE, WOOD_PACKAGE, STONE_PACKAGE, ORE_PACKAGE, SLIVER_PACKAGE,
+          CASINO_TOKEN_PACKAGE}},
         {DetailTabs::SpeedUp_S, {SEEP_UP_ITEM, EXPEDITION_ITEM}},
         {DetailTabs::War_S, {}},
         {DetailTabs::Treasure_S, {ANOTHER_PACKAGE, ALLIANCE_GIFT_PACKAGE}},
@@ -98,7 +115,8 @@ std::map<DetailTabs, std::map<int, BagRow>> BagMgr::GetShopBagInfo() const {
 }
 
 double BagMgr::GetCountByOID(int objectID) const {
-    if (ItemLibClassify::GetCateIDOID(objectID) != EQUIPMENT) return sharedMgr<ItemMgr>().GetItem(objectID).value_or(0);
+    if (ItemLibClassify::GetCateIDOID(objectID) != EQUIPMENT)
+        return sharedMgr<ItemMgr>().GetItem(objectID).value_or(0);
     const auto kindOf = [](const BagRow& piece) { return piece.GoodID.ObjectID; };
     return static_cast<double>(std::ranges::count(GetEquipListInfo(), objectID, kindOf));
 }

@@ -22,7 +22,25 @@ using namespace objectCateID;
 using Entry = tutorial::StoreItemPB;
 
 /// The gains that fly to their counters.
-constexpr std::array gotItemCates{GOLD, EQUIPMENT, MATERIAL, GEM, ITEM, PRIVATE_ITEM, BUFF_ITEM, SEEP_UP_ITEM, EXPEDITION_ITEM, FOOD_PACKAGE, WOOD_PACKAGE, STONE_PACKAGE, ORE_PACKAGE, SLIVER_PACKAGE, GOLD_PACKAGE, ANOTHER_PACKAGE, ALLIANCE_GIFT_PACKAGE, CASINO_TOKEN_PACKAGE, CHIP_COIN};
+constexpr std::array gotItemCates{GOLD,
+                                  EQUIPMENT,
+                                  MATERIAL,
+                                  GEM,
+                                  ITEM,
+                                  PRIVATE_ITEM,
+                                  BUFF_ITEM,
+                                  SEEP_UP_ITEM,
+                                  EXPEDITION_ITEM,
+                                  FOOD_PACKAGE,
+                                  WOOD_PACKAGE,
+                                  STONE_PACKAGE,
+                                  ORE_PACKAGE,
+                                  SLIVER_PACKAGE,
+                                  GOLD_PACKAGE,
+                                  ANOTHER_PACKAGE,
+                                  ALLIANCE_GIFT_PACKAGE,
+                                  CASINO_TOKEN_PACKAGE,
+                                  CHIP_COIN};
 
 int cateOf(const Entry& entry) {
     return ItemLibClassify::GetCateIDOID(entry.objectid().objectid());
@@ -60,16 +78,19 @@ void showVipGain(const tutorial::StoreHouseMsg& notice, Amount totalBefore) {
     const auto experience = std::ranges::find(notice.item(), VIP_EXP, cateOf);
     if (experience == notice.item().end()) return;
     const auto level = std::ranges::find(notice.item(), VIP_LV, cateOf);
-    presenter().setPopInfo({.type = InfoType::VIP_EXP,
-                            .num = VipLogic::totalExp() - totalBefore,
-                            .viplv_add = level == notice.item().end() ? 0 : static_cast<int>(level->count())});
+    presenter().setPopInfo(
+        {.type = InfoType::VIP_EXP,
+         .num = VipLogic::totalExp() - totalBefore,
+         .viplv_add = level == notice.item().end() ? 0 : static_cast<int>(level->count())});
 }
 
 /// Without one of its store houses the game could never open.
 void leaveGame(int err) {
     logWarning("ItemCenter:LibraryBack storehousemsg.err={}", err);
-    global().gameStatus = gameStatusEnum::EnterLogin;
-    gModuleMgr().gametop().ShutDown();
+    GameTop& gametop = gModuleMgr().gametop();
+    global().gameStatus = gameStatusEnum::Disconnect;
+    gametop.ShutDown();
+    gametop.ReloadLoginScene();
     ErrHandle::Handle(err);
 }
 

@@ -28,7 +28,8 @@ void ItemMgr::resetLibrary(int index) {
 
 std::optional<double> ItemMgr::GetItem(IdPair id) const {
     if (isCityResource(id.ObjectID)) return stock_ ? stock_->resourceCount(id.ObjectID) : std::nullopt;
-    const ItemCate* cate = library_.at(ItemLibClassify::GetLibraryOID(id.ObjectID)).cate(ItemLibClassify::GetCateIDOID(id.ObjectID));
+    const ItemCate* cate = library_.at(ItemLibClassify::GetLibraryOID(id.ObjectID))
+                               .cate(ItemLibClassify::GetCateIDOID(id.ObjectID));
     return cate ? cate->GetItem(id) : std::nullopt;
 }
 
@@ -45,7 +46,8 @@ void ItemMgr::SetItem(IdPair id, Amount count) {
 void ItemMgr::AddItem(IdPair id, Amount change) {
     ItemCate* cate = cateToChange(id);
     if (cate && !cate->AddItem(id, change))
-        logWarning("item should be created, ObjectID={},PrivateID={},count={}", id.ObjectID, id.PrivateID, change);
+        logWarning("item should be created, ObjectID={},PrivateID={},count={}", id.ObjectID, id.PrivateID,
+                   change);
 }
 
 ItemCate* ItemMgr::cateToChange(IdPair id) {

@@ -25,9 +25,9 @@ LanguageType notificationLanguage(Language language) {
 
 int deviceType(DevicePlatform platform) {
     switch (platform) {
-    case DevicePlatform::Android: return 1;
-    case DevicePlatform::IOS: return 2;
-    default: return 0;
+        case DevicePlatform::Android: return 1;
+        case DevicePlatform::IOS: return 2;
+        default: return 0;
     }
 }
 
@@ -91,12 +91,14 @@ void PlayerMgr::ChangeName(const std::string& name) {
 }
 
 void PlayerMgr::onNameChanged(const tutorial::NamePB& reply) {
-    if (reply.err() == Err_ChangeName_Item) ErrHandle::Handle(reply.err(), i18n("tip_error_lack_changename_card"));
+    if (reply.err() == Err_ChangeName_Item)
+        ErrHandle::Handle(reply.err(), i18n("tip_error_lack_changename_card"));
     if (reply.err() != Err_None) return;
 
     name_ = reply.namestr();
     sharedMgr<OtherMgr>().updatePlayerName(name_);
-    presenter().setPopInfo({.type = InfoType::ChangeName, .itemID = SpecialItem::PLAYER_CHANGE_NAME, .name = name_});
+    presenter().setPopInfo(
+        {.type = InfoType::ChangeName, .itemID = SpecialItem::PLAYER_CHANGE_NAME, .name = name_});
     dispatch(PlayerEvent{OperateType::CHANGE, name_});
 }
 

@@ -54,11 +54,13 @@ void TimeQueueMgr::removeCancelledJob(int timeID) {
     // A cancelled building or crafting job ends when its owner's data arrives without it.
     using enum QueueType;
     for (const QueueType queueType : {ArmyProQue, TechProQue, TrapProQue, CureProQue})
-        if (QueueLogic::GetTimeQueue(queueType, timeID)) return owners_.at(queueType)->RemoveTimeQueue(timeID);
+        if (QueueLogic::GetTimeQueue(queueType, timeID))
+            return owners_.at(queueType)->RemoveTimeQueue(timeID);
 }
 
 void TimeQueueMgr::AllianceHelpFeedBack(const tutorial::AllianceHelpFeedbackPB& push) {
-    presenter().setPopInfo({.type = InfoType::AllianceHelpBK, .itemID = push.icon(), .name = push.helpername()});
+    presenter().setPopInfo(
+        {.type = InfoType::AllianceHelpBK, .itemID = push.icon(), .name = push.helpername()});
 }
 
 }  // namespace lantern

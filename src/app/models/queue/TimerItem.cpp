@@ -12,7 +12,8 @@ void TimerItem::start(TimeInfo timeInfo, std::vector<Field> fields) {
     start(timeInfo->remaining(), writeRemaining, std::move(fields));
 }
 
-void TimerItem::start(Amount remaining, std::function<void(Amount)> writeRemaining, std::vector<Field> fields) {
+void TimerItem::start(Amount remaining, std::function<void(Amount)> writeRemaining,
+                      std::vector<Field> fields) {
     // Any further off, and the stop time could overflow.
     constexpr Amount Longest = Amount{1} << 48;
     writeRemaining_ = std::move(writeRemaining);

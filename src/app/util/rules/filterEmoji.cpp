@@ -11,12 +11,14 @@ namespace {
 /// UTF-8 sorts as its code points do, so ranges can be compared as bytes.
 bool isEmoji(std::string_view character) {
     constexpr std::pair<std::string_view, std::string_view> ranges[] = {
-        {"\u2600", "\u27BF"},  // symbols and dingbats
-        {"\u2B00", "\u2BFF"},  // stars and arrows
-        {"\uFE00", "\uFE0F"},  // variation selectors
+        {"\u2600", "\u27BF"},          // symbols and dingbats
+        {"\u2B00", "\u2BFF"},          // stars and arrows
+        {"\uFE00", "\uFE0F"},          // variation selectors
         {"\U0001F000", "\U0001FAFF"},  // pictographs, faces and flags
     };
-    return std::ranges::any_of(ranges, [character](const auto& range) { return range.first <= character && character <= range.second; });
+    return std::ranges::any_of(ranges, [character](const auto& range) {
+        return range.first <= character && character <= range.second;
+    });
 }
 
 }  // namespace
