@@ -11,8 +11,10 @@
 
 #include "app/config/Tables.h"
 #include "base/Clock.h"
+#include "base/Deployment.h"
 #include "base/Files.h"
 #include "base/Random.h"
+#include "protocol/Cipher.h"
 #include "protocol/Command.h"
 
 namespace lantern::sandbox {
@@ -38,6 +40,9 @@ public:
     std::int64_t now() const { return clock_.seconds(); }
     const Tables& tables() const { return tables_; }
     Random& random() { return random_; }
+    /// The settings and the cipher that the web services share with the client.
+    const Deployment& deployment() const { return deployment_; }
+    RC4Encrypt cipher() const { return RC4Encrypt(deployment_.get("cipher_key")); }
 
     std::optional<int> findAccount(const std::string& name) const;
     /// Player ids are never used twice.
@@ -81,6 +86,7 @@ private:
 
     const Clock& clock_;
     Files files_;
+    Deployment deployment_{files_};
     Tables tables_;
     Random random_;
     std::unique_ptr<Database> database_;

@@ -40,6 +40,13 @@ bool staysInside(const Path& name) {
     return !name.empty() && name.is_relative() && !climbs && !holdsZeroByte;
 }
 
+Path defaultHome() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* user = std::getenv("HOME");
+    const Path root = data && *data ? Path(data) : Path(user ? user : ".") / ".local/share";
+    return root / "lantern-of-moss";
+}
+
 Path packagedContent() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
 }

@@ -16,6 +16,8 @@ std::optional<std::string> readFile(const Path& path);
 /// Whether a name from outside stays below the folder it is joined to.
 bool staysInside(const Path& name);
 
+/// The writable folder when none is named: under XDG_DATA_HOME.
+Path defaultHome();
 /// The content that was built with this program.
 Path packagedContent();
 

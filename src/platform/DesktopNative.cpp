@@ -171,9 +171,11 @@ void DesktopNative::showRating() {
     record("showRating");
 }
 
-void DesktopNative::showAlert(native::Alert alert) {
+Subscription DesktopNative::showAlert(const native::Alert& alert, std::function<void()> onPressed) {
     record("showAlert " + alert.message);
-    answer(std::move(alert));
+    const auto pressed = std::make_shared<Signal<>>();
+    answer(AlertOpened{alert, [pressed] { pressed->emit(); }});
+    return pressed->connect(std::move(onPressed));
 }
 
 void DesktopNative::openURL(const std::string& url) {

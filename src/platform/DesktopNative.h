@@ -21,6 +21,12 @@ public:
         std::function<void(const std::string& url)> browser;
     };
 
+    /// A desktop has no message boxes of its own, so whoever draws the game hears this and shows one.
+    struct AlertOpened {
+        native::Alert alert;
+        std::function<void()> press;
+    };
+
     DesktopNative(Runtime& runtime, Http& http, Options options);
 
     /// The latest calls, oldest first, each as its name and its arguments with blanks between.
@@ -53,7 +59,7 @@ public:
     void showFAQs(const std::vector<std::string>& playerDetails) override;
     void share(const std::string& text) override;
     void showRating() override;
-    void showAlert(native::Alert alert) override;
+    Subscription showAlert(const native::Alert& alert, std::function<void()> onPressed) override;
     void openURL(const std::string& url) override;
     std::string FilterEmoji(const std::string& text) const override;
 

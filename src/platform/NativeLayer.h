@@ -50,12 +50,11 @@ struct PurchaseFailed {
     std::string reason;
 };
 
-/// A message box of the phone. On a desktop the launcher draws it.
+/// A message box of the phone, with one button.
 struct Alert {
     std::string title;
     std::string message;
     std::string button;
-    std::function<void()> onPressed;
 };
 
 }  // namespace native
@@ -98,7 +97,7 @@ public:
     virtual void showFAQs(const std::vector<std::string>& playerDetails) = 0;
     virtual void share(const std::string& text) = 0;
     virtual void showRating() = 0;
-    virtual void showAlert(native::Alert alert) = 0;
+    virtual Subscription showAlert(const native::Alert& alert, std::function<void()> onPressed) = 0;
     /// Only http and https links are opened.
     virtual void openURL(const std::string& url) = 0;
     virtual std::string FilterEmoji(const std::string& text) const = 0;

@@ -19,10 +19,12 @@ struct RecordingPresenter : Presenter {
     void openRecharge() override { ++rechargeOpened; }
     void playSound(std::string_view effect) override { sounds.emplace_back(effect); }
     void enterScene(SceneName scene) override { scenes.push_back(scene); }
+    void restartIntoLauncher() override { restarted = true; }
     void releaseGlobalData() override { loading = false; }
 
     bool waiting = false;
     bool loading = false;
+    bool restarted = false;
     int rechargeOpened = 0;
     std::vector<Tip> tips;
     std::vector<Question> questions;

@@ -56,6 +56,8 @@ public:
 
     /// Takes effect in the next frame.
     virtual void enterScene(SceneName scene) = 0;
+    /// Destroys the game when this frame has ended, and starts again from the launcher.
+    virtual void restartIntoLauncher() = 0;
     /// Drops the loading screen, waiting notices and the pictures of city and map, before the game is left.
     virtual void releaseGlobalData() = 0;
 };

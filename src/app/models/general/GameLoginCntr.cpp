@@ -1,5 +1,6 @@
 #include "app/models/general/GameLoginCntr.h"
 
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/Svrconn.h"
 
 namespace lantern {
@@ -36,7 +37,10 @@ GameLoginCntr::GameLoginCntr() : machine_(makeMachine()) {
     machine_.onEnter(State::serverready, [this] { hangUp(); });
     machine_.onEnter(State::accountready, [this] { hangUp(); });
     machine_.onEnter(State::connecting, [this] { svrconn().connect(server_, port_); });
-    machine_.onEnter(State::gamerunning, [this] { dispatch(GAME_ENTERED{pid_}); });
+    machine_.onEnter(State::gamerunning, [this] {
+        sharedMgr<DataAnalysisMgr>().GatewayCheck();
+        dispatch(GAME_ENTERED{pid_});
+    });
     // After the event and not on entry: a link that reopens in mid-login has lost the first request.
     machine_.onAfter(Event::connected, [this] { sendLogin(); });
     machine_.onAfter(Event::kickedoff, [this] { dispatch(PLAYER_KICKEDOFF{}); });
@@ -89,6 +93,7 @@ void GameLoginCntr::selectRole(const NCLogin::LoginPB& reply) {
 void GameLoginCntr::onGatewayAnswer(int result) {
     if (!machine_.is(State::gatewaychecking)) return;
 
+    sharedMgr<DataAnalysisMgr>().LoginGatewayCheckFinish();
     logInfo("LoginResultPorcess:GWProcess  result={}", result);
     if (result != 0)
         machine_.fire(Event::gatewaysuccess);

@@ -2,8 +2,10 @@
 
 #include "app/command/CmdPB.h"
 #include "app/logic/ErrHandle.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/GameLoginCntr.h"
 #include "app/models/general/Svrconn.h"
+#include "app/models/httpnet/ServerMgr.h"
 #include "app/util/rules/i18n.h"
 
 namespace lantern {
@@ -80,14 +82,17 @@ void GameTop::LoadEnterForegroundScene() {
 }
 
 void GameTop::startLogin() {
+    sharedMgr<DataAnalysisMgr>().LoginGatewayCheckBefore();
     global().gameStatus = gameStatusEnum::Connecting;
     loginCntr_->GameServerPort(server_, port_);
     loginCntr_->UserAccount(account_, proof_);
 }
 
 void GameTop::announceStart() {
+    sharedMgr<DataAnalysisMgr>().GatewayCheckFinish();
     gModuleMgr().cmdPB().setTargetID(playerid_);
     dispatch(GAMESTART{playerid_});
+    sharedMgr<ServerMgr>().WriteDefaultServer();
 }
 
 void GameTop::onRejected(bool serverIsFull) {

@@ -1,0 +1,53 @@
+#include "app/util/rules/gNetAddress.h"
+
+#include <fmt/core.h>
+
+#include "app/models/ModuleMgr.h"
+#include "base/Runtime.h"
+#include "platform/Http.h"
+
+namespace lantern::gNetAddress {
+namespace {
+
+std::string on(std::string_view hostSetting, std::string_view path) {
+    return fmt::format("http://{}{}", runtime().deployment.get(hostSetting), path);
+}
+
+}  // namespace
+
+std::string REQUEST_SERVERLIST(std::string_view accountID, std::string_view channel) {
+    return on("UserCenterIP", fmt::format("/ServerList?cmd=0x1001&action=0x01&appID={}&openID={}&plattype={}",
+                                          NortaAppID, percentEncode(accountID), percentEncode(channel)));
+}
+
+std::string DEFAULTSERVER(std::string_view accountID, int serverID, std::string_view signature) {
+    return on("UserCenterIP",
+              fmt::format("/ServerList?cmd=0x1001&action=0x03&appID={}&openID={}&szID={}&nss={}", NortaAppID,
+                          percentEncode(accountID), serverID, percentEncode(signature)));
+}
+
+std::string FEEDBACK_HTTP(int playerID) {
+    return on("support_host", fmt::format("/support/upload/tickets.php?v=809&id={}", playerID));
+}
+
+std::string RECHARGE_HTTP() {
+    return fmt::format("http://{}/webapi/verifyIAPReceipt.php", global().DN);
+}
+
+std::string SEND_ERROR_HTTP() {
+    return on("error_report_host", "/support/upload/getbug.php");
+}
+
+std::string REQUEST_SHARE_REWARD_LIST(std::string_view data) {
+    return on("Domain", "/webapi/getcode.php?data=" + percentEncode(data));
+}
+
+std::string REQUEST_BUNDING_EMAIL(std::string_view data) {
+    return on("Domain", "/webapi/getbind.php?data=" + percentEncode(data));
+}
+
+std::string REQUEST_INVITATION_CODE(std::string_view data) {
+    return on("invitation_host", "/webapi/awardkey.php?data=" + percentEncode(data));
+}
+
+}  // namespace lantern::gNetAddress

@@ -1,0 +1,83 @@
+#include "launcher/Launcher.h"
+
+#include "base/Log.h"
+#include "base/Runtime.h"
+#include "platform/Archive.h"
+#include "protocol/Cipher.h"
+
+namespace lantern {
+namespace {
+
+constexpr int TipCount = 20;
+
+std::optional<TextMap> textsOf(const Path& package, std::string_view language) {
+    const auto files = unpackArchive(readFile(package).value_or(""));
+    if (!files) return std::nullopt;
+
+    auto found = files->find(fmt::format("{}.json", language));
+    if (found == files->end()) found = files->find("en.json");
+    return found == files->end() ? std::nullopt : parseTextMap(found->second);
+}
+
+bool unpackInto(const Path& folder, std::string_view package) {
+    const auto files = unpackArchive(package);
+    if (!files) return false;
+
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    for (const auto& [name, bytes] : *files)
+        if (!writeFile(folder / name, bytes)) return false;
+    return true;
+}
+
+}  // namespace
+
+Launcher::Launcher(Runtime& runtime, Device& device, std::string_view language)
+    : runtime(runtime), device(device) {
+    for (const Path& folder : {updateFolder(), runtime.files.content()})
+        if (const auto texts = textsOf(folder / lcherZipName, language))
+            texts_.insert(texts->begin(), texts->end());
+}
+
+std::string Launcher::text(std::string_view key) const {
+    if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
+    logProblem("{} lacks the text \"{}\"", lcherZipName, key);
+    return std::string(key);
+}
+
+std::string Launcher::getTip() const {
+    return text(fmt::format("tip_{}", runtime.random.between(1, TipCount)));
+}
+
+Path Launcher::updateFolder() const {
+    return std::filesystem::absolute(runtime.files.home()) / "upd";
+}
+
+std::optional<std::string> Launcher::readNewest(const Path& name) const {
+    auto updated = readFile(updateFolder() / name);
+    return updated ? updated : readFile(runtime.files.content() / name);
+}
+
+void Launcher::mountGameContent() const {
+    runtime.files.resetSearchPaths();
+    mountGamePackage();
+    runtime.files.addSearchPath(updateFolder(), true);
+    runtime.settings.setBool("unzip", true);
+}
+
+/// The packaged game's tables and texts lie unpacked already; only an update's package needs opening, and
+/// once.
+void Launcher::mountGamePackage() const {
+    const auto package = readFile(updateFolder() / "game.zip");
+    if (!package) return;
+
+    const Path folder = updateFolder().parent_path() / "game";
+    const Path stamp = folder / "unpacked-from";
+    const std::string digest = md5(*package);
+    if (readFile(stamp) == digest || (unpackInto(folder, *package) && writeFile(stamp, digest)))
+        runtime.files.addSearchPath(folder, true);
+    else
+        logWarning("the updated game.zip cannot be unpacked; the packaged tables and texts are used");
+}
+
+}  // namespace lantern

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Files.h"
+#include "base/TextMap.h"
+
+namespace lantern {
+
+class Device;
+class Runtime;
+
+/// What the launcher stands on. It runs before the game's tables and texts are loaded, since it may be about
+/// to replace them, so its own few texts come from "launcher.zip".
+class Launcher {
+public:
+    static constexpr const char* fListName = "flist";
+    static constexpr const char* lcherZipName = "launcher.zip";
+    static constexpr const char* updateFilePostfix = ".upd";
+
+    /// `language` is a code such as "en"; one that the package lacks gets English.
+    Launcher(Runtime& runtime, Device& device, std::string_view language);
+
+    std::string text(std::string_view key) const;
+    std::string getTip() const;
+
+    /// Mirrors the packaged content, and is searched before it.
+    Path updateFolder() const;
+    /// The update folder's copy of a file of the content, or else the packaged one.
+    std::optional<std::string> readNewest(const Path& name) const;
+
+    /// Puts what updates have brought before the packaged content: their files, and those of their
+    /// "game.zip".
+    void mountGameContent() const;
+
+    Runtime& runtime;
+    Device& device;
+
+private:
+    void mountGamePackage() const;
+
+    TextMap texts_;
+};
+
+}  // namespace lantern
