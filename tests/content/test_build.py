@@ -53,7 +53,11 @@ class ContentBuildTest(unittest.TestCase):
     def test_the_index_finds_each_picture_in_its_sheet(self):
         self.build({"art/a/squares.py": SQUARES})
         pictures = contact.BuiltPictures(self.out)
-        for name, side, colour in (("10.png", 10, (255, 0, 0)), ("20.png", 20, (0, 0, 255)), ("small.png", 5, (0, 255, 0))):
+        for name, side, colour in (
+            ("10.png", 10, (255, 0, 0)),
+            ("20.png", 20, (0, 0, 255)),
+            ("small.png", 5, (0, 255, 0)),
+        ):
             self.assertEqual(pictures.image(name).getcolors(), [(side * side, (*colour, 255))])
         self.assertEqual(pictures.entries["10.png"]["insets"], [2, 2, 2, 2])
 
@@ -68,7 +72,9 @@ class ContentBuildTest(unittest.TestCase):
 
     def test_a_caption_fits_its_box_and_falls_back_to_english(self):
         self.build({"art/a/captions.yaml": "hi.png: {caption: hi, size: [100, 30]}"})
-        english, german, chinese = (contact.BuiltPictures(self.out, code).image("hi.png", 2) for code in ("en", "de", "zh"))
+        english, german, chinese = (
+            contact.BuiltPictures(self.out, code).image("hi.png", 2) for code in ("en", "de", "zh")
+        )
         left, _, right, _ = english.getchannel("A").getbbox()
         self.assertTrue(0 < left < right < 200)
         self.assertEqual(german, english)

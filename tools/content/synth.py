@@ -45,7 +45,9 @@ def blown(pitch, seconds, partials=FLUTE, attack=0.05, slide=0, tremble=0.004, t
 
 def voiced(pitch, seconds, formants, **manner):
     """A vowel: the harmonics that lie near its formants, in hertz, are the loud ones."""
-    harmonics = [(n, sum(1 / (1 + ((hertz(pitch) * n - f) / 130) ** 2) for f in formants) / n**0.5) for n in range(1, 16)]
+    harmonics = [
+        (n, sum(1 / (1 + ((hertz(pitch) * n - f) / 130) ** 2) for f in formants) / n**0.5) for n in range(1, 16)
+    ]
     return blown(pitch, seconds, harmonics, **manner)
 
 

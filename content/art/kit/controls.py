@@ -72,8 +72,12 @@ def draw_frames(art):
         art.picture(f"frame_{quality}.png", 106, 106, ring, CONTROLS, insets=18)
         art.picture(f"ground_{quality}.png", 96, 96, icons.plate(quality), "shop_items_2")
     art.picture("frame_gold.png", 106, 106, plate(106, 106, "none", 12, gold(), 4), CONTROLS, insets=18)
-    art.picture("frame_avatar.png", 100, 100, plate(100, 100, palette.BUTTONS["blue"], 12, gold(), 4), CONTROLS, insets=18)
-    art.picture("obj_bk_large.png", 120, 120, plate(120, 120, palette.WELL, 14, palette.TRIM_DARK, 2), CONTROLS, insets=18)
+    art.picture(
+        "frame_avatar.png", 100, 100, plate(100, 100, palette.BUTTONS["blue"], 12, gold(), 4), CONTROLS, insets=18
+    )
+    art.picture(
+        "obj_bk_large.png", 120, 120, plate(120, 120, palette.WELL, 14, palette.TRIM_DARK, 2), CONTROLS, insets=18
+    )
     for frame in range(30):
         # Two lights that run round a portrait; the dashes are laid out along the ring's length of 363.
         dashes = {"stroke_dasharray": "50 131.5", "stroke_dashoffset": -181.5 * frame / 30}
@@ -107,4 +111,6 @@ def draw_marks(art):
 
 
 def digit_width(character):
-    return {",": 0.3, ".": 0.3, ":": 0.3, "-": 0.4, "/": 0.45, "%": 0.9, "M": 0.95, "K": 0.68, "B": 0.68}.get(character, 0.6)
+    return {",": 0.3, ".": 0.3, ":": 0.3, "-": 0.4, "/": 0.45, "%": 0.9, "M": 0.95, "K": 0.68, "B": 0.68}.get(
+        character, 0.6
+    )

@@ -76,7 +76,9 @@ def draw_windows(art):
     banner = svg.placed(svg.polygon(corners, "#000000", opacity=0.4), y=4)
     banner += svg.polygon(corners, svg.vertical("#2f4a68", "#172535"), stroke=gold(), stroke_width=3)
     art.picture("window_title.png", 600, 100, banner + diamond(98, 37, 6) + diamond(502, 37, 6), SURFACES, density=1.5)
-    foot = svg.line([(4, 8), (156, 8)], palette.TRIM_DARK, 1.2) + diamond(80, 8, 7) + diamond(62, 8, 4) + diamond(98, 8, 4)
+    foot = (
+        svg.line([(4, 8), (156, 8)], palette.TRIM_DARK, 1.2) + diamond(80, 8, 7) + diamond(62, 8, 4) + diamond(98, 8, 4)
+    )
     art.picture("window_bottom.png", 160, 16, foot, SURFACES)
     swags = "".join(f"M{x} 0h116v10q-58 34 -116 0z" for x in range(0, 580, 116))
     drapery = svg.path(swags, svg.vertical("#5f1712", "#a93226"), stroke=palette.TRIM[1], stroke_width=1.2)

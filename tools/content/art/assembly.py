@@ -24,7 +24,7 @@ class Rendered:
 
 
 def assemble(step):
-    """Returns the size of every picture and the layouts that generators made, for the steps that need them."""
+    """Returns the size of every picture, for the steps that need them."""
     studios = _run_sources(step)
     index = {"sheets": {}, "pictures": {}, "captions": {language: {} for language in captions.LANGUAGE_SHEETS}}
     for path, studio in studios.items():
@@ -34,10 +34,7 @@ def assemble(step):
     _add_aliases(studios, index["pictures"])
     step.write_json("pictures.json", index)
     listed = {**index["pictures"], **index["captions"]["en"]}
-    return {
-        "sizes": {name: entry["size"] for name, entry in listed.items()},
-        "layouts": {name: source for studio in studios.values() for name, source in studio.layouts.items()},
-    }
+    return {"sizes": {name: entry["size"] for name, entry in listed.items()}}
 
 
 def _run_sources(step):
@@ -73,7 +70,7 @@ def _declare(step, path, studio):
             raise ContentError(f'{shown(path)}: "{name}" is already drawn by {step.provided["picture"][name]}')
         step.provide("picture", name, path)
     for kind, folder, name, data in studio.files:
-        step.provide(kind, name, path)
+        step.provide(kind, f"{name}.json" if kind == "layout" else name, path)
         step.write_json(f"{folder}/{name}.json", data)
     for kind, name in studio.references:
         step.refer(kind, name, path)

@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from art import icons, palette, svg
+from art import icons, palette, stage, svg
 from pipeline import ContentError
 
 DENSITY = 2
@@ -38,7 +38,6 @@ class Studio:
         self.aliases = []
         self.captions = []
         self.files = []
-        self.layouts = {}
         self.references = []
 
     def picture(self, name, width, height, body, sheet=None, density=DENSITY, insets=None, opaque=False):
@@ -101,9 +100,11 @@ class Studio:
         self.references.append(("picture", picture))
         self.files.append(("particles", "particle", name, {"picture": picture, **PARTICLE_DEFAULTS, **settings}))
 
-    def layout(self, name, source):
-        """A layout whose geometry follows from a drawing, in the form of the files in content/layouts."""
-        self.layouts[name] = source
+    def layout(self, name, size, children):
+        """The layout "NAME.json", from nodes made with stage.py."""
+        tree = stage.layer(name, children, width=size[0], height=size[1])
+        self.references += [("picture", picture) for picture in stage.pictures_in(tree)]
+        self.files.append(("layout", "ui", name, {"designWidth": size[0], "designHeight": size[1], "widgetTree": tree}))
 
     def entries(self, lines):
         """The lines of a YAML source."""
