@@ -45,8 +45,8 @@ void LauncherScene::showProgress(double percent) {
 void LauncherScene::addDownloadDisplay() {
     const Vec2 place{size().width / 2, size().height / 2 - 100};
     status_->setText(launcher_.text("STR_LCHER_UPDATING_TEXT"));
-    add<Sprite>("logo_dark.png").setPosition(place);
-    bar_ = &add<ProgressTimer>("logo_bright.png");
+    add<Sprite>("logo/logo_dark.png").setPosition(place);
+    bar_ = &add<ProgressTimer>("logo/logo_bright.png");
     bar_->setPosition(place);
     percent_ = &addLabel("0%", 22, place.y);
 

@@ -1,0 +1,179 @@
+#include "launcher/Updater.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Log.h"
+#include "base/Runtime.h"
+#include "platform/Device.h"
+#include "sandbox/Sandbox.h"
+
+namespace lantern {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+std::string listOf(const std::string& version, const TextMap& files) {
+    std::string text = fmt::format("return {{ version = \"{}\", dirPaths = {{}}, fileInfoList = {{", version);
+    for (const auto& [name, bytes] : files)
+        text += fmt::format(R"({{name = "{}", code = "{}", size = {}}},)", name, fileDataMd5(bytes),
+                            bytes.size());
+    return text + "} }";
+}
+
+/// A phone that has had one update, and a sandbox that publishes the next.
+class UpdaterTest : public testing::Test {
+protected:
+    /// One start of the app.
+    struct Start : Subscriptions {
+        Start(UpdaterTest& test) : runtime(test.clock, Files(test.phone->path())) {
+            useOneWebHost(runtime.deployment, fmt::format("127.0.0.1:{}", test.server.webPort()));
+            device.emplace(runtime, DesktopNative::Options{.platform = DevicePlatform::Android});
+            launcher.emplace(runtime, *device, "en");
+            updater.emplace(*launcher);
+            listen(*updater, [this](const Updater::Finished&) { finished = true; });
+            listen(*updater, [this](const Updater::LauncherReplaced&) { replaced = true; });
+            updater->start();
+        }
+
+        Runtime runtime;
+        std::optional<Device> device;
+        std::optional<Launcher> launcher;
+        std::optional<Updater> updater;
+        bool finished = false;
+        bool replaced = false;
+    };
+
+    UpdaterTest() {
+        resetPhone();
+        publish("2", published);
+    }
+
+    void resetPhone() {
+        phone.emplace();
+        lay(updates(), "1", {{"same.txt", "same"}, {"ui/changed.txt", "old"}, {"removed.txt", "gone"}});
+    }
+
+    static void lay(const Path& folder, const std::string& version, const TextMap& files) {
+        for (const auto& [name, bytes] : files)
+            ASSERT_TRUE(writeFile(folder / name, bytes));
+        ASSERT_TRUE(writeFile(folder / "flist", listOf(version, files)));
+    }
+
+    void publish(const std::string& version, const TextMap& files) { lay(shelf(), version, files); }
+    Path shelf() const { return serverHome.path() / "publish"; }
+    Path updates() const { return phone->path() / "upd"; }
+
+    std::unique_ptr<Start> run(int frames = 300) {
+        auto start = std::make_unique<Start>(*this);
+        for (; frames > 0 && !start->finished && !start->replaced; --frames) {
+            start->runtime.timers.advance(1.0 / 15);
+            server.poll();
+        }
+        return start;
+    }
+
+    void expectUpdated(const Start& start) {
+        ASSERT_TRUE(start.finished);
+        for (const auto& [name, bytes] : published)
+            EXPECT_EQ(readFile(updates() / name), bytes);
+        EXPECT_FALSE(readFile(updates() / "removed.txt"));
+        EXPECT_EQ(start.runtime.settings.getString("version"), "2");
+    }
+
+    const TextMap published{{"same.txt", "same"}, {"ui/changed.txt", "new"}, {"sound/new one.txt", "fresh"}};
+    LogCapture log;
+    ManualClock clock;
+    TemporaryFolder serverHome;
+    sandbox::Sandbox server{clock, {.home = serverHome.path()}};
+    std::optional<TemporaryFolder> phone;
+};
+
+TEST_F(UpdaterTest, StoppedAfterAnyFrameItCompletesOnTheNextStart) {
+    for (int frames = 1; frames < 300; ++frames) {
+        SCOPED_TRACE(frames);
+        resetPhone();
+        const bool finishedAtOnce = run(frames)->finished;
+        expectUpdated(*run());
+        if (finishedAtOnce) return;
+    }
+    FAIL() << "the update never finished in one go";
+}
+
+TEST_F(UpdaterTest, ASwapThatFailsHalfWayStoresNothingAndIsCompletedLater) {
+    std::filesystem::remove(updates() / "ui/changed.txt");
+    ASSERT_TRUE(writeFile(updates() / "ui/changed.txt/in the way", ""));
+
+    auto start = run();
+    EXPECT_FALSE(start->finished);
+    EXPECT_EQ(readFile(updates() / "sound/new one.txt"), "fresh");
+    EXPECT_THAT(start->device->native.calls(), Contains(HasSubstr("cannot be saved")));
+    EXPECT_FALSE(start->runtime.settings.has("version"));
+    EXPECT_EQ(parseFileList(readFile(updates() / "flist").value())->version, "1");
+
+    std::filesystem::remove_all(updates() / "ui/changed.txt");
+    expectUpdated(*run());
+}
+
+TEST_F(UpdaterTest, AFileWithTheWrongDigestIsNeverStagedAndIsAskedForEverMoreSlowly) {
+    ASSERT_TRUE(writeFile(shelf() / "ui/changed.txt", "tampered"));
+
+    EXPECT_FALSE(run(15 * 20)->finished);
+    EXPECT_FALSE(readFile(updates() / "ui/changed.txt.upd"));
+    EXPECT_EQ(readFile(updates() / "ui/changed.txt"), "old");
+    EXPECT_THAT(log.count("asked for again"), testing::AllOf(testing::Ge(4), testing::Le(8)));
+}
+
+TEST_F(UpdaterTest, AListWithANameThatLeavesTheFolderIsRefusedWhole) {
+    for (const std::string& name :
+         {std::string("../escaped.txt"), (phone->path() / "escaped.txt").string()}) {
+        ASSERT_TRUE(writeFile(shelf() / "flist", listOf("2", {{name, "x"}})));
+        ASSERT_TRUE(writeFile(updates() / "flist", listOf("1", {})));
+        const auto start = run();
+        EXPECT_TRUE(start->finished);
+        EXPECT_FALSE(start->runtime.settings.has("version"));
+        EXPECT_FALSE(readFile(phone->path() / "escaped.txt"));
+    }
+}
+
+TEST_F(UpdaterTest, OnlyASoundLauncherPackageReplacesTheOldOneAndRestartsOnce) {
+    const std::string packaged = readFile(packagedContent() / "launcher.zip").value();
+    ASSERT_TRUE(writeFile(shelf() / "launcher.zip", packaged.substr(0, packaged.size() / 2)));
+    EXPECT_THAT(run()->device->native.calls(), Contains(HasSubstr("[0x01]")));
+    EXPECT_FALSE(readFile(updates() / "launcher.zip"));
+
+    const std::string emptyArchive = "PK\x05\x06" + std::string(18, '\0');
+    ASSERT_TRUE(writeFile(shelf() / "launcher.zip", emptyArchive));
+    EXPECT_TRUE(run()->replaced);
+    expectUpdated(*run());
+}
+
+TEST_F(UpdaterTest, AGarbledVersionAnswerOffersARetry) {
+    for (const char* garbage :
+         {"", "<html>", "[]", R"({"version": 3})", R"({"config_value": "x", "version": "2"})"}) {
+        server.serve("/webapi/checkVersion.php",
+                     [=](const auto&) { return sandbox::WebAnswer{.body = garbage}; });
+        EXPECT_THAT(run(30)->device->native.calls(), Contains(HasSubstr("[0x01]"))) << garbage;
+    }
+}
+
+TEST_F(UpdaterTest, UpdatedFilesAndAnUpdatedGamePackageStandBeforeThePackagedContent) {
+    publish("2",
+            {{"game.zip", readFile(packagedContent() / "launcher.zip").value()}, {"pictures.json", "mine"}});
+    const auto start = run();
+    start->launcher->mountGameContent();
+
+    EXPECT_EQ(start->runtime.files.read("pictures.json"), "mine");
+    EXPECT_TRUE(start->runtime.files.find("en.json"));
+}
+
+TEST(FileList, ThePackagedListDescribesThePackagedFiles) {
+    const FileList list = parseFileList(readFile(packagedContent() / "flist").value()).value();
+    EXPECT_EQ(list.version, gameVersion);
+    const FileList::Entry& entry = list.fileInfoList.at(0);
+    EXPECT_EQ(fileDataMd5(readFile(packagedContent() / entry.name).value()), entry.code);
+    EXPECT_EQ(fileDataMd5("abc"), md5("616263"));
+}
+
+}  // namespace
+}  // namespace lantern
