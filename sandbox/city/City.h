@@ -17,6 +17,8 @@ namespace lantern::sandbox::city {
 IdPair id(const Player& player);
 std::string name(Player& player);
 tutorial::PointPB point(Player& player);
+/// Its level, which is the castle's, its state and its place.
+tutorial::MapBlockPB mapBlock(Player& player);
 /// The whole record, as the store house sends it.
 tutorial::CityDataPB record(Player& player);
 
@@ -28,10 +30,12 @@ Amount marchSize(Player& player, int buildID);
 /// Read from the hook below.
 std::vector<IdPair> heroesAt(Player& player, City_Position post);
 
-// These tell the client of the change, but for the move, whose reply does.
+/// The client learns of it from the reply to its request.
 void moveTo(Player& player, const tutorial::PointPB& point);
 /// Sets it on fire for a while, as a lost defense does.
 void burn(Player& player, Amount seconds);
+/// Tells the client its level, state and place, and renews its public record.
+void pushState(Player& player);
 
 /// What other families add to a city. Set them while the family is added: `city::hooks(world).upkeep = ...`.
 struct Hooks {

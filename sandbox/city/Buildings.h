@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/IdPair.h"
+#include "protocol/proto/BuildPB.pb.h"
+#include "sandbox/Player.h"
+#include "sandbox/city/CityState.pb.h"
+
+/// The saved buildings of a player's city, and how the client is told of them. No rule is checked here.
+namespace lantern::sandbox::buildings {
+
+IdPair idOf(const Building& building);
+
+/// Refuses an id that the city does not hold.
+Building& get(Player& player, IdPair id);
+/// Any one of a type; null without one.
+Building* findOfType(Player& player, int buildID);
+bool isPlotFree(Player& player, int plot);
+
+Building& add(Player& player, int buildID, int plot, int lv);
+void remove(Player& player, IdPair id);
+
+tutorial::BuildingDataPB record(Player& player, const Building& building);
+void push(Player& player, const Building& building, tutorial::BuildingDataPB::Operation operation);
+
+}  // namespace lantern::sandbox::buildings

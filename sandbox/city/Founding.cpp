@@ -1,0 +1,96 @@
+#include "sandbox/city/Founding.h"
+
+#include <algorithm>
+
+#include "app/config/buildingdata/BuildLT.h"
+#include "app/config/buildingdata/CityPlots.h"
+#include "sandbox/city/Buildings.h"
+#include "sandbox/city/City.h"
+#include "sandbox/city/Harvest.h"
+#include "sandbox/player/Profile.h"
+
+namespace lantern::sandbox::city {
+namespace {
+
+using namespace Build_Cate;
+using namespace objectCateID;
+
+/// New cities are founded near one another, on both axes within this part of the map.
+constexpr IdRange Homeland{100, 150};
+
+struct Group {
+    int buildID;
+    int count;
+    int lv;
+};
+
+/// With the first fields and the tutorial's buildings, enough for a castle of level 5 without a wait for any
+/// harvest, and still below the capacity, so that the first farm is seen to yield.
+const Amounts firstResources{{FOOD, 130'000}, {WOOD, 180'000}, {STONE, 180'000}, {ORE, 80'000}, {SILVER, 20'000}};
+
+/// Enough for the next castle, with room left in the stores.
+const Amounts establishedResources{
+    {FOOD, 2'400'000}, {WOOD, 3'200'000}, {STONE, 3'200'000}, {ORE, 1'500'000}, {SILVER, 400'000}};
+constexpr int EstablishedLevel = 15;
+constexpr double EstablishedMineGold = 120;
+
+/// The academy is one level short of what the next castle needs, and a few plots of each part stay free.
+constexpr Group establishedTown[] = {
+    {Build_Storehouse, 1, 15}, {Build_Institute, 1, 14},   {Build_Smithy, 1, 15},      {Build_Market, 1, 14},
+    {Build_Embassy, 1, 12},    {Build_WarHalls, 1, 8},     {Build_Prison, 1, 15},      {Build_Altar, 1, 3},
+    {Build_HeroExpAltar, 1, 7}, {Build_Barrack, 4, 14},    {Build_Hospital, 3, 14},    {Build_Villa, 4, 12},
+    {Build_Farm, 6, 14},       {Build_Loggingfield, 6, 14}, {Build_Quarry, 6, 14},     {Build_Ore, 4, 15},
+    {Build_Gold, 1, 1},        {Build_HeroCemetery, 1, 1},
+};
+
+bool isTaken(World& world, int x, int y) {
+    return std::ranges::any_of(world.playerIDs(), [&](int playerID) {
+        const auto& other = world.state<CityState>(playerID);
+        return other.x() == x && other.y() == y;
+    });
+}
+
+void chooseSite(Player& player) {
+    Random& random = player.world().random();
+    auto x = static_cast<int>(random.between(Homeland.BEGINID, Homeland.ENDID));
+    const auto y = static_cast<int>(random.between(Homeland.BEGINID, Homeland.ENDID));
+    while (isTaken(player.world(), x, y))
+        ++x;
+    auto& city = player.state<CityState>();
+    city.set_x(x);
+    city.set_y(y);
+}
+
+int firstFreePlot(Player& player, int buildID) {
+    const bool isInner = isInnerCity(player.lookup<BuildLT>().GetOnlyOne(buildID));
+    int plot = (isInner ? CityPlots::innerTags : CityPlots::outerTags).BEGINID;
+    while (!buildings::isPlotFree(player, plot))
+        ++plot;
+    return plot;
+}
+
+void raiseTown(Player& player) {
+    for (const Group& group : establishedTown)
+        for (int built = 0; built < group.count; ++built)
+            buildings::add(player, group.buildID, firstFreePlot(player, group.buildID), group.lv);
+    player.state<HarvestState>().set_mine_gold(EstablishedMineGold);
+}
+
+}  // namespace
+
+void found(Player& player, Start start) {
+    const bool isNew = start == Start::New;
+    const int lv = isNew ? 1 : EstablishedLevel;
+    player.state<CityState>().set_name(profile::name(player));
+    player.state<HarvestState>().set_settled_at(player.now());
+    chooseSite(player);
+
+    buildings::add(player, Build_Castle, CityPlots::castleTag, lv);
+    buildings::add(player, Build_Wall, CityPlots::cityWallTag, lv);
+    buildings::add(player, Build_Watchtower, CityPlots::watchtowerTag, lv);
+    buildings::add(player, Build_GoblinShop, CityPlots::goblinShopTag, 1);
+    if (!isNew) raiseTown(player);
+    harvest::add(player, isNew ? firstResources : establishedResources);
+}
+
+}  // namespace lantern::sandbox::city
