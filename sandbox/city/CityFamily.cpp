@@ -1,4 +1,3 @@
-#include "app/config/TextRules.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/SpecialItem.h"
 #include "protocol/globalcmd/City.h"
@@ -20,8 +19,6 @@ namespace lantern::sandbox {
 namespace {
 
 using Request = tutorial::BuildingDataPB;
-
-constexpr std::size_t LongestCityName = 24;
 
 ProductionMode modeOf(const Request& request) {
     const auto mode = static_cast<ProductionMode>(request.productionmode());
@@ -56,13 +53,11 @@ Request collectGold(Player& player, const Request& request) {
     return request;
 }
 
-tutorial::NamePB renameCity(Player& player, tutorial::NamePB request) {
+tutorial::NamePB renameCity(Player& player, const tutorial::NamePB& request) {
     require(idPair(request.objectid()) == city::id(player), Err_Bad_Request);
-    const TrimmedText name = trimStr(request.namestr());
-    require(name.acceptable && calcCharCount(name.text) <= LongestCityName, Err_Name_Invalid);
+    require(profile::isFitName(player, request.namestr()), Err_Name_Invalid);
     goods::take(player, {{SpecialItem::CITY_CHANGE_NAME, 1}}, Err_ChangeName_Item);
-    player.state<CityState>().set_name(name.text);
-    request.set_namestr(name.text);
+    player.state<CityState>().set_name(request.namestr());
     return request;
 }
 

@@ -6,6 +6,7 @@
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/config/buildingdata/BuildTerms.h"
 #include "app/config/buildingdata/CityPlots.h"
+#include "app/config/general/Haste.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/SpecialItem.h"
 #include "sandbox/buff/Additions.h"
@@ -31,7 +32,7 @@ constexpr std::array permanentTypes{
 
 Amount realTime(Player& player, Amount seconds) {
     const std::vector<IdPair> heroes = city::heroesAt(player, City_Position::Vindicator);
-    return constructionTime(seconds, additions::sum(player, PropertyAdditionID::Construction, heroes));
+    return hastenedTime(seconds, additions::sum(player, PropertyAdditionID::Construction, heroes));
 }
 
 void requireFreeQueue(Player& player) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/config/TextRules.h"
 #include "app/config/general/PlayerLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
@@ -17,7 +16,6 @@
 namespace lantern::sandbox {
 namespace {
 
-constexpr std::size_t LongestName = 24;
 constexpr PushType pushTypes[] = {PushType::PushBuildFinish, PushType::PushTechnologyFinish,
                                   PushType::PushEnemyAttack};
 
@@ -34,18 +32,13 @@ tutorial::PlayInfoPB greet(Player& player, const NoBody&) {
     return reply;
 }
 
-bool isFitName(Player& player, const std::string& name) {
-    return trimStr(name) == TrimmedText{true, name} && calcCharCount(name) <= LongestName &&
-           player.lookup<PlayerLT>().CheckLeachKeyWord(name).text == name;
-}
-
 bool isTaken(World& world, const std::string& name) {
     return std::ranges::any_of(world.playerIDs(),
                                [&](int id) { return world.state<ProfileState>(id).name() == name; });
 }
 
 tutorial::NamePB changeName(Player& player, tutorial::NamePB request) {
-    require(isFitName(player, request.namestr()), Err_Name_Invalid);
+    require(profile::isFitName(player, request.namestr()), Err_Name_Invalid);
     require(!isTaken(player.world(), request.namestr()), Err_Name_Taken);
     goods::take(player, {{SpecialItem::PLAYER_CHANGE_NAME, 1}}, Err_ChangeName_Item);
     player.state<ProfileState>().set_name(request.namestr());

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/config/TextRules.h"
+#include "app/config/general/PlayerLT.h"
+#include "app/config/TextRules.h"
 #include "app/constant/objectCateID.h"
 #include "protocol/globalcmd/Notity.h"
 #include "sandbox/item/Goods.h"
@@ -38,6 +40,12 @@ tutorial::NotityPlayerPB recordOf(Player& player) {
 
 std::string name(Player& player) {
     return player.state<ProfileState>().name();
+}
+
+bool isFitName(const Player& player, const std::string& name) {
+    constexpr std::size_t LongestName = 24;
+    return trimStr(name) == TrimmedText{true, name} && calcCharCount(name) <= LongestName &&
+           player.lookup<PlayerLT>().CheckLeachKeyWord(name).text == name;
 }
 
 void onDescribe(World& world, std::function<void(Player&, tutorial::NotityPlayerPB&)> describe) {

@@ -55,10 +55,7 @@ protected:
     }
 
     void setOwned(int objectID, Amount amount) {
-        server->withPlayers([&](sandbox::Player& owner) {
-            sandbox::goods::take(owner, {{objectID, sandbox::goods::count(owner, objectID)}}, Err_Not_Enough);
-            sandbox::goods::give(owner, {{objectID, amount}});
-        });
+        server->withPlayers([&](sandbox::Player& owner) { sandbox::goods::set(owner, objectID, amount); });
         settle();
     }
 

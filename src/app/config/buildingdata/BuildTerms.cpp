@@ -25,8 +25,4 @@ CondCheck checkPrerequisites(const Amounts& prerequisites, const CityFigures& ci
     return check;
 }
 
-Amount constructionTime(Amount seconds, double addition) {
-    return ceilToAmount(static_cast<double>(seconds) / (1 + addition));
-}
-
 }  // namespace lantern

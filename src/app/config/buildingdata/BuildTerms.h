@@ -29,9 +29,6 @@ BuildTerms separateBuildCond(const Amounts& buildCond);
 CondCheck checkPrerequisites(const Amounts& prerequisites, const CityFigures& city,
                              const GeneralLogic::Holdings& owned);
 
-/// How long the builders take, with the construction addition.
-Amount constructionTime(Amount seconds, double addition);
-
 constexpr int buildQueueCount(bool hasExtraQueue) {
     return hasExtraQueue ? 2 : 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/config/general/DescriptionLT.h"
+#include "app/config/general/Haste.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
@@ -81,7 +82,7 @@ std::vector<BuildChoice> GetCreateBuildingList(bool isInner) {
 
 Amount GetRealTime(Amount seconds) {
     const std::vector<IdPair> heroes = sharedMgr<CityMgr>().heroesAt(City_Position::Vindicator);
-    return constructionTime(
+    return hastenedTime(
         seconds, sharedMgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::Construction, heroes));
 }
 

@@ -7,6 +7,7 @@
 #include "app/logic/ErrHandle.h"
 #include "app/logic/city/BuildingLogic.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
@@ -127,6 +128,7 @@ void CityMgr::ExecuteHero(int index, std::optional<IdPair> city) {
     CityItem* current = GetCurrentCityItem();
     if (!current) return;
     current->ReqExecuteHero(city.value_or(currentID_), index);
+    sharedMgr<DataAnalysisMgr>().KillPrisoner();
 }
 
 void CityMgr::AddData(const tutorial::StoreItemPB& entry) {

@@ -1,6 +1,7 @@
 #include "app/models/general/ModuleCntr.h"
 
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/item/ItemCenter.h"
 #include "app/models/player/OtherMgr.h"
@@ -18,6 +19,7 @@ void ModuleCntr::RefreshGame(int playerid) {
     sharedMgr<OtherMgr>();
     sharedMgr<BuffMgr>();
     sharedMgr<TimeQueueMgr>();
+    sharedMgr<CityMgr>();
     gModuleMgr().RefreshAllMgr();
 
     PlayerMgr& player = sharedMgr<PlayerMgr>();
