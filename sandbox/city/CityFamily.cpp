@@ -91,7 +91,8 @@ void listInProfile(Player& player, tutorial::NotityCityListPB& list) {
 
 void signUp(World& world) {
     using namespace objectCateID;
-    goods::setKeeper(world, {FOOD, WOOD, STONE, ORE, SILVER}, {.count = harvest::count, .add = harvest::add, .list = {}});
+    goods::setKeeper(world, {FOOD, WOOD, STONE, ORE, SILVER},
+                     {.count = harvest::count, .add = harvest::add, .list = {}});
     goods::setKeeper(world, {CITY}, {.count = {}, .add = {}, .list = listInStoreHouse});
     jobs::define(world, QueueType::BuildingProQue, construction::jobKind());
     jobs::onTimeReached(world, harvest::settle);

@@ -36,7 +36,8 @@ Amount realTime(Player& player, Amount seconds) {
 }
 
 void requireFreeQueue(Player& player) {
-    const int queues = buildQueueCount(buffs::remaining(player, PropertyAdditionID::ExConstructQue).has_value());
+    const int queues =
+        buildQueueCount(buffs::remaining(player, PropertyAdditionID::ExConstructQue).has_value());
     require(std::ssize(jobs::running(player, Queue)) < queues, Err_Building_Queue_Is_Full);
 }
 
@@ -81,7 +82,8 @@ void startNextLevel(Player& player, Building& building, ProductionMode mode, Cha
     }
     goods::take(player, terms.cost, Err_Resource);
     requireFreeQueue(player);
-    jobs::start(player, Queue, seconds, {.subject = buildings::idOf(building), .goods = {}, .paid = terms.cost});
+    jobs::start(player, Queue, seconds,
+                {.subject = buildings::idOf(building), .goods = {}, .paid = terms.cost});
     buildings::push(player, building, operation);
 }
 
@@ -116,7 +118,8 @@ void showShortenedJob(Player& player, const Job& job) {
 IdPair create(Player& player, int buildID, int plot, ProductionMode mode) {
     const auto& buildLT = player.lookup<BuildLT>();
     require(buildLT.GetBuildingMaxLevel(buildID) > 0, Err_Building_Not_Found);
-    const IdRange area = isInnerCity(buildLT.GetOnlyOne(buildID)) ? CityPlots::innerTags : CityPlots::outerTags;
+    const IdRange area =
+        isInnerCity(buildLT.GetOnlyOne(buildID)) ? CityPlots::innerTags : CityPlots::outerTags;
     require(area.contains(plot), Err_Bad_Request);
     require(buildings::isPlotFree(player, plot), Err_Building_Tag_Engaged);
     require(city::figures(player).allowsAnother(buildID), Err_Building_OnlyOne);
@@ -142,7 +145,8 @@ void demolish(Player& player, IdPair id, ProductionMode mode) {
         return;
     }
     requireFreeQueue(player);
-    const Amount seconds = realTime(player, player.lookup<BuildLT>().GetDeconstructTime(id.ObjectID, building.lv()));
+    const Amount seconds =
+        realTime(player, player.lookup<BuildLT>().GetDeconstructTime(id.ObjectID, building.lv()));
     building.set_demolishing(true);
     jobs::start(player, Queue, seconds, {.subject = id, .goods = {}, .paid = {}});
     buildings::push(player, building, Change::CHANGE);

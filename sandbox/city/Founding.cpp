@@ -26,7 +26,8 @@ struct Group {
 
 /// With the first fields and the tutorial's buildings, enough for a castle of level 5 without a wait for any
 /// harvest, and still below the capacity, so that the first farm is seen to yield.
-const Amounts firstResources{{FOOD, 130'000}, {WOOD, 180'000}, {STONE, 180'000}, {ORE, 80'000}, {SILVER, 20'000}};
+const Amounts firstResources{
+    {FOOD, 130'000}, {WOOD, 180'000}, {STONE, 180'000}, {ORE, 80'000}, {SILVER, 20'000}};
 
 /// Enough for the next castle, with room left in the stores.
 const Amounts establishedResources{
@@ -36,11 +37,11 @@ constexpr double EstablishedMineGold = 120;
 
 /// The academy is one level short of what the next castle needs, and a few plots of each part stay free.
 constexpr Group establishedTown[] = {
-    {Build_Storehouse, 1, 15}, {Build_Institute, 1, 14},   {Build_Smithy, 1, 15},      {Build_Market, 1, 14},
-    {Build_Embassy, 1, 12},    {Build_WarHalls, 1, 8},     {Build_Prison, 1, 15},      {Build_Altar, 1, 3},
-    {Build_HeroExpAltar, 1, 7}, {Build_Barrack, 4, 14},    {Build_Hospital, 3, 14},    {Build_Villa, 4, 12},
-    {Build_Farm, 6, 14},       {Build_Loggingfield, 6, 14}, {Build_Quarry, 6, 14},     {Build_Ore, 4, 15},
-    {Build_Gold, 1, 1},        {Build_HeroCemetery, 1, 1},
+    {Build_Storehouse, 1, 15},  {Build_Institute, 1, 14},    {Build_Smithy, 1, 15},   {Build_Market, 1, 14},
+    {Build_Embassy, 1, 12},     {Build_WarHalls, 1, 8},      {Build_Prison, 1, 15},   {Build_Altar, 1, 3},
+    {Build_HeroExpAltar, 1, 7}, {Build_Barrack, 4, 14},      {Build_Hospital, 3, 14}, {Build_Villa, 4, 12},
+    {Build_Farm, 6, 14},        {Build_Loggingfield, 6, 14}, {Build_Quarry, 6, 14},   {Build_Ore, 4, 15},
+    {Build_Gold, 1, 1},         {Build_HeroCemetery, 1, 1},
 };
 
 bool isTaken(World& world, int x, int y) {

@@ -15,7 +15,8 @@ namespace lantern::sandbox::harvest {
 /// Lets everything grow up to `moment`, at the rates that hold now.
 void settle(Player& player, std::int64_t moment);
 
-/// Rounded up, as the client's cost check does, so that what a screen offers is never refused over a fraction.
+/// Rounded up, as the client's cost check does, so that what a screen offers is never refused over a
+/// fraction.
 Amount count(Player& player, int resourceID);
 /// Gains may pass the capacity; only the fields stop at it.
 void add(Player& player, const Amounts& changes);

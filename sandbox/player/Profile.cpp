@@ -4,7 +4,6 @@
 
 #include "app/config/TextRules.h"
 #include "app/config/general/PlayerLT.h"
-#include "app/config/TextRules.h"
 #include "app/constant/objectCateID.h"
 #include "protocol/globalcmd/Notity.h"
 #include "sandbox/item/Goods.h"

@@ -24,7 +24,8 @@ TEST_F(BuildingLogicTest, ReportsPrerequisitesThenResourcesThenTheQueue) {
     const std::string town = building(Build_Castle, 1, 1) + building(Build_Storehouse, 2, 1);
     arrive(building(Build_Castle, 1, 1) + building(Build_Storehouse, 2, 0) + busyFarm);
     EXPECT_EQ(IsCanUpgradeBuilding(castle).state, PrepositionLack);
-    EXPECT_THAT(IsCanUpgradeBuilding(castle).Preposition, ElementsAre(Pair(Build_Storehouse, CondAmount{0, 1})));
+    EXPECT_THAT(IsCanUpgradeBuilding(castle).Preposition,
+                ElementsAre(Pair(Build_Storehouse, CondAmount{0, 1})));
     arrive(town + busyFarm);
     EXPECT_EQ(IsCanUpgradeBuilding(castle).state, ResourceLack);
     arrive(town + busyFarm + plenty);
@@ -50,7 +51,8 @@ TEST_F(BuildingLogicTest, PricesTheShortenedWaitAndWhatIsMissing) {
     EXPECT_EQ(IsCanUpgradeBuilding(castle).RealTime, 462);
 
     // Level 4 takes 21,875 food and 35,000 wood: 15,000 and 5,000 are missing.
-    arrive(building(Build_Castle, 1, 3) + resources({{FOOD, 6'875}, {WOOD, 30'000}, {STONE, 99'000}, {ORE, 99'000}}));
+    arrive(building(Build_Castle, 1, 3) +
+           resources({{FOOD, 6'875}, {WOOD, 30'000}, {STONE, 99'000}, {ORE, 99'000}}));
     const UpgradeCond next = IsCanUpgradeBuilding(castle);
     EXPECT_EQ(next.ResourceCond.at(FOOD), (CondAmount{6'875, 21'875}));
     EXPECT_EQ(next.InstantCraft.at(GOLD), lookup<GeneralLogic>().GetMinGlod(1847) + 70);
@@ -58,7 +60,8 @@ TEST_F(BuildingLogicTest, PricesTheShortenedWaitAndWhatIsMissing) {
 }
 
 TEST_F(BuildingLogicTest, ListsWhatCanBeBuiltNowFirstAndLeavesOutASecondOfAKind) {
-    arrive(building(Build_Castle, 1, 1) + building(Build_GoblinShop, 2, 1) + building(Build_Farm, 3, 1) + plenty);
+    arrive(building(Build_Castle, 1, 1) + building(Build_GoblinShop, 2, 1) + building(Build_Farm, 3, 1) +
+           plenty);
     EXPECT_THAT(GetCreateBuildingList(false),
                 ElementsAre(FieldsAre(Build_Farm, true), FieldsAre(Build_Loggingfield, true),
                             FieldsAre(Build_Quarry, true), FieldsAre(Build_Ore, true),

@@ -34,8 +34,8 @@ protected:
 TEST_F(CityMgrTest, TakesTheWholeCityFromTheStoreHouseAndForgetsItAtANewStart) {
     const auto& arrivals = record<CITYMGR_INITDATA_SUCCESS_EVENT>(cityMgr);
     const auto& jobs = record<QueueEvent>(sharedMgr<TimeQueueMgr>());
-    arrive(building(Build_Farm, 1, 3) + building(Build_Farm, 2, 5, job(40, 100)) + building(Build_Quarry, 3, 0) +
-           resources({{FOOD, 500}}) +
+    arrive(building(Build_Farm, 1, 3) + building(Build_Farm, 2, 5, job(40, 100)) +
+           building(Build_Quarry, 3, 0) + resources({{FOOD, 500}}) +
            "cityPosition { positionList { position: 2 heroID { ObjectID: 10003 PrivateID: 4 } } }");
 
     EXPECT_THAT(arrivals, SizeIs(1));
@@ -63,8 +63,10 @@ TEST_F(CityMgrTest, AppliesAWholeBuildingPushBeforeAnnouncingIt) {
         EXPECT_EQ(cityMgr.buildingLevel(Build_Farm), 2);
         EXPECT_EQ(city().GetBuilding({Build_Quarry, 2}), nullptr);
     });
-    const std::string gold = "resource { resourceList { key: 342 value: 7 } resourceList { key: 342 value: 5 } } ";
-    pushBuildings(building(Build_Gold, 3, 1, gold + "operation: ADD") + building(Build_Farm, 1, 2, "operation: CHANGE") +
+    const std::string gold =
+        "resource { resourceList { key: 342 value: 7 } resourceList { key: 342 value: 5 } } ";
+    pushBuildings(building(Build_Gold, 3, 1, gold + "operation: ADD") +
+                  building(Build_Farm, 1, 2, "operation: CHANGE") +
                   building(Build_Quarry, 2, 1, "operation: REMOVE"));
     EXPECT_THAT(events, ElementsAre(FieldsAre(ADD, Build_Gold, 3), FieldsAre(CHANGE, Build_Farm, 1),
                                     FieldsAre(REMOVE, Build_Quarry, 2)));
@@ -82,17 +84,19 @@ TEST_F(CityMgrTest, AnnouncesAJobsStartChangeAndEndAsTheServerTellsThem) {
     cityMgr.UpdateTimeQueue(fromText<tutorial::TimeInfoPB>("remaining: 40"));
     pass(60);
     EXPECT_EQ(cityMgr.buildingLevel(Build_Farm), 1);
-    pushBuildings(building(Build_Farm, 1, 1, "operation: REMOVE") + building(Build_Farm, 2, 1, "operation: CHANGE"));
+    pushBuildings(building(Build_Farm, 1, 1, "operation: REMOVE") +
+                  building(Build_Farm, 2, 1, "operation: CHANGE"));
 
     constexpr auto queue = QueueType::BuildingProQue;
-    EXPECT_THAT(jobs, ElementsAre(FieldsAre(ADD, queue, 8), FieldsAre(CHANGE, queue, 8), FieldsAre(REMOVE, queue, 8)));
+    EXPECT_THAT(jobs, ElementsAre(FieldsAre(ADD, queue, 8), FieldsAre(CHANGE, queue, 8),
+                                  FieldsAre(REMOVE, queue, 8)));
 }
 
 TEST_F(CityMgrTest, KeepsPushesAboutAnotherCityOffTheCurrentOne) {
     arrive(resources({{WOOD, 100}}));
     const std::string other = "cityID { ObjectID: 30000 PrivateID: 8 } ";
-    receiveText(STC_UPDATE_CITY_RESOURCE_DATA,
-                "cityDataList { " + other + resources({{WOOD, 9}}) + "} addResourceList { key: 358 value: 9 }");
+    receiveText(STC_UPDATE_CITY_RESOURCE_DATA, "cityDataList { " + other + resources({{WOOD, 9}}) +
+                                                   "} addResourceList { key: 358 value: 9 }");
     receiveText(STC_UPDATE_BUILDING_DATA, other + building(Build_Farm, 1, 1, "operation: ADD"));
     receiveText(STC_UPDATE_CITY_STATE, other + "mapBlock { blockState: 4 }");
 
@@ -142,7 +146,8 @@ TEST_F(CityMgrTest, AsksOnlyForBuildingsItHoldsAndForANewOneWithoutAnInstance) {
     EXPECT_EQ(sent(CTS_CREATE_BUILDING).at(0).ShortDebugString(),
               "buildingID { ObjectID: 21000 } mapBlock { posInfo { x: 2009 } } productionMode: 1");
     cityMgr.ReleaseHero(3);
-    EXPECT_EQ(sent(CTS_RELEASE_HERO).at(0).ShortDebugString(), "index: 3 cityID { ObjectID: 30000 PrivateID: 7 }");
+    EXPECT_EQ(sent(CTS_RELEASE_HERO).at(0).ShortDebugString(),
+              "index: 3 cityID { ObjectID: 30000 PrivateID: 7 }");
 }
 
 TEST_F(CityMgrTest, ExplainsEachRefusalInItsOwnWords) {
@@ -177,8 +182,9 @@ TEST_F(CityMgrTest, ExplainsEachRefusalInItsOwnWords) {
 TEST_F(CityMgrTest, CountsThePrisonsTimesAndGrantsTheAltarsBonusWhileItLasts) {
     arrive(building(Build_Altar, 1, 1));
     const auto& prisoners = record<ViewEventEnum::event_prion_refresh_time>(gViewEvent());
-    receiveText(STC_UPDATE_PRISON_DATA,
-                "prisonData { timeInfo { remaining: 20 } prisonData { index: 2 releaseTime { remaining: 50 } } }");
+    receiveText(
+        STC_UPDATE_PRISON_DATA,
+        "prisonData { timeInfo { remaining: 20 } prisonData { index: 2 releaseTime { remaining: 50 } } }");
     pass(15);
     ASSERT_THAT(prisoners, SizeIs(1));
     EXPECT_EQ(prisoners[0].data.releaseTime->remaining(), 35);

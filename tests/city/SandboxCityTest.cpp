@@ -75,7 +75,8 @@ protected:
 
 TEST_F(SandboxCityTest, ANewAccountPlaysTheTutorialAndReachesCastleFiveOnItsOwnMeans) {
     enterGame();
-    const std::pair<int, int> tutorial[] = {{Build_Farm, 9}, {Build_Quarry, 20}, {Build_Barrack, 39}, {Build_Institute, 40}};
+    const std::pair<int, int> tutorial[] = {
+        {Build_Farm, 9}, {Build_Quarry, 20}, {Build_Barrack, 39}, {Build_Institute, 40}};
     for (const auto& [buildID, index] : tutorial) {
         build(buildID, CityPlots::tagOfIndex(index), PM_Instant);
         EXPECT_TRUE(city().IsBuildingExist(buildID)) << buildID;
@@ -87,7 +88,8 @@ TEST_F(SandboxCityTest, ANewAccountPlaysTheTutorialAndReachesCastleFiveOnItsOwnM
     for (int lv = 2; lv <= 5; ++lv) {
         for (const int buildID : {Build_Castle, Build_Storehouse, Build_Farm, Build_Quarry}) {
             if (cityMgr().buildingLevel(Build_Castle) == 5) break;
-            ASSERT_EQ(IsCanUpgradeBuilding(highest(buildID)).state, OperateState::NotCond) << buildID << " to " << lv;
+            ASSERT_EQ(IsCanUpgradeBuilding(highest(buildID)).state, OperateState::NotCond)
+                << buildID << " to " << lv;
             upgrade(highest(buildID));
             waitForBuilders();
         }
@@ -104,10 +106,12 @@ TEST_F(SandboxCityTest, AnEstablishedCityHasEveryBuildingAndCouldHaveBeenBuilt) 
     for (const int buildID : buildLT.GetBuildIDList())
         EXPECT_TRUE(city().IsBuildingExist(buildID)) << buildID;
     for (const auto& [id, building] : city().BuildingList()) {
-        EXPECT_TRUE(CityPlots::innerTags.contains(building.plotTag()) || CityPlots::outerTags.contains(building.plotTag()));
+        EXPECT_TRUE(CityPlots::innerTags.contains(building.plotTag()) ||
+                    CityPlots::outerTags.contains(building.plotTag()));
         const Amounts cond = buildLT.GetBuildCond(id.ObjectID, building.lv()).value();
         for (const auto& [needs, lv] : cond)
-            EXPECT_TRUE(!specialID::BuildingID.contains(needs) || cityMgr().buildingLevel(needs) >= lv) << id.ObjectID;
+            EXPECT_TRUE(!specialID::BuildingID.contains(needs) || cityMgr().buildingLevel(needs) >= lv)
+                << id.ObjectID;
     }
     for (const int resourceID : {FOOD, WOOD, STONE, ORE, SILVER})
         EXPECT_FALSE(BuildingLogic::CheckResourceCapacity(resourceID)) << resourceID;
@@ -165,7 +169,10 @@ TEST_F(SandboxCityTest, RefusesWhatTheRulesForbidAndChangesNothing) {
         {[&] { upgrade(storehouse, PM_Instant); }, Err_Building_Busy},
         {[&] { cityMgr().DemolishBuilding(highest(Build_Wall), PM_Resources); }, Err_Bad_Request},
         {[&] { citybuildingcmd::sendCreateBuilding(20099, 1003, PM_Resources); }, Err_Building_Not_Found},
-        {[&] { citybuildingcmd::sendUpgradeBuilding({Build_Farm, 99}, PM_Resources); }, Err_Building_Not_Found},
+        {[&] {
+             citybuildingcmd::sendUpgradeBuilding({Build_Farm, 99}, PM_Resources);
+         },
+         Err_Building_Not_Found},
         // A taken plot is refused in silence.
         {[&] { build(Build_Farm, CityPlots::goblinShopTag); }, Err_None},
     };
@@ -271,7 +278,7 @@ TEST_F(SandboxCityTest, TheGoldMineFillsToItsLimitAndIsCollectedOnce) {
     const Amount gold = owned(GOLD);
     pass(2 * Hour);
     EXPECT_EQ(city().GetBuildingResource(mine, GOLD), 20);
-    pass(60 * Hour);
+    clock.advance(60 * Hour);
 
     cityMgr().sendGetBuildingResource(mine);
     cityMgr().sendGetBuildingResource(mine);

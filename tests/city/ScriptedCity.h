@@ -21,13 +21,14 @@ protected:
     static inline const std::string ownCity = "cityID { ObjectID: 30000 PrivateID: 7 } ";
 
     static std::string building(int buildID, int instance, int lv, const std::string& more = "") {
-        return fmt::format("BuildingList {{ buildingID {{ ObjectID: {} PrivateID: {} }} mapBlock {{ lv: {} }} {} }} ",
-                           buildID, instance, lv, more);
+        return fmt::format(
+            "BuildingList {{ buildingID {{ ObjectID: {} PrivateID: {} }} mapBlock {{ lv: {} }} {} }} ",
+            buildID, instance, lv, more);
     }
 
     static std::string job(int timeID, int remaining, const std::string& endTime = "") {
-        return fmt::format("timeInfo {{ timeID: {} queueCate: 1 remaining: {} endTime: '{}' }} ", timeID, remaining,
-                           endTime);
+        return fmt::format("timeInfo {{ timeID: {} queueCate: 1 remaining: {} endTime: '{}' }} ", timeID,
+                           remaining, endTime);
     }
 
     static std::string resources(const Amounts& amounts) {
@@ -44,7 +45,9 @@ protected:
                         cityData + "} }");
     }
 
-    void pushBuildings(const std::string& buildings) { receiveText(STC_UPDATE_BUILDING_DATA, ownCity + buildings); }
+    void pushBuildings(const std::string& buildings) {
+        receiveText(STC_UPDATE_BUILDING_DATA, ownCity + buildings);
+    }
 
     void holdBuff(int propertyID, double value) {
         receiveText(STC_REQUEST_BUFF_PROPERTY_LIST_BACK,

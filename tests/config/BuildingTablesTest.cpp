@@ -26,11 +26,46 @@ TEST_F(BuildingTables, KeepTheAgreedEarlyLevels) {
         Amounts reward;
     };
     const Level levels[] = {
-        {Build_Castle, 1, {{357, 875}, {358, 1400}, {359, 1400}, {360, 525}}, 300, 0, 50, 38, {{10000, 1}, {10003, 1}, {10004, 1}}},
-        {Build_Castle, 7, {{20003, 6}, {20001, 6}, {357, 122500}, {358, 196000}, {359, 196000}, {360, 73500}}, 19200, 0, 350, 5444, {{350, 10000}, {10001, 1}}},
-        {Build_Barrack, 5, {{21002, 5}, {357, 5625}, {358, 9000}, {359, 4500}, {360, 6750}}, 1440, 720, 100, 250, {{350, 400}}},
-        {Build_Prison, 1, {{102018, 1}, {20000, 7}, {357, 375}, {358, 600}, {359, 600}, {360, 225}}, 150, 75, 20, 16, {{350, 10}}},
-        {Build_Altar, 3, {{102017, 5}, {20005, 15}, {357, 3000}, {358, 4800}, {359, 4800}, {360, 1800}}, 480, 240, 30, 133, {{350, 50}}},
+        {Build_Castle,
+         1,
+         {{357, 875}, {358, 1400}, {359, 1400}, {360, 525}},
+         300,
+         0,
+         50,
+         38,
+         {{10000, 1}, {10003, 1}, {10004, 1}}},
+        {Build_Castle,
+         7,
+         {{20003, 6}, {20001, 6}, {357, 122500}, {358, 196000}, {359, 196000}, {360, 73500}},
+         19200,
+         0,
+         350,
+         5444,
+         {{350, 10000}, {10001, 1}}},
+        {Build_Barrack,
+         5,
+         {{21002, 5}, {357, 5625}, {358, 9000}, {359, 4500}, {360, 6750}},
+         1440,
+         720,
+         100,
+         250,
+         {{350, 400}}},
+        {Build_Prison,
+         1,
+         {{102018, 1}, {20000, 7}, {357, 375}, {358, 600}, {359, 600}, {360, 225}},
+         150,
+         75,
+         20,
+         16,
+         {{350, 10}}},
+        {Build_Altar,
+         3,
+         {{102017, 5}, {20005, 15}, {357, 3000}, {358, 4800}, {359, 4800}, {360, 1800}},
+         480,
+         240,
+         30,
+         133,
+         {{350, 50}}},
         {Build_HeroCemetery, 1, {{20000, 15}}, 4, 0, 4, 40, {{350, 0}}},
         {Build_Gold, 1, {{102016, 1}}, 80, 40, 5, 10, {{350, 10}}},
     };
@@ -48,7 +83,8 @@ TEST_F(BuildingTables, KeepTheAgreedEarlyLevels) {
     EXPECT_EQ(buildLT.GetDeconstructTime(Build_Smithy), 38);
     EXPECT_EQ(buildLT.GetBuildCond(Build_WarHalls, 1)->at(357), 313);
     EXPECT_EQ(buildLT.GetCapacity(Build_Farm, 7), 87500);
-    EXPECT_EQ(buildLT.GetExecuteBuff(Build_Altar, 5), (Rates{{432, 0.03}, {411, 0.03}, {410, 0.01}, {421, 0.05}}));
+    EXPECT_EQ(buildLT.GetExecuteBuff(Build_Altar, 5),
+              (Rates{{432, 0.03}, {411, 0.03}, {410, 0.01}, {421, 0.05}}));
 }
 
 TEST_F(BuildingTables, RiseWithEveryLevelAndNeverLeapOnceTheyAreLarge) {
@@ -58,10 +94,12 @@ TEST_F(BuildingTables, RiseWithEveryLevelAndNeverLeapOnceTheyAreLarge) {
             const double mostRatio = lv > 8 ? 1.65 : 5;
             const auto expectRise = [&](Amount before, Amount now) {
                 EXPECT_GT(now, before);
-                EXPECT_TRUE(before == 0 || static_cast<double>(now) / static_cast<double>(before) < mostRatio);
+                EXPECT_TRUE(before == 0 ||
+                            static_cast<double>(now) / static_cast<double>(before) < mostRatio);
             };
             expectRise(buildLT.GetNeedTime(buildID, lv - 1), buildLT.GetNeedTime(buildID, lv));
-            for (const auto& [resourceID, amount] : separateBuildCond(*buildLT.GetBuildCond(buildID, lv)).cost)
+            for (const auto& [resourceID, amount] :
+                 separateBuildCond(*buildLT.GetBuildCond(buildID, lv)).cost)
                 expectRise(buildLT.GetBuildCond(buildID, lv - 1)->at(resourceID), amount);
         }
     }
@@ -70,7 +108,8 @@ TEST_F(BuildingTables, RiseWithEveryLevelAndNeverLeapOnceTheyAreLarge) {
 TEST_F(BuildingTables, NameAModelForEveryLevelAndNoOther) {
     for (const int buildID : buildLT.GetBuildIDList())
         for (int lv = 1; lv <= buildLT.GetBuildingMaxLevel(buildID); ++lv)
-            EXPECT_THAT(buildLT.GetModelID(buildID, lv), testing::Optional(testing::StartsWith(std::to_string(buildID))));
+            EXPECT_THAT(buildLT.GetModelID(buildID, lv),
+                        testing::Optional(testing::StartsWith(std::to_string(buildID))));
     EXPECT_EQ(buildLT.GetModelID(Build_Castle, 4), "20000_1");
     EXPECT_EQ(buildLT.GetModelID(Build_Castle, 5), "20000_2");
     EXPECT_EQ(buildLT.GetModelID(BuildLT::WorldCityID, 25), "30000_4");
@@ -86,7 +125,8 @@ TEST_F(BuildingTables, AnswerMissesWithNothing) {
 
     EXPECT_EQ(buildLT.GetInheritExp(Build_Altar, 1), std::nullopt);
     EXPECT_EQ(buildLT.GetBaseInfo(20099, 1), nullptr);
-    EXPECT_THAT(log.lines(), testing::ElementsAre("建筑20013不是英雄经验祭坛，没有该参数字段", "找不到建筑20099,请检查数据！"));
+    EXPECT_THAT(log.lines(), testing::ElementsAre("建筑20013不是英雄经验祭坛，没有该参数字段",
+                                                  "找不到建筑20099,请检查数据！"));
 }
 
 TEST_F(BuildingTables, AddUpOverACityLeavingOutWhatIsNotYetBuilt) {

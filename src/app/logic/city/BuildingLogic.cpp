@@ -82,8 +82,8 @@ std::vector<BuildChoice> GetCreateBuildingList(bool isInner) {
 
 Amount GetRealTime(Amount seconds) {
     const std::vector<IdPair> heroes = sharedMgr<CityMgr>().heroesAt(City_Position::Vindicator);
-    return hastenedTime(
-        seconds, sharedMgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::Construction, heroes));
+    return hastenedTime(seconds,
+                        sharedMgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::Construction, heroes));
 }
 
 Amounts GetBuildingUpgradeReward(int buildID, int lv) {
