@@ -1,0 +1,145 @@
+#include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
+#include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "protocol/globalcmd/GameInit.h"
+#include "protocol/globalcmd/Notity.h"
+#include "sandbox/player/Power.h"
+#include "tests/support/SandboxTest.h"
+#include "tests/support/ScriptedTest.h"
+
+namespace lantern {
+namespace {
+
+using enum DailyLoginCate;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr double Day = 86400;
+
+PlayerMgr& me() {
+    return sharedMgr<PlayerMgr>();
+}
+
+OtherMgr& others() {
+    return sharedMgr<OtherMgr>();
+}
+
+using PlayerTest = ScriptedTest;
+
+TEST_F(PlayerTest, APropertyIsAnnouncedWithoutItsInstance) {
+    std::vector<int> instances;
+    for (const int cateID : {objectCateID::FOOD, objectCateID::GEM})
+        keep(me().addCateIDEventListener(cateID, [&](const GoodsEvent& event) { instances.push_back(event.PrivateID); }));
+    me().dispatchIDEvent({objectCateID::FOOD, 4});
+    me().dispatchIDEvent({75010, 3});
+    EXPECT_THAT(instances, ElementsAre(0, 3));
+}
+
+TEST_F(PlayerTest, ANewStartForgetsSwitchesButNotTheExile) {
+    me();
+    receiveText(STC_GET_PUSHDATA_BACK, "pushDataList {pushType: 1 state: true} pushDataList {pushType: 2 state: true}");
+    receiveText(STC_SET_PUSHDATA_BACK, "pushDataList {pushType: 1 state: false}");
+    receive(STC_SEND_CITYCHANGE);
+    EXPECT_FALSE(me().GetPushState(PushType::PushBuildFinish));
+    EXPECT_TRUE(me().GetPushState(PushType::PushTechnologyFinish));
+
+    gModuleMgr().RefreshAllMgr();
+    EXPECT_FALSE(me().GetPushState(PushType::PushTechnologyFinish));
+    EXPECT_TRUE(me().GetExileState());
+}
+
+TEST_F(PlayerTest, MissingRecordsAreAskedForAndPushesReplaceThem) {
+    EXPECT_EQ(others().GetPlayerData(7), nullptr);
+    EXPECT_FALSE(others().getCityPoint(7));
+    others().updatePlayerName("Rowan", 7);
+    EXPECT_EQ(others().GetPlayerDataEx(7), nullptr);
+    EXPECT_THAT(sent(CTS_GET_PLAYER_BYID), SizeIs(2));
+
+    receiveText(STC_NOTITY_PLAYERDATA, "listData {playerID: 7 aid: 3}");
+    receiveText(STC_NOTITY_PLAYERDATA, "listData {playerID: 7 power: 90}");
+    receiveText(STC_NOTITY_CITYDATA, "listData {playerID: 7 cityID {ObjectID: 30000 PrivateID: 1} point {x: 5}}");
+    receiveText(STC_NOTITY_CITYDATA, "listData {playerID: 7 cityID {ObjectID: 30000 PrivateID: 2}}");
+    EXPECT_FALSE(others().GetPlayerData(7)->has_aid());
+    EXPECT_EQ(others().getCityPoint(7)->point.x(), 5);
+    EXPECT_NE(others().GetCityData(7, {30000, 2}), nullptr);
+}
+
+TEST_F(PlayerTest, OnlyAndroidStripsEmojiFromNames) {
+    for (const auto& [platform, shown] : {std::pair{DevicePlatform::Desktop, "苔😀a"}, std::pair{DevicePlatform::Android, "苔a"}}) {
+        startGame(net, Language::English, platform);
+        me();
+        receiveText(STC_PLAYER_PROPERTY_BACK, "name: '苔😀a'");
+        EXPECT_EQ(me().GetName(), shown);
+    }
+}
+
+class PlayerPlayTest : public SandboxTest {
+protected:
+    PlayerPlayTest() { enterGame(); }
+
+    void rename(const std::string& name) {
+        me().ChangeName(name);
+        settle();
+    }
+
+    void comeBackAfter(double seconds) {
+        clock.advance(seconds);
+        me().RequestDailyLoginData();
+        settle();
+    }
+
+    void claimBonus() {
+        me().RequestGetDailyLoginReward(DailyLogin_Bonus);
+        settle();
+    }
+};
+
+TEST_F(PlayerPlayTest, ARenameTakesTheCardAndLasts) {
+    rename(" Aldermoor");
+    rename(std::string(25, 'a'));
+    rename("Aldermoor");
+    EXPECT_EQ(others().GetPlayerData()->playername(), "Aldermoor");
+
+    rename("Rowan");
+    ASSERT_THAT(screen.tips, SizeIs(3));
+    EXPECT_EQ(screen.tips[0].errcode, Err_Name_Invalid);
+    EXPECT_EQ(screen.tips[2].errcode, Err_ChangeName_Item);
+    enterGame();
+    EXPECT_EQ(me().GetName(), "Aldermoor");
+}
+
+TEST_F(PlayerPlayTest, AvatarAndPowerArriveAsDifferences) {
+    const Amount powerBefore = me().GetGoodsCount(objectCateID::POWER);
+    sandbox::power::addSource(server->world(), [](sandbox::Player&) { return 40; });
+    for (const int avatar : {9, 4, 24})
+        me().SetIcon(avatar);
+    pass(2);
+    EXPECT_EQ(me().GetIcon(), 4);
+    EXPECT_THAT(screen.tips, SizeIs(1));
+    EXPECT_EQ(me().GetGoodsCount(objectCateID::POWER), powerBefore + 40);
+    EXPECT_EQ(others().GetPlayerData()->power(), powerBefore + 40);
+}
+
+TEST_F(PlayerPlayTest, TheBonusPaysOnceADayAndStartsOverAfterAWeekOrAGap) {
+    const Amount goldBefore = me().GetGoodsCount(objectCateID::GOLD);
+    comeBackAfter(0);
+    claimBonus();
+    claimBonus();
+    EXPECT_EQ(me().GetGoodsCount(objectCateID::GOLD), goldBefore + 50);
+    EXPECT_FALSE(me().CheckCanCheckIn(DailyLogin_Bonus));
+
+    for (int day = 2; day <= 8; ++day) {
+        comeBackAfter(Day);
+        claimBonus();
+    }
+    EXPECT_EQ(me().GetDailyLoginData(DailyLogin_Bonus).days(), 1);
+    EXPECT_EQ(me().GetSerialLoginDays(), 8);
+
+    comeBackAfter(2 * Day);
+    EXPECT_EQ(me().GetDailyLoginData(DailyLogin_Bonus).days(), 0);
+    EXPECT_EQ(me().GetSerialLoginDays(), 1);
+}
+
+}  // namespace
+}  // namespace lantern
