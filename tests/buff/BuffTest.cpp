@@ -23,8 +23,10 @@ constexpr Amount Day = 86400;
 class BuffTest : public ScriptedTest {
 protected:
     static std::string buff(int timeID, int remaining, int propertyID, double value) {
-        return fmt::format("buffList {{ timeInfo {{ timeID: {} remaining: {} }} addProperty {{ addPropertyID: {} value: {} }} }}",
-                           timeID, remaining, propertyID, value);
+        return fmt::format(
+            "buffList {{ timeInfo {{ timeID: {} remaining: {} }} addProperty {{ addPropertyID: {} value: {} "
+            "}} }}",
+            timeID, remaining, propertyID, value);
     }
 
     void receiveList(const std::string& text) { receiveText(STC_REQUEST_BUFF_PROPERTY_LIST_BACK, text); }
@@ -33,8 +35,10 @@ protected:
 };
 
 TEST_F(BuffTest, TheSumTakesEverySource) {
-    buffs.addAdditionSource([](int, const std::vector<IdPair>& heroes) { return heroes.empty() ? 0.1 : 0.3; });
-    receiveList(buff(1, 60, Construction, 0.25) + buff(2, 60, Construction, 0.2) + buff(3, 60, MarchSpeed, -0.5));
+    buffs.addAdditionSource(
+        [](int, const std::vector<IdPair>& heroes) { return heroes.empty() ? 0.1 : 0.3; });
+    receiveList(buff(1, 60, Construction, 0.25) + buff(2, 60, Construction, 0.2) +
+                buff(3, 60, MarchSpeed, -0.5));
     EXPECT_DOUBLE_EQ(buffs.GetAdditionPercentage(Construction), 0.55);
     EXPECT_DOUBLE_EQ(buffs.GetAdditionPercentage(MarchSpeed), -0.4);
 

@@ -1,5 +1,6 @@
 #include "sandbox/item/Goods.h"
 
+#include "app/config/ItemLibClassify.h"
 #include "app/config/general/DescriptionLT.h"
 #include "app/config/item/ObjectLT.h"
 #include "app/constant/objectCateID.h"
@@ -56,7 +57,7 @@ TEST_F(GoodsTest, AChestYieldsOneGemOfItsBand) {
     Amount gems = 0;
     const BagMgr::Rows rows = sharedMgr<BagMgr>().GetCateInfo(GEM);
     for (const BagRow& row : rows) {
-        EXPECT_EQ(row.LV, 2);
+        EXPECT_EQ(ItemLibClassify::GetPropertyColor(row.GoodID.ObjectID), Colors::GREEN);
         gems += row.Count;
     }
     EXPECT_EQ(gems, 40);
@@ -78,7 +79,8 @@ TEST_F(GoodsTest, EveryYieldIsSomethingWithAName) {
     enterGame();
     for (const ObjectRow& row : gModuleMgr().tables().rows<ObjectRow>("L_Object"))
         for (const Yield& yield : row.Result)
-            EXPECT_TRUE(lookup<DescriptionLT>().contains(yield.key) || lookup<ObjectLT>().findLot(yield.key)) << row.Index;
+            EXPECT_TRUE(lookup<DescriptionLT>().contains(yield.key) || lookup<ObjectLT>().findLot(yield.key))
+                << row.Index;
 }
 
 TEST_F(GoodsTest, VipPointsClimbLevelsAndTheNoticeShowsTheWholeGain) {

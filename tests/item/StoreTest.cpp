@@ -20,15 +20,21 @@ constexpr int FoodPack = 90001;
 constexpr int Teleport = 102004;
 
 struct FakeStock : ResourceStock {
-    std::optional<double> resourceCount(int id) const override { return id == FOOD ? std::optional(10.5) : std::nullopt; }
+    std::optional<double> resourceCount(int id) const override {
+        return id == FOOD ? std::optional(10.5) : std::nullopt;
+    }
     bool checkResourceCapacity(int id) const override { return id == FOOD && isFull; }
 
     bool isFull = false;
 };
 
 struct FakeOwner : StoreOwner {
-    void AddData(const tutorial::StoreItemPB& entry) override { added.push_back(entry.objectid().objectid()); }
-    void UpdateData(const tutorial::StoreItemPB& entry) override { updated.push_back(entry.objectid().objectid()); }
+    void AddData(const tutorial::StoreItemPB& entry) override {
+        added.push_back(entry.objectid().objectid());
+    }
+    void UpdateData(const tutorial::StoreItemPB& entry) override {
+        updated.push_back(entry.objectid().objectid());
+    }
 
     std::vector<int> added;
     std::vector<int> updated;
@@ -73,7 +79,8 @@ TEST_F(StoreTest, InstancesAreSummedAndVanishAtZero) {
 
     items.SubItem({100200, 1}, 3);
     items.AddItem({100000, 0}, -1);
-    EXPECT_THAT(items.GetItemsByCateID(ITEM), ElementsAre(FieldsAre(IdPair{100200, 2}, 4), FieldsAre(IdPair{100201, 0}, 9)));
+    EXPECT_THAT(items.GetItemsByCateID(ITEM),
+                ElementsAre(FieldsAre(IdPair{100200, 2}, 4), FieldsAre(IdPair{100201, 0}, 9)));
 
     items.Refresh();
     EXPECT_EQ(items.GetItem(100200), std::nullopt);
@@ -125,7 +132,8 @@ TEST_F(StoreTest, NoticesReachOwnersListenersAndTheRewardRun) {
     const auto& changes = record<BagEvent>(bag);
     const auto& finishes = record<ViewEventEnum::event_craft_equip_finish>(gViewEvent());
 
-    receive(STC_USE_OR_ADD_OBJECT_BACK, entries({{GOLD, 500}, {FOOD, 1000}, {Hero, 1}, {Sword, 1}, {Teleport, -1}}));
+    receive(STC_USE_OR_ADD_OBJECT_BACK,
+            entries({{GOLD, 500}, {FOOD, 1000}, {Hero, 1}, {Sword, 1}, {Teleport, -1}}));
     EXPECT_THAT(owner.added, ElementsAre(Hero, Sword));
     EXPECT_THAT(changes, SizeIs(4));
     ASSERT_THAT(screen.notices, SizeIs(1));
@@ -139,10 +147,18 @@ TEST_F(StoreTest, NoticesReachOwnersListenersAndTheRewardRun) {
 }
 
 TEST_F(StoreTest, TheBagSortsAndGroups) {
-    receive(STC_USE_OR_ADD_OBJECT_BACK,
-            entries({{70000, 1}, {72500, 1}, {72000, 1}, {75000, 1}, {76000, 1}, {75499, 1}, {FoodPack, 2}, {95000, 1}}));
+    receive(STC_USE_OR_ADD_OBJECT_BACK, entries({{70000, 1},
+                                                 {72500, 1},
+                                                 {72000, 1},
+                                                 {75000, 1},
+                                                 {76000, 1},
+                                                 {75499, 1},
+                                                 {FoodPack, 2},
+                                                 {95000, 1}}));
     bag.setEquipmentSource([] {
-        return BagMgr::Rows{{.GoodID = {1000017, 1}, .LV = 5}, {.GoodID = {1000036, 2}, .LV = 30}, {.GoodID = {1000017, 3}, .LV = 5}};
+        return BagMgr::Rows{{.GoodID = {1000017, 1}, .LV = 5},
+                            {.GoodID = {1000036, 2}, .LV = 30},
+                            {.GoodID = {1000017, 3}, .LV = 5}};
     });
 
     EXPECT_THAT(idsOf(bag.GetCateInfo(MATERIAL)), ElementsAre(72500, 72000, 70000));

@@ -32,7 +32,8 @@ protected:
 
     int start(Amount seconds) {
         int timeID = 0;
-        server->withPlayers([&](sandbox::Player& player) { timeID = jobs::start(player, Kind, seconds).timeID; });
+        server->withPlayers(
+            [&](sandbox::Player& player) { timeID = jobs::start(player, Kind, seconds).timeID; });
         return timeID;
     }
 
@@ -55,7 +56,8 @@ TEST_F(JobsTest, JobsThatCameDueTogetherEndInOrderEachAtItsOwnMoment) {
     const int slow = start(300);
     const int quick = start(100);
     std::vector<Amount> moments;
-    jobs::onTimeReached(server->world(), [&](sandbox::Player&, std::int64_t moment) { moments.push_back(moment - begin); });
+    jobs::onTimeReached(server->world(),
+                        [&](sandbox::Player&, std::int64_t moment) { moments.push_back(moment - begin); });
 
     clock.advance(1000);
     settle();

@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <ctime>
+#include <ranges>
 
 #include "app/config/general/DescriptionLT.h"
 #include "app/logic/queue/QueueLogic.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "platform/Device.h"
+#include "protocol/globalcmd/Notity.h"
 #include "protocol/globalcmd/TimeUpdate.h"
 #include "tests/support/ScriptedTest.h"
 
@@ -10,15 +15,23 @@ namespace lantern {
 namespace {
 
 using enum QueueType;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
+
+testing::Matcher<std::string> notice(const std::string& name, Amount delay) {
+    return StartsWith(fmt::format("addNotice 9999 {} {} ", name, delay));
+}
 
 struct FakeOwner : QueueOwner {
     std::vector<QueueJob> queueJobs(QueueType queueType) const override {
         return jobs.contains(queueType) ? jobs.at(queueType) : std::vector<QueueJob>{};
     }
-    void UpdateTimeQueue(const tutorial::TimeInfoPB& timeInfo) override { updated.push_back(timeInfo.timeid()); }
+    void UpdateTimeQueue(const tutorial::TimeInfoPB& timeInfo) override {
+        updated.push_back(timeInfo.timeid());
+    }
     void RemoveTimeQueue(int timeID) override { removed.push_back(timeID); }
 
     std::map<QueueType, std::vector<QueueJob>> jobs;
@@ -46,16 +59,14 @@ protected:
         return job;
     }
 
-    std::map<std::string, std::vector<Amount>> scheduleAfter(void (*action)()) {
-        const auto& events = record<PushScheduleEvent>(hub);
+    /// What the phone is asked to do by `action`, with the player's switch on.
+    std::vector<std::string> phoneCallsOf(void (*action)()) {
+        sharedMgr<PlayerMgr>();
+        receiveText(STC_GET_PUSHDATA_BACK, "pushDataList {pushType: 2 state: true}");
         action();
-        std::map<std::string, std::vector<Amount>> delays;
-        for (const PushBatch& batch : events.at(0).batches) {
-            std::vector<Amount>& ofName = delays[batch.name];
-            for (const PushBatch::Notice& notice : batch.notices)
-                ofName.push_back(notice.remaining);
-        }
-        return delays;
+        const std::deque<std::string>& calls = device().native.calls();
+        const auto first = std::ranges::find(calls | std::views::reverse, "removeNotices 9999 building");
+        return {std::prev(first.base()), calls.end()};
     }
 
     FakeOwner owner;
@@ -63,8 +74,9 @@ protected:
 };
 
 TEST_F(QueueTest, RepliesReachOnlyTheOwnersThatActOnThem) {
-    for (const char* reply : {"timeInfo {timeID: 1 queueCate: 3}", "timeInfo {timeID: 2 queueCate: 6}",
-                              "timeInfo {timeID: 3 queueCate: 99}", "err: 24 timeInfo {timeID: 4 queueCate: 3}"}) {
+    for (const char* reply :
+         {"timeInfo {timeID: 1 queueCate: 3}", "timeInfo {timeID: 2 queueCate: 6}",
+          "timeInfo {timeID: 3 queueCate: 99}", "err: 24 timeInfo {timeID: 4 queueCate: 3}"}) {
         screen.waiting = true;
         receiveText(STC_TIME_SPEED_UP_BACK, reply);
         EXPECT_FALSE(screen.waiting);
@@ -73,7 +85,8 @@ TEST_F(QueueTest, RepliesReachOnlyTheOwnersThatActOnThem) {
     EXPECT_THAT(screen.tips, SizeIs(1));
 
     int timeID = 0;
-    for (const QueueType type : {BuildingProQue, ArmyProQue, TechProQue, TrapProQue, EquipMergeProQue, MarchQue, CureProQue}) {
+    for (const QueueType type :
+         {BuildingProQue, ArmyProQue, TechProQue, TrapProQue, EquipMergeProQue, MarchQue, CureProQue}) {
         addJob(type, ++timeID, 60);
         receiveText(STC_TIME_CANCEL_BACK, "timeID: " + std::to_string(timeID));
     }
@@ -108,8 +121,10 @@ TEST_F(QueueTest, ABuildingShowsTheLevelItWorksOn) {
     demolition.level = 7;
     demolition.isDemolishing = true;
 
-    EXPECT_THAT(QueueLogic::GetTimeQueue(BuildingProQue, 1)->Desc, ElementsAre("Building", castle + " Lv. 8"));
-    EXPECT_THAT(QueueLogic::GetTimeQueue(BuildingProQue, 2)->Desc, ElementsAre("Demolishing", castle + " Lv. 7"));
+    EXPECT_THAT(QueueLogic::GetTimeQueue(BuildingProQue, 1)->Desc,
+                ElementsAre("Building", castle + " Lv. 8"));
+    EXPECT_THAT(QueueLogic::GetTimeQueue(BuildingProQue, 2)->Desc,
+                ElementsAre("Demolishing", castle + " Lv. 7"));
 }
 
 TEST_F(QueueTest, NotificationsMarkJobEndsAndAreWithdrawnUnderEveryName) {
@@ -117,26 +132,28 @@ TEST_F(QueueTest, NotificationsMarkJobEndsAndAreWithdrawnUnderEveryName) {
         addJob(QueueType{type}, type, 1000 + type);
     addJob(BuildingProQue, 20, 500).isDemolishing = true;
 
-    const auto scheduled = scheduleAfter(QueueLogic::getPushData);
-    EXPECT_THAT(scheduled.at("building"), ElementsAre(1001));
-    EXPECT_THAT(scheduled.at("onlinetask"), ElementsAre(1008));
+    const auto scheduled = phoneCallsOf(QueueLogic::getPushData);
+    EXPECT_THAT(scheduled, Contains(StartsWith("addNotice")).Times(12));
+    EXPECT_THAT(scheduled, Contains(notice("building", 1001)));
+    EXPECT_THAT(scheduled, Contains(notice("onlinetask", 1008)));
 
     owner.jobs.clear();
-    const auto withdrawn = scheduleAfter(QueueLogic::setPushData);
-    for (const auto& [name, delays] : scheduled)
-        EXPECT_THAT(withdrawn.at(name), IsEmpty()) << name;
+    const auto withdrawn = phoneCallsOf(QueueLogic::setPushData);
+    EXPECT_THAT(withdrawn, Each(StartsWith("removeNotices")));
+    EXPECT_THAT(withdrawn, Contains("removeNotices 9999 onlinetask"));
 }
 
 TEST_F(QueueTest, RemindersComeAtTenLocalTime) {
     constexpr Amount Day = 86400;
-    std::tm justBeforeTen{.tm_sec = 59, .tm_min = 59, .tm_hour = 9, .tm_mday = 9, .tm_year = 130, .tm_isdst = -1};
+    std::tm justBeforeTen{
+        .tm_sec = 59, .tm_min = 59, .tm_hour = 9, .tm_mday = 9, .tm_year = 130, .tm_isdst = -1};
     clock.advance(static_cast<double>(std::mktime(&justBeforeTen) - clock.seconds()));
-    EXPECT_THAT(scheduleAfter(QueueLogic::getPushData).at("daily"), ElementsAre(1));
+    EXPECT_THAT(phoneCallsOf(QueueLogic::getPushData), Contains(notice("daily", 1)));
 
     clock.advance(1);
-    const auto atTen = scheduleAfter(QueueLogic::getPushData);
-    EXPECT_THAT(atTen.at("daily"), ElementsAre(Day));
-    EXPECT_THAT(atTen.at("threeday"), ElementsAre(3 * Day));
+    const auto atTen = phoneCallsOf(QueueLogic::getPushData);
+    EXPECT_THAT(atTen, Contains(notice("daily", Day)));
+    EXPECT_THAT(atTen, Contains(notice("threeday", 3 * Day)));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "app/logic/ErrHandle.h"
 
 #include "app/constant/ErrDefine.h"
+#include "app/constant/PropertyAdditionID.h"
 #include "app/models/ModuleMgr.h"
+#include "app/models/buff/BuffMgr.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "base/Log.h"
 
@@ -17,6 +20,18 @@ void offerRecharge(Tip& tip) {
     tip.callback = [] { presenter().openRecharge(); };
 }
 
+/// A peace shield was refused: during a war frenzy, the tip counts down to its end.
+void explainRefusedBuff(Tip& tip) {
+    const Buff* frenzy = sharedMgr<BuffMgr>().GetBuff(PropertyAdditionID::WarFrenzy);
+    if (!frenzy) {
+        tip.content = i18n("tip_err_mianzhan");
+        return;
+    }
+    tip.time = frenzy->timeInfo->remaining();
+    tip.content =
+        i18n("tip_errdefine_150", {{"time", getTimeStringBySeconds(static_cast<double>(tip.time))}});
+}
+
 }  // namespace
 
 void Handle(int code, std::optional<std::string> text) {
@@ -26,6 +41,7 @@ void Handle(int code, std::optional<std::string> text) {
     Tip tip{.title = i18n("tip_error_title"), .errcode = code};
     tip.content = text ? std::move(*text) : textOf(code);
     if (code == Err_Shop_Cond) offerRecharge(tip);
+    if (code == Err_Buff_Use) explainRefusedBuff(tip);
     PopupTip(std::move(tip));
 }
 

@@ -8,6 +8,7 @@
 #include "app/config/TextRules.h"
 #include "app/config/general/DescriptionLT.h"
 #include "app/constant/macros.h"
+#include "app/logic/PushLogic.h"
 #include "app/logic/vip/VipLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/rules/i18n.h"
@@ -229,14 +230,13 @@ std::string speedTitle(QueueType queueType) {
 }
 
 void getPushData() {
-    sharedMgr<TimeQueueMgr>().dispatch(PushScheduleEvent{pushBatches()});
+    for (const PushBatch& batch : pushBatches())
+        PushLogic::addTask(batch);
 }
 
 void setPushData() {
-    PushScheduleEvent withdrawal{pushBatches()};
-    for (PushBatch& batch : withdrawal.batches)
-        batch.notices.clear();
-    sharedMgr<TimeQueueMgr>().dispatch(withdrawal);
+    for (const PushBatch& batch : pushBatches())
+        PushLogic::addTask({.name = batch.name});
 }
 
 }  // namespace lantern::QueueLogic

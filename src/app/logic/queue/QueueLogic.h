@@ -36,11 +36,6 @@ struct PushBatch {
     std::vector<Notice> notices;
 };
 
-/// From TimeQueueMgr, for whoever talks to the phone: these are now the notifications of their names.
-struct PushScheduleEvent {
-    std::vector<PushBatch> batches;
-};
-
 /// Collects the running jobs from their owners, afresh on every call.
 namespace QueueLogic {
 

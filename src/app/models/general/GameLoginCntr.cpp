@@ -2,6 +2,7 @@
 
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/Svrconn.h"
+#include "app/models/player/PlayerMgr.h"
 
 namespace lantern {
 namespace {
@@ -86,6 +87,7 @@ void GameLoginCntr::selectRole(const NCLogin::LoginPB& reply) {
 
     const NCLogin::RolePB& role = reply.rsprolelist(0);
     pid_ = role.roleid();
+    sharedMgr<PlayerMgr>().SetKingdom(reply.thissvrzoneid());
     machine_.fire(Event::pidselected);
     login_.LoginSuccess(pid_, role.validatekey());
 }

@@ -2,24 +2,44 @@
 
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/general/DataLoadMgr.h"
 #include "app/models/general/GameTop.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/item/ItemCenter.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/prayer/PrayMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/research/ResearchInstituteMgr.h"
+#include "app/models/troop/BarracksMgr.h"
 
 namespace lantern {
+namespace {
+
+/// A manager hears its pushes, and signs up for its store-house objects, jobs and additions, only once it has
+/// been made.
+void InitMgr() {
+    sharedMgr<OtherMgr>();
+    sharedMgr<DataLoadMgr>();
+    sharedMgr<BuffMgr>();
+    sharedMgr<TimeQueueMgr>();
+    sharedMgr<CityMgr>();
+    sharedMgr<BarracksMgr>();
+    sharedMgr<ResearchInstituteMgr>();
+    sharedMgr<HeroMgr>();
+    sharedMgr<EquipCardMgr>();
+    sharedMgr<PrayMgr>();
+}
+
+}  // namespace
 
 ModuleCntr::ModuleCntr() {
     listen(gModuleMgr().gametop(), [this](const GameTop::GAMESTART& start) { RefreshGame(start.playerid); });
 }
 
 void ModuleCntr::RefreshGame(int playerid) {
-    // A manager hears its replies and pushes only once it has been made.
-    sharedMgr<OtherMgr>();
-    sharedMgr<BuffMgr>();
-    sharedMgr<TimeQueueMgr>();
-    sharedMgr<CityMgr>();
+    InitMgr();
     gModuleMgr().RefreshAllMgr();
 
     PlayerMgr& player = sharedMgr<PlayerMgr>();

@@ -7,6 +7,7 @@
 #include "app/config/equipment/EquipGemLT.h"
 #include "app/config/item/ObjectLT.h"
 #include "app/models/Presenter.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/item/ItemCenter.h"
 #include "app/models/item/ItemMgr.h"
 
@@ -124,6 +125,7 @@ double BagMgr::GetCountByOID(int objectID) const {
 void BagMgr::UseGood(int objectID, int num) {
     if (yieldsOnlyWhatIsFull(objectID)) return presenter().stopWaiting();
     sharedMgr<ItemCenter>().UseItem(objectID, num);
+    sharedMgr<DataAnalysisMgr>().UseItem(objectID, num);
 }
 
 void BagMgr::dispatchIDEvent(IdPair id) {

@@ -1,16 +1,23 @@
 #include "app/models/player/PlayerMgr.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/command/player/PlayerCmd.h"
 #include "app/config/ItemLibClassify.h"
 #include "app/config/general/PlayerLT.h"
+#include "app/constant/Build_Cate.h"
 #include "app/constant/ErrDefine.h"
 #include "app/logic/ErrHandle.h"
 #include "app/logic/queue/QueueLogic.h"
 #include "app/models/ViewEvents.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/httpnet/ServerMgr.h"
 #include "app/models/item/ItemMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/util/rules/filterEmoji.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/rules/platform.h"
+#include "platform/Device.h"
 #include "protocol/globalcmd/GameInit.h"
 #include "protocol/globalcmd/Notity.h"
 
@@ -29,6 +36,11 @@ int deviceType(DevicePlatform platform) {
         case DevicePlatform::IOS: return 2;
         default: return 0;
     }
+}
+
+int castleLevel() {
+    const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem();
+    return city ? city->GetBuildingLevel(Build_Cate::Build_Castle).lv : 0;
 }
 
 void announce(const tutorial::DailyLoginInfoPB& record) {
@@ -159,14 +171,24 @@ bool PlayerMgr::GetPushState(PushType type) const {
     return found != pushData_.end() && found->second;
 }
 
-void PlayerMgr::SetToken(const std::string& deviceToken) {
-    const Services& services = gModuleMgr().services();
-    const int tokenKind = services.platform == DevicePlatform::IOS ? 0 : 1;
-    PlayerCmd::sendTokenStr(deviceToken, tokenKind, notificationLanguage(services.language), 0);
+void PlayerMgr::SetToken() {
+    const LanguageType language = notificationLanguage(gModuleMgr().tables().language());
+    PlayerCmd::sendTokenStr(device().native.pushToken(), platform::getToken(), language, 0);
 }
 
 void PlayerMgr::sendDeviceType() {
-    PlayerCmd::sendDeviceType(playerid_, deviceType(gModuleMgr().services().platform));
+    PlayerCmd::sendDeviceType(playerid_, deviceType(device().native.platform()));
+}
+
+void PlayerMgr::sendExtendData() const {
+    NativeLayer& native = device().native;
+    if (native.platform() != DevicePlatform::Android) return;
+    const ServerMgr& servers = sharedMgr<ServerMgr>();
+    const int serverID = servers.GetCurrentServerID();
+    const nlohmann::json role{"loginGameRole", std::to_string(playerid_),
+                              name_,           std::to_string(castleLevel()),
+                              serverID,        servers.GetServerInfoByID(serverID).Name};
+    native.submitRoleData(role.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace lantern

@@ -59,8 +59,10 @@ public:
     bool GetPushState(PushType type) const;
 
     // What the phone reports once the main scene is up.
-    void SetToken(const std::string& deviceToken);
+    void SetToken();
     void sendDeviceType();
+    /// Tells the Android channel who is playing.
+    void sendExtendData() const;
 
     bool GetExileState() const { return isExiled_; }
     /// Clears the flag, once the player has been told.

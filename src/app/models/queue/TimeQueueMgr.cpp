@@ -4,6 +4,7 @@
 #include "app/constant/ErrDefine.h"
 #include "app/logic/ErrHandle.h"
 #include "app/logic/queue/QueueLogic.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "protocol/globalcmd/TimeUpdate.h"
 
 namespace lantern {
@@ -27,6 +28,8 @@ void TimeQueueMgr::dispatchQueueEvent(OperateType type, QueueType queueType, std
 
 void TimeQueueMgr::SpeedUp(int timeID, int itemID, int count) {
     TimeUpdateCmd::sendSpeedUp(timeID, itemID, count);
+    // Counted as one use, however many items it takes.
+    sharedMgr<DataAnalysisMgr>().UseItem(itemID);
 }
 
 void TimeQueueMgr::CancelTimeQueue(int timeID) {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace lantern {
 
 /// On Android, whose fonts cannot be trusted with them, the text without its emoji; elsewhere as it is.
-std::string filterEmoji(std::string_view text);
+std::string filterEmoji(const std::string& text);
 
 }  // namespace lantern
