@@ -287,6 +287,20 @@ TEST_F(SandboxCityTest, TheGoldMineFillsToItsLimitAndIsCollectedOnce) {
     EXPECT_EQ(city().GetBuildingResource(mine, GOLD), 0);
 }
 
+TEST_F(SandboxCityTest, TheShrineGivesExperienceForEveryWholePeriod) {
+    enterGame(Start::Established);
+    auto given = std::make_shared<Amount>(0);
+    const auto tally = [given](sandbox::Player&, const Amounts& gains) { *given += gains.at(HERO_EXP); };
+    sandbox::goods::setKeeper(server->world(), {HERO_EXP}, {.count = {}, .add = tally, .list = {}});
+    const Amount gift = 270 * cityMgr().buildingLevel(Build_HeroExpAltar);
+
+    clock.advance(1799);
+    settle();
+    EXPECT_EQ(*given, 2 * gift);
+    pass(1);
+    EXPECT_EQ(*given, 3 * gift);
+}
+
 TEST_F(SandboxCityTest, RenamingTakesAnItemAndLasts) {
     enterGame();
     const auto& names = record<CityNameEvent>(cityMgr());

@@ -37,7 +37,7 @@ def seconds(first, level):
 
 
 def output(first, level):
-    """An hour's yield of a field. From level 8 it gains on the costs, so no level takes much over three days of it."""
+    """An hour's yield of a field. From level 8 it keeps pace with the costs: six fields pay a castle in three days."""
     amount = first * level * (level + 1) // 2
     return amount if level <= 7 else tidy(amount * 1.06 ** (level - 7))
 

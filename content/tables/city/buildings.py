@@ -18,6 +18,7 @@ HERO_EXP_ADD, ATTACK, FORGE_SPEED = 427, 432, 462
 
 INNER_ONE, INNER_MANY, OUTER_ONE, OUTER_MANY = range(4)
 HOUR, DAY = 3600, 86400
+WOOD_PER_GOLD = 36
 
 # Heroes who join when the castle reaches a level.
 CASTLE_HEROES = {1: (10000, 10004, 10003), 7: (10001,), 10: (10002,)}
@@ -63,9 +64,8 @@ def ladder(build_id, place, *, price, time, power, needs, gives=lambda n: {}, re
         paid = {resource: cost(first, n) for resource, first in zip((FOOD, WOOD, STONE, ORE), price)}
         wait = 0 if standing and n == 1 else seconds(time, n)
         demolition = 0 if permanent else math.ceil(wait / 2)
-        rows.append(
-            row(build_id, place, n, paid[WOOD] // 36, needs(n) | paid, wait, demolition, power * n, reward(n), **gives(n))
-        )
+        gold = paid[WOOD] // WOOD_PER_GOLD
+        rows.append(row(build_id, place, n, gold, needs(n) | paid, wait, demolition, power * n, reward(n), **gives(n)))
     return rows
 
 
@@ -146,7 +146,8 @@ def level_tables():
     yield ladder(
         VILLA, INNER_MANY, price=(100, 120, 100, 40), time=50, power=10,
         needs=lambda n: dict.fromkeys((FARM, LOGGING_FIELD), steps((1, 1, 2, 2, 3, 6), n, 1)),
-        gives=lambda n: {"Benefits:pairs": {TRAIN_SPEED: percent(n)}} | production(SILVER, output(20, n), 100 * output(20, n)),
+        gives=lambda n: {"Benefits:pairs": {TRAIN_SPEED: percent(n)}}
+        | production(SILVER, output(20, n), 100 * output(20, n)),
     )
     yield ladder(
         INSTITUTE, INNER_ONE, price=(200, 320, 320, 120), time=100, power=30, needs=same_level(CASTLE),
