@@ -42,19 +42,6 @@ std::optional<Answer> parseAnswer(const std::string& text) try {
     return std::nullopt;
 }
 
-std::string_view endingOf(LanguageType language) {
-    switch (language) {
-        case LanguageType::ENGLISH: return "_EN";
-        case LanguageType::FRENCH: return "_fr";
-        case LanguageType::GERMAN: return "_de";
-        case LanguageType::RUSSIAN: return "_ru";
-        case LanguageType::TURKEY: return "_tr";
-        case LanguageType::THAILAND: return "_th";
-        case LanguageType::VIETNAM: return "_vn";
-        default: return "";
-    }
-}
-
 }  // namespace
 
 void ServerMgr::ReqServerList(const std::string& accountID) {
@@ -109,19 +96,18 @@ void ServerMgr::WriteDefaultServer() {
         {.url = gNetAddress::DEFAULTSERVER(account, currID_, device().cipher.Encrypt(proof)), .post = true});
 }
 
-std::string ServerMgr::GetServerStatusImage(svStatus status, LanguageType language) {
-    const auto named = [&](std::string_view base) {
-        return fmt::format("{}{}.png", base, endingOf(language));
-    };
-    switch (status) {
-        case svStatus::new_:
-        case svStatus::new_default: return named("icon_recommend");
-        case svStatus::normal: return named("icon_normal");
-        case svStatus::full: return named("icon_full");
-        case svStatus::maintain: return named("icon_repair");
-        case svStatus::limit: return "icon_crowd.png";
-    }
-    return {};
+std::string ServerMgr::GetServerStatusImage(svStatus status) {
+    return fmt::format("{}{}.png", base, endingOf(language));
+};
+switch (status) {
+    case svStatus::new_:
+    case svStatus::new_default: return "icon_recommend.png";
+    case svStatus::normal: return "icon_normal.png";
+    case svStatus::full: return "icon_full.png";
+    case svStatus::maintain: return "icon_repair.png";
+    case svStatus::limit: return "icon_crowd.png";
+}
+return {};
 }
 
 }  // namespace lantern

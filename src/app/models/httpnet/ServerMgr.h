@@ -50,8 +50,8 @@ public:
     /// Applies the service's answer.
     void ReqServerListRsp(const std::string& json);
 
-    /// Empty for a status that has no picture.
-    static std::string GetServerStatusImage(svStatus status, LanguageType language = LanguageType::CHINESE);
+    /// A caption, and so in the game's language. Empty for a status that has none.
+    static std::string GetServerStatusImage(svStatus status);
 
 private:
     std::vector<ServerInfo> serverlist_;
