@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/config/equipment/EquipGemLT.h"
+#include "app/config/general/Haste.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/buff/BuffMgr.h"
@@ -109,7 +110,7 @@ Amount GetMergeTime(int recipeID) {
     const std::vector<IdPair> guardians = sharedMgr<CityMgr>().heroesAt(City_Position::Vindicator);
     const double speed =
         sharedMgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::MergeEquipSpeed, guardians);
-    return ceilToAmount(lookup<EquipGemLT>().GetNeedTime(recipeID).value_or(0) / (1 + speed));
+    return hastenedTime(lookup<EquipGemLT>().GetNeedTime(recipeID).value_or(0), speed);
 }
 
 std::vector<DesignEntry> GetDesignList(EquipCate category) {

@@ -2,6 +2,7 @@
 
 #include "app/models/ViewEvents.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/item/ItemCenter.h"
 #include "base/Log.h"
 
@@ -16,6 +17,7 @@ struct FirstRequest {
 
 constexpr FirstRequest ModuleFuncs[] = {
     {"BuffMgr", [] { sharedMgr<BuffMgr>().ReqBuffList(); }},
+    {"EquipCardMgr", [] { sharedMgr<EquipCardMgr>().ReqMergeEquipList(); }},
 };
 
 }  // namespace

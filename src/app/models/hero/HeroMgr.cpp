@@ -9,6 +9,7 @@
 #include "app/logic/ErrHandle.h"
 #include "app/logic/hero/HeroLogic.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/util/rules/i18n.h"
 #include "protocol/globalcmd/City.h"
@@ -144,7 +145,9 @@ void HeroMgr::SetHeroPosition(IdPair hero, City_Position post) {
 }
 
 void HeroMgr::ReqReviveHero(IdPair hero) {
-    if (herolist_.contains(hero)) HeroCmd::sendReviveHero(hero);
+    if (!herolist_.contains(hero)) return;
+    HeroCmd::sendReviveHero(hero);
+    sharedMgr<DataAnalysisMgr>().ReliveHero();
 }
 
 void HeroMgr::ReqOtherHeroInfo(int playerID, IdPair hero) {

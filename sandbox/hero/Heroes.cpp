@@ -1,0 +1,118 @@
+#include "sandbox/hero/Heroes.h"
+
+#include <algorithm>
+
+#include "app/config/equipment/EquipGemLT.h"
+#include "app/config/hero/HeroLT.h"
+#include "app/constant/StateDefine.h"
+#include "app/constant/objectCateID.h"
+#include "protocol/Pairs.h"
+#include "protocol/proto/StoreHouse.pb.h"
+#include "sandbox/equipment/Cards.h"
+#include "sandbox/item/Goods.h"
+
+namespace lantern::sandbox::heroes {
+namespace {
+
+/// So that a new hero has a first skill to choose.
+constexpr int FirstSkillPoints = 1;
+
+}  // namespace
+
+SavedHero* find(Player& player, IdPair id) {
+    for (SavedHero& hero : *player.state<HeroRoster>().mutable_heroes()) {
+        if (idPair(hero.data().object()) == id) return &hero;
+    }
+    return nullptr;
+}
+
+std::vector<IdPair> at(Player& player, City_Position post) {
+    std::vector<IdPair> ids;
+    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+        if (hero.post() == static_cast<int>(post)) ids.push_back(idPair(hero.data().object()));
+    }
+    return ids;
+}
+
+int highestLevel(Player& player) {
+    int highest = 0;
+    for (const SavedHero& hero : player.state<HeroRoster>().heroes())
+        highest = std::max(highest, hero.data().baseproperty().lv());
+    return highest;
+}
+
+double addition(Player& player, const SavedHero& hero, int propertyID) {
+    const auto post = static_cast<City_Position>(hero.post());
+    double sum = 0;
+    for (const tutorial::SingleDataPB& skill : hero.data().skilllist().skilldata())
+        sum += player.lookup<HeroLT>().skillAddition(skill.key(), static_cast<int>(skill.value()), post,
+                                                     propertyID);
+    for (const tutorial::EquipSlotPB& slot : hero.data().equipslot()) {
+        if (const tutorial::EquipPB* card = cards::find(player, idPair(slot.object())))
+            sum += valueOf(cards::property(player, *card), propertyID);
+    }
+    return sum;
+}
+
+tutorial::StoreItemPB record(const SavedHero& hero) {
+    tutorial::StoreItemPB entry;
+    *entry.mutable_objectid() = hero.data().object();
+    entry.set_count(1);
+    *entry.mutable_herodata() = hero.data();
+    return entry;
+}
+
+SavedHero& enlist(Player& player, int heroType) {
+    HeroRoster& roster = player.state<HeroRoster>();
+    SavedHero& hero = *roster.add_heroes();
+    tutorial::HeroData& data = *hero.mutable_data();
+    *data.mutable_object() = toMessage({heroType, roster.heroes_size()});
+    data.mutable_baseproperty()->set_lv(1);
+    data.mutable_baseproperty()->set_layer(1);
+    data.mutable_baseproperty()->set_state(static_cast<int>(HeroState::Idle));
+    data.mutable_skilllist()->set_skillpoint(FirstSkillPoints);
+    for (std::size_t slot = 0; slot < player.lookup<EquipGemLT>().EquipSlot().size(); ++slot)
+        *data.add_equipslot()->mutable_object() = toMessage({});
+    unlockSkills(player, hero);
+    goods::announceAdded(player, record(hero));
+    return hero;
+}
+
+void gainExperience(Player& player, SavedHero& hero, Amount exp) {
+    tutorial::HeroPropertyPB& base = *hero.mutable_data()->mutable_baseproperty();
+    tutorial::SkillListPB& skills = *hero.mutable_data()->mutable_skilllist();
+    const auto currentLevel = [&] { return findRow(player.lookup<HeroLT>().HeroExpList(), base.lv()); };
+
+    base.set_exp(base.exp() + exp);
+    for (const HeroExpRow* level = currentLevel(); level && base.exp() >= level->Exp;
+         level = currentLevel()) {
+        base.set_exp(base.exp() - level->Exp);
+        base.set_lv(base.lv() + 1);
+        skills.set_skillpoint(skills.skillpoint() +
+                              static_cast<int>(valueOf(level->Reward, objectCateID::SKILL_POINT)));
+    }
+    if (!currentLevel()) base.set_exp(0);
+    unlockSkills(player, hero);
+    goods::announceUpdated(player, record(hero));
+}
+
+void unlockSkills(const Player& player, SavedHero& hero) {
+    const HeroLT& tables = player.lookup<HeroLT>();
+    tutorial::SkillListPB& skills = *hero.mutable_data()->mutable_skilllist();
+    Amounts levels = toAmounts(skills.skilldata());
+    levels[objectCateID::HERO_LV] = hero.data().baseproperty().lv();
+
+    const auto isMet = [&](const auto& required) {
+        return valueOf(levels, required.first) >= required.second;
+    };
+    for (const auto& [skillID, skill] : tables.GetHeroSkillList()) {
+        if (levels.contains(skillID) ||
+            !std::ranges::all_of(tables.GetHeroSkillResearchCond(skillID, 0), isMet))
+            continue;
+        tutorial::SingleDataPB& unlocked = *skills.add_skilldata();
+        unlocked.set_key(skillID);
+        unlocked.set_value(0);
+    }
+}
+
+}  // namespace lantern::sandbox::heroes

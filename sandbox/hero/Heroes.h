@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "app/constant/WholeDefine.h"
+#include "base/Numbers.h"
+#include "protocol/IdPair.h"
+#include "sandbox/Player.h"
+#include "sandbox/hero/HeroRoster.pb.h"
+
+namespace tutorial {
+class StoreItemPB;
+}
+
+/// A player's heroes, as other families see them. Through `goods`, a hero type enlists one, `HERO_EXP` goes
+/// to every hero that is alive and free, and `HERO_LV` counts as the highest level among them.
+namespace lantern::sandbox::heroes {
+
+/// Null unless the player has it.
+SavedHero* find(Player& player, IdPair id);
+std::vector<IdPair> at(Player& player, City_Position post);
+int highestLevel(Player& player);
+/// What a hero adds to a property: the skills of its post's tree, and what it wears.
+double addition(Player& player, const SavedHero& hero, int propertyID);
+/// The hero as the store house carries it.
+tutorial::StoreItemPB record(const SavedHero& hero);
+
+/// A civilian of level 1. The client is told.
+SavedHero& enlist(Player& player, int heroType);
+/// Raises its level as far as the experience reaches, with the points and skills that brings. The client is
+/// told.
+void gainExperience(Player& player, SavedHero& hero, Amount exp);
+/// Lists at level 0 every skill whose requirements the hero has come to meet.
+void unlockSkills(const Player& player, SavedHero& hero);
+
+}  // namespace lantern::sandbox::heroes
