@@ -97,17 +97,15 @@ void ServerMgr::WriteDefaultServer() {
 }
 
 std::string ServerMgr::GetServerStatusImage(svStatus status) {
-    return fmt::format("{}{}.png", base, endingOf(language));
-};
-switch (status) {
-    case svStatus::new_:
-    case svStatus::new_default: return "icon_recommend.png";
-    case svStatus::normal: return "icon_normal.png";
-    case svStatus::full: return "icon_full.png";
-    case svStatus::maintain: return "icon_repair.png";
-    case svStatus::limit: return "icon_crowd.png";
-}
-return {};
+    switch (status) {
+        case svStatus::new_:
+        case svStatus::new_default: return "icon_recommend.png";
+        case svStatus::normal: return "icon_normal.png";
+        case svStatus::full: return "icon_full.png";
+        case svStatus::maintain: return "icon_repair.png";
+        case svStatus::limit: return "icon_crowd.png";
+    }
+    return {};
 }
 
 }  // namespace lantern
