@@ -25,6 +25,11 @@ LAYERS = {
     ),
     "screens": (["app/"], "base protocol engine platform framework ui launcher config state", []),
     "sandbox": (["sandbox/"], "base protocol config", NETWORK),
+    "shell": (
+        ["shell/", "main.cpp"],
+        "base protocol engine platform framework ui launcher config state screens sandbox",
+        [],
+    ),
 }
 INCLUDE = re.compile(r'^#include ([<"])([^>"]+)', re.MULTILINE)
 

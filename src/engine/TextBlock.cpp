@@ -15,7 +15,7 @@ namespace lantern {
 namespace {
 
 constexpr const char* sansFamilies =
-    "Noto Sans,Noto Sans Arabic UI,Noto Sans Arabic,Noto Sans Thai,WenQuanYi Micro Hei";
+    "Noto Sans,Noto Sans Arabic,Noto Sans Thai,WenQuanYi Micro Hei";
 constexpr const char* serifFamilies = "Noto Serif,Noto Naskh Arabic,Noto Serif Thai,WenQuanYi Micro Hei";
 
 // In font sizes.
@@ -42,6 +42,12 @@ void setFont(PangoLayout& layout, const std::string& font, double size) {
     pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
     pango_layout_set_font_description(&layout, description);
     pango_font_description_free(description);
+}
+
+/// In a line that begins with Chinese, Pango lifts the other scripts off the baseline.
+void levelBaseline(PangoLayoutLine& line) {
+    for (GSList* run = line.runs; run; run = run->next)
+        static_cast<PangoGlyphItem*>(run->data)->y_offset = 0;
 }
 
 void setColor(cairo_t* painter, Color color) {
@@ -114,8 +120,9 @@ void TextBlock::setAt(double fontSize) {
 
     lines_.clear();
     int widest = 0;
-    for (GSList* item = pango_layout_get_lines_readonly(layout_.get()); item; item = item->next) {
+    for (GSList* item = pango_layout_get_lines(layout_.get()); item; item = item->next) {
         auto* line = static_cast<PangoLayoutLine*>(item->data);
+        levelBaseline(*line);
         PangoRectangle logical;
         pango_layout_line_get_extents(line, nullptr, &logical);
         widest = std::max(widest, logical.width);

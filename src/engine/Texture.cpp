@@ -95,11 +95,15 @@ std::size_t Texture::bytes() const {
     return pixels_ || uploaded_ ? std::size_t(size_.width * size_.height) * bytesPerPixel : 0;
 }
 
-Color Texture::pixel(Vec2 fromTopLeft) {
+int Texture::leastAlpha(std::span<const Vec2> fromTopLeft) {
     decode();
     const auto reread = uploaded_ ? read(file_).pixels : nullptr;
     const SDL_Surface* pixels = reread ? reread.get() : pixels_.get();
-    return pixels ? pixelOf(*pixels, int(fromTopLeft.x), int(fromTopLeft.y)) : colors::clear;
+    if (!pixels) return 0;
+    int least = 255;
+    for (const Vec2 point : fromTopLeft)
+        least = std::min<int>(least, pixelOf(*pixels, int(point.x), int(point.y)).a);
+    return least;
 }
 
 }  // namespace lantern

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <future>
+#include <span>
 #include <string>
 
 #include "engine/Color.h"
@@ -34,8 +35,8 @@ public:
     void freePixels();
     std::size_t bytes() const;
 
-    /// Reads one pixel. Slow once the texture has been drawn: the file is decoded again.
-    Color pixel(Vec2 fromTopLeft);
+    /// The lowest alpha among these pixels. Slow once the texture has been drawn: the file is decoded again.
+    int leastAlpha(std::span<const Vec2> fromTopLeft);
 
 private:
     struct Decoded {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Keyboard.h"
@@ -97,6 +98,10 @@ void Window::startTextInput(const Rect& field, Size screenSize) {
 void Window::stopTextInput() {
     composing_ = false;
     SDL_StopTextInput();
+}
+
+void Window::openLink(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open the browser: {}", SDL_GetError());
 }
 
 void Window::pumpEvents(Engine& engine) {

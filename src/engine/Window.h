@@ -29,6 +29,9 @@ public:
 
     /// Hands the engine the input since the last frame. Mouse motion comes as one move.
     void pumpEvents(Engine& engine);
+    /// Shows a link in the desktop's browser.
+    static void openLink(const std::string& url);
+
     /// A hidden window need not be drawn.
     bool isHidden() const { return hidden_; }
 

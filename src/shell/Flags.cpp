@@ -1,0 +1,64 @@
+#include "shell/Flags.h"
+
+#include <CLI/CLI.hpp>
+#include <map>
+
+#include "base/Numbers.h"
+
+namespace lantern {
+namespace {
+
+constexpr int shortestSide = 200;
+constexpr int longestSide = 8192;
+constexpr int highestPort = 65535;
+
+template <class Value>
+void addChoice(CLI::App& parser, const std::string& flag, Value& value, const std::map<std::string, Value>& choices,
+               const std::string& help) {
+    const auto choose = [&value, choices](const std::string& name) { value = choices.at(name); };
+    parser.add_option_function<std::string>(flag, choose, help)->check(CLI::IsMember(choices))->type_name("");
+}
+
+bool isBetween(std::optional<std::int64_t> number, int low, int high) {
+    return number && *number >= low && *number <= high;
+}
+
+Size parseSize(const std::string& text) {
+    const auto cross = text.find('x');
+    const auto width = parseInteger(text.substr(0, cross));
+    const auto height = cross == std::string::npos ? std::nullopt : parseInteger(text.substr(cross + 1));
+    if (!isBetween(width, shortestSide, longestSide) || !isBetween(height, shortestSide, longestSide))
+        throw CLI::ValidationError("--size", "wants WxH, such as 640x1136, with sides from 200 to 8192");
+    return {*width, *height};
+}
+
+std::string checkServer(const std::string& text) {
+    const auto colon = text.rfind(':');
+    const bool valid =
+        colon != std::string::npos && colon > 0 && isBetween(parseInteger(text.substr(colon + 1)), 1, highestPort);
+    return valid ? "" : "wants HOST:PORT";
+}
+
+}  // namespace
+
+void addFlags(CLI::App& parser, Flags& flags) {
+    std::map<std::string, Language> languageChoices;
+    for (const LanguageInfo& info : languages)
+        languageChoices.emplace(info.code, info.language);
+
+    addChoice(parser, "--language", flags.language, languageChoices, "The game's language (default zh)");
+    parser.add_option("--home", flags.home, "The writable folder")->type_name("DIR");
+    parser.add_option("--account", flags.account, "The account to play")->type_name("NAME");
+    parser.add_option("--server", flags.server, "A server list elsewhere, in place of the embedded sandbox")
+        ->check(checkServer)
+        ->type_name("HOST:PORT");
+    addChoice(parser, "--platform", flags.platform,
+              {{"desktop", DevicePlatform::Desktop}, {"android", DevicePlatform::Android}, {"ios", DevicePlatform::IOS}},
+              "Whose roads the game takes (default desktop)");
+    const auto setSize = [&flags](const std::string& text) { flags.size = parseSize(text); };
+    parser.add_option_function<std::string>("--size", setSize, "The size of the window")->type_name("WxH");
+    addChoice(parser, "--start", flags.established, {{"new", false}, {"established", true}},
+              "What the sandbox gives an account that it has not seen (default new)");
+}
+
+}  // namespace lantern

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/constant/Language.h"
+#include "base/Files.h"
+#include "engine/Geometry.h"
+#include "platform/DevicePlatform.h"
+
+namespace CLI {
+class App;
+}
+
+namespace lantern {
+
+/// What the command line says, to the game and to the driver alike.
+struct Flags {
+    Language language = defaultLanguage;
+    /// Empty: the program's own default.
+    Path home;
+    std::string account;
+    /// "host:port" of a server list. Empty: the embedded sandbox.
+    std::string server;
+    DevicePlatform platform = DevicePlatform::Desktop;
+    std::optional<Size> size;
+    /// Whether an account that the sandbox has not seen starts with a grown city.
+    bool established = false;
+};
+
+/// Lets a parser fill `flags`. What a command line leaves out stays as it is.
+void addFlags(CLI::App& parser, Flags& flags);
+
+}  // namespace lantern

@@ -1,0 +1,128 @@
+#include "shell/Shell.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "base/Runtime.h"
+#include "engine/Engine.h"
+#include "engine/InputRouter.h"
+#include "engine/PictureCache.h"
+#include "platform/Device.h"
+#include "platform/SocketNetCenter.h"
+#include "sandbox/Sandbox.h"
+
+namespace lantern {
+namespace {
+
+void prepareHome(const Path& home) {
+    std::error_code ignored;
+    std::filesystem::create_directories(home, ignored);
+    if (!std::filesystem::is_directory(home, ignored) || access(home.c_str(), W_OK | X_OK) != 0)
+        throw std::runtime_error(fmt::format("cannot write to {}; name another folder with --home", home.string()));
+}
+
+Runtime& withWebHost(Runtime& runtime, const std::string& address) {
+    useOneWebHost(runtime.deployment, address);
+    return runtime;
+}
+
+}  // namespace
+
+/// All that a restart destroys, each member standing on those before it.
+struct Shell::Run {
+    Run(Shell& shell, const Flags& flags, const std::string& webHost)
+        : runtime(shell.clock_, Files(flags.home), shell.setup_.seed),
+          device(withWebHost(runtime, webHost), {flags.platform, flags.account, shell.setup_.browser}),
+          engine(runtime, shell.display_),
+          context{.runtime = runtime,
+                  .device = device,
+                  .netCenter = netCenter,
+                  .platform = flags.platform,
+                  .language = std::string(languageInfo(flags.language).code),
+                  .enterGame = [&shell] { shell.change_ = Change::EnterGame; },
+                  .restart = [&shell] { shell.change_ = Change::Restart; }} {}
+
+    ~Run() { endStage(); }
+
+    void endStage() {
+        engine.closeScene();
+        stage.reset();
+    }
+
+    Runtime runtime;
+    Device device;
+    SocketNetCenter netCenter;
+    Engine engine;
+    AppContext context;
+    std::unique_ptr<AppStage> stage;
+};
+
+Shell::Shell(const Clock& clock, Display& display, Setup setup)
+    : clock_(clock), display_(display), setup_(std::move(setup)) {
+    const Flags& flags = setup_.flags;
+    prepareHome(flags.home);
+    if (flags.server.empty()) {
+        const auto start = flags.established ? sandbox::Start::Established : sandbox::Start::New;
+        sandbox_ = std::make_unique<sandbox::Sandbox>(
+            clock, sandbox::Options{.home = flags.home, .start = start, .seed = setup_.seed});
+    }
+    startRun();
+}
+
+Shell::~Shell() = default;
+
+Engine& Shell::engine() const {
+    return run_->engine;
+}
+
+void Shell::startRun() {
+    run_.reset();
+    const std::string webHost = sandbox_ ? fmt::format("127.0.0.1:{}", sandbox_->webPort()) : setup_.flags.server;
+    run_ = std::make_unique<Run>(*this, setup_.flags, webHost);
+    enterStage(setup_.stages.launcher);
+}
+
+void Shell::enterStage(const StageMaker& makeStage) {
+    run_->endStage();
+    change_ = Change::None;
+    // The launcher may have put an update ahead of the packaged pictures.
+    engine().pictures().setLanguage(run_->context.language);
+    run_->stage = makeStage(run_->context);
+    // A frame of no length brings in the stage's scene, so that no empty screen is drawn.
+    engine().advance(0);
+}
+
+void Shell::advance(double dt) {
+    serve();
+    engine().advance(dt);
+    serve();
+
+    const Change change = std::exchange(change_, Change::None);
+    if (change == Change::EnterGame) enterStage(setup_.stages.game);
+    if (change == Change::Restart) startRun();
+}
+
+void Shell::serve() {
+    while (sandbox_ && sandbox_->poll()) {
+    }
+}
+
+void Shell::settle() {
+    while (run_->device.http.busy()) {
+        run_->device.http.poll();
+        serve();
+        std::this_thread::yield();
+    }
+}
+
+void Shell::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    engine().input().cancelTouches();
+    AppStage& stage = *run_->stage;
+    run_->runtime.guard([&] { inBackground ? stage.enterBackground() : stage.enterForeground(); });
+}
+
+}  // namespace lantern

@@ -1,0 +1,226 @@
+#include "tools/driver/Driver.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <ostream>
+
+#include "engine/Engine.h"
+#include "engine/InputRouter.h"
+#include "engine/Keyboard.h"
+#include "engine/OffscreenDisplay.h"
+#include "shell/LayoutPreview.h"
+#include "tools/driver/Monkey.h"
+#include "tools/driver/Session.h"
+#include "tools/driver/reports.h"
+#include "tools/driver/sandboxCommands.h"
+#include "tools/driver/tidiness.h"
+
+namespace lantern::driver {
+namespace {
+
+constexpr double longestUntil = 60;
+
+void requireFocus() {
+    if (!engine().keyboard().focusedField()) throw Failure("no field has the focus; tap one first");
+}
+
+}  // namespace
+
+void Driver::play(std::string_view line) {
+    static const std::map<std::string, void (Driver::*)(Words&)> commands{
+        {"tap", &Driver::tap},
+        {"drag", &Driver::drag},
+        {"wheel", &Driver::wheel},
+        {"scroll", &Driver::scroll},
+        {"type", &Driver::type},
+        {"key", &Driver::key},
+        {"wait", &Driver::wait},
+        {"until", &Driver::until},
+        {"until-no", &Driver::untilNo},
+        {"expect", &Driver::expect},
+        {"expect-no", &Driver::expectNo},
+        {"tidy", &Driver::tidy},
+        {"shot", &Driver::shot},
+        {"tree", &Driver::tree},
+        {"stats", &Driver::stats},
+        {"sandbox", &Driver::sandbox},
+        {"background", &Driver::background},
+        {"foreground", &Driver::foreground},
+        {"restart", &Driver::restart},
+        {"layout", &Driver::layout},
+        {"monkey", &Driver::monkey},
+    };
+
+    const auto start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos || line[start] == '#') return;
+    Words words(line.substr(start, line.find_last_not_of(" \t\r") + 1 - start));
+    const std::string name = words.take("a command");
+    const auto command = commands.find(name);
+    if (command == commands.end()) throw Failure("there is no command " + name);
+    if (engine().quitRequested() && name != "restart") throw Failure("the game has quit");
+
+    (this->*command->second)(words);
+    words.expectEnd();
+    session_.checkLog();
+}
+
+Target Driver::takeTarget(Words& words, std::string_view what) {
+    return {words.take(what), std::bind_front(&Session::translate, &session_)};
+}
+
+void Driver::tap(Words& words) {
+    hand_.tap(takeTarget(words));
+}
+
+void Driver::drag(Words& words) {
+    const Target target = takeTarget(words);
+    hand_.drag(target, {words.takeNumber("DX"), words.takeNumber("DY")});
+}
+
+void Driver::wheel(Words& words) {
+    const Target target = takeTarget(words);
+    hand_.wheel(target, words.takeNumber("STEPS"));
+}
+
+void Driver::scroll(Words& words) {
+    const Target list = takeTarget(words, "LIST");
+    hand_.scrollTo(list, takeTarget(words));
+}
+
+void Driver::type(Words& words) {
+    requireFocus();
+    engine().keyboard().type(words.takeRest("TEXT"));
+    session_.playFrame();
+}
+
+void Driver::key(Words& words) {
+    const std::string name = words.take("the key");
+    if (name == "back") {
+        engine().input().pressKey(Key::Back);
+    } else if (name == "return" || name == "backspace") {
+        requireFocus();
+        engine().keyboard().press(name == "return" ? EditKey::Return : EditKey::Backspace);
+    } else {
+        throw Failure("the keys are back, return and backspace");
+    }
+    hand_.awaitEffect();
+}
+
+void Driver::wait(Words& words) {
+    session_.wait(words.takeNumber("SECONDS"));
+}
+
+Driver::Expectation Driver::takeExpectation(Words& words) {
+    Expectation expectation{takeTarget(words)};
+    if (words.empty()) return expectation;
+    expectation.text = TextPattern::parse(words.take("a text"), std::bind_front(&Session::translate, &session_));
+    if (!expectation.text) throw Failure("a text stands in double quotes, or is a @key");
+    return expectation;
+}
+
+std::optional<std::string> Driver::objectionTo(const Expectation& expectation) {
+    const auto& [target, text] = expectation;
+    const Survey survey = session_.survey();
+    const auto found = target.find(survey);
+    if (!found) return target.word() + " is not visible";
+    if (!text) return std::nullopt;
+
+    // A button or a row reads whatever is written on it.
+    std::vector<std::string> texts;
+    for (const Sighting& sighting : survey.sightings()) {
+        if (!found->node->contains(*sighting.node)) continue;
+        if (text->matches(*sighting.node)) return std::nullopt;
+        if (const auto shown = sighting.node->shownText()) texts.push_back(*shown);
+    }
+    return fmt::format(R"({} reads "{}", not "{}")", target.word(), fmt::join(texts, R"(", ")"), text->text());
+}
+
+void Driver::awaitPresence(Words& words, bool present, double seconds) {
+    const Expectation expectation = takeExpectation(words);
+    std::optional<std::string> objection;
+    const auto holds = [&] {
+        objection = objectionTo(expectation);
+        return objection.has_value() != present;
+    };
+    if (!session_.waitFor(holds, seconds)) throw Failure(objection.value_or(expectation.target.word() + " is visible"));
+}
+
+void Driver::until(Words& words) {
+    awaitPresence(words, true, longestUntil);
+}
+
+void Driver::untilNo(Words& words) {
+    awaitPresence(words, false, longestUntil);
+}
+
+void Driver::expect(Words& words) {
+    awaitPresence(words, true, 0);
+}
+
+void Driver::expectNo(Words& words) {
+    awaitPresence(words, false, 0);
+}
+
+void Driver::tidy(Words&) {
+    const std::vector<std::string> faults = untidyLabels(session_.survey());
+    if (!faults.empty()) throw Failure(fmt::format("{}", fmt::join(faults, "\n")));
+}
+
+void Driver::shot(Words& words) {
+    constexpr std::string_view mark = "{language}";
+    std::string file = words.takeRest("FILE");
+    if (const auto at = file.find(mark); at != std::string::npos)
+        file.replace(at, mark.size(), languageInfo(session_.language()).code);
+
+    auto* display = dynamic_cast<OffscreenDisplay*>(&session_.display());
+    if (!display) throw Failure("a shot cannot be taken of a real window");
+    engine().draw();
+    std::error_code ignored;
+    std::filesystem::create_directories(Path(file).parent_path(), ignored);
+    if (!display->savePng(file)) throw Failure("cannot write " + file);
+}
+
+void Driver::tree(Words&) {
+    printTree(session_, out_);
+}
+
+void Driver::stats(Words&) {
+    printStats(session_, out_);
+}
+
+void Driver::sandbox(Words& words) {
+    auto* server = session_.shell().sandbox();
+    if (!server) throw Failure("with --server there is no embedded sandbox");
+    commandSandbox(*server, words);
+    hand_.awaitEffect();
+}
+
+void Driver::background(Words&) {
+    session_.shell().setInBackground(true);
+    session_.playFrame();
+}
+
+void Driver::foreground(Words&) {
+    session_.shell().setInBackground(false);
+    hand_.awaitEffect();
+}
+
+void Driver::restart(Words&) {
+    session_.restart();
+}
+
+void Driver::layout(Words& words) {
+    const std::string file = words.take("FILE");
+    session_.shell().enterStage(
+        [&](const AppContext& context) { return std::make_unique<LayoutPreview>(context, file); });
+    session_.playFrame();
+}
+
+void Driver::monkey(Words& words) {
+    Monkey monkey(session_, std::uint64_t(words.takeInteger("SEED")));
+    monkey.play(words.takeInteger("TAPS"));
+    out_ << fmt::format("the monkey reached: {}", fmt::join(monkey.screensReached(), " ")) << std::endl;
+}
+
+}  // namespace lantern::driver

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/driver/Hand.h"
+#include "tools/driver/Words.h"
+
+namespace lantern::driver {
+
+/// Plays the lines of a script on a session. docs/driver.md describes the commands.
+class Driver {
+public:
+    /// Trees, statistics and the monkey's screens go to `out`.
+    Driver(Session& session, std::ostream& out) : session_(session), hand_(session), out_(out) {}
+
+    /// Throws a `Failure` if the line is malformed, does not come true, or a problem is logged meanwhile.
+    void play(std::string_view line);
+
+private:
+    /// A target, and perhaps what it is to read.
+    struct Expectation {
+        Target target;
+        std::optional<TextPattern> text;
+    };
+
+    Target takeTarget(Words& words, std::string_view what = "TARGET");
+    Expectation takeExpectation(Words& words);
+    /// Why the expectation does not hold; nothing if it does.
+    std::optional<std::string> objectionTo(const Expectation& expectation);
+    void awaitPresence(Words& words, bool present, double seconds);
+
+    void tap(Words& words);
+    void drag(Words& words);
+    void wheel(Words& words);
+    void scroll(Words& words);
+    void type(Words& words);
+    void key(Words& words);
+    void wait(Words& words);
+    void until(Words& words);
+    void untilNo(Words& words);
+    void expect(Words& words);
+    void expectNo(Words& words);
+    void tidy(Words& words);
+    void shot(Words& words);
+    void tree(Words& words);
+    void stats(Words& words);
+    void sandbox(Words& words);
+    void background(Words& words);
+    void foreground(Words& words);
+    void restart(Words& words);
+    void layout(Words& words);
+    void monkey(Words& words);
+
+    Session& session_;
+    Hand hand_;
+    std::ostream& out_;
+};
+
+}  // namespace lantern::driver

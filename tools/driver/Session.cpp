@@ -1,0 +1,92 @@
+#include "tools/driver/Session.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "app/util/rules/i18n.h"
+#include "base/Runtime.h"
+#include "engine/Engine.h"
+#include "engine/OffscreenDisplay.h"
+#include "engine/Window.h"
+#include "tools/driver/Words.h"
+
+namespace lantern::driver {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// A server elsewhere lives in real time, and needs a moment of it in each frame.
+constexpr Seconds pauseForServer{0.002};
+
+}  // namespace
+
+Session::Session(Flags flags, Stages stages, bool inWindow) : setup_{std::move(flags), std::move(stages)} {
+    if (setup_.flags.home.empty()) setup_.flags.home = temporaryHome_.path();
+    if (inWindow) {
+        auto window = std::make_unique<Window>("Lantern of Moss, driven", setup_.flags.size);
+        window_ = window.get();
+        hiding_ = window->hiddenChanged.connect([this](bool hidden) { shell_->setInBackground(hidden); });
+        display_ = std::move(window);
+    } else {
+        display_ = std::make_unique<OffscreenDisplay>(setup_.flags.size.value_or(designSize));
+    }
+    restart();
+}
+
+Session::~Session() = default;
+
+void Session::restart() {
+    shell_.reset();
+    shell_ = std::make_unique<Shell>(clock_, *display_, setup_);
+}
+
+void Session::playFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    const double dt = shell_->engine().frameInterval();
+    if (window_) window_->pumpEvents(shell_->engine());
+    clock_.advance(dt);
+    shell_->advance(dt);
+    shell_->settle();
+    frameSeconds_ += Seconds(std::chrono::steady_clock::now() - start).count();
+    ++framesTimed_;
+
+    if (window_ && !window_->isHidden()) shell_->engine().draw();
+    if (window_) std::this_thread::sleep_until(start + Seconds(dt));
+    if (!shell_->sandbox()) std::this_thread::sleep_for(pauseForServer);
+    checkLog();
+}
+
+void Session::wait(double seconds) {
+    waitFor([] { return false; }, seconds);
+}
+
+bool Session::waitFor(const std::function<bool()>& condition, double seconds) {
+    constexpr double roundingError = 1e-6;
+    for (double left = seconds; !condition(); playFrame()) {
+        if (left < roundingError) return false;
+        left -= shell_->engine().frameInterval();
+    }
+    return true;
+}
+
+void Session::checkLog() {
+    const std::vector<std::string> problems = log_.takeProblems();
+    if (!problems.empty()) throw Failure(fmt::format("{}", fmt::join(problems, "\n")));
+}
+
+std::string Session::translate(std::string_view key) {
+    if (!catalogue_) catalogue_ = localize(shell_->engine().runtime().files, language());
+    const auto text = catalogue_->translate(key);
+    if (!text) throw Failure(fmt::format("there is no text {}", key));
+    return *text;
+}
+
+double Session::takeFrameMilliseconds() {
+    const int frames = std::max(1, std::exchange(framesTimed_, 0));
+    return 1000 * std::exchange(frameSeconds_, 0) / frames;
+}
+
+}  // namespace lantern::driver

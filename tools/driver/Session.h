@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "framework/Catalogue.h"
+#include "shell/Shell.h"
+#include "tools/driver/Survey.h"
+
+namespace lantern {
+class Window;
+}
+
+namespace lantern::driver {
+
+/// The app on virtual time. A problem in the log fails the frame in which it appears.
+class Session {
+public:
+    /// With `inWindow` it shows in a real window, takes that window's input too, and keeps to real time.
+    Session(Flags flags, Stages stages, bool inWindow);
+    ~Session();
+
+    Shell& shell() { return *shell_; }
+    Display& display() { return *display_; }
+    Language language() const { return setup_.flags.language; }
+
+    void playFrame();
+    /// Plays as many whole frames as it takes.
+    void wait(double seconds);
+    /// Plays frames until the condition holds, for `seconds` at most. False if it never did.
+    bool waitFor(const std::function<bool()>& condition, double seconds);
+    /// Ends the app and its sandbox, and starts both on the same home.
+    void restart();
+    /// Throws a `Failure` for the problems logged since the last call.
+    void checkLog();
+
+    Survey survey() { return Survey(solids_); }
+    std::string translate(std::string_view key);
+
+    /// The mean real time of the frames since the last call, drawing aside.
+    double takeFrameMilliseconds();
+
+private:
+    LogCapture log_{LogLevel::Problem};
+    TemporaryFolder temporaryHome_;
+    ManualClock clock_;
+    Shell::Setup setup_;
+    std::unique_ptr<Display> display_;
+    Window* window_ = nullptr;
+    Subscription hiding_;
+    std::unique_ptr<Shell> shell_;
+    SolidPictures solids_;
+    std::optional<Catalogue> catalogue_;
+    double frameSeconds_ = 0;
+    int framesTimed_ = 0;
+};
+
+}  // namespace lantern::driver
