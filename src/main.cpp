@@ -22,7 +22,8 @@ void play(Flags flags) {
     const SystemClock clock;
     Window window(title, flags.size);
     Shell shell(clock, window, {flags, appStages(), std::random_device()(), Window::openLink});
-    const Subscription hiding = window.hiddenChanged.connect([&](bool hidden) { shell.setInBackground(hidden); });
+    const Subscription hiding =
+        window.hiddenChanged.connect([&](bool hidden) { shell.setInBackground(hidden); });
 
     auto lastFrame = std::chrono::steady_clock::now();
     while (true) {

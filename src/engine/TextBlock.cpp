@@ -14,8 +14,7 @@
 namespace lantern {
 namespace {
 
-constexpr const char* sansFamilies =
-    "Noto Sans,Noto Sans Arabic,Noto Sans Thai,WenQuanYi Micro Hei";
+constexpr const char* sansFamilies = "Noto Sans,Noto Sans Arabic,Noto Sans Thai,WenQuanYi Micro Hei";
 constexpr const char* serifFamilies = "Noto Serif,Noto Naskh Arabic,Noto Serif Thai,WenQuanYi Micro Hei";
 
 // In font sizes.

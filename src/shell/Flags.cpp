@@ -13,8 +13,8 @@ constexpr int longestSide = 8192;
 constexpr int highestPort = 65535;
 
 template <class Value>
-void addChoice(CLI::App& parser, const std::string& flag, Value& value, const std::map<std::string, Value>& choices,
-               const std::string& help) {
+void addChoice(CLI::App& parser, const std::string& flag, Value& value,
+               const std::map<std::string, Value>& choices, const std::string& help) {
     const auto choose = [&value, choices](const std::string& name) { value = choices.at(name); };
     parser.add_option_function<std::string>(flag, choose, help)->check(CLI::IsMember(choices))->type_name("");
 }
@@ -34,8 +34,8 @@ Size parseSize(const std::string& text) {
 
 std::string checkServer(const std::string& text) {
     const auto colon = text.rfind(':');
-    const bool valid =
-        colon != std::string::npos && colon > 0 && isBetween(parseInteger(text.substr(colon + 1)), 1, highestPort);
+    const bool valid = colon != std::string::npos && colon > 0 &&
+                       isBetween(parseInteger(text.substr(colon + 1)), 1, highestPort);
     return valid ? "" : "wants HOST:PORT";
 }
 
@@ -53,7 +53,9 @@ void addFlags(CLI::App& parser, Flags& flags) {
         ->check(checkServer)
         ->type_name("HOST:PORT");
     addChoice(parser, "--platform", flags.platform,
-              {{"desktop", DevicePlatform::Desktop}, {"android", DevicePlatform::Android}, {"ios", DevicePlatform::IOS}},
+              {{"desktop", DevicePlatform::Desktop},
+               {"android", DevicePlatform::Android},
+               {"ios", DevicePlatform::IOS}},
               "Whose roads the game takes (default desktop)");
     const auto setSize = [&flags](const std::string& text) { flags.size = parseSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The size of the window")->type_name("WxH");

@@ -21,7 +21,8 @@ void prepareHome(const Path& home) {
     std::error_code ignored;
     std::filesystem::create_directories(home, ignored);
     if (!std::filesystem::is_directory(home, ignored) || access(home.c_str(), W_OK | X_OK) != 0)
-        throw std::runtime_error(fmt::format("cannot write to {}; name another folder with --home", home.string()));
+        throw std::runtime_error(
+            fmt::format("cannot write to {}; name another folder with --home", home.string()));
 }
 
 Runtime& withWebHost(Runtime& runtime, const std::string& address) {
@@ -80,7 +81,8 @@ Engine& Shell::engine() const {
 
 void Shell::startRun() {
     run_.reset();
-    const std::string webHost = sandbox_ ? fmt::format("127.0.0.1:{}", sandbox_->webPort()) : setup_.flags.server;
+    const std::string webHost =
+        sandbox_ ? fmt::format("127.0.0.1:{}", sandbox_->webPort()) : setup_.flags.server;
     run_ = std::make_unique<Run>(*this, setup_.flags, webHost);
     enterStage(setup_.stages.launcher);
 }

@@ -42,7 +42,8 @@ public:
 
     /// Plays one frame without drawing it, then changes stage or restarts if that was asked for.
     void advance(double dt);
-    /// Waits until the web has answered and the sandbox is quiet, so that no answer's frame depends on chance.
+    /// Waits until the web has answered and the sandbox is quiet, so that no answer's frame depends on
+    /// chance.
     void settle();
 
     void setInBackground(bool inBackground);

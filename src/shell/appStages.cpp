@@ -8,7 +8,10 @@ namespace lantern {
 Stages appStages() {
     return {
         .launcher = [](const AppContext& context) { return std::make_unique<LauncherStage>(context); },
-        .game = [](const AppContext& context) { return std::make_unique<LayoutPreview>(context, "gallery.json"); },
+        .game =
+            [](const AppContext& context) {
+                return std::make_unique<LayoutPreview>(context, "gallery.json");
+            },
     };
 }
 

@@ -175,15 +175,30 @@ TEST_F(Driving, AWindowCoversASolidScreenHidesAndAMaskWithAHoleDoesNeither) {
 
 TEST_F(Driving, TidyFindsEachKindOfFault) {
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"overlaps", [&] { label(scene(), "Wood", {320, 505}); }},
-        {"overlaps", [&] { button(scene(), "", {300, 500}); }},
-        {"too long", [&] { label(scene(), "A long line of words", {300, 100}).setBox({30, 20}); }},
-        {"off the screen", [&] { label(scene(), "Edge", {635, 100}); }},
-        {"sticks out", [&] { label(button(scene(), "", {300, 100}), "A long line of words", {50, 45}); }},
+        {"overlaps",
+         [&] {
+             label(scene(), "Wood", {320, 505});
+         }},
+        {"overlaps",
+         [&] {
+             button(scene(), "", {300, 500});
+         }},
+        {"too long",
+         [&] {
+             label(scene(), "A long line of words", {300, 100}).setBox({30, 20});
+         }},
+        {"off the screen",
+         [&] {
+             label(scene(), "Edge", {635, 100});
+         }},
+        {"sticks out",
+         [&] {
+             label(button(scene(), "", {300, 100}), "A long line of words", {50, 45});
+         }},
     };
     for (const auto& [message, spoil] : cases) {
         scene().removeAllChildren();
-        label(scene(), "Gold", {300, 500}).setBox({300, 100});
+        label(scene(), "Gold", {430, 500}).setBox({300, 100});
         label(scene(), "Boxes may overlap", {300, 475});
         EXPECT_EQ(play("tidy"), "");
         spoil();
@@ -222,7 +237,8 @@ TEST_F(Driving, StagesChangeAfterTheFrameAndARestartKeepsOnlyTheHome) {
 TEST_F(Driving, AWebAnswerArrivesInTheFrameOfItsRequest) {
     session_.shell().sandbox()->serve("/echo", [](auto&&...) { return sandbox::WebAnswer{.body = "echo"}; });
     const std::string url = fmt::format("http://{}/echo", context_->runtime.deployment.get("Domain"));
-    scene().keep(context_->device.http.start({url}, [&](const HttpAnswer& answer) { notes_.push_back(answer.body); }));
+    scene().keep(
+        context_->device.http.start({url}, [&](const HttpAnswer& answer) { notes_.push_back(answer.body); }));
     session_.playFrame();
     EXPECT_THAT(notes_, ElementsAre("echo"));
 }

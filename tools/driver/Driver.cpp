@@ -114,7 +114,8 @@ void Driver::wait(Words& words) {
 Driver::Expectation Driver::takeExpectation(Words& words) {
     Expectation expectation{takeTarget(words)};
     if (words.empty()) return expectation;
-    expectation.text = TextPattern::parse(words.take("a text"), std::bind_front(&Session::translate, &session_));
+    expectation.text =
+        TextPattern::parse(words.take("a text"), std::bind_front(&Session::translate, &session_));
     if (!expectation.text) throw Failure("a text stands in double quotes, or is a @key");
     return expectation;
 }
@@ -133,7 +134,8 @@ std::optional<std::string> Driver::objectionTo(const Expectation& expectation) {
         if (text->matches(*sighting.node)) return std::nullopt;
         if (const auto shown = sighting.node->shownText()) texts.push_back(*shown);
     }
-    return fmt::format(R"({} reads "{}", not "{}")", target.word(), fmt::join(texts, R"(", ")"), text->text());
+    return fmt::format(R"({} reads "{}", not "{}")", target.word(), fmt::join(texts, R"(", ")"),
+                       text->text());
 }
 
 void Driver::awaitPresence(Words& words, bool present, double seconds) {
@@ -143,7 +145,8 @@ void Driver::awaitPresence(Words& words, bool present, double seconds) {
         objection = objectionTo(expectation);
         return objection.has_value() != present;
     };
-    if (!session_.waitFor(holds, seconds)) throw Failure(objection.value_or(expectation.target.word() + " is visible"));
+    if (!session_.waitFor(holds, seconds))
+        throw Failure(objection.value_or(expectation.target.word() + " is visible"));
 }
 
 void Driver::until(Words& words) {

@@ -26,7 +26,8 @@ std::string contentsOf(const Target& list, const Survey& survey) {
     const auto found = list.find(survey);
     for (const Sighting& sighting : survey.sightings())
         if (found && found->node->contains(*sighting.node) && !sighting.node->hasActions())
-            contents += fmt::format("{:.0f},{:.0f} ", sighting.node->toScreen({}).x, sighting.node->toScreen({}).y);
+            contents +=
+                fmt::format("{:.0f},{:.0f} ", sighting.node->toScreen({}).x, sighting.node->toScreen({}).y);
     return contents;
 }
 
@@ -43,7 +44,8 @@ bool showsWell(const std::optional<Sighting>& target) {
 /// A player waits a moment for a window to slide in and come to rest, and so does this.
 Vec2 Hand::aimAt(const Target& target) {
     if (target.point()) {
-        if (!Rect(screenSize()).containsPoint(*target.point())) throw Failure(target.word() + " is off the screen");
+        if (!Rect(screenSize()).containsPoint(*target.point()))
+            throw Failure(target.word() + " is off the screen");
         return *target.point();
     }
 

@@ -11,7 +11,8 @@
 namespace lantern::driver {
 namespace {
 
-constexpr std::array phrases{"7", "0", "-1", "99999999999999999999", "Moss", " ", "苔藓", "مدينة", "%s {0} '\"\\", "a\nb"};
+constexpr std::array phrases{"7", "0",    "-1",    "99999999999999999999", "Moss",
+                             " ", "苔藓", "مدينة", "%s {0} '\"\\",         "a\nb"};
 constexpr std::array screenEndings{"Scene", "Controller", "Window"};
 constexpr int longestDrag = 400;
 constexpr double blindShare = 0.1;
@@ -41,7 +42,8 @@ bool Monkey::makeMove() {
         engine().input().touchUp(point);
         session_.playFrame();
     } else if (percent <= 88) {
-        hand_.dragFrom(point, {random_.between(-longestDrag, longestDrag), random_.between(-longestDrag, longestDrag)});
+        hand_.dragFrom(
+            point, {random_.between(-longestDrag, longestDrag), random_.between(-longestDrag, longestDrag)});
     } else if (percent <= 91) {
         hand_.wheelAt(point, double(random_.between(-5, 5)));
     } else if (percent <= 95) {

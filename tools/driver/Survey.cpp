@@ -25,8 +25,15 @@ constexpr double leastSolidShare = 0.05;
 constexpr double wholeScreenShare = 0.95;
 
 /// The middle first.
-constexpr std::array<Vec2, 9> probes{
-    {{0.5, 0.5}, {0.5, 0.15}, {0.5, 0.85}, {0.15, 0.5}, {0.85, 0.5}, {0.1, 0.1}, {0.9, 0.1}, {0.1, 0.9}, {0.9, 0.9}}};
+constexpr std::array<Vec2, 9> probes{{{0.5, 0.5},
+                                      {0.5, 0.15},
+                                      {0.5, 0.85},
+                                      {0.15, 0.5},
+                                      {0.85, 0.5},
+                                      {0.1, 0.1},
+                                      {0.9, 0.1},
+                                      {0.1, 0.9},
+                                      {0.9, 0.9}}};
 
 Vec2 pointOf(const Rect& box, Vec2 fraction) {
     return box.origin() + box.size().at(fraction);
@@ -70,7 +77,8 @@ bool SolidPictures::isSolid(const Sprite& sprite) {
 
 Survey::Survey(SolidPictures& solids) {
     std::vector<Sighting> all;
-    if (Scene* scene = engine().runningScene()) visit(*scene, {}, {.clip = Rect(screenSize()), .opacity = 1}, all);
+    if (Scene* scene = engine().runningScene())
+        visit(*scene, {}, {.clip = Rect(screenSize()), .opacity = 1}, all);
     for (const Sighting& sighting : all) {
         drawOrder_.emplace(sighting.node, drawOrder_.size());
         if (sighting.node->isTouchEnabled() && sighting.node->swallowsTouches()) shields_.push_back(sighting);
@@ -78,7 +86,8 @@ Survey::Survey(SolidPictures& solids) {
     dropUnseen(all, solids);
 }
 
-void Survey::visit(Node& node, const Transform& parentToScreen, Sighting inherited, std::vector<Sighting>& all) {
+void Survey::visit(Node& node, const Transform& parentToScreen, Sighting inherited,
+                   std::vector<Sighting>& all) {
     if (!node.isVisible()) return;
     const Transform toScreen = parentToScreen * node.transformToParent();
     const auto* label = dynamic_cast<const TextNode*>(&node);
@@ -92,7 +101,8 @@ void Survey::visit(Node& node, const Transform& parentToScreen, Sighting inherit
     ++inherited.depth;
     if (node.cascadesOpacity()) inherited.opacity = own.opacity;
     if (dynamic_cast<const ClipNode*>(&node)) inherited.clipper = &node;
-    if (const auto limit = node.childLimit()) inherited.clip = inherited.clip.intersection(toScreen.apply(*limit));
+    if (const auto limit = node.childLimit())
+        inherited.clip = inherited.clip.intersection(toScreen.apply(*limit));
 
     const auto& children = node.children();
     auto child = children.begin();
@@ -112,7 +122,8 @@ void Survey::dropUnseen(const std::vector<Sighting>& all, SolidPictures& solids)
 
         const bool buried = std::ranges::all_of(probes, [&](Vec2 probe) {
             return std::ranges::any_of(inFront, [&](const Sighting& solid) {
-                return solid.shownBox().containsPoint(pointOf(shown, probe)) && !sighting->node->contains(*solid.node);
+                return solid.shownBox().containsPoint(pointOf(shown, probe)) &&
+                       !sighting->node->contains(*solid.node);
             });
         });
         if (buried) continue;
@@ -156,8 +167,8 @@ std::optional<Vec2> Survey::reachablePoint(const Sighting& target) const {
 
 bool Survey::isOnTopmostScreen(const Sighting& sighting) const {
     return std::ranges::none_of(shields_, [&](const Sighting& shield) {
-        return shareOfScreen(shield.shownBox()) >= wholeScreenShare && isDrawnBefore(*sighting.node, *shield.node) &&
-               !shield.node->contains(*sighting.node);
+        return shareOfScreen(shield.shownBox()) >= wholeScreenShare &&
+               isDrawnBefore(*sighting.node, *shield.node) && !shield.node->contains(*sighting.node);
     });
 }
 

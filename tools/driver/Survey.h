@@ -37,7 +37,8 @@ private:
     std::map<std::string, bool> verdicts_;
 };
 
-/// What can be seen on the running scene at this moment, worked out without drawing. It is stale after a frame.
+/// What can be seen on the running scene at this moment, worked out without drawing. It is stale after a
+/// frame.
 class Survey {
 public:
     explicit Survey(SolidPictures& solids);

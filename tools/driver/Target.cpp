@@ -29,7 +29,8 @@ bool liesBelowAny(const Sighting& sighting, const std::vector<Sighting>& others)
 void sortBestFirst(std::vector<Sighting>& matches, const Survey& survey) {
     std::ranges::stable_sort(matches, {}, [&](const Sighting& match) {
         // By the node's box, since the letters on one line differ in height.
-        const Vec2 center = match.node->size().empty() ? match.box.center() : match.node->screenBox().center();
+        const Vec2 center =
+            match.node->size().empty() ? match.box.center() : match.node->screenBox().center();
         return std::tuple(!survey.reachablePoint(match), -std::round(center.y), center.x);
     });
 }
@@ -50,12 +51,14 @@ bool TextPattern::matches(const Node& node) const {
     return shown && (partial_ ? shown->find(text_) != std::string::npos : *shown == text_);
 }
 
-Target::Target(std::string word, const Translate& translate) : word_(std::move(word)), point_(parsePoint(word_)) {
+Target::Target(std::string word, const Translate& translate)
+    : word_(std::move(word)), point_(parsePoint(word_)) {
     if (point_) return;
     for (const std::string& piece : splitOutsideQuotes(word_, '/')) {
         const std::vector<std::string> halves = splitOutsideQuotes(piece, '#');
         const auto ordinal = halves.size() == 2 ? parseInteger(halves[1]) : std::nullopt;
-        if (halves.size() != 1 && ordinal.value_or(0) < 1) throw Failure(fmt::format("{} is no target", word_));
+        if (halves.size() != 1 && ordinal.value_or(0) < 1)
+            throw Failure(fmt::format("{} is no target", word_));
         steps_.push_back({halves[0], TextPattern::parse(halves[0], translate), ordinal});
     }
     if (steps_.empty()) throw Failure(fmt::format("{} is no target", word_));

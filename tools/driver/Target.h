@@ -36,7 +36,8 @@ public:
     const std::string& word() const { return word_; }
     const std::optional<Vec2>& point() const { return point_; }
 
-    /// The best of the visible matches: those a finger can reach come first, then top to bottom, left to right.
+    /// The best of the visible matches: those a finger can reach come first, then top to bottom, left to
+    /// right.
     std::optional<Sighting> find(const Survey& survey) const;
 
 private:

@@ -19,7 +19,8 @@ std::vector<std::string> splitOutsideQuotes(std::string_view text, char separato
 /// The text between double quotes, with `\"`, `\\` and `\n` read. Anything else is returned as it is.
 std::string unquoted(std::string_view word);
 
-/// The words of one line, taken from the left. Each taker throws a `Failure` if its word is missing or malformed.
+/// The words of one line, taken from the left. Each taker throws a `Failure` if its word is missing or
+/// malformed.
 class Words {
 public:
     explicit Words(std::string_view line) : words_(splitOutsideQuotes(line, ' ')) {}

@@ -26,7 +26,8 @@ std::unique_ptr<CLI::App> makeParser(Request& request) {
     parser->add_option("--languages", request.languages, "Play the script once in each of these: en,zh")
         ->delimiter(',')
         ->allow_extra_args(false)
-        ->check([](const std::string& code) { return languageOfCode(code) ? "" : "unknown language " + code; });
+        ->check(
+            [](const std::string& code) { return languageOfCode(code) ? "" : "unknown language " + code; });
     parser->add_flag("--window", request.inWindow, "Play in a real window, in real time");
     return parser;
 }
@@ -65,7 +66,8 @@ bool playInEachLanguage(Request request) {
     // Standard input is played as it arrives, so that another program can hold a conversation.
     if (request.script == "-" && request.languages.empty()) return playScript(std::cin, request);
 
-    const auto text = request.script == "-" ? std::string(std::istreambuf_iterator(std::cin), {}) : readFile(request.script);
+    const auto text = request.script == "-" ? std::string(std::istreambuf_iterator(std::cin), {})
+                                            : readFile(request.script);
     if (!text) throw std::runtime_error("cannot read " + request.script);
     if (request.languages.empty()) request.languages.emplace_back(languageInfo(request.flags.language).code);
 

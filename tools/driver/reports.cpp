@@ -60,7 +60,8 @@ void printTree(Session& session, std::ostream& out) {
         Json record{{"name", node.name()}};
         if (text) record["text"] = *text;
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) record["image"] = sprite->image();
-        record["box"] = {std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)};
+        record["box"] = {std::lround(box.x), std::lround(box.y), std::lround(box.width),
+                         std::lround(box.height)};
         record["depth"] = sighting.depth;
         if (!survey.reachablePoint(sighting)) record["covered"] = true;
         printLine(record, out);

@@ -29,7 +29,8 @@ void give(sandbox::Sandbox& server, Words& words) {
     const int objectID = int(words.takeInteger("ID"));
     const Amount count = words.takeInteger("COUNT");
     requirePlayer(server);
-    if (!server.give(objectID, count)) throw Failure(fmt::format("the sandbox cannot give {} of {}", count, objectID));
+    if (!server.give(objectID, count))
+        throw Failure(fmt::format("the sandbox cannot give {} of {}", count, objectID));
 }
 
 void send(sandbox::Sandbox& server, Words& words) {
@@ -41,7 +42,8 @@ void send(sandbox::Sandbox& server, Words& words) {
 
 void addFault(sandbox::Sandbox& server, Words& words, bool refuses) {
     const std::string request = words.take("CTS_NAME");
-    const bool known = refuses ? server.refuseNext(request, int(words.takeInteger("CODE"))) : server.muteNext(request);
+    const bool known =
+        refuses ? server.refuseNext(request, int(words.takeInteger("CODE"))) : server.muteNext(request);
     if (!known) throw Failure("the sandbox knows no request " + request);
 }
 

@@ -18,7 +18,8 @@ constexpr double tolerance = 1.5;
 
 bool sticksOut(const Rect& letters, const Rect& room) {
     const Rect allowed = room.inset(-tolerance);
-    return !allowed.containsPoint(letters.origin()) || !allowed.containsPoint({letters.right(), letters.top()});
+    return !allowed.containsPoint(letters.origin()) ||
+           !allowed.containsPoint({letters.right(), letters.top()});
 }
 
 /// The button or stretched panel that the label is written on. One that only hangs beside it has none.
@@ -61,7 +62,8 @@ std::vector<std::string> untidyLabels(const Survey& survey) {
     std::vector<Sighting> labels;
     for (const Sighting& sighting : survey.sightings()) {
         const auto* label = dynamic_cast<const TextNode*>(sighting.node);
-        if (label && !label->textBounds().empty() && survey.isOnTopmostScreen(sighting)) labels.push_back(sighting);
+        if (label && !label->textBounds().empty() && survey.isOnTopmostScreen(sighting))
+            labels.push_back(sighting);
     }
 
     std::vector<std::string> faults;
@@ -69,7 +71,8 @@ std::vector<std::string> untidyLabels(const Survey& survey) {
         if (const auto fault = faultOf(*label)) faults.push_back(*fault);
         for (auto upper = std::next(label); upper != labels.end(); ++upper)
             if (overlap(*label, *upper, survey))
-                faults.push_back(fmt::format("{} overlaps {}", describe(*label->node), describe(*upper->node)));
+                faults.push_back(
+                    fmt::format("{} overlaps {}", describe(*label->node), describe(*upper->node)));
     }
     return faults;
 }
