@@ -3,7 +3,7 @@
 #include "app/config/ItemLibClassify.h"
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/config/buildingdata/CityFigures.h"
-#include "app/config/item/ObjectLT.h"
+#include "app/config/general/SpecialIDSegmentLT.h"
 #include "app/config/research/TechnologyLT.h"
 #include "app/config/troop/TroopLT.h"
 #include "tests/config/ShippedTables.h"

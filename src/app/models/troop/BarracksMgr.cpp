@@ -12,6 +12,7 @@
 #include "app/models/ViewEvents.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "base/Log.h"
 #include "protocol/Pairs.h"
@@ -141,6 +142,7 @@ void BarracksMgr::ProductTroop(int kind, Amount count, ProductionMode mode) {
         return;
     }
     GetTroopItem(kind)->Product(count, currentCityID(), mode);
+    sharedMgr<DataAnalysisMgr>().ProductTroop(kind, count);
 }
 
 void BarracksMgr::DismissTroop(int kind, Amount count) {
@@ -149,6 +151,7 @@ void BarracksMgr::DismissTroop(int kind, Amount count) {
 
 void BarracksMgr::CureTroop(const Amounts& cureList, ProductionMode mode) {
     TroopCmd::sendCureTroop(cureList, currentCityID(), mode);
+    sharedMgr<DataAnalysisMgr>().CureTroopList(cureList);
 }
 
 void BarracksMgr::ReqTroopProductInfo() {
