@@ -1,4 +1,5 @@
 #include "app/constant/ErrDefine.h"
+#include "app/constant/PropertyAdditionID.h"
 #include "app/logic/city/BuildingLogic.h"
 #include "app/logic/queue/QueueLogic.h"
 #include "app/logic/research/TechnologyLogic.h"
