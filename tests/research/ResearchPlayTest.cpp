@@ -7,7 +7,7 @@
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/troop/BarracksMgr.h"
-#include "sandbox/buff/Additions.h"
+#include "sandbox/item/Goods.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
@@ -26,6 +26,11 @@ protected:
     static ResearchInstituteMgr& academy() { return sharedMgr<ResearchInstituteMgr>(); }
     static const TechnologyItem& item(int id) { return *academy().GetTechnologyItem(id); }
     static Amount owned(int objectID) { return sharedMgr<PlayerMgr>().GetGoodsCount(objectID); }
+
+    Amount foodOnServer() {
+        sandbox::Player self = player();
+        return sandbox::goods::count(self, FOOD);
+    }
 
     /// The code that refused it. It is sent even where the manager would hold it back.
     int study(int id, ProductionMode way = PM_Resources) {
@@ -64,9 +69,12 @@ TEST_F(ResearchPlay, TakesWhatWasQuotedAndGivesWhatWasPromised) {
     EXPECT_TRUE(QueueLogic::CheckQueue(QueueType::TechProQue));
     EXPECT_EQ(academy().GetPercentage(PropertyAdditionID::FoodProduction), quote.Result.begin()->second);
     EXPECT_GT(BuildingLogic::GetResourceInfo(FOOD).TotalOutPut, output);
-    server->withPlayers([&](sandbox::Player& self) {
-        EXPECT_GE(sandbox::additions::sum(self, PropertyAdditionID::FoodProduction), quote.Result.begin()->second);
-    });
+
+    // The server's farms and its troops agree with what the client shows.
+    const Amount net = BuildingLogic::GetResourceInfo(FOOD).TotalOutPut - sharedMgr<BarracksMgr>().GetTroopUpKeep();
+    const Amount before = foodOnServer();
+    pass(3600);
+    EXPECT_NEAR(foodOnServer() - before, net, 1);
 }
 
 TEST_F(ResearchPlay, ACancelledOneGivesNothingAndFreesTheQueue) {

@@ -4,6 +4,7 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/item/ItemCenter.h"
+#include "app/models/troop/BarracksMgr.h"
 #include "base/Log.h"
 
 namespace lantern {
@@ -18,6 +19,7 @@ struct FirstRequest {
 constexpr FirstRequest ModuleFuncs[] = {
     {"BuffMgr", [] { sharedMgr<BuffMgr>().ReqBuffList(); }},
     {"EquipCardMgr", [] { sharedMgr<EquipCardMgr>().ReqMergeEquipList(); }},
+    {"BarracksMgr", [] { sharedMgr<BarracksMgr>().Init(); }},
 };
 
 }  // namespace
