@@ -21,8 +21,8 @@ namespace {
 
 constexpr QueueType researchQueue = QueueType::TechProQue;
 
-/// An established city has researched all that an academy of this level allows, which opens the second tier of
-/// troops and traps and leaves the third within reach.
+/// An established city has researched all that an academy of this level allows, which opens the second tier
+/// of troops and traps and leaves the third within reach.
 constexpr int establishedAcademyLevel = 10;
 /// Scouting asks for no academy level, so it is held back apart.
 constexpr int establishedScoutingLevel = 5;
@@ -138,7 +138,8 @@ void furnish(Player& player, Start start) {
     // The table lists each research after those that unlock it.
     const auto& table = player.lookup<TechnologyLT>();
     for (const int id : table.TechnologyIDList())
-        while (levels(player).contains(id) && isEstablishedLevel(table.find(id, research::level(player, id) + 1)))
+        while (levels(player).contains(id) &&
+               isEstablishedLevel(table.find(id, research::level(player, id) + 1)))
             raise(player, id);
 }
 
@@ -166,14 +167,17 @@ void addResearchFamily(Sandbox& sandbox) {
     sandbox.on(CTS_RESEARCH_TECHNOLOGY, STC_RESEARCH_TECHNOLOGY_BACK, startResearch);
     sandbox.onNewPlayer(Stage::Features, furnish);
 
-    jobs::define(world, researchQueue,
-                 {.onEnd = [](Player& player, const Job& job) { raise(player, job.subject.ObjectID); },
-                  .onCancel = [](Player& player, const Job& job) {
-                      production::refund(player, job);
-                      announce(player, job.subject.ObjectID);
-                  },
-                  .onShorten = [](Player& player, const Job& job) { announce(player, job.subject.ObjectID); }});
-    goods::setKeeper(world, {objectCateID::ARMY_TECH, objectCateID::FORTIFICATION_TECH, objectCateID::ECONOMY_TECH},
+    jobs::define(
+        world, researchQueue,
+        {.onEnd = [](Player& player, const Job& job) { raise(player, job.subject.ObjectID); },
+         .onCancel =
+             [](Player& player, const Job& job) {
+                 production::refund(player, job);
+                 announce(player, job.subject.ObjectID);
+             },
+         .onShorten = [](Player& player, const Job& job) { announce(player, job.subject.ObjectID); }});
+    goods::setKeeper(world,
+                     {objectCateID::ARMY_TECH, objectCateID::FORTIFICATION_TECH, objectCateID::ECONOMY_TECH},
                      {.count = research::level, .add = nullptr, .list = listResearch});
     additions::addSource(world, bonusOf);
 }

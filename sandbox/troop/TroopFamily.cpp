@@ -17,8 +17,9 @@ namespace {
 
 /// Enough for a first gathering march, and few enough for a first farm to feed.
 const Amounts firstGarrison{{80000, 20}};
-const Amounts establishedGarrison{{80000, 1000}, {80001, 1000}, {80002, 800}, {80003, 600}, {81000, 400}, {81001, 400},
-                                  {81002, 300},  {81003, 200},  {86000, 500}, {86001, 500}, {86002, 500}};
+const Amounts establishedGarrison{{80000, 1000}, {80001, 1000}, {80002, 800}, {80003, 600},
+                                  {81000, 400},  {81001, 400},  {81002, 300}, {81003, 200},
+                                  {86000, 500},  {86001, 500},  {86002, 500}};
 const Amounts establishedWounded{{80000, 300}, {80001, 120}, {81002, 80}};
 
 /// The kinds and counts that a request names: at least one, each unlocked and above 0, in the player's city.
@@ -81,15 +82,17 @@ tutorial::TroopProductPB train(Player& player, const tutorial::TroopProductPB& r
     const Amounts batch = troopsOf(player, request);
     require(batch.size() == 1, Err_Bad_Request);
     const auto [kind, count] = *batch.begin();
-    const Amount room = isTrap(kind) ? roomOnWall(player) : city::marchSize(player, Build_Cate::Build_Barrack);
+    const Amount room =
+        isTrap(kind) ? roomOnWall(player) : city::marchSize(player, Build_Cate::Build_Barrack);
     require(count <= room, Err_Train_Max);
 
     const TroopCond cond = player.lookup<TroopLT>().condOf(batch);
-    const Production production{.queueType = isTrap(kind) ? QueueType::TrapProQue : QueueType::ArmyProQue,
-                                .mode = request.productionmode(),
-                                .cost = cond.RecruitCond,
-                                .seconds = production::hastened(player, cond.RecruitTime, speedAdditionOf(kind)),
-                                .goods = batch};
+    const Production production{
+        .queueType = isTrap(kind) ? QueueType::TrapProQue : QueueType::ArmyProQue,
+        .mode = request.productionmode(),
+        .cost = cond.RecruitCond,
+        .seconds = production::hastened(player, cond.RecruitTime, speedAdditionOf(kind)),
+        .goods = batch};
     if (const std::optional<Job> job = production::order(player, production))
         pushTrainingJob(player, *job);
     else
@@ -173,8 +176,10 @@ void furnish(Player& player, Start start) {
 
 void joinOtherFamilies(World& world) {
     for (const QueueType queue : {QueueType::ArmyProQue, QueueType::TrapProQue})
-        jobs::define(world, queue, {.onEnd = endTraining, .onCancel = production::refund, .onShorten = pushTrainingJob});
-    jobs::define(world, QueueType::CureProQue, {.onEnd = endCure, .onCancel = cancelCure, .onShorten = pushCureJobs});
+        jobs::define(world, queue,
+                     {.onEnd = endTraining, .onCancel = production::refund, .onShorten = pushTrainingJob});
+    jobs::define(world, QueueType::CureProQue,
+                 {.onEnd = endCure, .onCancel = cancelCure, .onShorten = pushCureJobs});
 
     goods::setKeeper(world, {objectCateID::ARMY, objectCateID::TRAP_ARMY},
                      {.count = [](Player& player, int kind) { return troops::idle(player)[kind]; },

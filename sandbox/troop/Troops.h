@@ -8,8 +8,8 @@ namespace tutorial {
 class CityDataPB;
 }
 
-/// The troops and traps in a player's city, as kind → count. Every change reaches the client by itself. The idle
-/// ones are also goods, so a march leaves by `goods::take` and comes home by `goods::give`.
+/// The troops and traps in a player's city, as kind → count. Every change reaches the client by itself. The
+/// idle ones are also goods, so a march leaves by `goods::take` and comes home by `goods::give`.
 namespace lantern::sandbox::troops {
 
 Amounts idle(Player& player);

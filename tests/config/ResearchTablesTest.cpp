@@ -39,7 +39,8 @@ TEST_F(ShippedTables, PairEveryUnlockingResearchWithOneKind) {
     EXPECT_EQ(askedFor.size(), 24);
 }
 
-/// The sandbox looks for new unlocks only when a research rises, and walks the table once for an established city.
+/// The sandbox looks for new unlocks only when a research rises, and walks the table once for an established
+/// city.
 TEST_F(ShippedTables, OpenEveryResearchFromEarlierOnesOfItsOwnTree) {
     const auto& researches = tables.get<TechnologyLT>();
     for (const int id : researches.TechnologyIDList()) {
@@ -58,7 +59,8 @@ TEST_F(ShippedTables, FitEveryResearchIntoOneStoreOfTheAcademyLevelItAsksFor) {
         if (!row.UnlockCond.contains(Build_Cate::Build_Institute)) continue;
         for (const auto& [resource, amount] : row.ResearchCond) {
             CityFigures city(tables.get<BuildLT>());
-            city.add(ResourceToBuild(resource), static_cast<int>(row.UnlockCond.at(Build_Cate::Build_Institute)));
+            city.add(ResourceToBuild(resource),
+                     static_cast<int>(row.UnlockCond.at(Build_Cate::Build_Institute)));
             EXPECT_LE(amount, city.capacity(ResourceToBuild(resource))) << row.Index << " level " << row.Lv;
         }
     }

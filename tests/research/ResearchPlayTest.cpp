@@ -71,7 +71,8 @@ TEST_F(ResearchPlay, TakesWhatWasQuotedAndGivesWhatWasPromised) {
     EXPECT_GT(BuildingLogic::GetResourceInfo(FOOD).TotalOutPut, output);
 
     // The server's farms and its troops agree with what the client shows.
-    const Amount net = BuildingLogic::GetResourceInfo(FOOD).TotalOutPut - sharedMgr<BarracksMgr>().GetTroopUpKeep();
+    const Amount net =
+        BuildingLogic::GetResourceInfo(FOOD).TotalOutPut - sharedMgr<BarracksMgr>().GetTroopUpKeep();
     const Amount before = foodOnServer();
     pass(3600);
     EXPECT_NEAR(foodOnServer() - before, net, 1);

@@ -27,7 +27,8 @@ protected:
     }
 
     static std::string entry(int id, const std::string& data) {
-        return fmt::format("item {{ objectid {{ ObjectID: {} PrivateID: 8 }} technologyData {{ {} }} }}", id, data);
+        return fmt::format("item {{ objectid {{ ObjectID: {} PrivateID: 8 }} technologyData {{ {} }} }}", id,
+                           data);
     }
 
     void unlock(int id, int level = 0) {

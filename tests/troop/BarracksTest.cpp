@@ -22,7 +22,8 @@ class Barracks : public ScriptedTown {
 protected:
     Barracks() { receiveCity({{FOOD, 1000}, {WOOD, 800}, {STONE, 0}, {ORE, 260}, {SILVER, 1000}}); }
 
-    void receiveCounts(const std::map<TroopState, Amounts>& counts, IdPair city = town, const std::string& more = "") {
+    void receiveCounts(const std::map<TroopState, Amounts>& counts, IdPair city = town,
+                       const std::string& more = "") {
         auto push = fromText<tutorial::CityDataPB>(more);
         *push.mutable_cityid() = toMessage(city);
         for (const auto& [state, troops] : counts) {
@@ -34,14 +35,15 @@ protected:
     }
 
     static std::string job(int timeID, int kind, int seconds, IdPair city = town) {
-        return fmt::format("troop {{ key: {} value: 5 }} city {{ ObjectID: {} PrivateID: {} }}"
-                           "timeInfo {{ timeID: {} remaining: {} }}",
-                           kind, city.ObjectID, city.PrivateID, timeID, seconds);
+        return fmt::format(
+            "troop {{ key: {} value: 5 }} city {{ ObjectID: {} PrivateID: {} }}"
+            "timeInfo {{ timeID: {} remaining: {} }}",
+            kind, city.ObjectID, city.PrivateID, timeID, seconds);
     }
 
     void receiveTraining(int timeID, int kind, int seconds, IdPair city = town) {
-        receiveText(STC_TROOP_PRODUCT_DATA_BACK,
-                    fmt::format("troopProductList {{ timeID: {} {} }}", timeID, job(timeID, kind, seconds, city)));
+        receiveText(STC_TROOP_PRODUCT_DATA_BACK, fmt::format("troopProductList {{ timeID: {} {} }}", timeID,
+                                                             job(timeID, kind, seconds, city)));
     }
 
     void receiveCure(int timeID) {
@@ -74,8 +76,9 @@ TEST_F(Barracks, KeepAJobUntilTheServerEndsIt) {
     receiveTraining(2, 86000, 90);
     receiveTraining(3, FOOD, 10);
     receiveTraining(1, 80000, 20);
-    EXPECT_THAT(takeQueueChanges(), ElementsAre(QueueChange{ADD, ArmyProQue, 1}, QueueChange{ADD, TrapProQue, 2},
-                                                QueueChange{CHANGE, ArmyProQue, 1}));
+    EXPECT_THAT(takeQueueChanges(),
+                ElementsAre(QueueChange{ADD, ArmyProQue, 1}, QueueChange{ADD, TrapProQue, 2},
+                            QueueChange{CHANGE, ArmyProQue, 1}));
 
     pass(30);
     EXPECT_EQ(barracks.productList().jobs().at(1).timeInfo->remaining(), 0);
@@ -89,8 +92,9 @@ TEST_F(Barracks, KeepAJobUntilTheServerEndsIt) {
     receiveText(STC_TROOP_PRODUCT_FINISH, "timeID: 1");
     receiveText(STC_TROOP_PRODUCT_FINISH, "timeID: 99");
     receiveText(STC_TIME_CANCEL_BACK, "timeID: 2");
-    EXPECT_THAT(takeQueueChanges(), ElementsAre(QueueChange{CHANGE, TrapProQue, 2}, QueueChange{REMOVE, ArmyProQue, 1},
-                                                QueueChange{REMOVE, TrapProQue, 2}));
+    EXPECT_THAT(takeQueueChanges(),
+                ElementsAre(QueueChange{CHANGE, TrapProQue, 2}, QueueChange{REMOVE, ArmyProQue, 1},
+                            QueueChange{REMOVE, TrapProQue, 2}));
     EXPECT_THAT(screen.sounds, ElementsAre(Sound::TimeOver, Sound::TimeOver));
 }
 
@@ -98,8 +102,9 @@ TEST_F(Barracks, DropACureJobThatALaterListLeavesOut) {
     receiveCure(4);
     receiveCure(5);
     receiveText(STC_CURE_TROOP_FINISH, "timeInfo { timeID: 5 }");
-    EXPECT_THAT(takeQueueChanges(), ElementsAre(QueueChange{ADD, CureProQue, 4}, QueueChange{REMOVE, CureProQue, 4},
-                                                QueueChange{ADD, CureProQue, 5}, QueueChange{REMOVE, CureProQue, 5}));
+    EXPECT_THAT(takeQueueChanges(),
+                ElementsAre(QueueChange{ADD, CureProQue, 4}, QueueChange{REMOVE, CureProQue, 4},
+                            QueueChange{ADD, CureProQue, 5}, QueueChange{REMOVE, CureProQue, 5}));
     EXPECT_THAT(barracks.cureList().jobs(), IsEmpty());
 }
 
@@ -187,7 +192,8 @@ TEST_F(Barracks, FeedTheIdleTheMarchingAndTheGuestsButNotTheWounded) {
 TEST_F(Barracks, PriceABatchWithTheSpeedOfItsOwnQueue) {
     const TrainingCheck ten = BarracksLogic::IsCanProductTroop(80000, 10);
     EXPECT_EQ(ten.state, ResourceLack);
-    EXPECT_EQ(ten.ResourceCond, (std::map<int, CondAmount>{{FOOD, {1000, 750}}, {WOOD, {800, 750}}, {ORE, {260, 500}}}));
+    EXPECT_EQ(ten.ResourceCond,
+              (std::map<int, CondAmount>{{FOOD, {1000, 750}}, {WOOD, {800, 750}}, {ORE, {260, 500}}}));
     EXPECT_EQ(ten.RecruitTime, 90);
     EXPECT_EQ(ten.InstantCraft, 10 + 40);
     EXPECT_EQ(BarracksLogic::IsCanProductTroop(80000, 0).InstantCraft, 0);
@@ -211,11 +217,13 @@ TEST_F(Barracks, LimitABatchByStockAndCapacity) {
     EXPECT_EQ(BarracksLogic::GetCanProductMaxSize(80000, 3), 3);
     EXPECT_EQ(BarracksLogic::GetCanProductMaxSize(80000, -2), -2);
 
-    receiveCity({{FOOD, 1000}, {WOOD, 800}, {ORE, 260}}, {{Build_Cate::Build_Barrack, 5}, {Build_Cate::Build_Barrack, 6}});
+    receiveCity({{FOOD, 1000}, {WOOD, 800}, {ORE, 260}},
+                {{Build_Cate::Build_Barrack, 5}, {Build_Cate::Build_Barrack, 6}});
     EXPECT_EQ(BarracksLogic::GetCanProductMaxSizeWithoutRes(80000), 200 + 250);
     EXPECT_EQ(BarracksLogic::GetCanProductMaxSize(80000), 5);
     EXPECT_TRUE(BarracksLogic::CanSoldiersMade());
-    EXPECT_EQ(BarracksLogic::GetBarrackPercentageList(), (Rates{{PropertyAdditionID::TroopAndTrapDefense, 0.02}}));
+    EXPECT_EQ(BarracksLogic::GetBarrackPercentageList(),
+              (Rates{{PropertyAdditionID::TroopAndTrapDefense, 0.02}}));
 }
 
 TEST_F(Barracks, KnowCountersAndFillAnArmyFromTheHighestKindDown) {

@@ -24,7 +24,8 @@ protected:
     static constexpr IdPair town{30000, 1};
 
     /// `buildings` is type and level. The city that arrives last is the current one.
-    void receiveCity(const Amounts& stock, const std::vector<std::pair<int, int>>& buildings = {}, IdPair id = town) {
+    void receiveCity(const Amounts& stock, const std::vector<std::pair<int, int>>& buildings = {},
+                     IdPair id = town) {
         tutorial::StoreHouseMsg notice;
         tutorial::StoreItemPB& entry = *notice.add_item();
         *entry.mutable_objectid() = toMessage(id);

@@ -72,7 +72,8 @@ TEST_F(TroopPlay, TrainingTakesWhatWasQuotedAndRaisesCountUpkeepAndPower) {
     EXPECT_THAT(barracks().productList().jobs(), IsEmpty());
     EXPECT_GT(barracks().GetTroopUpKeep(), upkeep);
     EXPECT_EQ(owned(POWER), power + 200);
-    server->withPlayers([](sandbox::Player& self) { EXPECT_EQ(sandbox::troops::upkeep(self), barracks().GetTroopUpKeep()); });
+    server->withPlayers(
+        [](sandbox::Player& self) { EXPECT_EQ(sandbox::troops::upkeep(self), barracks().GetTroopUpKeep()); });
 }
 
 TEST_F(TroopPlay, JobsOutliveARestartAndEndWhileAway) {

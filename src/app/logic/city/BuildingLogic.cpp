@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/config/general/DescriptionLT.h"
-#include "app/config/general/Haste.h"
 #include "app/logic/ErrHandle.h"
+#include "app/logic/general/JobRules.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/item/BagMgr.h"
@@ -29,10 +29,6 @@ const BuildingItem* findBuilding(IdPair id) {
     return city && city->BuildingList().contains(id) ? city->GetBuilding(id) : nullptr;
 }
 
-double owned(int objectID) {
-    return sharedMgr<ItemMgr>().GetItem(objectID).value_or(0);
-}
-
 OperateState firstObstacle(const CondCheck& prerequisites, const CondCheck& cost, const QueueCheck& queue) {
     if (!prerequisites.met) return OperateState::PrepositionLack;
     return cost.met ? queue.state : OperateState::ResourceLack;
@@ -42,28 +38,26 @@ OperateState firstObstacle(const CondCheck& prerequisites, const CondCheck& cost
 
 UpgradeCond IsCanUpgradeBuilding(IdPair building) {
     const auto& buildLT = lookup<BuildLT>();
-    const auto& prices = lookup<GeneralLogic>();
     const int buildID = building.ObjectID;
     const BuildingItem* held = findBuilding(building);
     const int lv = held ? held->lv() : 0;
 
     const BuildTerms terms = separateBuildCond(buildLT.GetBuildCond(buildID, lv + 1).value_or(Amounts{}));
     const CondCheck prerequisites = checkBuildingCond(terms.prerequisites);
-    const CondCheck cost = prices.CheckCond(terms.cost, owned);
+    const CondCheck cost = JobRules::checkCost(terms.cost);
     const QueueCheck queue = checkQueue();
     const Amount originalTime = buildLT.GetNeedTime(buildID, lv + 1);
     const Amount realTime = GetRealTime(originalTime);
 
-    return {
-        .state = firstObstacle(prerequisites, cost, queue),
-        .InstantCraft = {{objectCateID::GOLD, prices.GetMinGlod(static_cast<double>(realTime)) + cost.gold}},
-        .ResourceCond = cost.record,
-        .Preposition = prerequisites.record,
-        .OriginalTime = originalTime,
-        .RealTime = realTime,
-        .EndTime = queue.EndTime,
-        .Reward = GetBuildingUpgradeReward(buildID, lv),
-        .Count = queue.Count};
+    return {.state = firstObstacle(prerequisites, cost, queue),
+            .InstantCraft = {{objectCateID::GOLD, JobRules::instantGold(realTime, cost)}},
+            .ResourceCond = cost.record,
+            .Preposition = prerequisites.record,
+            .OriginalTime = originalTime,
+            .RealTime = realTime,
+            .EndTime = queue.EndTime,
+            .Reward = GetBuildingUpgradeReward(buildID, lv),
+            .Count = queue.Count};
 }
 
 bool IsCanCreateBuilding(int buildID) {
@@ -81,9 +75,7 @@ std::vector<BuildChoice> GetCreateBuildingList(bool isInner) {
 }
 
 Amount GetRealTime(Amount seconds) {
-    const std::vector<IdPair> heroes = sharedMgr<CityMgr>().heroesAt(City_Position::Vindicator);
-    return hastenedTime(seconds,
-                        sharedMgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::Construction, heroes));
+    return JobRules::realTime(seconds, PropertyAdditionID::Construction);
 }
 
 Amounts GetBuildingUpgradeReward(int buildID, int lv) {
