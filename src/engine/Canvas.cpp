@@ -58,6 +58,13 @@ void trimAxis(double& sourceStart, double& sourceLength, double& start, double& 
     length = sourceLength * zoom;
 }
 
+/// How often a picture can be halved and still be a little larger than it is drawn.
+int halvingsFor(Size source, Size drawn) {
+    constexpr double leastSurplus = 1.1;
+    const double ratio = std::min(source.width / std::max(1.0, drawn.width), source.height / std::max(1.0, drawn.height));
+    return ratio > leastSurplus ? int(std::log2(ratio / leastSurplus)) : 0;
+}
+
 bool isSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -129,10 +136,19 @@ void Canvas::drawSharp(Texture& texture, Vec2 topLeft, double density) {
     copy(texture, Rect(texture.size()), {{topLeft.x, topLeft.y - size.height}, size});
 }
 
-void Canvas::copy(Texture& texture, const Rect& source, const Rect& box) {
+void Canvas::copy(Texture& texture, Rect source, const Rect& box) {
     if (!shows(box)) return;
     SDL_Texture* pixels = texture.upload(renderer_);
     if (!pixels) return;
+
+    source = snapped(source);
+    if (const int halvings = halvingsFor(source.size(), state_.toPixels.apply(box).size()); halvings > 0) {
+        if (SDL_Texture* reduced = texture.reduced(renderer_, source, halvings)) {
+            pixels = reduced;
+            source = {0, 0, int(source.width) >> halvings, int(source.height) >> halvings};
+        }
+        setClip(clip_);
+    }
 
     const Color tint = state_.tint;
     const bool upright = state_.toPixels.isUpright();
@@ -141,7 +157,7 @@ void Canvas::copy(Texture& texture, const Rect& source, const Rect& box) {
     SDL_SetTextureBlendMode(pixels,
                             blendMode(state_.additive, upright && texture.isOpaque() && tint.a == 255));
     if (upright)
-        copyUpright(*pixels, snapped(source), box);
+        copyUpright(*pixels, source, box);
     else
         copyTurned(*pixels, source, box);
 }

@@ -85,7 +85,31 @@ SDL_Texture* Texture::upload(SDL_Renderer& renderer) {
     return uploaded_.get();
 }
 
+SDL_Texture* Texture::reduced(SDL_Renderer& renderer, const Rect& part, int halvings) {
+    const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
+    const auto [entry, isNew] = reduced_.try_emplace({source.x, source.y, source.w, source.h, halvings});
+    if (!isNew) return entry->second.get();
+
+    SDL_Texture* larger = halvings > 1 ? reduced(renderer, part, halvings - 1) : uploaded_.get();
+    if (!larger) return nullptr;
+    SDL_Texture* half = SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, source.w >> halvings,
+                                          source.h >> halvings);
+    if (!half) return nullptr;
+    entry->second.reset(half);
+    SDL_SetTextureScaleMode(half, SDL_ScaleModeLinear);
+
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, half);
+    SDL_SetTextureColorMod(larger, 255, 255, 255);
+    SDL_SetTextureAlphaMod(larger, 255);
+    SDL_SetTextureBlendMode(larger, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer, larger, halvings > 1 ? nullptr : &source, nullptr);
+    SDL_SetRenderTarget(&renderer, outerTarget);
+    return half;
+}
+
 void Texture::freePixels() {
+    reduced_.clear();
     decoding_ = {};
     pixels_.reset();
     uploaded_.reset();

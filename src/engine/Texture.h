@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <span>
 #include <string>
 
@@ -29,6 +31,11 @@ public:
     /// Null if the file is broken, which is reported once.
     SDL_Texture* upload(SDL_Renderer& renderer);
 
+    /// A part of the uploaded texture at half its size, `halvings` times over. Filtering looks at only four pixels,
+    /// so a picture that is drawn much smaller than it is needs this to stay smooth. Null if it cannot be made.
+    /// Making one resets the renderer's clip.
+    SDL_Texture* reduced(SDL_Renderer& renderer, const Rect& part, int halvings);
+
     void decode();
     void decodeInBackground();
     bool isDecoding() const;
@@ -50,6 +57,7 @@ private:
     std::future<Decoded> decoding_;
     SdlPtr<SDL_Surface> pixels_;
     SdlPtr<SDL_Texture> uploaded_;
+    std::map<std::array<int, 5>, SdlPtr<SDL_Texture>> reduced_;  ///< By the part and the halvings.
     Size size_;
     bool opaque_ = false;
     bool broken_ = false;

@@ -86,6 +86,21 @@ TEST_F(Drawing, SpritesFlipTurnCropAndTint) {
     expectQuarters({colors::black, colors::black, red, red});
 }
 
+TEST_F(Drawing, APictureDrawnVerySmallBlendsAllItsPixelsAndStaysClipped) {
+    OffscreenDisplay stripes({64, 64});
+    stripes.clear();
+    Canvas canvas(stripes.renderer(), stripes.frameSize(), Rect(stripes.frameSize()));
+    for (int x = 0; x < 64; x += 8)
+        canvas.fillRect({x + 3, 0, 2, 64}, colors::white);
+    ASSERT_TRUE(stripes.savePng(content_.path() / "stripes.png"));
+
+    auto& sprite = scene().add<ClipNode>(Rect(0, 0, 101, 200)).add<Sprite>("stripes.png");
+    sprite.align(anchor::center, {100, 100}).setSize({4, 4});
+    engine_.draw();
+    EXPECT_THAT(colorAt(100, 100), LooksLike(Color(64, 64, 64)));
+    EXPECT_EQ(colorAt(101, 100), colors::black);
+}
+
 TEST_F(Drawing, OpacityCascadesExceptFromLayersAndLightAddsUp) {
     auto& layer = scene().add<ColorLayer>(blue.withAlpha(128));
     Node& group = layer.add();
