@@ -61,7 +61,8 @@ void trimAxis(double& sourceStart, double& sourceLength, double& start, double& 
 /// How often a picture can be halved and still be a little larger than it is drawn.
 int halvingsFor(Size source, Size drawn) {
     constexpr double leastSurplus = 1.1;
-    const double ratio = std::min(source.width / std::max(1.0, drawn.width), source.height / std::max(1.0, drawn.height));
+    const double ratio =
+        std::min(source.width / std::max(1.0, drawn.width), source.height / std::max(1.0, drawn.height));
     return ratio > leastSurplus ? int(std::log2(ratio / leastSurplus)) : 0;
 }
 

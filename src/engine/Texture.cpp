@@ -92,8 +92,8 @@ SDL_Texture* Texture::reduced(SDL_Renderer& renderer, const Rect& part, int halv
 
     SDL_Texture* larger = halvings > 1 ? reduced(renderer, part, halvings - 1) : uploaded_.get();
     if (!larger) return nullptr;
-    SDL_Texture* half = SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, source.w >> halvings,
-                                          source.h >> halvings);
+    SDL_Texture* half = SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                          source.w >> halvings, source.h >> halvings);
     if (!half) return nullptr;
     entry->second.reset(half);
     SDL_SetTextureScaleMode(half, SDL_ScaleModeLinear);

@@ -31,9 +31,9 @@ public:
     /// Null if the file is broken, which is reported once.
     SDL_Texture* upload(SDL_Renderer& renderer);
 
-    /// A part of the uploaded texture at half its size, `halvings` times over. Filtering looks at only four pixels,
-    /// so a picture that is drawn much smaller than it is needs this to stay smooth. Null if it cannot be made.
-    /// Making one resets the renderer's clip.
+    /// A part of the uploaded texture at half its size, `halvings` times over. Filtering looks at only four
+    /// pixels, so a picture that is drawn much smaller than it is needs this to stay smooth. Null if it
+    /// cannot be made. Making one resets the renderer's clip.
     SDL_Texture* reduced(SDL_Renderer& renderer, const Rect& part, int halvings);
 
     void decode();

@@ -33,10 +33,6 @@ struct AppContext {
 class AppStage {
 public:
     virtual ~AppStage() = default;
-
-    /// The window was minimised, or is back. Frames go on meanwhile, undrawn.
-    virtual void enterBackground() {}
-    virtual void enterForeground() {}
 };
 
 }  // namespace lantern

@@ -123,8 +123,12 @@ void Shell::settle() {
 void Shell::setInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
     engine().input().cancelTouches();
-    AppStage& stage = *run_->stage;
-    run_->runtime.guard([&] { inBackground ? stage.enterBackground() : stage.enterForeground(); });
+    run_->runtime.guard([&] {
+        if (inBackground)
+            run_->device.native.dispatch(native::EnteredBackground{});
+        else
+            run_->device.native.dispatch(native::EnteredForeground{});
+    });
 }
 
 }  // namespace lantern

@@ -46,6 +46,7 @@ public:
     /// chance.
     void settle();
 
+    /// Has the native layer announce it. Frames go on in the background, undrawn.
     void setInBackground(bool inBackground);
     /// Ends the present stage and starts another, at once. Not to be called from inside a frame.
     void enterStage(const StageMaker& makeStage);

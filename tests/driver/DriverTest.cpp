@@ -36,9 +36,6 @@ public:
     }
     ~NotingStage() override { notes_.push_back(name_ + " ends"); }
 
-    void enterBackground() override { notes_.emplace_back("away"); }
-    void enterForeground() override { notes_.emplace_back("back"); }
-
 private:
     std::string name_;
     std::vector<std::string>& notes_;
@@ -220,6 +217,11 @@ TEST_F(Driving, TidyIgnoresWhatIsClippedAwayOrBehindAWindow) {
 
 TEST_F(Driving, StagesChangeAfterTheFrameAndARestartKeepsOnlyTheHome) {
     context_->runtime.settings.setString("kept", "yes");
+    Subscriptions phone;
+    phone.listen(context_->device.native,
+                 [&](const native::EnteredBackground&) { notes_.emplace_back("away"); });
+    phone.listen(context_->device.native,
+                 [&](const native::EnteredForeground&) { notes_.emplace_back("back"); });
     scene().after(0, [&] {
         context_->enterGame();
         notes_.emplace_back("asked");

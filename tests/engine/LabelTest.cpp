@@ -56,6 +56,9 @@ TEST_F(Labels, ScriptsAreShaped) {
     EXPECT_NEAR(widthOf("ที่"), widthOf("ท"), 1) << "Thai marks stack";
     EXPECT_NEAR(widthOf("e\u0302\u0301"), widthOf("ế"), 1) << "Vietnamese accents combine";
 
+    const auto bottomOf = [](const char* text) { return make<Label>(text, 40)->textBounds().y; };
+    EXPECT_NEAR(bottomOf("木 ي"), bottomOf("ي"), 0.5) << "mixed scripts share a baseline";
+
     const auto arabic = make<Label>("مدينة");
     EXPECT_GT(arabic->caretRect(0).x, arabic->caretRect(arabic->text().size()).x);
 }
