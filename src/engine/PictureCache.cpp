@@ -173,6 +173,10 @@ std::shared_ptr<Texture> PictureCache::sheetNamed(std::string_view name) {
     return index_->textureOf(*sheet, runtime_.files);
 }
 
+bool PictureCache::hasSheet(std::string_view sheet) {
+    return index().findSheet(sheet) != nullptr;
+}
+
 void PictureCache::loadSheet(std::string_view sheet) {
     const auto texture = sheetNamed(sheet);
     if (texture && decodesAhead_) texture->decodeInBackground();

@@ -39,6 +39,7 @@ public:
     /// Whether `picture` would find it. Reports nothing.
     bool hasPicture(std::string_view name);
 
+    bool hasSheet(std::string_view sheet);
     void loadSheet(std::string_view sheet);
     /// Decodes on another thread and calls back in a later frame, also when the sheet is broken.
     Subscription loadSheetInBackground(std::string_view sheet, std::function<void()> done);

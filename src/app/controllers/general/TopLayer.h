@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/LayoutView.h"
+
+namespace lantern {
+
+class UINavigationController;
+
+/// The navigation bar above every full screen: the way back, the screen's title and the player's gold.
+class TopLayer : public LayoutView {
+public:
+    explicit TopLayer(UINavigationController& navigationController);
+
+    void setTitle(std::string title);
+    void backButtonCallback();
+
+private:
+    void refreshGold();
+    void showGoldAction();
+
+    UINavigationController& navigationController_;
+};
+
+}  // namespace lantern

@@ -1,0 +1,128 @@
+#include "app/resmgr/ResLoadMgr.h"
+
+#include <algorithm>
+
+#include "app/models/ModuleMgr.h"
+#include "base/Runtime.h"
+#include "engine/Engine.h"
+#include "engine/PictureCache.h"
+
+namespace lantern {
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr int cityGroundSheets = 13;
+
+Names citySheets() {
+    Names sheets{"jianzao", "jitan", "qizi", "shengji", "penquan"};
+    for (int number = 1; number <= cityGroundSheets; ++number)
+        sheets.push_back("maincity" + std::to_string(number));
+    sheets.emplace_back("maincitybuildings3");
+    return sheets;
+}
+
+std::string captionSheet() {
+    const Language language = gModuleMgr().services().language;
+    return std::string(language == Language::Chinese ? "zn" : languageInfo(language).code);
+}
+
+Names sheetsOfGroup(TextureGroup group) {
+    switch (group) {
+        case TextureGroup::general:
+            return {"ranshao",      "touxiangtixing", "moxingdonghua",      "ui_res_1",          "ui_res_2",
+                    "shop_items_2", "shop_items",     "maincitybuildings1", "maincitybuildings2"};
+        case TextureGroup::login: return {"shandian1", "shandian2"};
+        case TextureGroup::main: return citySheets();
+        case TextureGroup::map:
+            return {"citys",          "water_wangzuo",    "mianzhan",
+                    "zhencha",        "minimap",          "world_map_creature",
+                    "world_map_lake", "worldmap_monster", "worldmap_citywall"};
+        case TextureGroup::language: return {captionSheet()};
+    }
+    return {};
+}
+
+}  // namespace
+
+/// One run over a list of sheets.
+class ResLoadMgr::Load {
+public:
+    Load(Names sheets, Callbacks callbacks, Pace pace)
+        : sheets_(std::move(sheets)), callbacks_(std::move(callbacks)), pace_(pace) {}
+
+    /// Plays one frame; false once the load is over.
+    bool step() {
+        reportArrivals();
+        if (completed_ == total()) return !std::exchange(done_, true);
+        while (requested_ < total() && (pace_ == Pace::AllAtOnce || requested_ == completed_))
+            request(sheets_[requested_++]);
+        return true;
+    }
+
+    void finish() const {
+        if (callbacks_.finished) callbacks_.finished();
+    }
+
+private:
+    int total() const { return static_cast<int>(sheets_.size()); }
+
+    void request(const std::string& sheet) {
+        // The content decides how pictures are packed, and need not fill every sheet of a group.
+        if (engine().pictures().hasSheet(sheet))
+            requests_.keep(engine().pictures().loadSheetInBackground(sheet, [this] { ++arrived_; }));
+        else
+            ++arrived_;
+    }
+
+    void reportArrivals() {
+        while (completed_ < arrived_) {
+            ++completed_;
+            if (callbacks_.progress) callbacks_.progress(completed_, total());
+        }
+    }
+
+    Names sheets_;
+    Callbacks callbacks_;
+    Pace pace_;
+    Subscriptions requests_;
+    int requested_ = 0;
+    int arrived_ = 0;
+    int completed_ = 0;
+    bool done_ = sheets_.empty();
+};
+
+Subscription ResLoadMgr::setTexture(const std::vector<TextureGroup>& groups, Callbacks callbacks, Pace pace) {
+    Refresh();
+    const auto load = std::make_shared<Load>(sheetsOf(groups), std::move(callbacks), pace);
+    Subscription steps = runtime().timers.everyFrame([this, load](double) {
+        if (load->step()) return;
+        Refresh();
+        load->finish();
+    });
+    running_ = Ticket(steps);
+    return steps;
+}
+
+void ResLoadMgr::unloadTexture(const std::vector<TextureGroup>& groups) {
+    PictureCache& pictures = engine().pictures();
+    for (const std::string& sheet : sheetsOf(groups))
+        pictures.unloadSheet(sheet);
+    if (std::ranges::find(groups, TextureGroup::map) == groups.end()) return;
+    for (const auto* animation : {"mianzhan", "zhencha", "monstera", "monsterc", "monsterd", "monsterb"})
+        pictures.removeAnimation(animation);
+}
+
+void ResLoadMgr::Refresh() {
+    running_.cancel();
+}
+
+std::vector<std::string> ResLoadMgr::sheetsOf(const std::vector<TextureGroup>& groups) {
+    Names sheets;
+    for (const TextureGroup group : groups)
+        std::ranges::copy(sheetsOfGroup(group), std::back_inserter(sheets));
+    return sheets;
+}
+
+}  // namespace lantern

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/models/Manager.h"
+
+namespace lantern {
+
+enum class TextureGroup { general, login, main, map, language };
+
+/// Has groups of sheets decoded before the screens that draw from them appear, and frees them afterwards.
+/// Any picture can be drawn without it, only with a pause at first sight.
+class ResLoadMgr : public Manager {
+public:
+    struct Callbacks {
+        /// Runs in the frame after the last sheet. One that cannot be read is reported and counts as done.
+        std::function<void()> finished{};
+        std::function<void(int completed, int total)> progress{};
+    };
+
+    enum class Pace { OneByOne, AllAtOnce };
+
+    /// Loading ends with the subscription, with `Refresh` and when another load begins.
+    Subscription setTexture(const std::vector<TextureGroup>& groups, Callbacks callbacks,
+                            Pace pace = Pace::OneByOne);
+    void unloadTexture(const std::vector<TextureGroup>& groups);
+    /// Abandons the running load. The sheets that are ready stay.
+    void Refresh() override;
+
+    /// In the order of loading.
+    static std::vector<std::string> sheetsOf(const std::vector<TextureGroup>& groups);
+
+private:
+    class Load;
+
+    Ticket running_;
+};
+
+}  // namespace lantern

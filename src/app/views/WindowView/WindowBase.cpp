@@ -1,0 +1,132 @@
+#include "app/views/WindowView/WindowBase.h"
+
+#include <algorithm>
+
+#include "app/views/WindowView/WindowTitleWidget.h"
+#include "engine/Action.h"
+#include "engine/ColorLayer.h"
+#include "engine/Engine.h"
+#include "engine/NineSlice.h"
+
+namespace lantern {
+
+namespace {
+
+enum PanelOrder {
+    backgroundOrder = 1,
+    draperyOrder = 2,
+    viewOrder = 99,
+    bannerOrder = 100,
+    closeOrder = 101
+};
+
+constexpr Color shadeColor{0, 0, 0, 150};
+constexpr Vec2 viewOrigin{35, 40};
+/// How much larger the panel is than its content view.
+constexpr Size frameRoom{70, 100};
+/// A narrower window would shrink its title.
+constexpr double leastWidth = 480;
+constexpr double ornamentY = 19;
+constexpr double closeButtonInset = 40;
+constexpr double bannerDrop = 20;
+constexpr double bannerOverhang = 9;
+constexpr double draperyDrop = 30;
+constexpr double draperyInset = 10;
+constexpr double popScale = 1.1;
+constexpr double popSeconds = 0.1;
+
+struct SizeClass {
+    std::string_view background;
+    double closeButtonDrop;
+};
+
+SizeClass sizeClassOf(std::optional<WindowType> type) {
+    if (type == WindowType::Full) return {"dialog_bk_full.png", 26};
+    if (type == WindowType::Large) return {"dialog_bk_large.png", 10};
+    if (type == WindowType::Medium) return {"dialog_bk_medium.png", 30};
+    if (type == WindowType::Small) return {"dialog_bk_small_2.png", 30};
+    if (type == WindowType::MostSmall) return {"dialog_bk_small.png", 30};
+    return {"dialog_bk_small_2.png", 26};
+}
+
+std::shared_ptr<Sprite> makeBackground(std::optional<WindowType> type, const Node* content) {
+    if (type || !content) return make<Sprite>(sizeClassOf(type).background);
+    const auto fitted = make<NineSlice>("window.png");
+    fitted->setSize({std::max(leastWidth, content->size().width + frameRoom.width),
+                     content->size().height + frameRoom.height});
+    return fitted;
+}
+
+}  // namespace
+
+WindowBase::WindowBase(const WindowFrame& frame) {
+    const NodePtr content = frame.layout.empty() ? nullptr : loadLayout(frame.layout).detach();
+    Node::setSize(screenSize());
+    align(anchor::center, screenSize().center());
+
+    addShade();
+    addPanel(frame.wType, content.get());
+    addCloseButton(frame.wType);
+    if (frame.title) setWindowTitle(*frame.title);
+    if (content) addToWindowCenter(content);
+    addBackEventView(*this, [this] { closeWindow(); });
+}
+
+void WindowBase::addShade() {
+    addWidgetTouchEventListener(add<ColorLayer>(shadeColor), [this] { closeWindow(); });
+}
+
+void WindowBase::addPanel(std::optional<WindowType> type, const Node* content) {
+    panel_ = &add();
+    Sprite& background = panel_->addChild(makeBackground(type, content), backgroundOrder);
+    const Size whole = background.size();
+    background.setName("window_bk");
+    background.setPosition(whole.center());
+    background.setTouchEnabled(true);
+    background.add<Sprite>("window_bottom.png").setPosition({whole.width / 2, ornamentY});
+
+    panel_->setSize(whole);
+    panel_->setPosition(screenSize().center() - whole.center());
+
+    view_ = &panel_->addChild(make(), viewOrder);
+    view_->setPosition(viewOrigin);
+    setViewSize({whole.width - frameRoom.width, whole.height - frameRoom.height});
+}
+
+void WindowBase::addCloseButton(std::optional<WindowType> type) {
+    auto& cross = panel_->addChild(make<UIPushButton>(UIPushButton::Images{"btn_close_new.png"}), closeOrder);
+    cross.setName("btn_top_close");
+    cross.setPosition(panel_->size().at(anchor::topRight) -
+                      Vec2(closeButtonInset, sizeClassOf(type).closeButtonDrop));
+    onClick(cross, [this] { closeWindow(); });
+    closeButton_ = &cross;
+}
+
+void WindowBase::place(Node& node, Vec2 side) const {
+    const Rect box = node.boundingBox();
+    node.setPosition(node.position() + getViewSize().at(side) - box.size().at(side) - box.origin());
+}
+
+void WindowBase::setWindowTitle(std::string title) {
+    if (banner_) return banner_->setSubTitleText(std::move(title));
+    banner_ = &panel_->addChild(make<WindowTitleWidget>(std::move(title)), bannerOrder);
+    banner_->setPosition(panel_->size().at(anchor::top) - Vec2(0, bannerDrop));
+    banner_->setSubTitleSize(panel_->size().width + bannerOverhang);
+}
+
+void WindowBase::addRedDrapery() {
+    if (!banner_ || drapery_) return;
+    drapery_ = &panel_->addChild(make<Sprite>("more_deco.png"), draperyOrder);
+    drapery_->align(anchor::top, panel_->size().at(anchor::top) - Vec2(0, draperyDrop));
+    drapery_->setScale((panel_->size().width - draperyInset) / drapery_->size().width);
+}
+
+void WindowBase::HideCloseBtn() {
+    closeButton_->setVisible(false);
+}
+
+void WindowBase::onEnter() {
+    runAction(sequence(scaleTo(popSeconds, popScale), scaleTo(popSeconds, 1)));
+}
+
+}  // namespace lantern

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/util/view/input.h"
+#include "app/util/view/scene.h"
+#include "framework/ui/LayoutView.h"
+
+namespace lantern {
+
+class WindowTitleWidget;
+
+/// The room for the content: 550 by 780, 530 by 660, 510 by 460, 500 by 300 and 490 by 220.
+enum class WindowType { Full, Large, Medium, Small, MostSmall };
+
+struct WindowFrame {
+    std::optional<std::string> title{};
+    /// Without one, the window fits round its layout, and with no layout either it is small.
+    std::optional<WindowType> wType{};
+    /// The content, which is centred. It brings no background of its own.
+    std::string_view layout{};
+};
+
+/// A modal pop-up: a framed panel with a title and a close button, over a shade. The close button, a tap
+/// outside and the back key all call `closeWindow`. It is shown by `openWindow` or through a route.
+///
+///     RenameWindow::RenameWindow() : WindowBase({.title = i18n("rename_title"), .layout = "rename.json"}) {
+///         onClick(button("btn_rename"), [this] { rename(field("field_name").getText()); });
+///     }
+class WindowBase : public LayoutView {
+public:
+    explicit WindowBase(const WindowFrame& frame = {});
+
+    virtual void closeWindow() { removeSelf(); }
+    /// The same word as for a screen.
+    void close() { closeWindow(); }
+
+    /// These add to the content view: where the node stands, or centred, at its top or at its foot.
+    template <std::derived_from<Node> T>
+    T& addToWindow(std::shared_ptr<T> node, int order = 0) {
+        return view_->addChild(std::move(node), order);
+    }
+    template <std::derived_from<Node> T>
+    T& addToWindowCenter(std::shared_ptr<T> node, int order = 0) {
+        place(*node, anchor::center);
+        return addToWindow(std::move(node), order);
+    }
+    template <std::derived_from<Node> T>
+    T& addToWindowTop(std::shared_ptr<T> node, int order = 0) {
+        place(*node, anchor::top);
+        return addToWindow(std::move(node), order);
+    }
+    template <std::derived_from<Node> T>
+    T& addToWindowBottom(std::shared_ptr<T> node, int order = 0) {
+        place(*node, anchor::bottom);
+        return addToWindow(std::move(node), order);
+    }
+
+    Node& view() const { return *view_; }
+    Size getViewSize() const { return view_->size(); }
+    void setViewSize(Size size) { view_->setSize(size); }
+    /// Moves the bottom left corner of the panel.
+    void setWindowPos(Vec2 position) { panel_->setPosition(position); }
+
+    void setWindowTitle(std::string title);
+    /// Hangs a drapery under the title, if there is one.
+    void addRedDrapery();
+    /// A tap outside and the back key still close the window.
+    void HideCloseBtn();
+
+protected:
+    void onEnter() override;
+
+private:
+    void addShade();
+    void addPanel(std::optional<WindowType> type, const Node* content);
+    void addCloseButton(std::optional<WindowType> type);
+    void place(Node& node, Vec2 side) const;
+
+    Node* panel_ = nullptr;
+    Node* view_ = nullptr;
+    Node* closeButton_ = nullptr;
+    Node* drapery_ = nullptr;
+    WindowTitleWidget* banner_ = nullptr;
+};
+
+}  // namespace lantern

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/views/WindowView/WindowBase.h"
+
+namespace lantern {
+
+/// A window that says one thing, and may name a place on the map under it. A long text shrinks to fit.
+class WindowWithALabel : public WindowBase {
+public:
+    WindowWithALabel(std::optional<std::string> title, std::string content,
+                     WindowType wType = WindowType::Small, const std::string& coordinate = {});
+
+    void setLabelText(std::string text) { tipLabel_.setText(std::move(text)); }
+    /// For another font, colour or alignment.
+    Label& tipLabel() const { return tipLabel_; }
+
+protected:
+    /// Puts a row of buttons at the foot, and keeps the texts clear of it.
+    void addButtonRow(NodePtr row);
+
+private:
+    void layOutTexts(double floor);
+
+    Label& tipLabel_;
+    Label* coordinateLabel_ = nullptr;
+};
+
+}  // namespace lantern
