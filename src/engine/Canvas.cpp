@@ -54,8 +54,12 @@ void trimAxis(double& sourceStart, double& sourceLength, double& start, double& 
     const double after = std::floor(std::max(0.0, start + length - high) / zoom);
     sourceStart += mirrored ? after : before;
     sourceLength -= before + after;
-    start += before * zoom;
-    length = sourceLength * zoom;
+
+    // A single source pixel may still be stretched far out of sight.
+    const double slack = (high - low) / 4;
+    const double end = std::min(start + length - after * zoom, high + slack);
+    start = std::max(start + before * zoom, low - slack);
+    length = end - start;
 }
 
 /// How often a picture can be halved and still be a little larger than it is drawn.
@@ -137,18 +141,26 @@ void Canvas::drawSharp(Texture& texture, Vec2 topLeft, double density) {
     copy(texture, Rect(texture.size()), {{topLeft.x, topLeft.y - size.height}, size});
 }
 
-void Canvas::copy(Texture& texture, Rect source, const Rect& box) {
+void Canvas::copy(Texture& texture, Rect source, Rect box) {
     if (!shows(box)) return;
     SDL_Texture* pixels = texture.upload(renderer_);
     if (!pixels) return;
 
     source = snapped(source);
+    if (source.empty()) return;
     if (const int halvings = halvingsFor(source.size(), state_.toPixels.apply(box).size()); halvings > 0) {
         if (SDL_Texture* reduced = texture.reduced(renderer_, source, halvings)) {
             pixels = reduced;
             source = {0, 0, int(source.width) >> halvings, int(source.height) >> halvings};
         }
         setClip(clip_);
+    }
+
+    // The software renderer scales and turns a whole picture before it clips.
+    if (software_) {
+        const Rect seen = visibleRect();
+        trimAxis(source.x, source.width, box.x, box.width, seen.x, seen.right(), false);
+        trimAxis(source.y, source.height, box.y, box.height, seen.y, seen.top(), true);
     }
 
     const Color tint = state_.tint;
@@ -163,22 +175,15 @@ void Canvas::copy(Texture& texture, Rect source, const Rect& box) {
         copyTurned(*pixels, source, box);
 }
 
-void Canvas::copyUpright(SDL_Texture& texture, Rect source, const Rect& box) {
+void Canvas::copyUpright(SDL_Texture& texture, const Rect& source, const Rect& box) {
     const bool flipX = state_.toPixels.xAxis.x < 0;
     const bool flipY = state_.toPixels.yAxis.y > 0;
     Rect target = state_.toPixels.apply(box);
-    if (source.empty()) return;
 
     // Rounding both edges could make a copy that is meant to be pixel for pixel one pixel wider, and blur it.
     constexpr double exact = 1e-6;
     if (std::abs(target.width - source.width) < exact && std::abs(target.height - source.height) < exact)
         target = {snapped(target).origin(), source.size()};
-
-    // The software renderer scales a whole picture before it clips.
-    if (software_) {
-        trimAxis(source.x, source.width, target.x, target.width, clip_.x, clip_.right(), flipX);
-        trimAxis(source.y, source.height, target.y, target.height, clip_.y, clip_.top(), flipY);
-    }
 
     const SDL_Rect from = toSdl(source);
     const SDL_Rect to = toSdl(target);

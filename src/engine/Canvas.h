@@ -70,8 +70,8 @@ public:
 private:
     void clipToPixels(const Rect& pixels, const std::function<void()>& drawContent);
     void setClip(const Rect& pixels);
-    void copy(Texture& texture, Rect source, const Rect& box);
-    void copyUpright(SDL_Texture& texture, Rect source, const Rect& box);
+    void copy(Texture& texture, Rect source, Rect box);
+    void copyUpright(SDL_Texture& texture, const Rect& source, const Rect& box);
     void copyTurned(SDL_Texture& texture, const Rect& source, const Rect& box);
     void eraseAroundCircle(Size square);
     bool shows(const Rect& box) const;

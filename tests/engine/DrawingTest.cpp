@@ -101,6 +101,30 @@ TEST_F(Drawing, APictureDrawnVerySmallBlendsAllItsPixelsAndStaysClipped) {
     EXPECT_EQ(colorAt(101, 100), colors::black);
 }
 
+TEST_F(Drawing, AnyPlacementCanBeDrawn) {
+    Random& random = runtime_.random;
+    const auto any = [&](std::initializer_list<double> values) {
+        return values.begin()[random.between(0, std::ssize(values) - 1)];
+    };
+    auto& clip = scene().add<ClipNode>();
+    auto& panel = clip.add<NineSlice>("quarters.png");
+    auto& sliver = panel.add<Sprite>();
+    for (int round = 0; round < 300; ++round) {
+        clip.setClipRect({0, 0, 200, 200});
+        if (round % 3 == 0) clip.setClipCircle({100, 100}, any({0, 0.3, 50}));
+        sliver.setImage("quarters.png");
+        sliver.crop({any({0, 39.5}), any({0, 39.5}), any({0.1, 0.5, 20}), any({0.5, 20})});
+        for (Sprite* sprite : {static_cast<Sprite*>(&panel), &sliver}) {
+            sprite->setPosition({any({-5000, 0, 100, 1e12}), any({0, 100})});
+            sprite->setSize({any({-5, 0, 1, 90, 30000}), any({0.2, 3, 90})});
+            sprite->setScale(any({-1, 0.01, 1, 1, 3}), any({0, -2, 1, 1, 500}));
+            sprite->setRotation(any({0, 0, 30, 180}));
+            sprite->setOpacity(int(any({100, 255})));
+        }
+        engine_.draw();
+    }
+}
+
 TEST_F(Drawing, OpacityCascadesExceptFromLayersAndLightAddsUp) {
     auto& layer = scene().add<ColorLayer>(blue.withAlpha(128));
     Node& group = layer.add();
