@@ -16,11 +16,14 @@ void GameTest::startGame(LNetCenter& netCenter, Language language, DevicePlatfor
     useOneWebHost(runtime_->deployment, webHost);
     device_ = std::make_unique<Device>(*runtime_,
                                        DesktopNative::Options{.platform = platform, .account = "tester"});
+    Presenter& shown = openScreens(*runtime_, language);
     modules_ =
-        std::make_unique<ModuleMgr>(Services{*runtime_, netCenter, *device_, screen, language, platform});
+        std::make_unique<ModuleMgr>(Services{*runtime_, netCenter, *device_, shown, language, platform});
+    gameStarted();
 }
 
 void GameTest::endGame() {
+    closeScreens();
     modules_.reset();
     device_.reset();
     runtime_.reset();

@@ -25,6 +25,11 @@ protected:
                    DevicePlatform platform = DevicePlatform::Desktop);
     void endGame();
 
+    // For a fixture that draws; see screens/ScreenTest.h.
+    virtual Presenter& openScreens(Runtime&, Language) { return screen; }
+    virtual void gameStarted() {}
+    virtual void closeScreens() {}
+
     /// Collects every event of one type from now on.
     template <class Event>
     const std::vector<Event>& record(EventSource& source) {

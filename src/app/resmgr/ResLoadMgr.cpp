@@ -52,10 +52,11 @@ public:
     Load(Names sheets, Callbacks callbacks, Pace pace)
         : sheets_(std::move(sheets)), callbacks_(std::move(callbacks)), pace_(pace) {}
 
-    /// Plays one frame; false once the load is over.
-    bool step() {
-        reportArrivals();
-        if (completed_ == total()) return !std::exchange(done_, true);
+    /// Plays one frame; false once the load is over. The progress callback may abandon it.
+    bool step(Ticket running) {
+        if (completed_ == total()) return false;
+        while (completed_ < arrived_ && running.active())
+            complete();
         while (requested_ < total() && (pace_ == Pace::AllAtOnce || requested_ == completed_))
             request(sheets_[requested_++]);
         return true;
@@ -76,11 +77,9 @@ private:
             ++arrived_;
     }
 
-    void reportArrivals() {
-        while (completed_ < arrived_) {
-            ++completed_;
-            if (callbacks_.progress) callbacks_.progress(completed_, total());
-        }
+    void complete() {
+        ++completed_;
+        if (callbacks_.progress) callbacks_.progress(completed_, total());
     }
 
     Names sheets_;
@@ -90,14 +89,13 @@ private:
     int requested_ = 0;
     int arrived_ = 0;
     int completed_ = 0;
-    bool done_ = sheets_.empty();
 };
 
 Subscription ResLoadMgr::setTexture(const std::vector<TextureGroup>& groups, Callbacks callbacks, Pace pace) {
     Refresh();
     const auto load = std::make_shared<Load>(sheetsOf(groups), std::move(callbacks), pace);
     Subscription steps = runtime().timers.everyFrame([this, load](double) {
-        if (load->step()) return;
+        if (load->step(running_)) return;
         Refresh();
         load->finish();
     });

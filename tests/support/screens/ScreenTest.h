@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tests/support/SandboxTest.h"
+#include "tests/support/ScriptedTest.h"
+#include "tests/support/screens/ScreenPlayer.h"
+
+namespace lantern {
+
+/// Gives a fixture of the state the real stage in place of the recording presenter, with an empty scene and a
+/// navigation controller on it. A test keeps no node alive beyond its body.
+template <class StateTest>
+class WithScreens : public StateTest, public ScreenPlayer {
+protected:
+    ~WithScreens() override { this->endGame(); }
+
+    Presenter& openScreens(Runtime& runtime, Language language) override { return openDisplay(runtime, language); }
+    void gameStarted() override { currentScene().add<UINavigationController>(); }
+    void closeScreens() override { closeDisplay(); }
+    void beforeFrame(double seconds) override { this->clock.advance(seconds); }
+};
+
+/// The test plays the server. `startGame(net, Language::Chinese)` starts again in another language.
+class ScreenTest : public WithScreens<ScriptedTest> {
+protected:
+    ScreenTest() { startGame(net); }
+};
+
+/// The screens against the real sandbox. A test begins with `enterGame`.
+class SandboxScreenTest : public WithScreens<SandboxTest> {
+protected:
+    void beforeFrame(double seconds) override {
+        WithScreens::beforeFrame(seconds);
+        settle();
+    }
+};
+
+}  // namespace lantern
