@@ -24,8 +24,10 @@ constexpr double effectSeconds = 0.5;
 struct TestStage : Stage {
     using Stage::Stage;
     void enterScene(SceneName scene) override { scenes.push_back(scene); }
+    void restartIntoLauncher() override { ++restarts; }
 
     std::vector<SceneName> scenes;
+    int restarts = 0;
 };
 
 std::optional<driver::Sighting> lookFor(const std::string& target, const driver::Survey& survey) {
@@ -75,6 +77,10 @@ const std::vector<SceneName>& ScreenPlayer::scenesAskedFor() const {
     return setting_->stage.scenes;
 }
 
+int ScreenPlayer::restartsAskedFor() const {
+    return setting_->stage.restarts;
+}
+
 void ScreenPlayer::play(double seconds) {
     for (long frames = std::max(1L, std::lround(seconds / frameSeconds)); frames > 0; --frames) {
         beforeFrame(frameSeconds);
@@ -116,7 +122,8 @@ void ScreenPlayer::shot(const std::string& name) {
     const char* folder = std::getenv("LANTERN_SHOTS");
     if (!folder) return;
     engine().draw();
-    if (!setting_->display.savePng(Path(folder) / (name + ".png"))) throw std::runtime_error("cannot write " + name);
+    if (!setting_->display.savePng(Path(folder) / (name + ".png")))
+        throw std::runtime_error("cannot write " + name);
 }
 
 }  // namespace lantern

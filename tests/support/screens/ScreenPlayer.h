@@ -12,8 +12,8 @@ namespace lantern {
 
 class Runtime;
 
-/// Plays the real screens with no display, as a finger would. A target is written as for the driver: a widget's
-/// name, `btn_use#2`, `row/btn_use`, a text in double quotes, or `@key`.
+/// Plays the real screens with no display, as a finger would. A target is written as for the driver: a
+/// widget's name, `btn_use#2`, `row/btn_use`, a text in double quotes, or `@key`.
 class ScreenPlayer {
 protected:
     ScreenPlayer();
@@ -37,6 +37,7 @@ protected:
     UINavigationController& navigation() { return *gNavigationController(); }
     /// Those that the state has asked for. None is entered.
     const std::vector<SceneName>& scenesAskedFor() const;
+    int restartsAskedFor() const;
 
     // For the fixture.
     Presenter& openDisplay(Runtime& runtime, Language language);

@@ -13,7 +13,9 @@ class WithScreens : public StateTest, public ScreenPlayer {
 protected:
     ~WithScreens() override { this->endGame(); }
 
-    Presenter& openScreens(Runtime& runtime, Language language) override { return openDisplay(runtime, language); }
+    Presenter& openScreens(Runtime& runtime, Language language) override {
+        return openDisplay(runtime, language);
+    }
     void gameStarted() override { currentScene().add<UINavigationController>(); }
     void closeScreens() override { closeDisplay(); }
     void beforeFrame(double seconds) override { this->clock.advance(seconds); }

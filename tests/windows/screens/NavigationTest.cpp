@@ -20,7 +20,9 @@ using BackAtMain = ViewEventEnum::event_navigation_controller_pop_to_root;
 
 class NotingScreen : public SimpleControllerBase {
 public:
-    NotingScreen(std::string name, std::shared_ptr<Lines> lines) : lines_(std::move(lines)) { setTitle(std::move(name)); }
+    NotingScreen(std::string name, std::shared_ptr<Lines> lines) : lines_(std::move(lines)) {
+        setTitle(std::move(name));
+    }
 
     std::function<void()> whenLoaded;
 
@@ -138,8 +140,10 @@ struct TipRoute {};
 struct AbsentRoute {};
 
 TEST_F(NavigationTest, RoutesOpenScreensAndWindowsAndSayWhenTheyLeadNowhere) {
-    screenRegistry().add<NamedRoute>([&](const NamedRoute& route) { return make<NotingScreen>(route.name, lines_); });
-    screenRegistry().add<TipRoute>([](const TipRoute&) { return make<SimpleTipWindow>(SimpleTipWindow::Options{.content = "Hello"}); });
+    screenRegistry().add<NamedRoute>(
+        [&](const NamedRoute& route) { return make<NotingScreen>(route.name, lines_); });
+    screenRegistry().add<TipRoute>(
+        [](const TipRoute&) { return make<SimpleTipWindow>(SimpleTipWindow::Options{.content = "Hello"}); });
 
     EXPECT_FALSE(openScreen(AbsentRoute{}));
     EXPECT_EQ(makeWidget(AbsentRoute{}), nullptr);

@@ -137,7 +137,8 @@ TEST_F(ResLoadMgrTest, AnAbandonedLoadFallsSilent) {
         ++calls;
         sharedMgr<ResLoadMgr>().Refresh();
     };
-    keep(sharedMgr<ResLoadMgr>().setTexture({TextureGroup::general}, {.finished = [&] { ++calls; }, .progress = abandon},
+    keep(sharedMgr<ResLoadMgr>().setTexture({TextureGroup::general},
+                                            {.finished = [&] { ++calls; }, .progress = abandon},
                                             ResLoadMgr::Pace::AllAtOnce));
     play(2);
     EXPECT_EQ(calls, 1);

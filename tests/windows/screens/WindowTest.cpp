@@ -38,10 +38,12 @@ TEST_F(WindowTest, OnlyATapOutsideThePanelClosesIt) {
 }
 
 TEST_F(WindowTest, AQuestionGivesTheTappedAnswerOrNone) {
-    const std::pair<std::string, std::string> cases[] = {{"btn_left", "yes"}, {"btn_right", "no"}, {"btn_top_close", ""}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"btn_left", "yes"}, {"btn_right", "no"}, {"btn_top_close", ""}};
     for (const auto& [target, expected] : cases) {
         std::string answer;
-        ErrHandle::SureTip({.lBtnCallback = [&] { answer += "yes"; }, .rBtnCallback = [&] { answer += "no"; }});
+        ErrHandle::SureTip(
+            {.lBtnCallback = [&] { answer += "yes"; }, .rBtnCallback = [&] { answer += "no"; }});
         tap(target);
         EXPECT_EQ(answer, expected);
         EXPECT_EQ(findOnScene<WindowBase>(), nullptr);
@@ -53,7 +55,8 @@ TEST_F(WindowTest, AGuidesTipEndsTheGuideOnlyWhenDismissed) {
     int confirmed = 0;
     for (const auto* target : {"btn_sure", "btn_top_close"}) {
         EXPECT_THAT(ends, IsEmpty());
-        openWindow<SimpleTipWindow>({.callback = [&] { ++confirmed; }, .mark = SimpleTipWindow::Mark::limittask});
+        openWindow<SimpleTipWindow>(
+            {.callback = [&] { ++confirmed; }, .mark = SimpleTipWindow::Mark::limittask});
         tap(target);
     }
     EXPECT_EQ(confirmed, 1);
@@ -102,11 +105,13 @@ TEST_F(WindowTest, EverythingIsTidyInBothLanguages) {
         advisor->setDescription(text);
         ErrHandle::PopGoToRecharge();
         inspect("tip");
-        openWindow<SimpleWindow>({.title = title, .content = text + text + text, .coordinate = "X: 120  Y: 348"});
+        openWindow<SimpleWindow>(
+            {.title = title, .content = text + text + text, .coordinate = "X: 120  Y: 348"});
         inspect("question");
         openWindow<SimpleTipWindow>({.title = title, .content = text, .wType = WindowType::MostSmall});
         inspect("smallest");
-        openWindow<WindowWithTwoButton>(WindowFrame{.title = title, .wType = WindowType::Large}).addRedDrapery();
+        openWindow<WindowWithTwoButton>(WindowFrame{.title = title, .wType = WindowType::Large})
+            .addRedDrapery();
         inspect("large");
         openWindow<WindowBase>(WindowFrame{.title = title, .layout = "window_two_buttons.json"});
         inspect("fitted");
