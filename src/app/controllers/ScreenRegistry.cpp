@@ -46,7 +46,7 @@ bool ScreenRegistry::open(std::type_index type, const void* route) const {
     if (!view) return false;
     if (auto screen = std::dynamic_pointer_cast<UIViewController>(view))
         return push(std::move(screen), nameOf(type));
-    addWidgetToCurWindow(view, view->zOrder() == 0 ? DrawOrder::window : view->zOrder());
+    addWidgetToCurWindow(view, view->zOrder() == 0 ? DrawOrder::windowOverWindow : view->zOrder());
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "app/resmgr/ResLoadMgr.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "app/models/ModuleMgr.h"
 #include "base/Runtime.h"
@@ -110,6 +112,17 @@ void ResLoadMgr::unloadTexture(const std::vector<TextureGroup>& groups) {
     if (std::ranges::find(groups, TextureGroup::map) == groups.end()) return;
     for (const auto* animation : {"mianzhan", "zhencha", "monstera", "monsterc", "monsterd", "monsterb"})
         pictures.removeAnimation(animation);
+}
+
+std::string ResLoadMgr::LoadMonster(int monsterID) {
+    std::string sheet = std::to_string(monsterID);
+    if (cateMonsterCache_.insert(sheet).second) engine().pictures().loadSheet(sheet);
+    return sheet;
+}
+
+void ResLoadMgr::DeleteMonsterCache() {
+    for (const std::string& sheet : std::exchange(cateMonsterCache_, {}))
+        engine().pictures().unloadSheet(sheet);
 }
 
 void ResLoadMgr::Refresh() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +30,10 @@ public:
     /// Abandons the running load. The sheets that are ready stay.
     void Refresh() override;
 
+    /// Has one monster's own sheet ready and gives its name. `DeleteMonsterCache` frees all such sheets.
+    std::string LoadMonster(int monsterID);
+    void DeleteMonsterCache();
+
     /// In the order of loading.
     static std::vector<std::string> sheetsOf(const std::vector<TextureGroup>& groups);
 
@@ -37,6 +41,7 @@ private:
     class Load;
 
     Ticket running_;
+    std::set<std::string> cateMonsterCache_;
 };
 
 }  // namespace lantern

@@ -30,6 +30,13 @@ protected:
 /// The screens against the real sandbox. A test begins with `enterGame`.
 class SandboxScreenTest : public WithScreens<SandboxTest> {
 protected:
+    /// Also ends the loading screen of the login, as entering the main scene would.
+    void enterGame(sandbox::Start start = sandbox::Start::New,
+                   DevicePlatform platform = DevicePlatform::Desktop) {
+        SandboxTest::enterGame(start, platform);
+        presenter().stopLoading();
+    }
+
     void beforeFrame(double seconds) override {
         WithScreens::beforeFrame(seconds);
         settle();
