@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "base/Runtime.h"
+#include "platform/Channel.h"
 #include "platform/Http.h"
 #include "protocol/FileList.h"
 
@@ -100,6 +101,13 @@ void DesktopNative::getPriceList(const std::vector<std::string>& productIDs) {
     for (const std::string& productID : productIDs)
         if (const std::string price = priceOf(productID); !price.empty())
             answer(native::PriceArrived{productID, price, "$"});
+}
+
+std::string DesktopNative::getPriceList() const {
+    std::vector<std::string> entries;
+    for (const std::string_view productID : BaseProducts)
+        entries.push_back(fmt::format("{}__{}__$", productID, priceOf(std::string(productID))));
+    return fmt::format("{}", fmt::join(entries, "@@"));
 }
 
 void DesktopNative::doPay(const std::string& order, int offerID) {

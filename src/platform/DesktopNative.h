@@ -45,6 +45,8 @@ public:
     void submitRoleData(const std::string& roleData) override;
 
     void getPriceList(const std::vector<std::string>& productIDs) override;
+    std::string getPriceList() const override;
+    bool hasDoPay() const override { return true; }
     void doPay(const std::string& order, int offerID) override;
     void pay(const std::string& orderOrProduct, int offerID) override;
     void sendHttp() override;

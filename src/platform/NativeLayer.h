@@ -79,7 +79,12 @@ public:
     /// Tells the channel who is playing.
     virtual void submitRoleData(const std::string& roleData) = 0;
 
+    /// On iOS, where each price is announced.
     virtual void getPriceList(const std::vector<std::string>& productIDs) = 0;
+    /// On Android: "product__price__sign" for each product, with "@@" between them.
+    virtual std::string getPriceList() const = 0;
+    /// Some Android builds come without the store's billing.
+    virtual bool hasDoPay() const = 0;
     /// Android's store billing.
     virtual void doPay(const std::string& order, int offerID) = 0;
     /// The channel's payment on Android, the store's on iOS.

@@ -10,13 +10,17 @@ namespace lantern {
 /// Id → amount, as messages carry it.
 using Pairs = google::protobuf::RepeatedPtrField<tutorial::SingleDataPB>;
 
+inline tutorial::SingleDataPB toPair(int id, std::int64_t amount) {
+    tutorial::SingleDataPB pair;
+    pair.set_key(id);
+    pair.set_value(amount);
+    return pair;
+}
+
 inline Pairs toPairs(const std::map<int, std::int64_t>& amounts) {
     Pairs pairs;
-    for (const auto& [id, amount] : amounts) {
-        tutorial::SingleDataPB& pair = *pairs.Add();
-        pair.set_key(id);
-        pair.set_value(amount);
-    }
+    for (const auto& [id, amount] : amounts)
+        pairs.Add(toPair(id, amount));
     return pairs;
 }
 

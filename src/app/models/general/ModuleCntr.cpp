@@ -11,7 +11,9 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/prayer/PrayMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/recharge/RechargeMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
+#include "app/models/shop/ShopMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 
 namespace lantern {
@@ -30,6 +32,8 @@ void InitMgr() {
     sharedMgr<HeroMgr>();
     sharedMgr<EquipCardMgr>();
     sharedMgr<PrayMgr>();
+    sharedMgr<ShopMgr>();
+    sharedMgr<RechargeMgr>();
 }
 
 }  // namespace

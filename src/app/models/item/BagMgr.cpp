@@ -58,13 +58,6 @@ void sortByGemLevel(BagMgr::Rows& gems) {
     std::ranges::stable_sort(gems, std::greater{}, &BagRow::LV);
 }
 
-/// Tells the player when it is so.
-bool yieldsOnlyWhatIsFull(int objectID) {
-    const std::optional<Yields> results = lookup<ObjectLT>().GetResult(objectID);
-    const ResourceStock* stock = sharedMgr<ItemMgr>().resourceStock();
-    return results && results->size() == 1 && stock && stock->checkResourceCapacity(results->front().key);
-}
-
 }  // namespace
 
 std::map<int, BagMgr::Rows> BagMgr::GetBagInfo() const {
@@ -120,6 +113,12 @@ double BagMgr::GetCountByOID(int objectID) const {
         return sharedMgr<ItemMgr>().GetItem(objectID).value_or(0);
     const auto kindOf = [](const BagRow& piece) { return piece.GoodID.ObjectID; };
     return static_cast<double>(std::ranges::count(GetEquipListInfo(), objectID, kindOf));
+}
+
+bool BagMgr::yieldsOnlyWhatIsFull(int objectID) {
+    const std::optional<Yields> results = lookup<ObjectLT>().GetResult(objectID);
+    const ResourceStock* stock = sharedMgr<ItemMgr>().resourceStock();
+    return results && results->size() == 1 && stock && stock->checkResourceCapacity(results->front().key);
 }
 
 void BagMgr::UseGood(int objectID, int num) {

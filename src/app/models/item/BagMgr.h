@@ -49,6 +49,8 @@ public:
     /// Pieces for equipment; a resource keeps its fraction.
     double GetCountByOID(int objectID) const;
 
+    /// Whether an item is a pack of a resource whose storage is full. Tells the player when it is so.
+    static bool yieldsOnlyWhatIsFull(int objectID);
     /// Sends nothing, and lifts the busy blocker, for a pack of a resource whose storage is full.
     void UseGood(int objectID, int num = 1);
 

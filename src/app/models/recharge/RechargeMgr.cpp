@@ -1,0 +1,181 @@
+#include "app/models/recharge/RechargeMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+#include "app/command/recharge/RechargeCmd.h"
+#include "app/config/shop/ShopLT.h"
+#include "app/constant/Build_Cate.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/native/sdkmodule.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/rules/platform.h"
+#include "base/Split.h"
+#include "platform/Device.h"
+#include "protocol/globalcmd/MoreMoney.h"
+#include "protocol/globalcmd/Shop.h"
+
+namespace lantern {
+namespace {
+
+/// Phones offer the ways of paying outside their own store only from this castle level on.
+constexpr int OutsidePaymentLevel = 7;
+
+/// The id under which this build's channel sells a product.
+std::string resetPriceID(const std::string& productID) {
+    const auto* base = std::ranges::find(BaseProducts, productID);
+    if (base == BaseProducts.end()) return productID;
+    return device().channelUrl.rechargePrice.at(base - BaseProducts.begin());
+}
+
+/// The store of iOS answers later, and to `sdkmodule`, which has to be there to hear it.
+void askStoreForPrices() {
+    sharedMgr<sdkmodule>();
+    device().native.getPriceList(device().channelUrl.rechargePrice);
+}
+
+double inYuan(double dollars) {
+    constexpr double Cents = 100;
+    constexpr double YuanPerDollar = 6;
+    return std::round(dollars * Cents) / Cents * YuanPerDollar;
+}
+
+/// Timed offers before standing ones; then what ends sooner, what is scarcer and what is cheaper.
+auto placeInList(const RechargeOffer& offer) {
+    const tutorial::RechargeDataPB& data = offer.data;
+    return std::tuple(data.fixed(), data.fixed() ? 0 : data.timeinfo().remaining(),
+                      data.limitdata().maxcount(), offer.order_amount);
+}
+
+bool canBePaidHere(const RechargeOffer& offer) {
+    const NativeLayer& phone = device().native;
+    if (phone.platform() == DevicePlatform::Desktop) return true;
+
+    const bool isAndroid = phone.platform() == DevicePlatform::Android;
+    const bool isSettled =
+        sharedMgr<CityMgr>().buildingLevel(Build_Cate::Build_Castle) >= OutsidePaymentLevel;
+    switch (platform::familyOf(offer.data.id())) {
+        case platform::OfferFamily::WebPayment: return isSettled;
+        case platform::OfferFamily::StoreBilling: return isAndroid && isSettled && phone.hasDoPay();
+        case platform::OfferFamily::Baidu: return isAndroid && device().channel == "baidu_android";
+        case platform::OfferFamily::Other: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+RechargeMgr::RechargeMgr() {
+    RechargeCmd::registerallpbfiles();
+    onReply(STC_RECHARGE_LIST_BACK, &RechargeMgr::ReqRechargeListRsp);
+    onReply(STC_MOREMONEY_RECHARGE_BACK, &RechargeMgr::RechargeRsp);
+    activityTimer_.addStopEventListener([this] { ReqRechargeList(); });
+
+    if (device().native.platform() == DevicePlatform::IOS) askStoreForPrices();
+}
+
+void RechargeMgr::Refresh() {
+    rechargeList_.clear();
+    firstRecharge_.reset();
+    first_ = false;
+    lv_ = 1;
+    exp_ = 0;
+    priceList_.clear();
+    activityRemaining_ = 0;
+    activityTimer_.removeTime();
+}
+
+void RechargeMgr::ReqRechargeList() {
+    RechargeCmd::sendGetRechargeList();
+}
+
+void RechargeMgr::Recharge(const RechargeOffer& offer) {
+    platform::Offer order{
+        .id = offer.data.id(), .priceStr = offer.priceStr, .order_amount = numberText(offer.order_amount)};
+    if (!offer.data.productid().empty()) order.productID = offer.data.productid();
+    if (!platform::recharge(order)) RechargeCmd::sendRecharge(order.id);
+}
+
+std::optional<RechargeOffer> RechargeMgr::GetRechargeInfo(int offerID) const {
+    for (const RechargeOffer& offer : rechargeList_)
+        if (offer.data.id() == offerID) return offer;
+    return std::nullopt;
+}
+
+Amount RechargeMgr::GetUpgradeLastExp() const {
+    return lookup<ShopLT>().GetEXP(lv_) - exp_;
+}
+
+void RechargeMgr::ReqRechargeListRsp(const tutorial::RechargeListPB& reply) {
+    first_ = reply.first();
+    lv_ = reply.lv();
+    exp_ = reply.exp();
+    countDownTimedOffers(reply);
+    readStorePrices();
+
+    rechargeList_.clear();
+    for (const tutorial::RechargeDataPB& data : reply.rechargedata())
+        rechargeList_.push_back(priced(data));
+    std::ranges::stable_sort(rechargeList_, {}, placeInList);
+    takeOutFirstPayOffer();
+    std::erase_if(rechargeList_, std::not_fn(canBePaidHere));
+    dispatch(RechargeEvent{});
+}
+
+void RechargeMgr::RechargeRsp(const RechargeResult& reply) {
+    if (reply.result == RechargeResult::Credited)
+        ErrHandle::PopupTip({.content = i18n("recharge_success")});
+    else
+        ErrHandle::Handle(reply.err, i18n("tip_error_recharge_fail"));
+}
+
+void RechargeMgr::readStorePrices() {
+    if (device().native.platform() != DevicePlatform::Android) {
+        for (const StorePrice& price : sharedMgr<sdkmodule>().getPriceStr())
+            setPriceData(price);
+        return;
+    }
+    for (const std::string& entry : split(device().native.getPriceList(), "@@"))
+        if (const std::vector<std::string> fields = split(entry, "__"); fields.size() == 3)
+            setPriceData({.productID = fields[0], .price = fields[1], .symbol = fields[2]});
+}
+
+void RechargeMgr::setPriceData(const StorePrice& price) {
+    priceList_[price.productID] =
+        price.symbol == "€" ? price.price + price.symbol : price.symbol + price.price;
+}
+
+RechargeOffer RechargeMgr::priced(tutorial::RechargeDataPB data) const {
+    data.set_productid(resetPriceID(data.productid()));
+    if (data.limitdata().maxcount() == 0) data.mutable_limitdata()->set_maxcount(RechargeOffer::Unlimited);
+
+    const double yuan = inYuan(data.originalamount());
+    const auto inStore = priceList_.find(data.productid());
+    return {.data = data,
+            .priceStr = inStore == priceList_.end() ? "¥" + numberText(yuan) : inStore->second,
+            .order_amount = yuan};
+}
+
+/// The last timed offer of the reply decides, even one that this device will not list.
+void RechargeMgr::countDownTimedOffers(const tutorial::RechargeListPB& reply) {
+    activityRemaining_ = 0;
+    for (const tutorial::RechargeDataPB& data : reply.rechargedata())
+        if (!data.fixed()) activityRemaining_ = data.timeinfo().remaining();
+
+    activityTimer_.removeTime();
+    if (activityRemaining_ > 0)
+        activityTimer_.start(activityRemaining_, [this](Amount left) { activityRemaining_ = left; });
+}
+
+void RechargeMgr::takeOutFirstPayOffer() {
+    const auto isFirstPay = [](const RechargeOffer& offer) { return offer.data.rechargecount() == 0; };
+    firstRecharge_.reset();
+    for (const RechargeOffer& offer : rechargeList_)
+        if (isFirstPay(offer)) firstRecharge_ = offer;
+    std::erase_if(rechargeList_, isFirstPay);
+}
+
+}  // namespace lantern
