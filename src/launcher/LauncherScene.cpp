@@ -5,6 +5,8 @@
 #include "engine/ColorLayer.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
+#include "launcher/AlertView.h"
+#include "platform/Device.h"
 
 namespace lantern {
 namespace {
@@ -24,6 +26,7 @@ void LauncherScene::setUp() {
     status_ = &addLabel(launcher_.text("STR_LCHER_HAS_UPDATE"), 24, screen.height / 2 - 45);
 
     listen(updater_, [this](const Updater::Progress& progress) { showProgress(progress.percent); });
+    listen(launcher_.device.native, [this](const DesktopNative::AlertOpened& alert) { add<AlertView>(alert); });
     updater_.start();
 }
 

@@ -34,6 +34,8 @@ GameTop::GameTop()
            [this](const GameLoginCntr::GAME_REJECTED& event) { onRejected(event.serverIsFull); });
     listen(*loginCntr_, [this](const GameLoginCntr::GAME_ENTERED& event) {
         playerid_ = event.playerid;
+        // A link that was lost before the game's data had arrived took the first requests with it.
+        if (machine_.is(State::gaming) && global().gameStatus == gameStatusEnum::Connecting) announceStart();
         machine_.fire(Event::entergame);
     });
     listen(*loginCntr_, [this](const GameLoginCntr::SERVER_DISCONNECTED&) {

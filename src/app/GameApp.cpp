@@ -1,0 +1,79 @@
+#include "app/GameApp.h"
+
+#include "app/controllers/general/CloudLayer.h"
+#include "app/controllers/login/TotalController.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/scenes/EnterForegroundScene.h"
+#include "app/scenes/LoginScene.h"
+#include "app/scenes/MainScene.h"
+#include "app/scenes/MovieScene.h"
+#include "app/util/view/sounds.h"
+#include "base/Runtime.h"
+#include "engine/Audio.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "launcher/AlertView.h"
+#include "platform/Device.h"
+
+namespace lantern {
+namespace {
+
+constexpr double FrameInterval = 1.0 / 15;
+
+Language languageOf(const AppContext& context) {
+    return languageOfCode(context.language).value_or(defaultLanguage);
+}
+
+std::shared_ptr<Scene> makeScene(SceneName name) {
+    switch (name) {
+        case SceneName::MainScene: return make<MainScene>();
+        case SceneName::EnterForegroundScene: return make<EnterForegroundScene>();
+        case SceneName::MovieScene: return make<MovieScene>();
+        default: return make<LoginScene>();
+    }
+}
+
+}  // namespace
+
+GameApp::GameApp(const AppContext& context)
+    : Stage(languageOf(context)),
+      context_(context),
+      modules_({context.runtime, context.netCenter, context.device, *this, languageOf(context), context.platform}) {
+    engine().setFrameInterval(FrameInterval);
+    listenToDevice();
+    sharedMgr<DataAnalysisMgr>().BeforeLogin();
+    enterLogin();
+    playBackgroudMusic();
+}
+
+GameApp::~GameApp() {
+    endSubscriptions();
+}
+
+void GameApp::enterScene(SceneName scene) {
+    showScene(makeScene(scene));
+}
+
+void GameApp::listenToDevice() {
+    listen(sharedMgr<sdkmodule>(), [](const sdkmodule::CameBack& news) { onCameBack(news); });
+    listen(device().native, [](const native::EnteredBackground&) { engine().audio().pause(); });
+    listen(device().native, [this](const DesktopNative::AlertOpened& alert) { frontScene().add<AlertView>(alert); });
+}
+
+void GameApp::enterLogin() {
+    if (runtime().deployment.get("developer_login") == "on") {
+        const auto scene = make<Scene>();
+        scene->add<TotalController>();
+        showScene(scene);
+        return;
+    }
+    enterScene(SceneName::LoginScene);
+}
+
+void GameApp::onCameBack(const sdkmodule::CameBack& news) {
+    engine().audio().resume();
+    if (!news.linkIsUp && engine().audio().music().empty()) playBackgroudMusic();
+    if (news.logsInAgain) CloudLayer::show();
+}
+
+}  // namespace lantern

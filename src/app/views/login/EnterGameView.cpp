@@ -1,0 +1,73 @@
+#include "app/views/login/EnterGameView.h"
+
+#include "app/logic/ErrHandle.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/general/GameTop.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/input.h"
+#include "app/util/view/scene.h"
+#include "app/views/login/LoginAnimation.h"
+#include "app/views/login/SelectServerWindow.h"
+#include "app/views/login/mainSceneEntry.h"
+#include "platform/Device.h"
+
+namespace lantern {
+namespace {
+
+constexpr double AutomaticEntryDelay = 0.1;
+
+void refuse(std::string reason) {
+    presenter().stopLoading();
+    ErrHandle::PopupTip({.content = std::move(reason)});
+}
+
+}  // namespace
+
+void EnterGameView::setUp() {
+    image("img_game_icon").setImage(gameLogo());
+    onClick(button("btn_server_recommend"), [] { openWindow<SelectServerWindow>(); });
+    onClick(button("btn_enter_game"), [this] { checkVersion(); });
+    refreshView();
+
+    listen(gViewEvent(), [this](const ViewEventEnum::event_select_server& event) { choose(event.server); });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_request_serverlist_success&) { refreshView(); });
+    if (global().gameStatus == gameStatusEnum::Reconnect || entersAsGuest())
+        automaticEntry_ = after(AutomaticEntryDelay, [this] { checkVersion(); });
+    sharedMgr<DataAnalysisMgr>().LoginPage();
+}
+
+void EnterGameView::refreshView() {
+    const ServerMgr& servers = sharedMgr<ServerMgr>();
+    choose(servers.GetDefaultServer());
+    if (const auto recommended = servers.GetRecommendServer())
+        image("img_server_state").setImage(ServerMgr::GetServerStatusImage(recommended->Status));
+}
+
+void EnterGameView::choose(std::optional<ServerInfo> server) {
+    chosen_ = std::move(server);
+    label("lab_server_name").setText(chosen_ ? chosen_->Name : "");
+}
+
+void EnterGameView::checkVersion() {
+    if (!global().openid) {
+        device().native.Login();
+        return;
+    }
+    automaticEntry_.cancel();
+    versionCheck_.emplace([this] { enterServer(); }, true);
+}
+
+void EnterGameView::enterServer() {
+    if (!chosen_) return refuse(i18n("tip_not_select_server"));
+    if (chosen_->Status == svStatus::maintain) return refuse(i18n("tip_server_repair"));
+
+    GameTop& gametop = gModuleMgr().gametop();
+    gametop.SetServerPort(chosen_->IP, chosen_->Port);
+    gametop.SetUserAccount(*global().openid, "");
+    gametop.StartGame();
+    sharedMgr<ServerMgr>().SetCurrentServerID(chosen_->ID);
+    sharedMgr<DataAnalysisMgr>().AfterLogin();
+    setVisible(false);
+}
+
+}  // namespace lantern
