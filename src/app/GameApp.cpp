@@ -38,7 +38,8 @@ std::shared_ptr<Scene> makeScene(SceneName name) {
 GameApp::GameApp(const AppContext& context)
     : Stage(languageOf(context)),
       context_(context),
-      modules_({context.runtime, context.netCenter, context.device, *this, languageOf(context), context.platform}) {
+      modules_({context.runtime, context.netCenter, context.device, *this, languageOf(context),
+                context.platform}) {
     engine().setFrameInterval(FrameInterval);
     listenToDevice();
     sharedMgr<DataAnalysisMgr>().BeforeLogin();
@@ -57,7 +58,8 @@ void GameApp::enterScene(SceneName scene) {
 void GameApp::listenToDevice() {
     listen(sharedMgr<sdkmodule>(), [](const sdkmodule::CameBack& news) { onCameBack(news); });
     listen(device().native, [](const native::EnteredBackground&) { engine().audio().pause(); });
-    listen(device().native, [this](const DesktopNative::AlertOpened& alert) { frontScene().add<AlertView>(alert); });
+    listen(device().native,
+           [this](const DesktopNative::AlertOpened& alert) { frontScene().add<AlertView>(alert); });
 }
 
 void GameApp::enterLogin() {

@@ -26,7 +26,8 @@ void LauncherScene::setUp() {
     status_ = &addLabel(launcher_.text("STR_LCHER_HAS_UPDATE"), 24, screen.height / 2 - 45);
 
     listen(updater_, [this](const Updater::Progress& progress) { showProgress(progress.percent); });
-    listen(launcher_.device.native, [this](const DesktopNative::AlertOpened& alert) { add<AlertView>(alert); });
+    listen(launcher_.device.native,
+           [this](const DesktopNative::AlertOpened& alert) { add<AlertView>(alert); });
     updater_.start();
 }
 

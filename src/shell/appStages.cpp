@@ -1,7 +1,7 @@
 #include "shell/appStages.h"
 
-#include "launcher/LauncherStage.h"
 #include "app/GameApp.h"
+#include "launcher/LauncherStage.h"
 
 namespace lantern {
 

@@ -1,5 +1,6 @@
 #include "app/controllers/login/TotalController.h"
 
+#include "app/models/Presenter.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/general/gameState.h"
@@ -8,7 +9,6 @@
 #include "base/Runtime.h"
 #include "engine/TextNode.h"
 #include "framework/ui/UIInput.h"
-#include "app/models/Presenter.h"
 
 namespace lantern {
 
@@ -27,7 +27,8 @@ void TotalController::setUp() {
     });
     listen(gModuleMgr().gametop(), [this](const GameTop::GAMESTART& start) {
         presenter().stopLoading();
-        if (auto* state = find<TextNode>("lab_state")) state->setText(fmt::format("Game Ready! PID:{}", start.playerid));
+        if (auto* state = find<TextNode>("lab_state"))
+            state->setText(fmt::format("Game Ready! PID:{}", start.playerid));
     });
 }
 

@@ -29,7 +29,8 @@ TextMap getGameState() {
 }
 
 void saveGameState(const TextMap& state) {
-    if (!writeFile(stateFile(), withSignature(toJson(state)))) logWarning("{} cannot be written", stateFile().string());
+    if (!writeFile(stateFile(), withSignature(toJson(state))))
+        logWarning("{} cannot be written", stateFile().string());
 }
 
 }  // namespace lantern

@@ -14,7 +14,8 @@ constexpr double StartDelay = 0.1;
 
 void EnterForegroundLayer::setUp() {
     add<LoginAnimation>();
-    listen(sharedMgr<DataLoadMgr>(), [this](const DataLoadMgr::GAMEDATAREADY&) { keep(loadAndEnterMainScene()); });
+    listen(sharedMgr<DataLoadMgr>(),
+           [this](const DataLoadMgr::GAMEDATAREADY&) { keep(loadAndEnterMainScene()); });
     after(StartDelay, [this] { versionCheck_.emplace([] { gModuleMgr().gametop().StartGame(); }, true); });
 }
 

@@ -54,7 +54,8 @@ void LoginAnimation::flashAt(const Node& place, const std::string& prefix) {
     flash.setOpacity(place.opacity());
 
     const int first = static_cast<int>(runtime().random.between(1, FlashFrames));
-    flash.runAction(sequence(animate({randomFrames(prefix, first, FlashFrames), SecondsPerFrame}), removeNode()));
+    flash.runAction(
+        sequence(animate({randomFrames(prefix, first, FlashFrames), SecondsPerFrame}), removeNode()));
 }
 
 void LoginAnimation::startGlow(Node& glow, double pause) {

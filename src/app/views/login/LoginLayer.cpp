@@ -17,7 +17,8 @@ namespace {
 
 void storeUserName() {
     Settings& settings = runtime().settings;
-    if (settings.getString("username").empty()) settings.setString("username", std::to_string(runtime().clock.seconds()));
+    if (settings.getString("username").empty())
+        settings.setString("username", std::to_string(runtime().clock.seconds()));
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ void LoginLayer::setUp() {
     storeUserName();
 
     listen(sharedMgr<DataLoadMgr>(), [this](const DataLoadMgr::GAMEDATAREADY&) { loginCallBack(); });
-    listen(gViewEvent(), [this](const ViewEventEnum::event_request_serverlist_success&) { showEnterGameView(); });
+    listen(gViewEvent(),
+           [this](const ViewEventEnum::event_request_serverlist_success&) { showEnterGameView(); });
     // The panel's slide blocks input on the running scene, so it waits until this one is.
     performWithDelay(0, [this] { startLogin(); });
 }

@@ -6,8 +6,8 @@ namespace lantern {
 
 class EnterGameView;
 
-/// Leads from the start to the main scene: has the account log in, drops the enter-game panel once the servers
-/// are known, and loads the city when the game's data is ready. It has no button of its own.
+/// Leads from the start to the main scene: has the account log in, drops the enter-game panel once the
+/// servers are known, and loads the city when the game's data is ready. It has no button of its own.
 class LoginLayer : public LayoutView {
 public:
     LoginLayer() : LayoutView("LoginLayer.json") {}

@@ -13,7 +13,8 @@ void MovieLayer::setUp() {
     Sprite& logo = add<Sprite>(gameLogo());
     logo.setPosition(screenSize().center());
     logo.setOpacity(0);
-    logo.runAction(sequence(fadeIn(1), delay(1), fadeOut(1), call([] { presenter().enterScene(SceneName::MainScene); })));
+    logo.runAction(sequence(fadeIn(1), delay(1), fadeOut(1),
+                            call([] { presenter().enterScene(SceneName::MainScene); })));
 }
 
 }  // namespace lantern

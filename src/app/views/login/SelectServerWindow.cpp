@@ -15,7 +15,8 @@ public:
         label("lab_server_name").setText(server.Name);
         image("img_server_state").setImage(ServerMgr::GetServerStatusImage(server.Status));
         if (server.Status == svStatus::maintain) button("btn_server").setOpacity(150);
-        onClick(button("btn_server"), [server] { gViewEvent().dispatch(ViewEventEnum::event_select_server{server}); });
+        onClick(button("btn_server"),
+                [server] { gViewEvent().dispatch(ViewEventEnum::event_select_server{server}); });
     }
 };
 
