@@ -158,7 +158,7 @@ std::optional<int> Sandbox::transact(const std::function<void()>& work) {
 }
 
 bool Sandbox::setErrorField(google::protobuf::Message& reply, int code) {
-    for (const char* name : {"err", "errorcode", "errcode", "error"}) {
+    for (const char* name : {"err", "errorcode", "errcode", "error", "result"}) {
         const auto* field = reply.GetDescriptor()->FindFieldByLowercaseName(name);
         if (!field || field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_INT32) continue;
         reply.GetReflection()->SetInt32(&reply, field, code);

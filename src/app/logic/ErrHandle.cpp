@@ -51,6 +51,10 @@ void PopupTip(Tip tip) {
     presenter().popupTip(tip);
 }
 
+void PopupCodeText(int code) {
+    PopupTip({.content = textOf(code)});
+}
+
 void SureTip(Question question) {
     if (!question.title) question.title = i18n("tip_default_title");
     if (!question.content) question.content = i18n("tip_default_content");

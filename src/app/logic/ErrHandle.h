@@ -11,6 +11,8 @@ namespace lantern::ErrHandle {
 /// Shows `text`, or else the code's own. Two codes that the player cannot act on show nothing.
 void Handle(int code, std::optional<std::string> text = std::nullopt);
 void PopupTip(Tip tip);
+/// The code's own text as a plain tip, under the default title.
+void PopupCodeText(int code);
 void SureTip(Question question);
 /// Says that gold is short and offers the recharge screen.
 void PopGoToRecharge();

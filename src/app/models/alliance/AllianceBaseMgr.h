@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -129,7 +130,7 @@ public:
 private:
     using Reply = tutorial::AllianceBasePB;
     using Request = AllianceRequest;
-    using Handler = std::function<void(const Reply&, const Request&)>;
+    using Granted = void (AllianceBaseMgr::*)(const Reply&, const Request&);
     using Refused = std::function<void(int code)>;
 
     static int playerid();
@@ -138,12 +139,14 @@ private:
     std::optional<int> positionOf(int pid) const;
     AllianceRecord* allianceOf(int pid);
 
+    /// Sends it as it is, and keeps it for its reply.
+    void submit(const Request& request);
     /// Fills in the own id as `cid` if there is none.
     result request(Request request);
-    result requestIfAllowed(Operation operation, const Request& request);
-    result requestAsMember(std::string_view call, Operation operation, const Request& request);
-    result requestAboutMember(std::string_view call, Operation operation, const Request& request);
-    result requestAsOutsider(const Request& request);
+    result requestIfAllowed(Operation operation, const Request& asked);
+    result requestAsMember(std::string_view call, Operation operation, const Request& asked);
+    result requestAboutMember(std::string_view call, Operation operation, const Request& asked);
+    result requestAsOutsider(const Request& asked);
     std::optional<Request> takeRequest(CommandCode reply);
 
     // The rest is the receiving half, in AllianceBaseMgrReplies.cpp.
@@ -152,9 +155,7 @@ private:
     void listenToMembership();
     void listenToManagement();
     /// Pairs each reply with the oldest pending request of its action.
-    void onAnswer(const Command<Reply>& command, Handler granted, Refused refused = nullptr);
-    void onAnswer(const Command<Reply>& command,
-                  void (AllianceBaseMgr::*granted)(const Reply&, const Request&), Refused refused = nullptr);
+    void onAnswer(const Command<Reply>& command, Granted granted, Refused refused = nullptr);
 
     void GetAllianceInfoRsp(const Reply& reply, const Request& request);
     void GetAllianceInfoByAIDRsp(const Reply& reply, const Request&);
@@ -188,9 +189,10 @@ private:
     void onMemberLeft(int pid);
     void onDismissed();
 
-    void mergeAlliance(int aid, tutorial::AllianceInfoPB info);
+    void mergeAlliance(int aid, const tutorial::AllianceInfoPB& info);
     void storeMember(int pid, std::shared_ptr<tutorial::AllianceMemberPB> member);
     void setAllianceOf(int pid, int aid);
+    void takeAllianceOf(int pid, const tutorial::AllianceInfoPB& info);
     void leaveAlliance();
     void reloadAlliance();
     void reloadMembers();

@@ -1,6 +1,8 @@
 #include "app/models/general/DataLoadMgr.h"
 
 #include "app/models/ViewEvents.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/item/ItemCenter.h"
@@ -20,6 +22,8 @@ constexpr FirstRequest ModuleFuncs[] = {
     {"BuffMgr", [] { sharedMgr<BuffMgr>().ReqBuffList(); }},
     {"EquipCardMgr", [] { sharedMgr<EquipCardMgr>().ReqMergeEquipList(); }},
     {"BarracksMgr", [] { sharedMgr<BarracksMgr>().Init(); }},
+    {"AllianceBaseMgr", [] { sharedMgr<AllianceBaseMgr>().Init(); }},
+    {"AllianceExtMgr", [] { sharedMgr<AllianceExtMgr>().GetAllianceRequestHelpList(); }},
 };
 
 }  // namespace

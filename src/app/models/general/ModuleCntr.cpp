@@ -1,5 +1,6 @@
 #include "app/models/general/ModuleCntr.h"
 
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
@@ -24,6 +25,8 @@ namespace {
 void InitMgr() {
     sharedMgr<OtherMgr>();
     sharedMgr<DataLoadMgr>();
+    sharedMgr<AllianceBaseMgr>();
+    sharedMgr<AllianceExtMgr>();
     sharedMgr<BuffMgr>();
     sharedMgr<TimeQueueMgr>();
     sharedMgr<CityMgr>();
