@@ -8,7 +8,8 @@
 namespace lantern::sandbox {
 namespace {
 
-constexpr int FirstPlayerID = 10'001;
+/// In reports, an id up to a million names an object of the world and not a player.
+constexpr int FirstPlayerID = 1'000'001;
 
 }  // namespace
 
