@@ -86,7 +86,8 @@ void listInProfile(Player& player, tutorial::NotityCityListPB& list) {
     entry.set_citylv(block.lv());
     entry.set_citystate(block.blockstate());
     entry.set_warfree(buffs::remaining(player, PropertyAdditionID::WarFreeBuff).has_value());
-    entry.set_embassycapacity(city::marchSize(player, Build_Cate::Build_Embassy));
+    entry.set_embassymarchsize(city::marchSize(player, Build_Cate::Build_Embassy));
+    entry.set_embassycapacity(entry.embassymarchsize());
 }
 
 void signUp(World& world) {

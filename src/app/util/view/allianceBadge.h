@@ -16,8 +16,8 @@ struct BadgeImage {
     int badge_id = 0;
 };
 
-/// An id that is left out is drawn by lot. One that names no flag, or no emblem, leaves that picture out; there
-/// is no emblem without its flag.
+/// An id that is left out is drawn by lot. One that names no flag, or no emblem, leaves that picture out;
+/// there is no emblem without its flag.
 BadgeImage getAllianceBadgeImage(std::optional<int> flag_id = std::nullopt,
                                  std::optional<int> badge_id = std::nullopt);
 BadgeImage getDefaultBadgeImg();
