@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/models/march/MarchRecord.h"
+
+namespace lantern::ViewEventEnum {
+
+/// The server has accepted an expedition.
+struct event_send_army_back {};
+
+/// A march has been sped up, and this is its new record.
+struct event_march_speedup {
+    int queueID = 0;
+    MarchRecord armyData;
+};
+
+/// A march under way has been turned back.
+struct event_callback_army {
+    int armyID = 0;
+    int queueID = 0;
+};
+
+}  // namespace lantern::ViewEventEnum
