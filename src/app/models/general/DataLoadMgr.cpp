@@ -6,6 +6,8 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/item/ItemCenter.h"
+#include "app/models/march/ArmyMgr.h"
+#include "app/models/world/WorldMapMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 #include "base/Log.h"
 
@@ -21,6 +23,8 @@ struct FirstRequest {
 constexpr FirstRequest ModuleFuncs[] = {
     {"BuffMgr", [] { sharedMgr<BuffMgr>().ReqBuffList(); }},
     {"EquipCardMgr", [] { sharedMgr<EquipCardMgr>().ReqMergeEquipList(); }},
+    {"ArmyMgr", [] { sharedMgr<ArmyMgr>().ReqArmyList(); }},
+    {"WorldMapMgr", [] { sharedMgr<WorldMapMgr>().Init(); }},
     {"BarracksMgr", [] { sharedMgr<BarracksMgr>().Init(); }},
     {"AllianceBaseMgr", [] { sharedMgr<AllianceBaseMgr>().Init(); }},
     {"AllianceExtMgr", [] { sharedMgr<AllianceExtMgr>().GetAllianceRequestHelpList(); }},

@@ -8,6 +8,8 @@
 #include "app/models/general/GameTop.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/item/ItemCenter.h"
+#include "app/models/march/ArmyMgr.h"
+#include "app/models/world/WorldMapMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/prayer/PrayMgr.h"
@@ -35,6 +37,8 @@ void InitMgr() {
     sharedMgr<HeroMgr>();
     sharedMgr<EquipCardMgr>();
     sharedMgr<PrayMgr>();
+    sharedMgr<WorldMapMgr>();
+    sharedMgr<ArmyMgr>();
     sharedMgr<ShopMgr>();
     sharedMgr<RechargeMgr>();
 }
