@@ -16,7 +16,8 @@ struct MonsterRow;
 namespace lantern::sandbox {
 
 /// The world map at this moment; make a new one after any change. Resources and monsters are not stored: they
-/// follow from the map's seed, in about the numbers that the tables give, and give way to whatever is put there.
+/// follow from the map's seed, in about the numbers that the tables give, and give way to whatever is put
+/// there.
 class Atlas {
 public:
     explicit Atlas(World& world);

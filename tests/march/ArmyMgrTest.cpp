@@ -26,7 +26,8 @@ TEST_F(ArmyMgrTest, AnArmyIsCountedOverItsGroupsUntilItIsHome) {
 }
 
 TEST_F(ArmyMgrTest, OnlyReinforcementsAndTradeAreSpacedEachByItself) {
-    const Expedition help{.troop = {{80000, 10}}, .targetPos = at(110), .cate = BattleQueue_Help, .playerID = Rival};
+    const Expedition help{
+        .troop = {{80000, 10}}, .targetPos = at(110), .cate = BattleQueue_Help, .playerID = Rival};
     armies.ReqToBattle(help);
     armies.ReqBusiness(at(110), Rival, {{357, 1000}});
     pass(WholeDefine::HelpIntervalTime - 1);
@@ -62,7 +63,8 @@ TEST_F(ArmyMgrTest, ARefusalShowsItsTipAndAnnouncesNothing) {
     receive(STC_REQUEST_ARMY_EXPEDITION_BACK);
     receiveText(STC_BACK_BATTLEQUEUE_BACK, "armyID: 4 queueID: 0");
     receiveText(STC_BACK_BATTLEQUEUE_BACK, "armyID: 5 queueID: 9");
-    receiveText(STC_SPEED_UP_BATTLEQUEUE_BACK, "queueID: 9 armyData { queueID: 9 timeInfo { remaining: 45 } }");
+    receiveText(STC_SPEED_UP_BATTLEQUEUE_BACK,
+                "queueID: 9 armyData { queueID: 9 timeInfo { remaining: 45 } }");
     pass(5);
     EXPECT_THAT(accepted, SizeIs(1));
     EXPECT_THAT(recalled, ElementsAre(FieldsAre(5, 9)));

@@ -5,6 +5,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 #include "app/util/rules/i18n.h"
+#include "protocol/globalcmd/GameAlliance.h"
 #include "protocol/globalcmd/Notity.h"
 #include "protocol/globalcmd/Troop.h"
 #include "tests/world/ScriptedWorld.h"
@@ -37,14 +38,18 @@ protected:
     }
 
     void addCity(int x, int playerID, int allianceID, int warFree = 0) {
-        const std::string owner = fmt::format("playerID: {} cityID {{ ObjectID: 30000 PrivateID: 1 }}", playerID);
+        const std::string owner =
+            fmt::format("playerID: {} cityID {{ ObjectID: 30000 PrivateID: 1 }}", playerID);
         pushTiles(tile(x, Block_City, owner));
-        receiveText(STC_NOTITY_PLAYERDATA, fmt::format("listData {{ playerID: {} aid: {} }}", playerID, allianceID));
+        receiveText(STC_NOTITY_PLAYERDATA,
+                    fmt::format("listData {{ playerID: {} aid: {} }}", playerID, allianceID));
         receiveText(STC_NOTITY_CITYDATA, fmt::format("listData {{ {} warFree: {} }}", owner, warFree));
     }
 
     void joinAlliance(int allianceID) {
-        JOIN
+        sharedMgr<AllianceBaseMgr>().GetPlayerInfo();
+        receiveText(STC_ALLIANCE_GET_PLAYERINFO_BACK,
+                    fmt::format("playerInfo {{ pid: {} aid: {} }}", Me, allianceID));
     }
 };
 

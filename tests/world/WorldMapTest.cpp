@@ -18,8 +18,9 @@ protected:
     /// Its queue id is a hundred more than its army's.
     static std::string march(const char* list, int armyID, BattleQueue_Cate cate, int remaining = 60,
                              const std::string& more = "", int playerID = Me) {
-        return fmt::format("{} {{ {} queueID: {} cate: {} timeInfo {{ timeID: {} remaining: {} }} {} }} ", list,
-                           army(armyID, playerID), 100 + armyID, static_cast<int>(cate), armyID, remaining, more);
+        return fmt::format("{} {{ {} queueID: {} cate: {} timeInfo {{ timeID: {} remaining: {} }} {} }} ",
+                           list, army(armyID, playerID), 100 + armyID, static_cast<int>(cate), armyID,
+                           remaining, more);
     }
 
     static std::string gathering(int armyID, int playerID = Me) {

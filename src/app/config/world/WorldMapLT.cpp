@@ -28,7 +28,8 @@ std::optional<Field> loggedColumn(const KeyIndex<Row>& index, int blockID, Field
 }  // namespace
 
 WorldMapLT::WorldMapLT(const Tables& tables)
-    : resourceGather_(indexBy(tables.rows<ResourceGatherRow>("L_ResourceGather"), &ResourceGatherRow::BlockID)),
+    : resourceGather_(
+          indexBy(tables.rows<ResourceGatherRow>("L_ResourceGather"), &ResourceGatherRow::BlockID)),
       monster_(indexBy(tables.rows<MonsterRow>("L_Monster"), &MonsterRow::BlockID)),
       animations_(
           indexBy(tables.rows<MonsterAnimationRow>("L_MonsterAnimation"), &MonsterAnimationRow::MonsterID)) {

@@ -5,11 +5,10 @@
 #include "app/config/world/MarchTerms.h"
 #include "app/constant/Build_Cate.h"
 #include "app/logic/troop/BarracksLogic.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
-#include "app/models/player/OtherMgr.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 #include "app/models/world/WorldMapMgr.h"
 #include "app/util/rules/i18n.h"
@@ -38,8 +37,7 @@ std::shared_ptr<const BlockData> blockAt(WorldPoint point) {
 }
 
 int ownAllianceID() {
-    const auto* record = sharedMgr<OtherMgr>().GetPlayerDataEx(sharedMgr<PlayerMgr>().GetPlayerid());
-    return record ? record->aid() : 0;
+    return sharedMgr<AllianceBaseMgr>().GetAllianceID().value_or(0);
 }
 
 bool isPeaceful(const BlockData& target, BattleQueue_Cate cate) {

@@ -9,6 +9,7 @@
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/world/WorldMapMgr.h"
 #include "app/util/rules/i18n.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/GameAlliance.h"
@@ -280,17 +281,18 @@ void AllianceExtMgr::AllianceDeclareBattleDataRsp(const tutorial::DeclareBattleL
     decTimeList_.clear();
     state_.declareList.clear();
     state_.beDeclareList.clear();
-    for (const tutorial::DeclareBattlePB& rally : reply.declarelist())
+    for (const tutorial::RallyPB& rally : reply.declarelist())
         startArmies(state_.declareList.emplace_back(startRally(rally)));
-    for (const tutorial::DeclareBattlePB& rally : reply.bedeclarelist())
+    for (const tutorial::RallyPB& rally : reply.bedeclarelist())
         state_.beDeclareList.push_back(startRally(rally));
 
     for (const DeclareBattleRecord& rally : state_.declareList)
         gViewEvent().dispatch(event_declaredata_change{rally});
+    if (const auto home = WorldMapMgr::GetCurrentCityPoint()) sharedMgr<WorldMapMgr>().ReqMapData(*home);
     gViewEvent().dispatch(event_declaredata_back{});
 }
 
-DeclareBattleRecord AllianceExtMgr::startRally(const tutorial::DeclareBattlePB& rally) {
+DeclareBattleRecord AllianceExtMgr::startRally(const tutorial::RallyPB& rally) {
     DeclareBattleRecord record{.declareID = rally.declareid(),
                                .atkData = rally.atkdata(),
                                .defData = rally.defdata(),

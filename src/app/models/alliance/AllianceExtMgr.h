@@ -143,7 +143,7 @@ private:
     void RequestAllianceBattleInfoRsp(const tutorial::AllianceBattleInfoPB& reply);
 
     void storeStock(const tutorial::AllianceShopPB& reply);
-    DeclareBattleRecord startRally(const tutorial::DeclareBattlePB& rally);
+    DeclareBattleRecord startRally(const tutorial::RallyPB& rally);
     void startArmies(DeclareBattleRecord& rally);
     /// False if no time is left.
     bool countDown(const TimeInfo& timeInfo);

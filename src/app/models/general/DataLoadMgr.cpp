@@ -7,8 +7,8 @@
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/item/ItemCenter.h"
 #include "app/models/march/ArmyMgr.h"
-#include "app/models/world/WorldMapMgr.h"
 #include "app/models/troop/BarracksMgr.h"
+#include "app/models/world/WorldMapMgr.h"
 #include "base/Log.h"
 
 namespace lantern {

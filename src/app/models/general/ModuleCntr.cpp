@@ -9,7 +9,6 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/item/ItemCenter.h"
 #include "app/models/march/ArmyMgr.h"
-#include "app/models/world/WorldMapMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/prayer/PrayMgr.h"
@@ -18,6 +17,7 @@
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/troop/BarracksMgr.h"
+#include "app/models/world/WorldMapMgr.h"
 
 namespace lantern {
 namespace {

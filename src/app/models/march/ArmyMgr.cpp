@@ -84,7 +84,8 @@ void ArmyMgr::ReqToBattle(const Expedition& order) {
     report(order);
 }
 
-void ArmyMgr::ReqBusiness(WorldPoint targetPos, int playerID, const Amounts& resource, BattleQueue_Cate cate) {
+void ArmyMgr::ReqBusiness(WorldPoint targetPos, int playerID, const Amounts& resource,
+                          BattleQueue_Cate cate) {
     if (!takeTurn(resourceTime_, WholeDefine::BusinessIntervalTime))
         return ErrHandle::PopupTip({.content = i18n("tip_Business_time_tip")});
 

@@ -60,12 +60,13 @@ BlockData::BlockData(const tutorial::BlockDataPB& record)
 }
 
 void BlockData::startGathering(const tutorial::GatherDataPB& received) {
-    gatherData_ = std::make_shared<GatherData>(GatherData{.armyInfo = readArmyInfo(received.armyinfo()),
-                                                          .resource = static_cast<double>(received.resource()),
-                                                          .maxGather = received.maxgather(),
-                                                          .gatherSpeed = received.gatherspeed(),
-                                                          .resourcePoint = worldPoint(received.resourcepoint()),
-                                                          .timeInfo = makeTimeInfo(received.timeinfo())});
+    gatherData_ =
+        std::make_shared<GatherData>(GatherData{.armyInfo = readArmyInfo(received.armyinfo()),
+                                                .resource = static_cast<double>(received.resource()),
+                                                .maxGather = received.maxgather(),
+                                                .gatherSpeed = received.gatherspeed(),
+                                                .resourcePoint = worldPoint(received.resourcepoint()),
+                                                .timeInfo = makeTimeInfo(received.timeinfo())});
     const auto seconds = static_cast<double>(received.timeinfo().interval());
     const TimerItem::Field haul{
         .value = gatherData_->resource,

@@ -11,8 +11,9 @@ namespace {
 
 void showRefusal(int code) {
     if (code != Err_Site_Exsit && code != Err_SiteNum) return ErrHandle::Handle(code);
-    ErrHandle::PopupTip({.title = i18n("collect_title"),
-                         .content = code == Err_SiteNum ? i18n("collect_fullnum") : i18n("collect_site_exsit")});
+    ErrHandle::PopupTip(
+        {.title = i18n("collect_title"),
+         .content = code == Err_SiteNum ? i18n("collect_fullnum") : i18n("collect_site_exsit")});
 }
 
 }  // namespace

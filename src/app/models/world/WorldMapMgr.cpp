@@ -25,7 +25,8 @@ using WholeDefine::ScreenX;
 using WholeDefine::ScreenY;
 
 bool isWithinScreens(double screens, WorldPoint centre, WorldPoint point) {
-    return std::abs(centre.x - point.x) <= screens * ScreenX && std::abs(centre.y - point.y) <= screens * ScreenY;
+    return std::abs(centre.x - point.x) <= screens * ScreenX &&
+           std::abs(centre.y - point.y) <= screens * ScreenY;
 }
 
 std::optional<WorldPoint> pointOfCity(IdPair cityID) {
@@ -241,7 +242,8 @@ void WorldMapMgr::onCityMoved(const tutorial::MoveCityPB& reply) {
 }
 
 void WorldMapMgr::onTutorialTile(const tutorial::CreateCityPB& reply) {
-    if (reply.err() != Err_None) return logWarning("The tutorial's resource tile was refused: {}", reply.err());
+    if (reply.err() != Err_None)
+        return logWarning("The tutorial's resource tile was refused: {}", reply.err());
     createResourcePoint_ = worldPoint(reply.point());
 }
 

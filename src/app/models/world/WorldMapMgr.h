@@ -20,8 +20,8 @@ class PlayerPointPB;
 
 namespace lantern {
 
-/// Mirrors the tiles of the world map that the server has sent, and with them every march. It asks for more as
-/// the view moves, and carries the map's actions that are no marches. No tile is dropped during a game.
+/// Mirrors the tiles of the world map that the server has sent, and with them every march. It asks for more
+/// as the view moves, and carries the map's actions that are no marches. No tile is dropped during a game.
 class WorldMapMgr : public Manager, public QueueOwner {
 public:
     WorldMapMgr();
