@@ -8,6 +8,8 @@ namespace lantern {
 namespace {
 
 constexpr double portraitRadius = 50;
+/// Larger than the disc, so that the picture's square rim is cut off.
+constexpr Size portraitSize{114, 114};
 
 }  // namespace
 
@@ -16,7 +18,7 @@ CommonController::CommonController() : UIViewController("common_bk_2.json") {
     auto& disc = frame.add<ClipNode>();
     disc.setPosition(frame.size().center());
     disc.setClipCircle({}, portraitRadius);
-    disc.add<UIImage>("avatar_10004.png").setSize({2 * portraitRadius, 2 * portraitRadius});
+    disc.add<UIImage>("avatar_10004.png").setSize(portraitSize);
 }
 
 }  // namespace lantern
