@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "app/constant/WholeDefine.h"
+
+namespace lantern {
+class MailItem;
+}
+
+/// The mailbox as its tabs show it.
+namespace lantern::MailLogic {
+
+/// The mails of one tab, newest first, with their texts built anew. They are good until the next message.
+std::vector<const MailItem*> GetMailList(MailType mailType);
+/// The unread mails of one tab, or with `ALL_MAIL` of all three.
+int GetNewSize(MailType mailType);
+
+}  // namespace lantern::MailLogic

@@ -1,0 +1,153 @@
+#include "app/models/comment/CommentMgr.h"
+
+#include "app/command/comment/CommentCmd.h"
+#include "app/constant/ErrDefine.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/filterEmoji.h"
+#include "protocol/globalcmd/Comments.h"
+
+namespace lantern {
+namespace {
+
+int ownID() {
+    return sharedMgr<PlayerMgr>().GetPlayerid();
+}
+
+/// False, after telling the player why, for a refusal.
+bool isGranted(const CommentMgr::Board& reply) {
+    if (reply.err() != Err_None) ErrHandle::Handle(reply.err());
+    return reply.err() == Err_None;
+}
+
+void append(CommentMgr::Board& board, const CommentMgr::Board& page) {
+    for (tutorial::BoardMessagePB comment : page.messagelist()) {
+        comment.set_content(filterEmoji(comment.content()));
+        comment.set_playername(filterEmoji(comment.playername()));
+        *board.add_messagelist() = std::move(comment);
+    }
+}
+
+}  // namespace
+
+CommentMgr::CommentMgr() {
+    onReply(STC_LOAD_COMMENTS_BACK, &CommentMgr::onOwnPage);
+    onReply(STC_REQUEST_OTHER_COMMENTS_BACK, &CommentMgr::onOtherPage);
+    onReply(STC_COMMENT_BACK, &CommentMgr::onPosted);
+    onReply(STC_DEL_COMMENT_BACK, &CommentMgr::onDeleted);
+    onReply(STC_NOTIFY_NEW_COMMENT, &CommentMgr::onNewComment);
+    onReply(STC_REQUEST_COMMENTS_BLACKLIST_BACK, &CommentMgr::onBlackList);
+    onReply(STC_ADD_COMMENTS_BLACKLIST_BACK, &CommentMgr::onBlocked);
+    onReply(STC_REMOVE_COMMENTS_BLACKLIST_BACK, &CommentMgr::onUnblocked);
+    CommentCmd::registerallpbfiles();
+}
+
+void CommentMgr::Refresh() {
+    boards_.clear();
+    otherPages_.clear();
+    newComments_ = 0;
+    blackList_.clear();
+    removalID_ = 0;
+}
+
+const CommentMgr::Board* CommentMgr::GetComments(std::optional<int> playerID) {
+    const int ownerID = playerID.value_or(ownID());
+    if (ownerID == ownID()) {
+        newComments_ = 0;
+        gViewEvent().dispatch(ViewEventEnum::event_new_comment{});
+    }
+    const auto found = boards_.find(ownerID);
+    return found == boards_.end() ? nullptr : &found->second;
+}
+
+void CommentMgr::LoadComments(int start, int size) {
+    ownPage_ = {start, size};
+    CommentCmd::sendLoadSelfComments(start, size);
+}
+
+void CommentMgr::RequestOtherComments(int playerID, int start, int size) {
+    otherPages_[playerID] = {start, size};
+    CommentCmd::sendRequestOtherComments(playerID, start, size);
+}
+
+void CommentMgr::Comment(int playerID, const std::string& content) {
+    CommentCmd::sendComment(playerID, content);
+}
+
+void CommentMgr::DelComment(int messageID) {
+    CommentCmd::sendDelComment(messageID);
+}
+
+void CommentMgr::ReqBlackList() {
+    CommentCmd::sendGetBlackList();
+}
+
+void CommentMgr::AddBlackList(int playerID) {
+    CommentCmd::sendAddBlockList(playerID);
+}
+
+void CommentMgr::RemoveBlockList(int playerID) {
+    removalID_ = playerID;
+    CommentCmd::sendRemoveBlockList(playerID);
+}
+
+void CommentMgr::onOwnPage(const Board& reply) {
+    if (!isGranted(reply)) return;
+    if (const std::optional<Page> next = storePage(ownID(), ownPage_, reply))
+        LoadComments(next->start, next->size);
+}
+
+void CommentMgr::onOtherPage(const Board& reply) {
+    if (!isGranted(reply)) return;
+    const int ownerID = reply.playerid();
+    if (const std::optional<Page> next = storePage(ownerID, otherPages_[ownerID], reply))
+        RequestOtherComments(ownerID, next->start, next->size);
+}
+
+std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, const Board& reply) {
+    if (page.start == DEFAULT_START || !boards_.contains(ownerID))
+        boards_[ownerID] = reply;
+    else
+        append(boards_[ownerID], reply);
+
+    if (reply.messagelist_size() == page.size) return Page{page.start + page.size, page.size};
+    gViewEvent().dispatch(ViewEventEnum::event_refresh_comment_list{ownerID});
+    return std::nullopt;
+}
+
+void CommentMgr::onPosted(const Board& reply) {
+    if (isGranted(reply)) RequestOtherComments(reply.playerid());
+}
+
+void CommentMgr::onDeleted(const Board& reply) {
+    if (isGranted(reply)) LoadComments();
+}
+
+void CommentMgr::onNewComment(const NoBody&) {
+    ++newComments_;
+    gViewEvent().dispatch(ViewEventEnum::event_new_comment{});
+    LoadComments();
+}
+
+void CommentMgr::onBlackList(const Board& reply) {
+    // The player did not ask for it, so a refusal gets no tip.
+    if (reply.err() == Err_None) SetBlackList(reply.blacklist());
+}
+
+void CommentMgr::onBlocked(const Board& reply) {
+    if (isGranted(reply)) SetBlackList(reply.blacklist());
+}
+
+void CommentMgr::onUnblocked(const Board& reply) {
+    if (isGranted(reply)) {
+        SetBlackList(reply.blacklist());
+        gViewEvent().dispatch(ViewEventEnum::event_blacklist_remove{removalID_});
+    }
+    presenter().stopWaiting();
+}
+
+void CommentMgr::SetBlackList(const google::protobuf::RepeatedField<int>& playerIDs) {
+    blackList_ = std::set(playerIDs.begin(), playerIDs.end());
+}
+
+}  // namespace lantern

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/models/Manager.h"
+#include "app/models/comment/CommentEvents.h"
+#include "protocol/proto/AllianceMessageBoardPB.pb.h"
+
+namespace lantern {
+
+/// Mirrors the comment boards of players, and the black list that also hides a player's chat lines.
+/// A board is loaded whole: each full page asks for the next, and one event follows the last.
+class CommentMgr : public Manager {
+public:
+    using Board = tutorial::AllianceMessageBoardPB;
+
+    static constexpr int DEFAULT_START = 0;
+    static constexpr int DEFAULT_SIZE = 20;
+
+    CommentMgr();
+    void Refresh() override;
+
+    /// Null for a board that is not loaded. Asking for the own one counts as reading its new comments.
+    const Board* GetComments(std::optional<int> playerID = std::nullopt);
+    int getNewComment() const { return newComments_; }
+
+    void LoadComments(int start = DEFAULT_START, int size = DEFAULT_SIZE);
+    void RequestOtherComments(int playerID, int start = DEFAULT_START, int size = DEFAULT_SIZE);
+    void Comment(int playerID, const std::string& content);
+    void DelComment(int messageID);
+
+    bool CheckInBlackList(int playerID) const { return blackList_.contains(playerID); }
+    std::vector<int> getBlackList() const { return {blackList_.begin(), blackList_.end()}; }
+
+    // The list changes only when the server answers, and then to what the server says.
+    void ReqBlackList();
+    void AddBlackList(int playerID);
+    /// Its reply stops the busy blocker.
+    void RemoveBlockList(int playerID);
+
+private:
+    /// The range of a board's latest request; the reply does not repeat it.
+    struct Page {
+        int start = DEFAULT_START;
+        int size = DEFAULT_SIZE;
+    };
+
+    void onOwnPage(const Board& reply);
+    void onOtherPage(const Board& reply);
+    /// Returns the page to ask for next, or announces that the board is complete.
+    std::optional<Page> storePage(int ownerID, Page page, const Board& reply);
+    void onPosted(const Board& reply);
+    void onDeleted(const Board& reply);
+    void onNewComment(const NoBody&);
+
+    void onBlackList(const Board& reply);
+    void onBlocked(const Board& reply);
+    void onUnblocked(const Board& reply);
+    void SetBlackList(const google::protobuf::RepeatedField<int>& playerIDs);
+
+    std::map<int, Board> boards_;
+    Page ownPage_;
+    std::map<int, Page> otherPages_;
+    int newComments_ = 0;
+    std::set<int> blackList_;
+    int removalID_ = 0;
+};
+
+}  // namespace lantern

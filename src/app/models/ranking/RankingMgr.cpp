@@ -1,0 +1,45 @@
+#include "app/models/ranking/RankingMgr.h"
+
+#include "app/constant/ErrDefine.h"
+#include "protocol/globalcmd/Rank.h"
+
+namespace lantern {
+
+RankingMgr::RankingMgr() {
+    onReply(STC_REQUEST_RANKING_LIST_BACK, &RankingMgr::onRankingList);
+    RankCmd::registerallpbfiles();
+}
+
+void RankingMgr::Refresh() {
+    lists_.clear();
+}
+
+void RankingMgr::ReqRankingList(RankingListType type, RankRange range) {
+    RankCmd::sendReqRankingList(type, range);
+}
+
+void RankingMgr::ReqActivityRankingList(RankingListType type, RankRange range, int eventID) {
+    RankCmd::sendReqActivityRankingList(type, range, eventID);
+}
+
+const tutorial::RankingListPB* RankingMgr::GetRankList(RankingListType type,
+                                                       std::optional<int> eventID) const {
+    const auto list = lists_.find(type);
+    if (list == lists_.end()) return nullptr;
+    const Replies& replies = list->second;
+    const auto found = replies.byEvent.find(eventID.value_or(replies.latestEvent));
+    return found == replies.byEvent.end() ? nullptr : &found->second;
+}
+
+void RankingMgr::onRankingList(const tutorial::RankingListPB& reply) {
+    const RankingListType type{reply.rankingtype()};
+    const bool refused = reply.err() != Err_None;
+    if (!refused) {
+        Replies& replies = lists_[type];
+        replies.byEvent[reply.extraid()] = reply;
+        replies.latestEvent = reply.extraid();
+    }
+    dispatch(RankingEvent{type, refused});
+}
+
+}  // namespace lantern
