@@ -18,7 +18,7 @@ struct BuildingEvent;
 /// the building is gone. A screen's own layout has the root style `buildingScreen`, which leaves room for the
 /// header:
 ///
-///     FarmViewController::FarmViewController() : BuildingBaseController("farm.json") {}
+///     FarmViewController::FarmViewController(IdPair farm) : BuildingBaseController(farm, "farm.json") {}
 ///
 ///     void FarmViewController::refreshView() {
 ///         BuildingBaseController::refreshView();
@@ -28,10 +28,7 @@ struct BuildingEvent;
 /// An override of any hook calls the base's first.
 class BuildingBaseController : public UIViewController {
 public:
-    explicit BuildingBaseController(std::string_view layoutFile = {});
-
-    /// Once, before the screen is pushed.
-    virtual void setBuildingID(IdPair building);
+    explicit BuildingBaseController(IdPair building, std::string_view layoutFile = {});
 
 protected:
     IdPair buildingID() const { return building_; }

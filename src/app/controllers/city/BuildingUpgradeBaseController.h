@@ -20,11 +20,8 @@ enum class BuildingUpgradeBaseEnum { Upgrade = 1, Building = 2, Technology = 3 }
 /// hook calls the base's first.
 class BuildingUpgradeBaseController : public UIViewController {
 public:
-    explicit BuildingUpgradeBaseController(BuildingUpgradeBaseEnum kind);
-
-    /// The building or research, once, before the screen is pushed. A building that is yet to be built has no
-    /// `PrivateID`.
-    virtual void setBuildingID(IdPair subject);
+    /// The subject is the building or research. A building that is yet to be built has no `PrivateID`.
+    BuildingUpgradeBaseController(BuildingUpgradeBaseEnum kind, IdPair subject);
 
 protected:
     IdPair subject() const { return subject_; }
