@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/models/task/TaskItem.h"
+
+/// Picks empire tasks for the screens. What comes first is the designers' order, not the server's, and a task
+/// that an order does not list is never picked by it.
+namespace lantern::TaskLogic {
+
+using Tasks = std::vector<TaskItem>;
+
+struct TasksByKind {
+    Tasks construction;
+    Tasks technology;
+    Tasks collection;
+};
+
+/// The first pending task, and the first that can be claimed.
+std::optional<TaskItem> GetRecommendTask();
+std::optional<TaskItem> GetrEecommendFinishTask();
+/// The same in the order of battle tasks.
+std::optional<TaskItem> GetRecommendBattleTask();
+std::optional<TaskItem> GetFinishRecommendBattleTask();
+
+/// The one of these that comes first, whatever its state.
+std::optional<TaskItem> SortTask(const Tasks& tasks);
+std::optional<TaskItem> SortBattleTask(const Tasks& tasks);
+
+/// The first five that can be claimed.
+Tasks GetFinishedTask(const Tasks& tasks);
+TasksByKind GetCTCList(const Tasks& tasks);
+
+}  // namespace lantern::TaskLogic

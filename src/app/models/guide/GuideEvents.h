@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/constant/WholeDefine.h"
+
+namespace lantern {
+
+/// On GuideMgr: the server's record has turned a guide finished. A screen whose drawing ends a waiting step
+/// dispatches it there too.
+struct GuideFinishEvent {
+    guideID guide;
+};
+
+}  // namespace lantern
