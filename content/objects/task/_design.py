@@ -1,0 +1,1 @@
+../../tables/task/_design.py
