@@ -11,10 +11,11 @@ namespace {
 
 using enum guideID;
 
-constexpr std::array AllGuides{op_Welcome, op_BuildFarm, op_BuildStone, op_BuildBarrack, op_BuildAcademy,
-    op_BuildThirdIn, op_Gather, op_Expedition, op_ShowHero, op_EquipCard, op_AddSkill, op_ChangeHero,
-    op_ProductTroop, op_ResearchTechnology, op_MergeEquip, op_GetGift, op_FinishDailyQuest, op_JoinAlliance,
-    op_Recommended};
+constexpr std::array AllGuides{op_Welcome,          op_BuildFarm,          op_BuildStone, op_BuildBarrack,
+                               op_BuildAcademy,     op_BuildThirdIn,       op_Gather,     op_Expedition,
+                               op_ShowHero,         op_EquipCard,          op_AddSkill,   op_ChangeHero,
+                               op_ProductTroop,     op_ResearchTechnology, op_MergeEquip, op_GetGift,
+                               op_FinishDailyQuest, op_JoinAlliance,       op_Recommended};
 
 tutorial::StepStatePB guideStates(Player& player, const NoBody& = {}) {
     const auto& open = player.state<GuideState>().open();

@@ -11,10 +11,6 @@
 namespace lantern::ErrHandle {
 namespace {
 
-std::string textOf(int code) {
-    return findText(fmt::format("tip_errdefine_{}", code)).value_or(fmt::format("errcode={}", code));
-}
-
 void offerRecharge(Tip& tip) {
     tip.btnTitle = i18n("tip_error_recharge_title");
     tip.callback = [] { presenter().openRecharge(); };
@@ -33,6 +29,10 @@ void explainRefusedBuff(Tip& tip) {
 }
 
 }  // namespace
+
+std::string textOf(int code) {
+    return findText(fmt::format("tip_errdefine_{}", code)).value_or(fmt::format("errcode={}", code));
+}
 
 void Handle(int code, std::optional<std::string> text) {
     logInfo("ErrHandle.Handle errcode={}", code);

@@ -8,6 +8,8 @@
 /// Turns a failed result code into a tip, and opens the plain tip and question windows.
 namespace lantern::ErrHandle {
 
+/// The code's own text, or its number when it has none.
+std::string textOf(int code);
 /// Shows `text`, or else the code's own. Two codes that the player cannot act on show nothing.
 void Handle(int code, std::optional<std::string> text = std::nullopt);
 void PopupTip(Tip tip);

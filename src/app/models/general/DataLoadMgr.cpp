@@ -5,8 +5,10 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/item/ItemCenter.h"
 #include "app/models/march/ArmyMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 #include "app/models/world/WorldMapMgr.h"
 #include "base/Log.h"
@@ -22,6 +24,8 @@ struct FirstRequest {
 
 constexpr FirstRequest ModuleFuncs[] = {
     {"BuffMgr", [] { sharedMgr<BuffMgr>().ReqBuffList(); }},
+    {"TaskMgr", [] { sharedMgr<TaskMgr>().InitTask(); }},
+    {"GuideMgr", [] { sharedMgr<GuideMgr>().RequestGuideData(); }},
     {"EquipCardMgr", [] { sharedMgr<EquipCardMgr>().ReqMergeEquipList(); }},
     {"ArmyMgr", [] { sharedMgr<ArmyMgr>().ReqArmyList(); }},
     {"WorldMapMgr", [] { sharedMgr<WorldMapMgr>().Init(); }},

@@ -35,7 +35,8 @@ struct QuestKind {
 
 constexpr std::array<QuestKind, 3> QuestKinds{{
     {DAILY_TASK, QueueType::DailyQuestProQue, Vip_cate::DailyQuestAutoComplete, InfoType::DailyTask},
-    {ALLIANCE_TASK, QueueType::AllianceQuestProQue, Vip_cate::AllianceQuestAutoComplete, InfoType::AllianceTask},
+    {ALLIANCE_TASK, QueueType::AllianceQuestProQue, Vip_cate::AllianceQuestAutoComplete,
+     InfoType::AllianceTask},
     {ONLINE_TASK, QueueType::OnlineQuestProQue, std::nullopt, std::nullopt},
 }};
 
@@ -249,9 +250,11 @@ void TaskMgr::AutoFinishRsp(const tutorial::QuestCatePB& push) {
 }
 
 void TaskMgr::getEmpireTaskListRsp(const tutorial::GroupTaskPB& reply) {
-    categories_[EMPIRE_TASK].record.TaskList =
-        std::vector<TaskItem>(reply.taskgroup().begin(), reply.taskgroup().end());
-    dispatch(TaskEvent{EMPIRE_TASK});
+    if (reply.error() == Err_None) {
+        categories_[EMPIRE_TASK].record.TaskList =
+            std::vector<TaskItem>(reply.taskgroup().begin(), reply.taskgroup().end());
+        dispatch(TaskEvent{EMPIRE_TASK});
+    }
     markAnswered(EMPIRE_TASK);
 }
 
