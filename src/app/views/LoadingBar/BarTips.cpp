@@ -1,0 +1,43 @@
+#include "app/views/LoadingBar/BarTips.h"
+
+#include <utility>
+
+#include "app/util/view/fitting.h"
+#include "engine/Action.h"
+#include "engine/Label.h"
+
+namespace lantern {
+
+namespace {
+
+constexpr double fadeSeconds = 2;
+
+}  // namespace
+
+BarTips::BarTips(Label& label, Tips tips) : label_(label) {
+    if (auto* text = std::get_if<std::string>(&tips))
+        setTipText(std::move(*text));
+    else
+        turns_ = std::get<std::vector<std::string>>(std::move(tips));
+    changeTip();
+}
+
+void BarTips::setTipText(std::string text) {
+    label_.setText(std::move(text));
+}
+
+void BarTips::runTipAction() {
+    label_.stopAllActions();
+    next_ = 0;
+    changeTip();
+    label_.runAction(
+        forever(sequence(fadeIn(fadeSeconds), fadeOut(fadeSeconds), call([this] { changeTip(); }))));
+}
+
+void BarTips::changeTip() {
+    if (turns_.empty()) return;
+    setShortenedText(label_, turns_[next_]);
+    next_ = (next_ + 1) % turns_.size();
+}
+
+}  // namespace lantern

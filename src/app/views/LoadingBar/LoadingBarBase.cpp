@@ -1,0 +1,160 @@
+#include "app/views/LoadingBar/LoadingBarBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/ParticleSystem.h"
+#include "framework/ui/UILoadingBar.h"
+
+namespace lantern {
+
+namespace {
+
+constexpr double lightScale = 1.2;
+/// Between the track's ends and the texts.
+constexpr double textMargin = 15;
+/// What a tip leaves to the other text: enough for a time with days, or a share of a long bar.
+constexpr double leastTextWidth = 96;
+constexpr double textShare = 0.38;
+
+Size grown(Size size, Vec2 growth) {
+    return {size.width + growth.x, size.height + growth.y};
+}
+
+/// Puts a label at the end of the track that its text is aligned to.
+void placeText(Label& label, double width, Size track) {
+    label.setWraps(false);
+    label.setBox({width, track.height});
+    const double middle = track.height / 2;
+    switch (label.style().align) {
+        case TextAlign::Left: label.align(anchor::left, {textMargin, middle}); break;
+        case TextAlign::Center: label.align(anchor::center, track.center()); break;
+        case TextAlign::Right: label.align(anchor::right, {track.width - textMargin, middle}); break;
+    }
+}
+
+}  // namespace
+
+LoadingBarBase::LoadingBarBase(const Options& options)
+    : LoadingBarBase(layoutOf(options.lbType), options.size) {
+    setLBText(options.text);
+}
+
+LoadingBarBase::LoadingBarBase(std::string_view layoutFile, std::optional<Size> size)
+    : LayoutView(layoutFile),
+      track_(widget("panel_progressbar")),
+      fill_(progress("progressbar")),
+      light_(image("img_progress_light")),
+      text_(label("lab_countdown")) {
+    light_.setScale(lightScale);
+    fill_.setPercent(0);
+    addLightEffect();
+    setLBSize(size.value_or(this->size()));
+}
+
+std::string_view LoadingBarBase::layoutOf(BarKind kind) {
+    return kind == BarKind::round_edge ? "laodingbar_common_2.json" : "loadingbar_common.json";
+}
+
+void LoadingBarBase::setLBPercent(double percent) {
+    fill_.setPercent(std::abs(percent));
+    placeLight();
+}
+
+double LoadingBarBase::percent() const {
+    return fill_.percent();
+}
+
+void LoadingBarBase::setLBText(std::string text) {
+    text_.setText(std::move(text));
+}
+
+void LoadingBarBase::refreshView(double percent, std::string text) {
+    setLBPercent(percent);
+    setLBText(std::move(text));
+}
+
+void LoadingBarBase::setLBTexture(std::string_view barImage, std::string_view backgroundImage) {
+    if (!barImage.empty()) fill_.setImage(barImage);
+    if (!backgroundImage.empty()) image("img_progressbar_bk").setImage(backgroundImage);
+}
+
+void LoadingBarBase::setLBSize(Size size) {
+    const Vec2 growth = size.at(anchor::topRight) - this->size().at(anchor::topRight);
+    Node& panel = widget("panel");
+    for (const NodePtr& beside : panel.children()) {
+        if (beside.get() == &track_) continue;
+        const bool follows = beside->position().x > track_.position().x;
+        beside->setPosition(beside->position() + Vec2(follows ? growth.x : 0, growth.y / 2));
+    }
+    panel.setSize(size);
+    setSize(size);
+    resizeTrack(grown(track_.size(), growth));
+}
+
+void LoadingBarBase::resizeTrack(Size size) {
+    const Vec2 growth = size.at(anchor::topRight) - track_.size().at(anchor::topRight);
+    track_.setSize(size);
+    for (Node* layer : {&widget("img_progressbar_bk"), static_cast<Node*>(&fill_)}) {
+        layer->setSize(grown(layer->size(), growth));
+        layer->setPosition(size.center());
+    }
+    placeTexts(size);
+    placeLight();
+}
+
+void LoadingBarBase::placeTexts(Size track) {
+    const double room = track.width - 2 * textMargin;
+    auto* tip = track_.find<Label>("lab_tip");
+    const double textWidth = tip ? std::max(leastTextWidth, room * textShare) : room;
+    placeText(text_, textWidth, track);
+    if (tip) placeText(*tip, std::max(1.0, room - textWidth), track);
+}
+
+void LoadingBarBase::placeLight() {
+    const Rect full = fill_.boundingBox();
+    light_.setPosition({full.x + full.width * percent() / 100, full.center().y});
+    if (lightEffect_) lightEffect_->setPosition(light_.position());
+}
+
+void LoadingBarBase::addLBUpdateEventListener(std::function<void(double)> listener) {
+    updateListener_ = std::move(listener);
+}
+
+void LoadingBarBase::setScheduleTime(double seconds) {
+    interval_ = seconds;
+    if (timer_.active()) startTimer();
+}
+
+void LoadingBarBase::startTimer() {
+    stopTimer();
+    timer_ = every(interval_, [this] { timeQueueUpdate(); });
+}
+
+void LoadingBarBase::timeQueueUpdate() {
+    // A copy, since the listener may replace itself.
+    if (const auto listener = updateListener_) listener(percent());
+}
+
+void LoadingBarBase::addLightEffect(std::string_view effectFile, std::string_view lightImage) {
+    if (lightEffect_) return;
+    lightEffect_ = &track_.addChild(make<ParticleSystem>(effectFile), light_.zOrder());
+    lightEffect_->setScale(lightScale);
+    light_.setVisible(true);
+    if (!lightImage.empty()) light_.setImage(lightImage);
+    placeLight();
+}
+
+void LoadingBarBase::removeLightEffect() {
+    if (!lightEffect_) return;
+    std::exchange(lightEffect_, nullptr)->removeSelf();
+    light_.setVisible(false);
+}
+
+void LoadingBarBase::resetLightEffect(std::string_view effectFile, std::string_view lightImage) {
+    removeLightEffect();
+    addLightEffect(effectFile, lightImage);
+}
+
+}  // namespace lantern

@@ -1,0 +1,44 @@
+#include "app/views/LoadingBar/TimeLoadingBarBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/util/rules/formats.h"
+
+namespace lantern {
+
+namespace {
+
+double elapsedPercent(const tutorial::TimeInfoPB& time) {
+    if (time.interval() <= 0) return 100;
+    const double elapsed = std::max(0.0, double(time.interval()) - double(time.remaining()));
+    return std::floor(elapsed * 100 / double(time.interval()));
+}
+
+}  // namespace
+
+TimeLoadingBarBase::TimeLoadingBarBase(std::string_view layoutFile, const Options& options)
+    : LoadingBarBase(layoutFile, options.size), fixedText_(options.text) {
+    setLBText(fixedText_.value_or(""));
+    refreshView(options.timeInfo);
+    if (hasTimeLeft()) startTimer();
+}
+
+void TimeLoadingBarBase::refreshView(TimeInfo timeInfo) {
+    if (timeInfo) timeInfo_ = std::move(timeInfo);
+    if (!timeInfo_ || timeInfo_->remaining() < 0) return;
+    setLBPercent(elapsedPercent(*timeInfo_));
+    setLBText(fixedText_ ? *fixedText_ : getTimeStringBySeconds(double(timeInfo_->remaining())));
+}
+
+void TimeLoadingBarBase::timeQueueUpdate() {
+    if (hasTimeLeft()) {
+        refreshView();
+        LoadingBarBase::timeQueueUpdate();
+        return;
+    }
+    stopTimer();
+    if (const auto listener = finishListener_) listener();
+}
+
+}  // namespace lantern

@@ -1,0 +1,60 @@
+#include "app/views/WindowView/ResourceUseLayer.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+#include <cmath>
+
+#include "app/config/general/DescriptionLT.h"
+#include "app/models/ModuleMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/input.h"
+#include "framework/ui/UISlider.h"
+
+namespace lantern {
+
+namespace {
+
+std::string verb(bool isUse) {
+    return isUse ? i18n("items_lab_use") : i18n("items_lab_buy");
+}
+
+int roundHalfDown(double value) {
+    return int(std::ceil(value - 0.5));
+}
+
+}  // namespace
+
+ResourceUseLayer::ResourceUseLayer(const Options& options)
+    : WindowBase(
+          {.title = verb(options.isUse), .wType = WindowType::Small, .layout = "resource_use_cell.json"}),
+      maxNum_(std::max(0, options.maxNum)),
+      callback_(options.callback) {
+    if (options.id) label("lab_desc").setText(lookup<DescriptionLT>().GetName(*options.id));
+    UIPushButton& confirmButton = button("btn_use");
+    confirmButton.setButtonLabelString(verb(options.isUse));
+    if (!options.isUse) {
+        confirmButton.loadTextureNormal("btn_gold.png");
+        confirmButton.loadTexturePressed("btn_gold_pressed.png");
+    }
+
+    onClick(button("btn_down"), [this] { setCount(count_ - 1); });
+    onClick(button("btn_up"), [this] { setCount(count_ + 1); });
+    onClick(confirmButton, [this] { confirm(); });
+    slider("slider_train_num").onSliderValueChanged([this](double value) {
+        setCount(roundHalfDown(maxNum_ * value / 100));
+    });
+    setCount(1);
+}
+
+void ResourceUseLayer::setCount(int count) {
+    count_ = std::clamp(count, 0, maxNum_);
+    label("lab_num").setText(fmt::format("{}/{}", count_, maxNum_));
+    slider("slider_train_num").setSliderValue(100.0 * count_ / std::max(1, maxNum_));
+}
+
+void ResourceUseLayer::confirm() {
+    if (count_ > 0 && callback_) callback_(count_);
+    close();
+}
+
+}  // namespace lantern

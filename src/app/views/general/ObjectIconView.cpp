@@ -1,0 +1,43 @@
+#include "app/views/general/ObjectIconView.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/config/ItemLibClassify.h"
+#include "app/config/general/DescriptionLT.h"
+#include "app/constant/objectCateID.h"
+#include "app/models/ModuleMgr.h"
+
+namespace lantern {
+
+namespace {
+
+bool isResource(int objectID) {
+    using namespace objectCateID;
+    constexpr std::array resources{FOOD, WOOD, STONE, ORE, SILVER, GOLD};
+    return std::ranges::count(resources, ItemLibClassify::GetCateIDOID(objectID)) > 0;
+}
+
+}  // namespace
+
+ObjectIconView::ObjectIconView(const Options& options) : LayoutView("object_icon.json") {
+    if (!options.oid) return;
+    const int objectID = *options.oid;
+    setFrameTexture(options.obj_frame);
+    setObjectTexture(options.obj_icon.empty() || isResource(objectID) ? pictureOf(objectID)
+                                                                      : options.obj_icon);
+    if (options.bkVisible)
+        setObjectBkTexture(options.obj_bk.empty() ? ItemLibClassify::getQualityFrame(objectID)
+                                                  : options.obj_bk);
+    setBkVisible(ItemLibClassify::GetCateIDOID(objectID) != objectCateID::GEM);
+}
+
+std::string ObjectIconView::pictureOf(int objectID) {
+    return lookup<DescriptionLT>().GetIcon(objectID, {.isBig = isResource(objectID)});
+}
+
+void ObjectIconView::setPicture(std::string_view layer, std::string_view picture) {
+    if (!picture.empty()) image(layer).setImage(picture);
+}
+
+}  // namespace lantern
