@@ -1,6 +1,7 @@
 #include "app/constant/ErrDefine.h"
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ViewEvents.h"
+#include "protocol/globalcmd/Quest.h"
 #include "tests/alliance/AllianceTest.h"
 
 namespace lantern {
@@ -131,6 +132,7 @@ TEST_F(Membership, AnApplicationWaitsUnlessTheAllianceIsOpen) {
     base.ApplyAlliance(9);
     receiveText(STC_ALLIANCE_APPLY_BACK, "playerapplylist {aid: 9}");
     EXPECT_TRUE(AllianceLogic::CheckAllianceIsInApplyList(9));
+    EXPECT_EQ(sent(CTS_GET_QUESTLIST).size(), 1u);
     expectAsked(CTS_ALLIANCE_APPLY);
 
     const auto& changes = record<AllianceEvent>(base);

@@ -6,6 +6,7 @@
 #include "app/models/ViewEvents.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/util/rules/filterEmoji.h"
 #include "app/util/rules/i18n.h"
 #include "base/Log.h"
@@ -58,6 +59,10 @@ void reloadServices() {
     services.ReqAllianceGiftList();
     services.AllianceDeclareBattleData();
     services.GetAllianceHelpList();
+}
+
+void reloadAllianceTasks() {
+    sharedMgr<TaskMgr>().ReqTaskList(objectCateID::ALLIANCE_TASK);
 }
 
 }  // namespace
@@ -225,6 +230,7 @@ void AllianceBaseMgr::CreateAllianceRsp(const Reply& reply, const Request&) {
 
 void AllianceBaseMgr::AgreeInviteRsp(const Reply&, const Request&) {
     reloadAfterJoining();
+    reloadAllianceTasks();
     reloadServices();
 }
 
@@ -235,6 +241,7 @@ void AllianceBaseMgr::ApplyAllianceRsp(const Reply& reply, const Request& reques
         takeAllianceOf(playerid(), reply.allianceinfo());
         reloadAfterJoining();
     }
+    reloadAllianceTasks();
     reloadServices();
     sharedMgr<AllianceExtMgr>().AllianceResList();
 }
