@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
+#include "framework/ui/UIScrollViewExForMap.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/Words.h"
 
@@ -19,6 +21,9 @@ constexpr double patienceForMotion = 1;
 constexpr double dragStep = 40;
 constexpr int leastDragSteps = 3;
 constexpr int mostScrollSteps = 500;
+constexpr double longestPan = 250;
+/// A shorter drag could be taken for a tap.
+constexpr double shortestPan = 40;
 
 /// Changes whenever something inside the list has moved.
 std::string contentsOf(const Target& list, const Survey& survey) {
@@ -37,6 +42,18 @@ bool showsWell(const std::optional<Sighting>& target) {
     const Rect shown = target->shownBox();
     return shown.width >= std::min(target->box.width, target->clip.width * 0.4) - 1 &&
            shown.height >= std::min(target->box.height, target->clip.height * 0.4) - 1;
+}
+
+/// The way from the nearest node of that name, on the screen or off it, to a point.
+std::optional<Vec2> shortestWay(const Node& root, const std::string& name, Vec2 point) {
+    if (!root.isVisible()) return std::nullopt;
+    if (root.name() == name) return point - root.toScreen(root.size().center());
+    std::optional<Vec2> shortest;
+    for (const NodePtr& child : root.children())
+        if (const auto way = shortestWay(*child, name, point);
+            way && (!shortest || way->length() < shortest->length()))
+            shortest = way;
+    return shortest;
 }
 
 }  // namespace
@@ -98,6 +115,10 @@ void Hand::wheel(const Target& target, double steps) {
 }
 
 void Hand::scrollTo(const Target& list, const Target& target) {
+    aimAt(list);
+    const auto sighting = list.find(session_.survey());
+    if (sighting && dynamic_cast<const UIScrollViewExForMap*>(sighting->node)) return panTo(list, target);
+
     for (const double direction : {-1, 1}) {
         std::string before;
         for (int step = 0; step < mostScrollSteps; ++step) {
@@ -110,6 +131,21 @@ void Hand::scrollTo(const Target& list, const Target& target) {
         }
     }
     throw Failure(fmt::format("{} is nowhere in {}", target.word(), list.word()));
+}
+
+void Hand::panTo(const Target& map, const Target& target) {
+    const NodePtr view = shared(*map.find(session_.survey())->node);
+    const auto wayToMiddle = [&] { return shortestWay(*view, target.word(), view->screenBox().center()); };
+    if (!session_.waitFor([&] { return wayToMiddle().has_value(); }, patienceForCover))
+        throw Failure(fmt::format("{} is nowhere in {}", target.word(), map.word()));
+
+    // The map's edge may keep the target from coming any closer.
+    double before = std::numeric_limits<double>::infinity();
+    for (auto way = wayToMiddle(); way && way->length() > shortestPan && way->length() < before - 1;
+         way = wayToMiddle()) {
+        before = way->length();
+        drag(map, *way * std::min(1.0, longestPan / before));
+    }
 }
 
 void Hand::tapAt(Vec2 point) {

@@ -15,7 +15,8 @@ public:
     void tap(const Target& target);
     void drag(const Target& target, Vec2 offset);
     void wheel(const Target& target, double steps);
-    /// Turns the wheel over `list`, down and then up, until all of `target` shows.
+    /// Turns the wheel over `list`, down and then up, until all of `target` shows. A map is dragged
+    /// instead, until the nearest node of that name lies in its middle.
     void scrollTo(const Target& list, const Target& target);
 
     void tapAt(Vec2 point);
@@ -27,6 +28,7 @@ public:
 private:
     Vec2 aimAt(const Target& target);
     Vec2 press(const Target& target);
+    void panTo(const Target& map, const Target& target);
     void lift(Vec2 point);
     void slide(Vec2 from, Vec2 offset);
 

@@ -19,6 +19,10 @@ inline constexpr int outerCount = outerTags.ENDID - outerTags.BEGINID + 1;
 inline constexpr int innerCount = innerTags.ENDID - innerTags.BEGINID + 1;
 inline constexpr int blockNum = outerCount + innerCount;
 
+constexpr bool isInner(int tag) {
+    return tag < outerTags.BEGINID;
+}
+
 constexpr int tagOfIndex(int index) {
     return index <= outerCount ? outerTags.BEGINID + index - 1 : innerTags.BEGINID + index - outerCount - 1;
 }

@@ -13,6 +13,8 @@ namespace {
 
 /// One step of the finger this long, along either axis, makes a drag.
 constexpr double dragStep = 5;
+/// So does a way this long, since a mouse may go all of it in steps of one point.
+constexpr double dragWay = 20;
 
 std::function<void()> gated(std::function<void()> callback, std::string_view sound) {
     return [callback = std::move(callback), sound = std::string(sound)] {
@@ -22,8 +24,10 @@ std::function<void()> gated(std::function<void()> callback, std::string_view sou
     };
 }
 
-bool isDragStep(Vec2 step) {
-    return std::abs(step.x) >= dragStep || std::abs(step.y) >= dragStep;
+bool isDrag(const TouchEvent& move) {
+    const Vec2 step = move.delta();
+    return std::abs(step.x) >= dragStep || std::abs(step.y) >= dragStep ||
+           (move.position - move.start).length() >= dragWay;
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ void addWidgetTouchEventListener(Node& node, std::function<void()> callback, Tou
     node.setTouchHandler(
         [fire = gated(std::move(callback), sound), phase, dragged = false](const TouchEvent& event) mutable {
             if (event.phase == TouchPhase::Began) dragged = false;
-            if (event.phase == TouchPhase::Moved && isDragStep(event.delta())) dragged = true;
+            if (event.phase == TouchPhase::Moved && isDrag(event)) dragged = true;
             if (event.phase == phase && !(phase == TouchPhase::Ended && dragged)) fire();
             return true;
         });

@@ -1,0 +1,75 @@
+#include "app/controllers/city/NewBuildingListViewController.h"
+
+#include "app/config/buildingdata/CityPlots.h"
+#include "app/config/general/DescriptionLT.h"
+#include "app/constant/objectCateID.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/city/CityScreens.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/logic/city/BuildingLogic.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/util/rules/formats.h"
+#include "app/util/rules/i18n.h"
+#include "app/views/city/BuildingDrum.h"
+#include "app/views/city/CityViewEvents.h"
+
+namespace lantern {
+namespace {
+
+std::vector<int> offeredTypes(int plotTag) {
+    std::vector<int> types;
+    for (const auto& choice : BuildingLogic::GetCreateBuildingList(CityPlots::isInner(plotTag)))
+        types.push_back(choice.BuildID);
+    return types;
+}
+
+}  // namespace
+
+NewBuildingListViewController::NewBuildingListViewController(int plotTag, std::optional<int> taskBuildID)
+    : UIViewController("jian_zhu_lie_biao.json"), plotTag_(plotTag), taskBuildID_(taskBuildID) {
+    setTitle(i18n("building_list"));
+}
+
+void NewBuildingListViewController::viewDidLoad() {
+    onClick(button("btn_build"), [this] { gotoBuildViewController(); });
+    onClick(button("btn_install"), [this] { instantBuild(); });
+
+    Node& window = widget("panel_drum");
+    drum_ = &window.add<BuildingDrum>(window.size(), offeredTypes(plotTag_));
+    listen(drum_->settled, [this](int buildID) { offer(buildID); });
+    drum_->turnTo(taskBuildID_);
+}
+
+void NewBuildingListViewController::viewDidDisappear() {
+    gViewEvent().dispatch(ViewEventEnum::event_cancel_preview{plotTag_});
+}
+
+void NewBuildingListViewController::offer(int buildID) {
+    buildID_ = buildID;
+    label("lab_name").setText(lookup<DescriptionLT>().GetName(buildID));
+    label("lab_desc").setText(lookup<DescriptionLT>().GetDes(buildID));
+    showTerms();
+    playSoundDeffect(Sound::BUILDING_CHANGE);
+    gViewEvent().dispatch(ViewEventEnum::event_build_preview{buildID, plotTag_});
+}
+
+void NewBuildingListViewController::showTerms() {
+    BuildingLogic::UpgradeCond terms = BuildingLogic::IsCanUpgradeBuilding({buildID_});
+    const bool goldSuffices = terms.state == OperateState::NotCond || terms.state == OperateState::QueueFull;
+    label("lab_gold").setText(convertkDecimalStyle(terms.InstantCraft[objectCateID::GOLD]));
+    label("lab_build_cond").setVisible(terms.state != OperateState::NotCond);
+    button("btn_install").setButtonEnabled(goldSuffices);
+    if (terms.state == OperateState::PrepositionLack) drum_->lockCentred();
+}
+
+void NewBuildingListViewController::gotoBuildViewController() const {
+    openScreen(BuildingBuildRoute{.buildID = buildID_, .plotTag = plotTag_});
+}
+
+void NewBuildingListViewController::instantBuild() const {
+    sharedMgr<CityMgr>().CreateBuilding(buildID_, plotTag_, ProductionMode::PM_Instant);
+    popToMain();
+}
+
+}  // namespace lantern

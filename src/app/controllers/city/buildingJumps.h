@@ -1,0 +1,21 @@
+#pragma once
+
+#include "protocol/IdPair.h"
+
+// The ways from anywhere in the game to a building.
+
+namespace lantern {
+
+/// Pushes the screen of this very building. False when nothing was opened.
+bool openBuildingScreen(IdPair building);
+
+/// Pushes the screen of the city's highest building of a type. Without one it tells the player so, unless
+/// `openWithout` is set.
+void openBuildingLayerByObjID(int buildID, bool openWithout = false);
+
+/// Leads the player to the highest building of a type that is still below `lv`, or else to an empty plot.
+void buildBuildingToLevel(int buildID, int lv);
+/// The same for the building and level that a task asks for.
+void doBuildTask(int taskID);
+
+}  // namespace lantern

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lantern {
+
+/// The screen of the prayer site.
+struct PrayRoute {};
+
+}  // namespace lantern
