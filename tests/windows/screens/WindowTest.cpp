@@ -3,6 +3,7 @@
 #include "app/controllers/general/LoadingIndicatorLayer.h"
 #include "app/logic/ErrHandle.h"
 #include "app/util/rules/i18n.h"
+#include "app/views/WindowView/SimpleObjInfoWindow.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/WindowView/WindowEvents.h"
@@ -115,6 +116,8 @@ TEST_F(WindowTest, EverythingIsTidyInBothLanguages) {
         inspect("large");
         openWindow<WindowBase>(WindowFrame{.title = title, .layout = "window_two_buttons.json"});
         inspect("fitted");
+        openWindow<SimpleObjInfoWindow>({.title = title, .oid = 102004});
+        inspect("object");
         presenter().startLoading(i18n("connecting"));
         inspect("connecting");
         presenter().stopLoading();

@@ -6,7 +6,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/Presenter.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/rules/formats.h"
+#include "app/views/general/NumJump.h"
 #include "engine/Action.h"
 #include "engine/Engine.h"
 #include "engine/FrameAnimation.h"
@@ -19,6 +19,11 @@ constexpr double pulseScale = 1.3;
 constexpr double pulseSeconds = 0.5;
 constexpr int sparkleFrames = 6;
 constexpr double sparkleScale = 0.6;
+constexpr double counterScale = 0.8;
+
+Amount ownedGold() {
+    return sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD);
+}
 
 }  // namespace
 
@@ -31,7 +36,15 @@ TopLayer::TopLayer(UINavigationController& navigationController)
     keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(objectCateID::GOLD, 0,
                                                          [this](const GoodsEvent&) { refreshGold(); }));
     listen(gViewEvent(), [this](const ViewEventEnum::event_huodejinbi_tiaodong&) { showGoldAction(); });
-    refreshGold();
+    addGoldCounter();
+}
+
+void TopLayer::addGoldCounter() {
+    Node& place = widget("panel_gold_count");
+    goldValueJump_ = &place.add<NumJump>(ownedGold());
+    goldValueJump_->setName("lab_gold");
+    goldValueJump_->setScale(counterScale);
+    goldValueJump_->align(anchor::right, place.size().at(anchor::right));
 }
 
 void TopLayer::setTitle(std::string title) {
@@ -43,7 +56,7 @@ void TopLayer::backButtonCallback() {
 }
 
 void TopLayer::refreshGold() {
-    label("lab_gold").setText(convertkDecimalStyle(sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD)));
+    goldValueJump_->refresh(ownedGold());
 }
 
 void TopLayer::showGoldAction() {

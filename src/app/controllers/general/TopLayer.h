@@ -6,6 +6,7 @@
 
 namespace lantern {
 
+class NumJump;
 class UINavigationController;
 
 /// The navigation bar above every full screen: the way back, the screen's title and the player's gold.
@@ -17,10 +18,12 @@ public:
     void backButtonCallback();
 
 private:
+    void addGoldCounter();
     void refreshGold();
     void showGoldAction();
 
     UINavigationController& navigationController_;
+    NumJump* goldValueJump_ = nullptr;
 };
 
 }  // namespace lantern
