@@ -17,7 +17,8 @@ public:
         int oid = 0;
     };
 
-    explicit SimpleObjInfoWindow(const Options& options) : WindowBase({.title = options.title, .wType = options.wType}) {
+    explicit SimpleObjInfoWindow(const Options& options)
+        : WindowBase({.title = options.title, .wType = options.wType}) {
         addToWindowCenter(make<ObjectInfoSimpleView>(options.oid));
     }
 };
