@@ -69,15 +69,6 @@ void applyChanges(Player& player, Amounts changes) {
     }
 }
 
-const Yield& drawFrom(Player& player, const Yields& lot) {
-    double mark = player.world().random().fraction();
-    for (const Yield& entry : lot) {
-        mark -= entry.rate;
-        if (mark < 0) return entry;
-    }
-    return lot.back();
-}
-
 void collect(Player& player, const Yield& yield, Amounts& into) {
     const PrivateObjectRow* lot = player.lookup<ObjectLT>().findLot(yield.key);
     if (!lot) {
@@ -129,6 +120,15 @@ void give(Player& player, const Amounts& gains) {
 
 void set(Player& player, int objectID, Amount amount) {
     applyChanges(player, {{objectID, amount - count(player, objectID)}});
+}
+
+const Yield& drawFrom(Player& player, const Yields& lot) {
+    double mark = player.world().random().fraction();
+    for (const Yield& entry : lot) {
+        mark -= entry.rate;
+        if (mark < 0) return entry;
+    }
+    return lot.back();
 }
 
 Amounts roll(Player& player, const Yields& yields, int times) {

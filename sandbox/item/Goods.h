@@ -33,6 +33,8 @@ bool has(Player& player, const Amounts& cost);
 void give(Player& player, const Amounts& gains);
 /// For properties such as the avatar, which the client also learns of as a difference.
 void set(Player& player, int objectID, Amount amount);
+/// Exactly one entry of a lot whose rates add up to 1.
+const Yield& drawFrom(Player& player, const Yields& lot);
 /// Draws each entry by its rate, `times` over, opens the lots among them, and returns what came out.
 Amounts roll(Player& player, const Yields& yields, int times = 1);
 /// Refuses with `codeIfShort` unless all of it is there.

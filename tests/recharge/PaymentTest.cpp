@@ -1,0 +1,144 @@
+#include <tuple>
+
+#include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/recharge/RechargeMgr.h"
+#include "app/util/rules/i18n.h"
+#include "platform/Device.h"
+#include "tests/support/SandboxTest.h"
+
+namespace lantern {
+namespace {
+
+using enum DevicePlatform;
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+constexpr int SmallestPack = 123005;
+constexpr int WebPack = 123122;
+constexpr int ChannelOnlyPack = 123125;
+constexpr int BillingPack = 123127;
+
+class PaymentTest : public SandboxTest {
+protected:
+    void enterOn(DevicePlatform platform) {
+        enterGame(sandbox::Start::Established, platform);
+        sharedMgr<ServerMgr>().SetCurrentServerID(sandbox::KingdomID);
+        recharge().ReqRechargeList();
+        settle();
+        goldAtEntry_ = gold();
+        screen.tips.clear();
+    }
+
+    static RechargeMgr& recharge() { return sharedMgr<RechargeMgr>(); }
+    static Amount gold() { return sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD); }
+    Amount credited() const { return gold() - goldAtEntry_; }
+
+    void pay(const RechargeOffer& offer) {
+        recharge().Recharge(offer);
+        settle();
+    }
+
+    /// With fields, a posted form.
+    HttpAnswer fetch(const std::string& url, const Fields& fields = {}) {
+        HttpAnswer answer;
+        const Subscription request = device().http.start({.url = url, .post = !fields.empty(), .fields = fields},
+                                                         [&](const HttpAnswer& got) { answer = got; });
+        settle();
+        return answer;
+    }
+
+private:
+    Amount goldAtEntry_ = 0;
+};
+
+TEST_F(PaymentTest, EveryRoadCreditsItsOfferAndTellsThePlayer) {
+    const std::tuple<DevicePlatform, int, const char*, Amount> roads[] = {
+        {Desktop, ChannelOnlyPack, "¥29.94", 1200},
+        {Android, SmallestPack, "$4.99", 1200},
+        {Android, BillingPack, "$9.99", 2400},
+        {IOS, SmallestPack, "$4.99", 1200},
+    };
+    for (const auto& [platform, offerID, price, amount] : roads) {
+        SCOPED_TRACE(fmt::format("platform {}, offer {}", static_cast<int>(platform), offerID));
+        // The phone makes its receipts from the time.
+        clock.advance(1);
+        enterOn(platform);
+        EXPECT_EQ(recharge().GetRechargeInfo(ChannelOnlyPack).has_value(), platform == Desktop);
+        EXPECT_EQ(recharge().GetRechargeInfo(BillingPack).has_value(), platform != IOS);
+
+        const RechargeOffer offer = recharge().GetRechargeInfo(offerID).value();
+        EXPECT_EQ(offer.priceStr, price);
+        pay(offer);
+        EXPECT_EQ(credited(), amount);
+        ASSERT_EQ(screen.tips.size(), 1);
+        EXPECT_EQ(screen.tips[0].content, i18n("recharge_success"));
+    }
+    // Paid: 30 + 30 + 68 + 30, of which the first two levels took 30 and 78.
+    EXPECT_EQ(recharge().GetRechargeLv(), 3);
+    EXPECT_EQ(recharge().GetRechargeExp(), 50);
+}
+
+TEST_F(PaymentTest, LimitsHoldUntilTheNextEventAndTheFirstPayOfferIsSoldOnce) {
+    enterOn(Desktop);
+    const RechargeOffer firstPay = recharge().GetFirstRecharge().value();
+    pay(firstPay);
+    pay(firstPay);
+    EXPECT_FALSE(recharge().GetFirstRecharge());
+    EXPECT_EQ(screen.tips.back().errcode, Err_ITEM_NULL);
+
+    const RechargeOffer timed = recharge().GetRechargeList().front();
+    for (int attempt = 0; attempt < 4; ++attempt)
+        pay(timed);
+    EXPECT_EQ(screen.tips.back().errcode, Err_OVER_BUY_COUNT);
+    EXPECT_TRUE(recharge().GetRechargeList().front().isSoldOut());
+    EXPECT_EQ(credited(), 4 * 1200);
+
+    pass(static_cast<double>(recharge().GetActivityTime()));
+    EXPECT_FALSE(recharge().GetRechargeInfo(timed.data.id()));
+    EXPECT_FALSE(recharge().GetRechargeList().front().isSoldOut());
+}
+
+TEST_F(PaymentTest, AReceiptCountsOnceEvenAfterARestart) {
+    const auto post = [this](int playerID) {
+        const std::string order = fmt::format("pack,4,99,1,{}", playerID);
+        return fetch(fmt::format("http://{}/webapi/GetGameMoneyDispatchfromGooglePlay.php", webHost),
+                     {{"order", order}, {"offer", std::to_string(SmallestPack)}, {"receipt", "first"}});
+    };
+    enterOn(Android);
+    EXPECT_EQ(post(global().playerid + 12345).status, 400);
+    EXPECT_TRUE(post(global().playerid).ok());
+    EXPECT_EQ(credited(), 1200);
+
+    enterOn(Android);
+    EXPECT_TRUE(post(global().playerid).ok());
+    EXPECT_EQ(credited(), 0);
+}
+
+TEST_F(PaymentTest, ThePaymentPagePaysOnceForEachFormOfASignedLink) {
+    enterOn(IOS);
+    pay(recharge().GetRechargeInfo(WebPack).value());
+    const std::string call = device().native.calls().back();
+    const std::string link = call.substr(call.find("http"));
+    const auto openForm = [&]() -> Fields {
+        const std::string page = fetch(link).body;
+        const std::size_t begin = page.find("page-");
+        return {{"receipt", page.substr(begin, page.find('"', begin) - begin)}};
+    };
+
+    const Fields form = openForm();
+    std::string forged = link;
+    forged.replace(forged.find("123122"), 6, "123124");
+    EXPECT_EQ(fetch(forged, form).status, 403);
+    EXPECT_EQ(credited(), 0);
+
+    fetch(link, form);
+    fetch(link, form);
+    EXPECT_EQ(credited(), 2400);
+    fetch(link, openForm());
+    EXPECT_EQ(credited(), 4800);
+}
+
+}  // namespace
+}  // namespace lantern
