@@ -39,7 +39,7 @@ protected:
 
 TEST_F(RouletteTest, ABaseSpinWinsWhatItsSlotShowsAndWaitsForItsClaim) {
     enterWheel(sandbox::Start::Established);
-    ASSERT_EQ(wheel().roulettelist_size(), RouletteItemCount);
+    ASSERT_EQ(wheel().roulettelist_size(), WholeDefine::RouletteItemCount);
     const Amount chips = owned(CHIP_COIN);
     spin(RouletteBase);
     spin(RouletteBase);
