@@ -88,7 +88,8 @@ void climb(Player& player, Amount exp) {
 }
 
 void deliver(Player& player, const OfferRow& offer) {
-    if (offer.Limit > 0) windowOf(player, offer).record(*player.state<Purchases>().mutable_offers(), offer.Id, 1);
+    if (offer.Limit > 0)
+        windowOf(player, offer).record(*player.state<Purchases>().mutable_offers(), offer.Id, 1);
     goods::give(player, GeneralLogic::MergeCond(offer.Other, {{objectCateID::GOLD, offer.Gold}}));
     climb(player, offer.Exp);
 }
@@ -117,7 +118,8 @@ bool credit(Player& player, int offerID) {
         return false;
     }
     deliver(player, *offer);
-    player.push(STC_MOREMONEY_RECHARGE_BACK, {.result = RechargeResult::Credited, .id = offerID, .gold = offer->Gold});
+    player.push(STC_MOREMONEY_RECHARGE_BACK,
+                {.result = RechargeResult::Credited, .id = offerID, .gold = offer->Gold});
     player.push(STC_RECHARGE_LIST_BACK, list(player));
     return true;
 }

@@ -65,8 +65,9 @@ WebAnswer dispatchFromChannel(World& world, const WebRequest& request) {
 
 bool isSigned(World& world, const WebRequest& link) {
     return link.field("serverid") == std::to_string(KingdomID) &&
-           link.field("sign") == md5(link.field("gameid") + link.field("serverid") + link.field("playid") +
-                                     link.field("amountid") + world.deployment().get("payment_signing_string"));
+           link.field("sign") ==
+               md5(link.field("gameid") + link.field("serverid") + link.field("playid") +
+                   link.field("amountid") + world.deployment().get("payment_signing_string"));
 }
 
 /// The form goes back to the page's own address, signature and all.
@@ -78,11 +79,12 @@ WebAnswer paymentForm(World& world, const Order& order) {
 <p>For player {1}. This is the sandbox: no money is taken.</p>
 <form method="post"><input type="hidden" name="receipt" value="page-{0}-{1}-{2}"><button>Pay</button></form>
 )";
-    return {.body = fmt::format(Page, order.offerID, order.player.id(), world.shared<Receipts>().settled_size())};
+    return {.body =
+                fmt::format(Page, order.offerID, order.player.id(), world.shared<Receipts>().settled_size())};
 }
 
-/// A link is the same for every purchase of an offer, so opening it pays nothing. It shows a form with a fresh
-/// receipt, and sending that form pays.
+/// A link is the same for every purchase of an offer, so opening it pays nothing. It shows a form with a
+/// fresh receipt, and sending that form pays.
 WebAnswer paymentPage(World& world, const WebRequest& request) {
     if (!isSigned(world, request)) return {.status = Forbidden};
     const std::optional<Order> order = readOrder(world, request.field("playid"), request.field("amountid"));

@@ -15,6 +15,8 @@ namespace {
 using enum DevicePlatform;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
+/// The phone answers in the next one.
+constexpr double Frame = 1;
 constexpr int SmallestPack = 123005;
 constexpr int WebPack = 123122;
 constexpr int ChannelOnlyPack = 123125;
@@ -25,6 +27,8 @@ protected:
     void enterOn(DevicePlatform platform) {
         enterGame(sandbox::Start::Established, platform);
         sharedMgr<ServerMgr>().SetCurrentServerID(sandbox::KingdomID);
+        global().DN = webHost;
+        pass(Frame);
         recharge().ReqRechargeList();
         settle();
         goldAtEntry_ = gold();
@@ -37,14 +41,15 @@ protected:
 
     void pay(const RechargeOffer& offer) {
         recharge().Recharge(offer);
-        settle();
+        pass(Frame);
     }
 
     /// With fields, a posted form.
     HttpAnswer fetch(const std::string& url, const Fields& fields = {}) {
         HttpAnswer answer;
-        const Subscription request = device().http.start({.url = url, .post = !fields.empty(), .fields = fields},
-                                                         [&](const HttpAnswer& got) { answer = got; });
+        const Subscription request =
+            device().http.start({.url = url, .post = !fields.empty(), .fields = fields},
+                                [&](const HttpAnswer& got) { answer = got; });
         settle();
         return answer;
     }
@@ -62,8 +67,6 @@ TEST_F(PaymentTest, EveryRoadCreditsItsOfferAndTellsThePlayer) {
     };
     for (const auto& [platform, offerID, price, amount] : roads) {
         SCOPED_TRACE(fmt::format("platform {}, offer {}", static_cast<int>(platform), offerID));
-        // The phone makes its receipts from the time.
-        clock.advance(1);
         enterOn(platform);
         EXPECT_EQ(recharge().GetRechargeInfo(ChannelOnlyPack).has_value(), platform == Desktop);
         EXPECT_EQ(recharge().GetRechargeInfo(BillingPack).has_value(), platform != IOS);
@@ -95,7 +98,8 @@ TEST_F(PaymentTest, LimitsHoldUntilTheNextEventAndTheFirstPayOfferIsSoldOnce) {
     EXPECT_TRUE(recharge().GetRechargeList().front().isSoldOut());
     EXPECT_EQ(credited(), 4 * 1200);
 
-    pass(static_cast<double>(recharge().GetActivityTime()));
+    clock.advance(static_cast<double>(recharge().GetActivityTime()));
+    pass(1);
     EXPECT_FALSE(recharge().GetRechargeInfo(timed.data.id()));
     EXPECT_FALSE(recharge().GetRechargeList().front().isSoldOut());
 }

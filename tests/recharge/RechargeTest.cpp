@@ -20,8 +20,9 @@ protected:
     }
 
     static std::string timed(int id, double price, int remaining) {
-        return fmt::format("rechargeData {{ id: {} originalAmount: {} rechargeCount: 1 timeInfo {{ remaining: {} }} }}",
-                           id, price, remaining);
+        return fmt::format(
+            "rechargeData {{ id: {} originalAmount: {} rechargeCount: 1 timeInfo {{ remaining: {} }} }}", id,
+            price, remaining);
     }
 
     /// The ids that the list then holds.
@@ -36,8 +37,8 @@ protected:
 };
 
 TEST_F(RechargeTest, TimedOffersLeadAndTheLastOneSetsTheCountdown) {
-    EXPECT_THAT(list(standing(1, 1) + timed(2, 30, 50) + timed(3, 4.99, 50) + timed(4, 99, 20) + timed(5, 1, 60) +
-                     standing(6, 50, "rechargeCount: 1 limitData { maxCount: 3 }")),
+    EXPECT_THAT(list(standing(1, 1) + timed(2, 30, 50) + timed(3, 4.99, 50) + timed(4, 99, 20) +
+                     timed(5, 1, 60) + standing(6, 50, "rechargeCount: 1 limitData { maxCount: 3 }")),
                 ElementsAre(4, 3, 2, 5, 6, 1));
     EXPECT_EQ(recharge().GetRechargeInfo(3)->priceStr, "¥29.94");
     EXPECT_EQ(recharge().GetRechargeInfo(2)->priceStr, "¥180");
@@ -56,19 +57,19 @@ TEST_F(RechargeTest, TimedOffersLeadAndTheLastOneSetsTheCountdown) {
 }
 
 TEST_F(RechargeTest, TheFirstPayOfferIsHandedOutOnlyWhileFlagged) {
-    EXPECT_THAT(list("first: true lv: 2 exp: 8" + standing(7, 1, "")), IsEmpty());
+    EXPECT_THAT(list("first: true lv: 2 exp: 8 " + standing(7, 1, "")), IsEmpty());
     EXPECT_EQ(recharge().GetFirstRecharge().value().data.id(), 7);
     EXPECT_EQ(recharge().GetUpgradeLastExp(), 70);
 
-    list("lv: 11 exp: 8" + standing(7, 1, ""));
+    list("lv: 11 exp: 8 " + standing(7, 1, ""));
     EXPECT_FALSE(recharge().GetFirstRecharge());
     EXPECT_TRUE(recharge().firstRecharge());
     EXPECT_EQ(recharge().GetUpgradeLastExp(), -8);
 }
 
 TEST_F(RechargeTest, APhoneWithASmallCastleListsOnlyItsOwnStore) {
-    const std::string offers =
-        standing(123001, 1) + standing(123122, 2) + standing(123125, 3) + standing(123127, 4) + standing(123123, 5, "");
+    const std::string offers = standing(123001, 1) + standing(123122, 2) + standing(123125, 3) +
+                               standing(123127, 4) + standing(123123, 5, "");
     EXPECT_THAT(list(offers), ElementsAre(123001, 123122, 123125, 123127));
     for (const DevicePlatform phone : {DevicePlatform::Android, DevicePlatform::IOS}) {
         startGame(net, Language::English, phone);

@@ -44,6 +44,12 @@ protected:
         return screen.tips.empty() ? Err_None : screen.tips.back().errcode.value_or(-1);
     }
 
+    /// Without a tick of every countdown for each of its seconds.
+    void skip(Amount seconds) {
+        clock.advance(static_cast<double>(seconds));
+        pass(1);
+    }
+
     void hold(int objectID, Amount count) {
         server->withPlayers([=](sandbox::Player& owner) { sandbox::goods::set(owner, objectID, count); });
         settle();
@@ -98,7 +104,7 @@ TEST_F(ShopSandboxTest, BoughtVipGivesTheRightsOfItsLevelUntilItRunsOut) {
     hold(VIP_LV, 10);
     EXPECT_EQ(VipLogic::GetVipAddition(TroopAttack), 0.15);
     EXPECT_EQ(VipLogic::GetBuildingSpeedUpTime(), 1800);
-    pass(Day);
+    skip(Day);
     EXPECT_EQ(VipLogic::GetBuildingSpeedUpTime(), 300);
 
     hold(VIP_LV, 2);
@@ -145,18 +151,19 @@ TEST_F(ShopSandboxTest, GiftsAreClaimedOnceAndTheGoblinsRestockDaily) {
 
     enterShops();
     EXPECT_EQ(buy(GoblinHoardGood), Err_Shop_Limit);
-    pass(Day);
+    skip(Day);
     EXPECT_EQ(purchasesLeft(ShopLogic::GetInfoByShopID(GoblinHoardGood).value()), 5);
     EXPECT_EQ(buy(GiftOfLevel15), Err_Shop_Limit);
 }
 
 TEST_F(ShopSandboxTest, ARevengeShopOpensOnItsNoticeAndClosesByItself) {
-    server->withPlayers([](sandbox::Player& owner) { sandbox::shops::openRevenge(owner, HERO_DEATH_SHOP_ITEM); });
+    server->withPlayers(
+        [](sandbox::Player& owner) { sandbox::shops::openRevenge(owner, HERO_DEATH_SHOP_ITEM); });
     settle();
     ASSERT_TRUE(shops().GetShopItemLimitnum(HERO_DEATH_SHOP_ITEM));
     EXPECT_EQ(buy(shops().goodsOn(HERO_DEATH_SHOP_ITEM).front().shopid()), Err_None);
 
-    pass(static_cast<double>(shops().GetShopOpenLastTime(HERO_DEATH_SHOP_ITEM)));
+    skip(shops().GetShopOpenLastTime(HERO_DEATH_SHOP_ITEM));
     EXPECT_FALSE(shops().GetShopOpen(HERO_DEATH_SHOP_ITEM));
 }
 

@@ -45,8 +45,8 @@ TEST_F(ShopTest, TheWalkAsksForOneShopEachFrame) {
         pass(0.02);
         EXPECT_EQ(asked().size(), std::min<std::size_t>(frame, 18));
     }
-    EXPECT_THAT(asked(), ElementsAre(2500, 2501, 2502, 2503, 2504, 2515, 2516, 2517, 2519, 2520, 2521, 2522, 2523,
-                                     2524, 2550, 2554, 2555, 2556));
+    EXPECT_THAT(asked(), ElementsAre(2500, 2501, 2502, 2503, 2504, 2515, 2516, 2517, 2519, 2520, 2521, 2522,
+                                     2523, 2524, 2550, 2554, 2555, 2556));
 }
 
 TEST_F(ShopTest, AClosedReplyKeepsItsGoodsAndTheCountdownThatAsksAgain) {
@@ -112,7 +112,8 @@ TEST_F(ShopTest, ACategoryListsOnlyGoodsOfOneObject) {
     open(SHOP_ITEM, R"(shopItem { shopID: 1 detailTab: 8 result { key: 46000 value: 1 } }
                        shopItem { shopID: 2 detailTab: 8 result { key: 46000 } result { key: 46005 } }
                        shopItem { shopID: 3 detailTab: 7 result { key: 90000 value: 1 } })");
-    EXPECT_THAT(ShopLogic::GetItemsByCate(SEEP_UP_ITEM), ElementsAre(testing::Property(&ShopGood::shopid, 1)));
+    EXPECT_THAT(ShopLogic::GetItemsByCate(SEEP_UP_ITEM),
+                ElementsAre(testing::Property(&ShopGood::shopid, 1)));
 }
 
 TEST_F(ShopTest, TheCataloguesAnswerWithoutTheServer) {

@@ -5,6 +5,8 @@
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/recharge/RechargeMgr.h"
+#include "app/models/roulette/RouletteMgr.h"
 
 namespace lantern {
 
@@ -13,8 +15,10 @@ void RequestMainSceneData() {
     sharedMgr<MailMgr>();
     sharedMgr<ChatMgr>();
     sharedMgr<CommentMgr>().ReqBlackList();
+    sharedMgr<RechargeMgr>().ReqRechargeList();
     sharedMgr<EmbassyMgr>().RequestEmbassyList();
     sharedMgr<PlayerMgr>().RequestDailyLoginData();
+    sharedMgr<RouletteMgr>().RequestRouletteList();
     sharedMgr<PlayerMgr>().GetPsuhData();
 }
 
