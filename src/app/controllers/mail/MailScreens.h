@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lantern {
+
+/// The mailbox.
+struct MailRoute {};
+
+}  // namespace lantern

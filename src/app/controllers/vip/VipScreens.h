@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lantern {
+
+/// The VIP level and its privileges.
+struct VIPRoute {};
+
+}  // namespace lantern
