@@ -1,0 +1,128 @@
+#include "app/views/LoadingBar/LoadingBarWithTip.h"
+#include "app/views/LoadingBar/TimeLBMainWidget.h"
+#include "app/views/LoadingBar/TimeLBSpeedUpAndCancelView.h"
+#include "app/logic/vip/VipLogic.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "protocol/globalcmd/Alliance.h"
+#include "protocol/globalcmd/TimeUpdate.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+
+namespace {
+
+class BarsTest : public ScreenTest {
+protected:
+    static TimeInfo job(Amount remaining, Amount interval, QueueType type = QueueType::TechProQue) {
+        TimeInfo time = makeTimeInfo({});
+        time->set_timeid(7);
+        time->set_queuecate(int(type));
+        time->set_remaining(remaining);
+        time->set_interval(interval);
+        return time;
+    }
+
+    template <class Bar>
+    static Bar& showBar(const typename Bar::Options& options) {
+        return currentScene().add<Bar>(options);
+    }
+
+    TimeLBMainWidget& showRow(const TimeInfo& time) {
+        QueueEntry entry;
+        entry.timeInfo = time;
+        return currentScene().add<TimeLBMainWidget>(entry, [this](UIPushButton&, const QueueEntry&) { ++speedUps; });
+    }
+
+    int speedUps = 0;
+};
+
+TEST_F(BarsTest, TheLightFollowsTheFillAtAnySize) {
+    auto& bar = showBar<LoadingBarBase>({.size = Size(200, 40)});
+    EXPECT_EQ(bar.widget("img_progressbar_bk").screenBox(), Rect(0, 0, 200, 40));
+    const Rect fill = bar.widget("progressbar").screenBox();
+    for (const auto& [given, shown] : {std::pair{150, 100}, {-30, 30}, {0, 0}}) {
+        bar.setLBPercent(given);
+        EXPECT_EQ(bar.percent(), shown);
+        EXPECT_NEAR(bar.widget("img_progress_light").screenBox().center().x, fill.x + fill.width * shown / 100, 0.01);
+    }
+}
+
+TEST_F(BarsTest, TipsTakeTurns) {
+    showBar<LoadingBarWithTip>({.tip = std::vector<std::string>{"a", "b", "c"}}).runTipAction();
+    play(1);
+    for (const auto* tip : {"a", "b", "c", "a"}) {
+        EXPECT_EQ(textOf("lab_tip"), tip);
+        play(4);
+    }
+}
+
+TEST_F(BarsTest, ShowsTheElapsedShareOfARecord) {
+    const std::tuple<Amount, Amount, double> cases[] = {{150, 600, 75}, {71, 100, 29}, {0, 60, 100}, {5, 0, 100}, {90, 60, 0}};
+    for (const auto& [remaining, interval, percent] : cases)
+        EXPECT_EQ(showBar<TimeLoadingBarBase>({.timeInfo = job(remaining, interval)}).percent(), percent);
+}
+
+TEST_F(BarsTest, ReadsTheSharedRecordAndFinishesOnce) {
+    const TimeInfo time = job(600, 600);
+    auto& bar = showBar<TimeLoadingBarBase>({.timeInfo = time});
+    int finishes = 0;
+    bar.addLBFinishEventListener([&] { ++finishes; });
+    time->set_remaining(150);
+    play(1.1);
+    EXPECT_EQ(textOf("lab_countdown"), "00:02:30");
+    EXPECT_EQ(finishes, 0);
+
+    time->set_remaining(0);
+    play(3);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(BarsTest, CancelsOnlyWhenConfirmedEvenIfTheBarHasGone) {
+    auto& bar = showBar<TimeLBSpeedUpAndCancelView>({.timeInfo = job(60, 60)});
+    for (const auto* refusal : {"btn_right", "btn_top_close"}) {
+        tap("btn_cancel");
+        tap(refusal);
+    }
+    EXPECT_THAT(sent(CTS_TIME_CANCEL), testing::IsEmpty());
+
+    tap("btn_cancel");
+    bar.removeSelf();
+    play(0.2);
+    tap("btn_left");
+    ASSERT_EQ(sent(CTS_TIME_CANCEL).size(), 1U);
+    EXPECT_EQ(sent(CTS_TIME_CANCEL)[0].timeid(), 7);
+    EXPECT_FALSE(global().btnStatus);
+}
+
+TEST_F(BarsTest, TheQueueRowOffersHelpWhileItMayBeAsked) {
+    showRow(job(600, 600));
+    tap("btn_state");
+    EXPECT_EQ(speedUps, 1);
+
+    sharedMgr<TimeQueueMgr>().setHelpCheck([](int) { return true; });
+    play(1.1);
+    EXPECT_EQ(textOf("btn_state"), "Help");
+    tap("btn_state");
+    EXPECT_EQ(sent(CTS_GET_ALLIANCE_REQUEST_HELP).size(), 1U);
+    EXPECT_EQ(speedUps, 1);
+}
+
+TEST_F(BarsTest, ABuildingRowThatBecomesFreeAsksToBeRebuilt) {
+    const auto& freed = record<ViewEventEnum::event_free>(gViewEvent());
+    const TimeInfo time = job(9000, 9000, QueueType::BuildingProQue);
+    auto& row = showRow(time);
+    time->set_remaining(VipLogic::GetBuildingSpeedUpTime());
+    play(1.1);
+    EXPECT_EQ(freed.size(), 1U);
+    EXPECT_EQ(textOf("btn_state"), "Speed up");
+
+    row.removeSelf();
+    showRow(time);
+    play(2);
+    EXPECT_EQ(textOf("btn_state"), "Free");
+    EXPECT_EQ(freed.size(), 1U);
+}
+
+}  // namespace
+
+}  // namespace lantern
