@@ -31,7 +31,7 @@ namespace lantern {
 
 namespace {
 
-constexpr int item = 120015;
+constexpr int item = 98001;
 constexpr int gem = 75500;
 
 std::string nameOf(int objectID) {
@@ -52,8 +52,8 @@ void addBars(UIListView& page) {
         QueueEntry entry;
         entry.timeInfo = makeTimeInfo(*time);
         entry.timeInfo->set_queuecate(int(type));
-        entry.timeInfo->set_remaining(type == QueueType::BuildingProQue ? 30 : 761 * int(type) * 20);
-        entry.Desc = {nameOf(type == QueueType::TechProQue ? item : 20000)};
+        entry.timeInfo->set_remaining(type == QueueType::BuildingProQue ? 30 : 200 * int(type));
+        entry.Desc = {i18n("lab_queue_upgrade_desc", {{"name", nameOf(20000 + int(type))}, {"level", 12}})};
         page.addRow<TimeLBMainWidget>(entry, nullptr);
     }
 }
@@ -77,14 +77,16 @@ void addTextsAndObjects(UIListView& page) {
     page.addRow<DescriptionWidget>(DescriptionWidget::Options{580, text});
     page.addRow<LabelDescriptionLayer>(text);
     page.addRow<StarTextWidget>(StarTextWidget::Options{{520, 60}, {text}});
-    Node& icons = page.addRow<Node>();
+    const NodePtr shelf = make<Node>();
+    Node& icons = *shelf;
     icons.setSize({600, 106});
+    page.insertRowView(shelf);
     icons.add<ItemIcon>(item, true, true, Size(106, 106)).setPosition({53, 53});
     icons.add<ObjectIconView>(objectCateID::GOLD).setX(130);
     icons.add<ObjectIconView>(gem).setX(260);
     auto& wheels = icons.add<NumScrollView>();
     wheels.align(anchor::left, {400, 53});
-    wheels.refreshView(0);
+    wheels.refreshView(2450);
     page.addRow<ObjectInfoSimpleView>(item);
     page.addRow<ObjectStateView>(gem, false);
     page.addRow<SingleCell>(SingleCell::Data{item, text, "1,200", true});
@@ -102,7 +104,7 @@ protected:
     }
 
     void inspect(const std::string& name) {
-        play(1.5);
+        play(5.5);
         shot(name);
         EXPECT_THAT(untidyLabels(), testing::IsEmpty()) << name;
     }

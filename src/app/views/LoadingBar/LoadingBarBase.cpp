@@ -83,11 +83,13 @@ void LoadingBarBase::setLBTexture(std::string_view barImage, std::string_view ba
 void LoadingBarBase::setLBSize(Size size) {
     const Vec2 growth = size.at(anchor::topRight) - this->size().at(anchor::topRight);
     Node& panel = widget("panel");
+    Node* ground = findWidget("img_panel_bk");
     for (const NodePtr& beside : panel.children()) {
-        if (beside.get() == &track_) continue;
+        if (beside.get() == &track_ || beside.get() == ground) continue;
         const bool follows = beside->position().x > track_.position().x;
         beside->setPosition(beside->position() + Vec2(follows ? growth.x : 0, growth.y / 2));
     }
+    if (ground) ground->align(anchor::center, size.center()).setSize(size);
     panel.setSize(size);
     setSize(size);
     resizeTrack(grown(track_.size(), growth));
