@@ -1,8 +1,8 @@
+#include "app/logic/vip/VipLogic.h"
+#include "app/models/queue/TimeQueueMgr.h"
 #include "app/views/LoadingBar/LoadingBarWithTip.h"
 #include "app/views/LoadingBar/TimeLBMainWidget.h"
 #include "app/views/LoadingBar/TimeLBSpeedUpAndCancelView.h"
-#include "app/logic/vip/VipLogic.h"
-#include "app/models/queue/TimeQueueMgr.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/TimeUpdate.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -30,7 +30,8 @@ protected:
     TimeLBMainWidget& showRow(const TimeInfo& time) {
         QueueEntry entry;
         entry.timeInfo = time;
-        return currentScene().add<TimeLBMainWidget>(entry, [this](UIPushButton&, const QueueEntry&) { ++speedUps; });
+        return currentScene().add<TimeLBMainWidget>(entry,
+                                                    [this](UIPushButton&, const QueueEntry&) { ++speedUps; });
     }
 
     int speedUps = 0;
@@ -43,7 +44,8 @@ TEST_F(BarsTest, TheLightFollowsTheFillAtAnySize) {
     for (const auto& [given, shown] : {std::pair{150, 100}, {-30, 30}, {0, 0}}) {
         bar.setLBPercent(given);
         EXPECT_EQ(bar.percent(), shown);
-        EXPECT_NEAR(bar.widget("img_progress_light").screenBox().center().x, fill.x + fill.width * shown / 100, 0.01);
+        EXPECT_NEAR(bar.widget("img_progress_light").screenBox().center().x,
+                    fill.x + fill.width * shown / 100, 0.01);
     }
 }
 
@@ -57,7 +59,8 @@ TEST_F(BarsTest, TipsTakeTurns) {
 }
 
 TEST_F(BarsTest, ShowsTheElapsedShareOfARecord) {
-    const std::tuple<Amount, Amount, double> cases[] = {{150, 600, 75}, {71, 100, 29}, {0, 60, 100}, {5, 0, 100}, {90, 60, 0}};
+    const std::tuple<Amount, Amount, double> cases[] = {
+        {150, 600, 75}, {71, 100, 29}, {0, 60, 100}, {5, 0, 100}, {90, 60, 0}};
     for (const auto& [remaining, interval, percent] : cases)
         EXPECT_EQ(showBar<TimeLoadingBarBase>({.timeInfo = job(remaining, interval)}).percent(), percent);
 }

@@ -1,4 +1,4 @@
-#include "framework/ui/UISlider.h"
+#include "app/constant/objectCateID.h"
 #include "app/views/TabBar/TabBarFiveBtnLayer.h"
 #include "app/views/TabBar/TabBarThreeBtnLayer.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
@@ -6,7 +6,7 @@
 #include "app/views/general/NumJump.h"
 #include "app/views/general/RewardListWidget.h"
 #include "app/views/general/ShowResource.h"
-#include "app/constant/objectCateID.h"
+#include "framework/ui/UISlider.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -18,7 +18,8 @@ using testing::ElementsAre;
 
 TEST_F(ControlsTest, ThePickerStaysWithinItsLimitsAndNeverConfirmsNothing) {
     std::vector<int> picked;
-    const ResourceUseLayer::Options options{.maxNum = 2, .callback = [&](int count) { picked.push_back(count); }};
+    const ResourceUseLayer::Options options{.maxNum = 2,
+                                            .callback = [&](int count) { picked.push_back(count); }};
     for (const auto* step : {"btn_up", "btn_down"}) {
         openWindow<ResourceUseLayer>(options);
         for (const auto* target : {step, step, "btn_use"})
@@ -81,7 +82,8 @@ TEST_F(ControlsTest, ANewValueEndsTheRunningCount) {
 
 TEST_F(ControlsTest, ARefusedClaimGivesItsButtonBack) {
     using enum RewardListWidget::Status;
-    auto& box = currentScene().add<RewardListWidget>(RewardListWidget::Options{.list = {"a"}, .id = 4, .status = Claimable});
+    auto& box = currentScene().add<RewardListWidget>(
+        RewardListWidget::Options{.list = {"a"}, .id = 4, .status = Claimable});
     const double bareHeight = box.size().height;
     std::vector<int> claims;
     box.setTitle("Title");

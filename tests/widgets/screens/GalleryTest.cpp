@@ -1,7 +1,6 @@
-#include "engine/ColorLayer.h"
-#include "engine/Engine.h"
+#include "app/config/general/DescriptionLT.h"
+#include "app/constant/objectCateID.h"
 #include "app/util/rules/i18n.h"
-#include "framework/ui/UIListView.h"
 #include "app/views/LoadingBar/LoadingBarCommon.h"
 #include "app/views/LoadingBar/LoadingBarVip.h"
 #include "app/views/LoadingBar/LoadingBarWithTip.h"
@@ -23,8 +22,9 @@
 #include "app/views/general/SingleCell.h"
 #include "app/views/general/StarTextWidget.h"
 #include "app/views/general/SubTitleWidget.h"
-#include "app/config/general/DescriptionLT.h"
-#include "app/constant/objectCateID.h"
+#include "engine/ColorLayer.h"
+#include "engine/Engine.h"
+#include "framework/ui/UIListView.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -44,11 +44,15 @@ void addBars(UIListView& page) {
     time->set_interval(2000);
     page.addRow<LoadingBarVip>().refreshView(40, "400/1,000");
     page.addRow<LoadingBarCommon>("loadingbar_hero_exp.json").refreshView(100, "90/90");
-    page.addRow<LoadingBarWithTip>(LoadingBarWithTip::Options{"3/30", Size(560, 40), nameOf(item)}).setLBPercent(10);
-    page.addRow<TimeLoadingBarBase>(TimeLoadingBarBase::Options{.timeInfo = time, .lbType = BarKind::round_edge});
+    page.addRow<LoadingBarWithTip>(LoadingBarWithTip::Options{"3/30", Size(560, 40), nameOf(item)})
+        .setLBPercent(10);
+    page.addRow<TimeLoadingBarBase>(
+        TimeLoadingBarBase::Options{.timeInfo = time, .lbType = BarKind::round_edge});
     page.addRow<TimeLoadingBarWithSpeed>(TimeLoadingBarBase::Options{.timeInfo = time});
-    page.addRow<TimeLBSpeedUpAndCancelView>(TimeLoadingBarBase::Options{.timeInfo = time, .size = Size(560, 64)});
-    for (const QueueType type : {QueueType::BuildingProQue, QueueType::TechProQue, QueueType::CureProQue, QueueType::MarchQue}) {
+    page.addRow<TimeLBSpeedUpAndCancelView>(
+        TimeLoadingBarBase::Options{.timeInfo = time, .size = Size(560, 64)});
+    for (const QueueType type :
+         {QueueType::BuildingProQue, QueueType::TechProQue, QueueType::CureProQue, QueueType::MarchQue}) {
         QueueEntry entry;
         entry.timeInfo = makeTimeInfo(*time);
         entry.timeInfo->set_queuecate(int(type));
@@ -59,7 +63,9 @@ void addBars(UIListView& page) {
 }
 
 void addTabsAndMenu(UIListView& page) {
-    const TabBar::Titles titles{nameOf(objectCateID::FOOD), nameOf(objectCateID::WOOD), i18n("btn_title_speedup"), nameOf(objectCateID::ORE), nameOf(objectCateID::GOLD)};
+    const TabBar::Titles titles{nameOf(objectCateID::FOOD), nameOf(objectCateID::WOOD),
+                                i18n("btn_title_speedup"), nameOf(objectCateID::ORE),
+                                nameOf(objectCateID::GOLD)};
     auto& three = page.addRow<TabBarThreeBtnLayer>();
     three.setTitle(titles);
     three.setNotice2(5);
@@ -90,7 +96,10 @@ void addTextsAndObjects(UIListView& page) {
     page.addRow<ObjectInfoSimpleView>(item);
     page.addRow<ObjectStateView>(gem, false);
     page.addRow<SingleCell>(SingleCell::Data{item, text, "1,200", true});
-    page.addRow<RewardListWidget>(RewardListWidget::Options{.title = nameOf(gem), .listener = [](auto&, auto&) {}, .list = {nameOf(item), text}, .status = RewardListWidget::Status::Claimable});
+    page.addRow<RewardListWidget>(RewardListWidget::Options{.title = nameOf(gem),
+                                                            .listener = [](auto&, auto&) {},
+                                                            .list = {nameOf(item), text},
+                                                            .status = RewardListWidget::Status::Claimable});
 }
 
 class GalleryTest : public ScreenTest {

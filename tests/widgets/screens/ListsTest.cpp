@@ -65,7 +65,8 @@ TEST_F(ListsTest, APagedListTrimsTheFarEndAndKeepsThePulledRowInView) {
     paged.initWithItem(page(1, 15));
     EXPECT_EQ(paged.getScrollViewInfo().firstTag, 4);
 
-    paged.addBottomEventListener([&](std::optional<int> last) { paged.insertItemToBottom(page(*last + 1, *last + 3)); });
+    paged.addBottomEventListener(
+        [&](std::optional<int> last) { paged.insertItemToBottom(page(*last + 1, *last + 3)); });
     paged.list().scrollTo({0, 1500});
     paged.list().elasticScroll();
     play(1);
@@ -81,8 +82,10 @@ TEST_F(ListsTest, AMenuKeepsItsTopItemAliveAndItsRowsByKey) {
     std::string heard;
     const NodePtr top = row(0);
     top->after(5, [&] { heard += "top"; });
-    const std::vector<MenuItem> items{{.title = "A", .callback = [&] { heard += "a"; }}, {.title = "B", .tag = 9}};
-    auto& menu = currentScene().add<MenuScrollView>(MenuScrollView::Options{view, items, top, [&] { heard += "more"; }});
+    const std::vector<MenuItem> items{{.title = "A", .callback = [&] { heard += "a"; }},
+                                      {.title = "B", .tag = 9}};
+    auto& menu = currentScene().add<MenuScrollView>(
+        MenuScrollView::Options{view, items, top, [&] { heard += "more"; }});
     menu.setItemList(items);
     for (const auto* target : {"img_bk", "btn_to", "btn_more_info"})
         tap(target);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ClipNode.h"
 #include "base/Numbers.h"
+#include "engine/ClipNode.h"
 
 namespace lantern {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "app/config/ItemLibClassify.h"
+#include "app/util/view/scene.h"
+#include "app/views/general/ObjectIconView.h"
 #include "engine/Action.h"
 #include "engine/Engine.h"
-#include "app/util/view/scene.h"
 #include "framework/ui/LayoutView.h"
-#include "app/views/general/ObjectIconView.h"
-#include "app/config/ItemLibClassify.h"
 
 namespace lantern {
 

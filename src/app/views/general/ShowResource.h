@@ -3,13 +3,13 @@
 #include <deque>
 #include <vector>
 
-#include "engine/Node.h"
 #include "base/Numbers.h"
+#include "engine/Node.h"
 
 namespace lantern {
 
-/// Pops up what the player has gained, one row of icons after another. It lies on the running scene for as long
-/// as it has something to show.
+/// Pops up what the player has gained, one row of icons after another. It lies on the running scene for as
+/// long as it has something to show.
 class ShowResource : public Node {
 public:
     struct Gain {
