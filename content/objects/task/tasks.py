@@ -2,7 +2,10 @@
 
 from pathlib import Path
 
-from _design import *
+from _design import (
+    BUILDING_COUNT, BUILD_TRAP, CHALLENGE_GOALS, FINISH_COUNT, FIRST_CHALLENGE, FOOD, GATHER, HEAL, KILL_MONSTER,
+    KILL_TROOP, LEVEL, ORE, ORE_MINE, PLUNDER, SILVER, STONE, TASKS, TRAIN, WOOD,
+)
 from pipeline import load_yaml
 
 OBJECTS = Path(__file__).parents[1]

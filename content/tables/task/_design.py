@@ -87,14 +87,15 @@ def building_lines():
         yield from line(CONSTRUCTION, ids, [Goal(LEVEL, building, n) for n in levels], prizes)
 
 
+PLOT_COUNTS = {FARM: (3, 6), LUMBER_CAMP: (3, 6), QUARRY: (3, 6), ORE_MINE: (2, 4), VILLA: (2, 4), BARRACKS: (2,)}
+
+
 def plot_lines():
     ids = count(61100)
     for building in PLOT_COUNTS:
         goals = [Goal(BUILDING_COUNT, building, n) for n in PLOT_COUNTS[building]]
         yield from line(CONSTRUCTION, ids, goals, map(building_prize, count(3, 3)))
 
-
-PLOT_COUNTS = {FARM: (3, 6), LUMBER_CAMP: (3, 6), QUARRY: (3, 6), ORE_MINE: (2, 4), VILLA: (2, 4), BARRACKS: (2,)}
 
 LEVELLED_RESEARCH = (*range(52000, 52009), *range(50000, 50005), 50009, 50014, 51000, 51004)
 # Those that unlock a troop or a trap, by its tier.

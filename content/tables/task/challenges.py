@@ -2,7 +2,10 @@
 
 from itertools import count, islice
 
-from _design import *
+from _design import (
+    ACADEMY, BARRACKS, BUILDING_COUNT, BUILD_TRAP, CHALLENGES, CHALLENGE_GOALS, FINISH_COUNT, FIRST_CHALLENGE, GOLD,
+    LEVEL, SPEED_UPS, TRAIN, WALL, packages, rung,
+)
 
 WORLD_MAP, ANY_LEVEL = 13014, 31
 PLACES = {TRAIN: BARRACKS, BUILD_TRAP: WALL, FINISH_COUNT: ACADEMY}

@@ -2,7 +2,11 @@
 
 from itertools import zip_longest
 
-from _design import *
+from _design import (
+    ACADEMY, BARRACKS, BATTLE_LINES, BUILDING_COUNT, BUILD_TRAP, CASTLE, CONSTRUCTION, EMBASSY, FARM, Goal,
+    HOSPITAL, LEVEL, LUMBER_CAMP, MARKET, ORE_MINE, PLOT_COUNTS, QUARRY, SHRINE, SMITHY, STOREHOUSE, TASKS,
+    TOP_LEVEL, TRAIN, VILLA, WALL, WATCHTOWER, train, traps,
+)
 
 # A go-to bound above every level: it leads to the best building of the type.
 ANY_LEVEL = 31

@@ -2,7 +2,9 @@
 
 from itertools import combinations
 
-from _design import *
+from _design import (
+    ALLIANCE_QUESTS, DAILY_QUESTS, HERO_EXP, ONLINE_QUESTS, PACKAGES, RESOURCES,
+)
 
 LOYALTY, ALLIANCE_FUND = 362, 364
 DAILY_REFRESH, ALLIANCE_REFRESH = 102001, 102002

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/globalcmd/Families.h"
+#include "protocol/proto/GameTask.pb.h"
 #include "protocol/proto/AllianceBasePB.pb.h"
 #include "protocol/proto/AllianceHelp.pb.h"
 #include "protocol/proto/AllianceLogic.pb.h"
@@ -50,6 +51,8 @@ LANTERN_COMMAND(CMD_ALLIANCE_MODULE, 33, CTS_REQUEST_ALLIANCE_BATTLEINFO, tutori
 LANTERN_COMMAND(CMD_ALLIANCE_MODULE, 34, STC_REQUEST_ALLIANCE_BATTLEINFO_BACK,
                 tutorial::AllianceBattleInfoPB);
 LANTERN_COMMAND(CMD_ALLIANCE_MODULE, 35, CTS_GET_ALLIANCE_ACCEPT_HELP, tutorial::AllianceHelpListPB);
+LANTERN_COMMAND(CMD_ALLIANCE_MODULE, 37, CTS_REQUEST_ALLIANCE_EVENT_LIST, NoBody);
+LANTERN_COMMAND(CMD_ALLIANCE_MODULE, 38, STC_REQUEST_ALLIANCE_EVENT_LIST_BACK, tutorial::ActivityEventListPB);
 
 LANTERN_COMMAND(CMD_ALLIANCE_MEMBER_MODULE, 1, CTS_ALLIANCE_GIFT_DATA, NoBody);
 LANTERN_COMMAND(CMD_ALLIANCE_MEMBER_MODULE, 2, STC_ALLIANCE_GIFT_DATA_BACK, tutorial::AllianceGiftListPB);

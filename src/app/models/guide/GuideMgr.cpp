@@ -3,7 +3,9 @@
 #include <array>
 
 #include "app/command/guide/GuideCmd.h"
+#include "app/command/world/WorldMapCmd.h"
 #include "app/models/ViewEvents.h"
+#include "app/models/city/CityMgr.h"
 #include "protocol/globalcmd/Guide.h"
 
 namespace lantern {
@@ -25,6 +27,10 @@ void GuideMgr::RequestGuideData() {
 
 void GuideMgr::FinishGuideStep(guideID guide) {
     GuideCmd::sendFinishStep({guide});
+}
+
+void GuideMgr::ReqCreateNewResource() {
+    WorldMapCmd::sendCreateNewResource(sharedMgr<CityMgr>().GetCurrentCityID());
 }
 
 bool GuideMgr::CanStartGuide(guideID guide) const {

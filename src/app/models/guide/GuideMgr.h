@@ -30,6 +30,8 @@ public:
 
     void RequestGuideData();
     void FinishGuideStep(guideID guide);
+    /// Asks for the resource tile that the gathering guide sends the player to.
+    void ReqCreateNewResource();
 
     bool GuideIsFinish(guideID guide) const { return finished_.contains(guide); }
     /// Whether the turn of a pointer guide has come. Never, for a guide outside their order.
