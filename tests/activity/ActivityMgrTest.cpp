@@ -81,7 +81,7 @@ TEST_F(ActivitySandboxTest, TheNextEventBeginsAsTheLastEnds) {
     EXPECT_THAT(activities.GetRewardList(Solo_Player, 1), SizeIs(3));
     const int today = activities.getSoloID(RankingListType::RL_SOLO_EVENT, 1).value();
 
-    pass(activities.GetLastTime(Solo_Player, 1));
+    clock.advance(activities.GetLastTime(Solo_Player, 1));
     activities.RequestData(Solo_Player);
     settle();
     EXPECT_EQ(activities.getSoloID(RankingListType::RL_SOLO_EVENT, 1), today == 17 ? 11 : today + 1);

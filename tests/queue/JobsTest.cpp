@@ -52,6 +52,10 @@ protected:
 };
 
 TEST_F(JobsTest, JobsThatCameDueTogetherEndInOrderEachAtItsOwnMoment) {
+    // The first online chest is a job too: let it ripen.
+    clock.advance(1000);
+    settle();
+
     const std::int64_t begin = clock.seconds();
     const int slow = start(300);
     const int quick = start(100);

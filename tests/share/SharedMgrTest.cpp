@@ -49,10 +49,10 @@ TEST_F(SharedMgrTest, RequestsNameTheServerAndThePlayer) {
     shared().getBundingEmailReward();
     shared().getInvitationCodeReward("", nullptr);
     answerWith("");
-    EXPECT_THAT(asked, testing::UnorderedElementsAre(
-                           "getcode get_12_345", "getcode send_12_345_1_MOSS1_qiv", "getcode receive_12_345_t3_qiv",
-                           "getbind 1_get_12_345", "getbind 1_receive_12_345_qiv",
-                           MatchesRegex("awardkey @12@345@en@1@[^@]+@7")));
+    EXPECT_THAT(asked, testing::UnorderedElementsAre("getcode get_12_345", "getcode send_12_345_1_MOSS1_qiv",
+                                                     "getcode receive_12_345_t3_qiv", "getbind 1_get_12_345",
+                                                     "getbind 1_receive_12_345_qiv",
+                                                     MatchesRegex("awardkey @12@345@en@1@[^@]+@7")));
 }
 
 TEST_F(SharedMgrTest, ACodeThatHoldsTheSeparatorIsRefused) {
@@ -80,7 +80,8 @@ TEST_F(SharedMgrTest, ShareDataIsReadLenientlyAndWhatIsAbsentStays) {
                 ElementsAre(FieldsAre(3, "3", Claimable, RewardPairs{{342, 1}}),
                             FieldsAre(10, "t10", NotReached, RewardPairs{{342, 8}})));
 
-    for (const char* body : {R"({"result": "success", "status": 1})", R"({"result": "no", "list": []})", "[1"}) {
+    for (const char* body :
+         {R"({"result": "success", "status": 1})", R"({"result": "no", "list": []})", "[1"}) {
         shared().requestRewardList();
         answerWith(body);
     }
@@ -105,7 +106,8 @@ TEST_F(SharedMgrTest, EveryAnswerToAClaimFreesTheBlockerAndOnlyAGoodOneShowsATip
         {[] { shared().sendCode("MOSS1"); }, "tip_use_code_condition"},
         {[] { shared().getInviteReward("t3"); }, "tip_repeat_get_invite_reward"},
         {[] { shared().getBundingEmailReward(); }, "tip_repeat_get_invite_reward"},
-        {[&] { shared().getInvitationCodeReward("GIFT", [&] { ++confirmed; }); }, "invitation_code_cannot_use"},
+        {[&] { shared().getInvitationCodeReward("GIFT", [&] { ++confirmed; }); },
+         "invitation_code_cannot_use"},
     };
     for (const auto& [claim, textKey] : claims) {
         screen.tips.clear();

@@ -120,7 +120,7 @@ TEST_F(TaskMgrTest, ANewGameStartStopsTheCountdowns) {
 
 TEST_F(TaskMgrTest, RefusalsFreeTheBlockerAndOnlyThoseOfStartAndRewardBringAList) {
     screen.waiting = true;
-    receiveText(STC_START_DAILY_QUEST_BACK, "cate: 2611 err: 2750" + quest(65003, TaskStates::CanStart));
+    receiveText(STC_START_DAILY_QUEST_BACK, "cate: 2611 err: 2750 " + quest(65003, TaskStates::CanStart));
     EXPECT_FALSE(screen.waiting);
     EXPECT_THAT(screen.tips, IsEmpty());
 

@@ -14,7 +14,9 @@ using testing::SizeIs;
 
 class TaskSandboxTest : public SandboxTest {
 protected:
-    static const TaskItem& first(int cateid) { return sharedMgr<TaskMgr>().GetTaskList(cateid)->TaskList.at(0); }
+    static const TaskItem& first(int cateid) {
+        return sharedMgr<TaskMgr>().GetTaskList(cateid)->TaskList.at(0);
+    }
 };
 
 TEST_F(TaskSandboxTest, ANewcomerIsLedToTheFarmAndOfferedTheFirstChallenge) {

@@ -20,7 +20,8 @@ protected:
         if (category != BUILDING)
             return tables.get<TechnologyLT>().GetUnlockCond(category, objectID, level).value();
         Amounts needs = tables.get<BuildLT>().GetBuildCond(objectID, level).value();
-        std::erase_if(needs, [](const auto& need) { return ItemLibClassify::GetCateIDOID(need.first) != BUILDING; });
+        std::erase_if(needs,
+                      [](const auto& need) { return ItemLibClassify::GetCateIDOID(need.first) != BUILDING; });
         return needs;
     }
 
@@ -28,7 +29,8 @@ protected:
 };
 
 TEST_F(TaskTablesTest, TheKnownRowsReadAsTheServerHasThem) {
-    EXPECT_EQ(tasks.GetTaskReward(60000), (Amounts{{90001, 1}, {92000, 1}, {91000, 1}, {93000, 1}, {342, 10}}));
+    EXPECT_EQ(tasks.GetTaskReward(60000),
+              (Amounts{{90001, 1}, {92000, 1}, {91000, 1}, {93000, 1}, {342, 10}}));
     EXPECT_EQ(tasks.GetQuestReward(67500), (Amounts{{350, 1600}, {362, 2000}, {364, 2000}, {341, 3600}}));
     EXPECT_EQ(tasks.GetQuestNeedTime(69040), 1500);
     EXPECT_EQ(tasks.GetQuestNeedTime(64000), std::nullopt);

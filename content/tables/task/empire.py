@@ -16,7 +16,8 @@ BUILDING_ORDER = (
     FARM, QUARRY, BARRACKS, ACADEMY, LUMBER_CAMP, ORE_MINE, STOREHOUSE, VILLA, HOSPITAL, SMITHY, EMBASSY, SHRINE,
     WALL, WATCHTOWER,
 )
-MARKET_OPENS_AT = 5
+# The market opens late and then catches up: its levels, by castle level.
+EARLY_MARKET = {5: (1, 2, 3), 6: (4, 5), 7: (6, 7)}
 
 # Between the rounds of building, by castle level: the other things that a newcomer should learn.
 LESSONS = {
@@ -36,8 +37,8 @@ def recommended_goals():
     """The prison, the altar and the war hall need plans that must be bought, so they are never urged."""
     for level in range(1, TOP_LEVEL + 1):
         yield from (Goal(LEVEL, building, level) for building in (CASTLE, *BUILDING_ORDER))
-        if level >= MARKET_OPENS_AT:
-            yield from (Goal(LEVEL, MARKET, n) for n in range(1 if level == MARKET_OPENS_AT else level, level + 1))
+        market_levels = (level,) if level > max(EARLY_MARKET) else EARLY_MARKET.get(level, ())
+        yield from (Goal(LEVEL, MARKET, n) for n in market_levels)
         yield from LESSONS.get(level, ())
 
 

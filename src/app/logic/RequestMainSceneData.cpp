@@ -1,5 +1,6 @@
 #include "app/logic/RequestMainSceneData.h"
 
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/alliance/EmbassyMgr.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/comment/CommentMgr.h"
@@ -7,6 +8,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/recharge/RechargeMgr.h"
 #include "app/models/roulette/RouletteMgr.h"
+#include "app/models/task/TaskMgr.h"
 
 namespace lantern {
 
@@ -17,8 +19,11 @@ void RequestMainSceneData() {
     sharedMgr<CommentMgr>().ReqBlackList();
     sharedMgr<RechargeMgr>().ReqRechargeList();
     sharedMgr<EmbassyMgr>().RequestEmbassyList();
+    for (const soloType kind : {soloType::Solo_Player, soloType::Solo_Alliance, soloType::Comment_Star})
+        sharedMgr<ActivityMgr>().RequestData(kind);
     sharedMgr<PlayerMgr>().RequestDailyLoginData();
     sharedMgr<RouletteMgr>().RequestRouletteList();
+    sharedMgr<TaskMgr>().InitTask();
     sharedMgr<PlayerMgr>().GetPsuhData();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "protocol/globalcmd/Families.h"
-#include "protocol/proto/GameTask.pb.h"
 #include "protocol/proto/AllianceBasePB.pb.h"
 #include "protocol/proto/AllianceHelp.pb.h"
 #include "protocol/proto/AllianceLogic.pb.h"
@@ -9,6 +8,7 @@
 #include "protocol/proto/AllianceShopPB.pb.h"
 #include "protocol/proto/AllianceThroneWarPB.pb.h"
 #include "protocol/proto/BadgePB.pb.h"
+#include "protocol/proto/GameTask.pb.h"
 
 // What an alliance does for its members.
 namespace lantern {
