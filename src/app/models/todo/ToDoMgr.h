@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/models/Manager.h"
+#include "app/models/todo/ToDoEvents.h"
+
+namespace lantern {
+
+/// Knows what the player could do now. It watches nothing by itself: a status is as old as its last refresh,
+/// and each change is announced once.
+class ToDoMgr : public Manager {
+public:
+    ToDoMgr();
+    /// `tipTag` and `tipTime` stay.
+    void Refresh() override { due_.clear(); }
+
+    bool getToDoStatus(todoCate cate) const { return due_.contains(cate); }
+    /// Whether there is anything at all to do.
+    bool getToDoStatus() const { return !due_.empty(); }
+    void refreshStatus(todoCate cate);
+    void refreshStatus();
+
+    /// Refreshes every status and lists those that are due, the most pressing first.
+    const std::vector<todoCate>& refreshToDoList();
+    const std::vector<todoCate>& getCanDoList() const { return canDo_; }
+    std::optional<todoCate> getRandomTodo() const;
+
+    static std::string_view getToDoIcon(todoCate cate);
+    static std::string getToDoTitle(todoCate cate);
+    static std::string getToDoTitle(RevengeCate cate);
+
+    /// Whether reminders may pop up. A window that wants the player to itself clears it while it is open.
+    bool tipTag = true;
+    /// How many periods pass between two reminders; it grows, so that they come ever more seldom.
+    int tipTime = 1;
+
+private:
+    std::set<todoCate> due_;
+    std::vector<todoCate> canDo_;
+};
+
+}  // namespace lantern
