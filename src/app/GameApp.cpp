@@ -2,6 +2,7 @@
 
 #include "app/controllers/general/CloudLayer.h"
 #include "app/controllers/login/TotalController.h"
+#include "app/models/ViewEvents.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/scenes/EnterForegroundScene.h"
 #include "app/scenes/LoginScene.h"
@@ -57,7 +58,10 @@ void GameApp::enterScene(SceneName scene) {
 
 void GameApp::listenToDevice() {
     listen(sharedMgr<sdkmodule>(), [](const sdkmodule::CameBack& news) { onCameBack(news); });
-    listen(device().native, [](const native::EnteredBackground&) { engine().audio().pause(); });
+    listen(device().native, [](const native::EnteredBackground&) {
+        engine().audio().pause();
+        gViewEvent().dispatch(ViewEventEnum::event_enter_background{});
+    });
     listen(device().native,
            [this](const DesktopNative::AlertOpened& alert) { frontScene().add<AlertView>(alert); });
 }

@@ -6,7 +6,7 @@ import _plan as plan
 from _landscape import Landscape
 from _models import CASTLE_LIFT, DENSITY, PLOT_LIFT, WALKER
 
-from art import iso, props, stage, svg
+from art import iso, palette, props, stage, svg
 from art import materials as m
 
 COLUMNS, ROWS = 4, 3
@@ -60,6 +60,11 @@ def draw_plots(art):
             "maincity13",
             DENSITY,
         )
+    light = palette.TRIM[0]
+    outline = [(120, 100), (228, 154), (120, 208), (12, 154)]
+    halo = svg.polygon(outline, stroke=light, stroke_width=8, filter=svg.blur(4))
+    patch = svg.polygon(outline, light, fill_opacity=0.3, stroke=light, stroke_width=2.5)
+    art.picture("plot_chosen.png", 240, 248, halo + patch, density=DENSITY)
     art.picture(BUILT, *PLOT_BUTTON, "", "maincity13", density=0.05)
 
 

@@ -29,17 +29,19 @@ def draw(art):
             name, (52, 60), {"bubble": (f"{name}.png", 26, 0, (0.5, 0))}, {name: (2, True, bobbing)}, f"{name}Action"
         )
 
-    draw_drum_cell(art)
+    draw_drum(art)
     draw_dummy(art)
     draw_goblin(art)
     edge = svg.rect(0, 0, 160, 160, stroke="#e0200c", stroke_width=40, filter=svg.blur(13), opacity=0.85)
     art.picture("sceneRed.png", 160, 160, edge, density=0.5, insets=64)
 
 
-def draw_drum_cell(art):
+def draw_drum(art):
     """The cell in the middle is lit by adding this picture to itself, so it is drawn at half its brightness."""
     card = svg.rect(4, 5, 192, 150, svg.vertical("#2a4563", "#16263a"), 22, stroke="#8a6e33", stroke_width=3)
     art.picture("jian_zhu_cell_bk.png", 200, 160, card + svg.ellipse(100, 112, 78, 32, "#0c1622", opacity=0.45))
+    dusk = svg.horizontal((0, palette.GROUND, 0), (0.3, palette.GROUND, 0.7), (1, palette.GROUND, 0.9))
+    art.picture("drum_shade.png", 360, 8, svg.rect(0, 0, 360, 8, dusk), density=1)
 
 
 def draw_dummy(art):

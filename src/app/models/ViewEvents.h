@@ -14,6 +14,7 @@ struct event_initnotice {
 /// The back key. Only the topmost window or screen hears it.
 struct event_back {};
 
+/// A phone may end the game from now on without another word.
 struct event_enter_background {};
 
 }  // namespace lantern::ViewEventEnum

@@ -1,5 +1,8 @@
 #include "app/controllers/city/NewBuildingListViewController.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/config/buildingdata/CityPlots.h"
 #include "app/config/general/DescriptionLT.h"
 #include "app/constant/objectCateID.h"
@@ -13,6 +16,7 @@
 #include "app/util/rules/i18n.h"
 #include "app/views/city/BuildingDrum.h"
 #include "app/views/city/CityViewEvents.h"
+#include "app/views/city/cityGuides.h"
 
 namespace lantern {
 namespace {
@@ -35,10 +39,21 @@ void NewBuildingListViewController::viewDidLoad() {
     onClick(button("btn_build"), [this] { gotoBuildViewController(); });
     onClick(button("btn_install"), [this] { instantBuild(); });
 
+    const std::vector<int> offered = offeredTypes(plotTag_);
+    const auto guideBuildID =
+        addDrumGuide(offered, button("btn_build"), [this] { gotoBuildViewController(); });
+    const bool offersTask = taskBuildID_ && std::ranges::count(offered, *taskBuildID_) > 0;
+
     Node& window = widget("panel_drum");
-    drum_ = &window.add<BuildingDrum>(window.size(), offeredTypes(plotTag_));
+    drum_ = &window.add<BuildingDrum>(window.size(), offered);
     listen(drum_->settled, [this](int buildID) { offer(buildID); });
-    drum_->turnTo(taskBuildID_);
+    drum_->turnTo(offersTask ? taskBuildID_ : guideBuildID);
+    if (CityPlots::isInner(plotTag_)) greetOwnChoice();
+}
+
+/// The player may come back from the build screen with what was missing.
+void NewBuildingListViewController::onEnter() {
+    showTerms();
 }
 
 void NewBuildingListViewController::viewDidDisappear() {

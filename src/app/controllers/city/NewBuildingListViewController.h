@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "app/controllers/general/UIViewController.h"
 
@@ -18,6 +17,7 @@ public:
 
 private:
     void viewDidLoad() override;
+    void onEnter() override;
     void viewDidDisappear() override;
 
     void offer(int buildID);

@@ -45,6 +45,7 @@ void CityPlot::clear() {
 void CityPlot::preview(int buildID) {
     if (building_) return;
     clear();
+    site_.add<Sprite>("plot_chosen.png");
     preview_ = &site_.add<BuildingModel>(buildID, 0);
     preview_->setName(fmt::format("preview_{}", buildID));
     refresh();

@@ -25,6 +25,7 @@
 #include "app/views/city/CityViewEvents.h"
 #include "app/views/city/CityWallLayer.h"
 #include "app/views/city/buildingSigns.h"
+#include "app/views/city/cityGuides.h"
 #include "app/views/city/placeholders.h"
 #include "engine/Engine.h"
 #include "engine/FrameAnimation.h"
@@ -67,7 +68,7 @@ void MainCityLayer::setUp() {
     setName("MainCityLayer");
     initWidget();
     placeBuildings(std::not_fn(loadsLate));
-    camera_->setLocation();
+    addGuide(*this);
     listenToCity();
     listenToRequests();
     after(lateLoadDelay, [this] { delayLoadBuildings(); });
@@ -146,6 +147,7 @@ void MainCityLayer::placeBuildings(const std::function<bool(int buildID)>& isDue
 
 void MainCityLayer::delayLoadBuildings() {
     placeBuildings(loadsLate);
+    addBuildingGuide(*this);
     setCityState();
 }
 
@@ -246,12 +248,12 @@ void MainCityLayer::afterFlash(std::function<void()> open) {
     pendingTap_ = after(tapDelay, std::move(open));
 }
 
-void MainCityLayer::openBuildingList(const CityPlot& plot, std::optional<int> taskBuildID) {
+void MainCityLayer::openBuildingList(const CityPlot& plot) {
     if (plot.building()) return;
     WaitingView::starWaitingNoIndicator(tapDelay);
     popToMain();
     camera_->focusOnPoint(plot.position());
-    pushScreen<NewBuildingListViewController>(plot.tag(), taskBuildID);
+    pushScreen<NewBuildingListViewController>(plot.tag(), task_buildID_);
 }
 
 void MainCityLayer::openBuildingLayer(IdPair building) {
@@ -262,6 +264,7 @@ void MainCityLayer::openBuildingLayer(IdPair building) {
 }
 
 void MainCityLayer::mapMoveToEmptyBlock(bool isInside, int buildID) {
+    task_buildID_ = buildID;
     const auto free = std::ranges::find_if(plots_, [isInside](const CityPlot* plot) {
         return !plot->building() && plot->isInner() == isInside;
     });
@@ -269,11 +272,9 @@ void MainCityLayer::mapMoveToEmptyBlock(bool isInside, int buildID) {
         openWindow<SimpleTipWindow>({.content = i18n("tip_no_empty_block")});
         return;
     }
-    CityPlot& plot = **free;
     popToMain();
-    plot.flash();
-    camera_->mapMoveTo(plot.position());
-    afterFlash([this, &plot, buildID] { openBuildingList(plot, buildID); });
+    btnGroundCheck(**free);
+    camera_->mapMoveTo((*free)->position());
 }
 
 void MainCityLayer::mapMoveToBuildBlock(IdPair building) {

@@ -51,7 +51,7 @@ private:
     // Taps and tasks.
     void tapBuilding(CityPlot& plot);
     void afterFlash(std::function<void()> open);
-    void openBuildingList(const CityPlot& plot, std::optional<int> taskBuildID = {});
+    void openBuildingList(const CityPlot& plot);
     void openBuildingLayer(IdPair building);
     void mapMoveToEmptyBlock(bool isInside, int buildID);
     void mapMoveToBuildBlock(IdPair building);
@@ -66,6 +66,8 @@ private:
     std::optional<CityWalkers> walkers_;
     Node* prayerSite_ = nullptr;
     Node* fireOverlay_ = nullptr;
+    /// The type that a task last asked for. Every later drum that holds it starts on it.
+    std::optional<int> task_buildID_;
     /// The screen that the last tap is about to open.
     Ticket pendingTap_;
 };
