@@ -1,7 +1,6 @@
 #include "sandbox/city/Construction.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/config/buildingdata/BuildTerms.h"
@@ -22,13 +21,6 @@ namespace {
 using Change = tutorial::BuildingDataPB;
 
 constexpr QueueType Queue = QueueType::BuildingProQue;
-
-/// The types whose screens offer no demolition.
-constexpr std::array permanentTypes{
-    Build_Cate::Build_Castle,     Build_Cate::Build_Wall,       Build_Cate::Build_Prison,
-    Build_Cate::Build_Storehouse, Build_Cate::Build_Watchtower, Build_Cate::Build_HeroCemetery,
-    Build_Cate::Build_Gold,       Build_Cate::Build_GoblinShop,
-};
 
 Amount realTime(Player& player, Amount seconds) {
     const std::vector<IdPair> heroes = city::heroesAt(player, City_Position::Vindicator);
@@ -135,7 +127,7 @@ void upgrade(Player& player, IdPair id, ProductionMode mode) {
 
 void demolish(Player& player, IdPair id, ProductionMode mode) {
     Building& building = idleBuilding(player, id);
-    require(std::ranges::count(permanentTypes, id.ObjectID) == 0, Err_Bad_Request);
+    require(!Build_Cate::isPermanent(id.ObjectID), Err_Bad_Request);
     if (id.ObjectID == Build_Cate::Build_Institute)
         require(jobs::running(player, QueueType::TechProQue).empty(), Err_Building_Busy);
 

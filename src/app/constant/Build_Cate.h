@@ -35,4 +35,23 @@ constexpr bool isInnerCity(int buildID) {
     return buildID < Build_Farm;
 }
 
+constexpr bool isUpgradable(int buildID) {
+    return buildID != Build_HeroCemetery && buildID != Build_GoblinShop;
+}
+
+/// Whether a type may never be demolished.
+constexpr bool isPermanent(int buildID) {
+    switch (buildID) {
+        case Build_Castle:
+        case Build_Wall:
+        case Build_Prison:
+        case Build_Storehouse:
+        case Build_Watchtower:
+        case Build_HeroCemetery:
+        case Build_Gold:
+        case Build_GoblinShop: return true;
+        default: return false;
+    }
+}
+
 }  // namespace lantern::Build_Cate

@@ -25,5 +25,6 @@ inline constexpr int SHOP_REGRET_PORTIAL = 120011;
 inline constexpr int SHOP_DAILY_PORTIAL = 120012;
 inline constexpr int SHOP_ALLIANCE_PORTIAL = 120013;
 inline constexpr int SHOP_SENIOR_PORTIAL = 120015;
+inline constexpr int SHOP_DEMOLITION = 120033;
 
 }  // namespace lantern::SpecialItem

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
+#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/general/UIViewController.h"
 #include "protocol/IdPair.h"
@@ -22,6 +24,7 @@ class BuildingUpgradeBaseController : public UIViewController {
 public:
     /// The subject is the building or research. A building that is yet to be built has no `PrivateID`.
     BuildingUpgradeBaseController(BuildingUpgradeBaseEnum kind, IdPair subject);
+    ~BuildingUpgradeBaseController() override;
 
 protected:
     IdPair subject() const { return subject_; }
@@ -34,15 +37,17 @@ protected:
     void showSubject(std::string_view picture, int level, int maxLevel);
 
     void viewDidLoad() override;
+    void onEnter() override;
 
 private:
     void followRequirements();
+    void showButtons(OperateState state);
     void openMoreInformation() const;
     bool isResearch() const { return base_type_ == BuildingUpgradeBaseEnum::Technology; }
 
     BuildingUpgradeBaseEnum base_type_;
     IdPair subject_;
-    ResourceRewardLayer* resourceRewardLayer_ = nullptr;
+    std::unique_ptr<ResourceRewardLayer> resourceRewardLayer_;
 };
 
 }  // namespace lantern

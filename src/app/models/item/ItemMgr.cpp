@@ -1,17 +1,10 @@
 #include "app/models/item/ItemMgr.h"
 
+#include "app/constant/cityResources.h"
 #include "app/config/ItemLibClassify.h"
 #include "base/Log.h"
 
 namespace lantern {
-namespace {
-
-bool isCityResource(int objectID) {
-    using namespace objectCateID;
-    return objectID == SILVER || (FOOD <= objectID && objectID <= ORE);
-}
-
-}  // namespace
 
 ItemMgr::ItemMgr() {
     ItemMgr::Refresh();

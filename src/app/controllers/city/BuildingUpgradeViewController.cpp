@@ -1,0 +1,51 @@
+#include "app/controllers/city/BuildingUpgradeViewController.h"
+
+#include "app/controllers/general/UINavigationController.h"
+#include "app/logic/city/BuildingLogic.h"
+#include "app/models/city/CityMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/views/city/buildingPortrait.h"
+
+namespace lantern {
+namespace {
+
+/// Whether there is such a level, and its buildings and plans are there. Its cost does not count.
+bool isLevelUnlocked(int buildID, int level) {
+    const auto& buildLT = lookup<BuildLT>();
+    if (level > buildLT.GetBuildingMaxLevel(buildID)) return false;
+    const BuildTerms terms = separateBuildCond(buildLT.GetBuildCond(buildID, level).value_or(Amounts{}));
+    return BuildingLogic::checkBuildingCond(terms.prerequisites).met;
+}
+
+}  // namespace
+
+BuildingUpgradeViewController::BuildingUpgradeViewController(IdPair building)
+    : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Upgrade, building) {
+    setTitle(i18n("upgrade"));
+}
+
+void BuildingUpgradeViewController::refreshUpgradeBtn() {
+    BuildingUpgradeBaseController::refreshUpgradeBtn();
+    showBuildingPortrait(*this, subject().ObjectID, level());
+}
+
+void BuildingUpgradeViewController::startJob(ProductionMode mode) {
+    sharedMgr<CityMgr>().UpgradeBuilding(subject(), mode);
+    upgradeJumpTo();
+}
+
+void BuildingUpgradeViewController::upgradeJumpTo() {
+    // The server has not answered yet, so the building still has its old level.
+    if (isLevelUnlocked(subject().ObjectID, level() + 2))
+        close();
+    else
+        popToMain();
+}
+
+int BuildingUpgradeViewController::level() const {
+    const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem();
+    const BuildingItem* building = city ? city->GetBuilding(subject()) : nullptr;
+    return building ? building->lv() : 0;
+}
+
+}  // namespace lantern
