@@ -1,9 +1,9 @@
 #include "app/controllers/city/BuildingBuildViewController.h"
 
 #include "app/config/general/DescriptionLT.h"
-#include "app/controllers/general/UINavigationController.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/models/city/CityMgr.h"
 #include "app/views/city/buildingPortrait.h"
@@ -11,7 +11,8 @@
 namespace lantern {
 
 BuildingBuildViewController::BuildingBuildViewController(const BuildingBuildRoute& route)
-    : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Building, {route.buildID}), plotTag_(route.plotTag) {
+    : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Building, {route.buildID}),
+      plotTag_(route.plotTag) {
     setTitle(lookup<DescriptionLT>().GetName(route.buildID));
     showBuildingPortrait(*this, route.buildID, 0);
 }
@@ -25,7 +26,8 @@ void BuildingBuildViewController::addGuide() {
     using enum guideID;
     constexpr int instantBuildStep = 6;
     const bool isInside = Build_Cate::isInnerCity(subject().ObjectID);
-    for (const guideID guide : {isInside ? op_BuildBarrack : op_BuildFarm, isInside ? op_BuildAcademy : op_BuildStone}) {
+    for (const guideID guide :
+         {isInside ? op_BuildBarrack : op_BuildFarm, isInside ? op_BuildAcademy : op_BuildStone}) {
         openScreen(GuideTargetRoute{.guide = guide,
                                     .step = instantBuildStep,
                                     .widget = weak(button("btn_instant_build")),

@@ -1,8 +1,10 @@
 #include "app/controllers/city/BuildingUpgradeBaseController.h"
 
-#include "app/constant/cityResources.h"
 #include "app/config/general/DescriptionLT.h"
+#include "app/constant/cityResources.h"
 #include "app/constant/objectCateID.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/info/InfoScreens.h"
 #include "app/logic/city/BuildingLogic.h"
 #include "app/logic/research/TechnologyLogic.h"
 #include "app/models/city/CityMgr.h"
@@ -13,8 +15,6 @@
 #include "app/util/rules/i18n.h"
 #include "app/views/city/ResourceRewardLayer.h"
 #include "app/views/city/buildingPortrait.h"
-#include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/info/InfoScreens.h"
 
 namespace lantern {
 namespace {
@@ -35,8 +35,9 @@ constexpr Captions upgradeCaptions{"instant_upgrade",         "building_btn_upgr
                                    "upgrade_now_explanation", "upgrade_original_time", "upgrade_real_time"};
 constexpr Captions buildCaptions{"instant_build",         "btn_title_build",     "build_now",
                                  "build_now_explanation", "build_original_time", "build_real_time"};
-constexpr Captions researchCaptions{"instant_research",         "btn_title_research",     "research_now",
-                                    "research_now_explanation", "research_original_time", "research_real_time"};
+constexpr Captions researchCaptions{"instant_research",       "btn_title_research",
+                                    "research_now",           "research_now_explanation",
+                                    "research_original_time", "research_real_time"};
 
 const Captions& captionsOf(BuildingUpgradeBaseEnum kind) {
     if (kind == BuildingUpgradeBaseEnum::Technology) return researchCaptions;

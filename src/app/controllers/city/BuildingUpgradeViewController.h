@@ -17,7 +17,6 @@ private:
     /// Back to the building's screen while the player could go on upgrading there, and else to the city.
     void upgradeJumpTo();
     int level() const;
-
 };
 
 }  // namespace lantern

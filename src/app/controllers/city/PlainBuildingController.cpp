@@ -1,10 +1,10 @@
 #include "app/controllers/city/PlainBuildingController.h"
 
 #include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
-#include "app/views/city/buildingPortrait.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/info/InfoScreens.h"
+#include "app/models/ModuleMgr.h"
+#include "app/views/city/buildingPortrait.h"
 
 namespace lantern {
 
@@ -13,7 +13,9 @@ PlainBuildingController::PlainBuildingController(IdPair building)
     const auto& descriptions = lookup<DescriptionLT>();
     label("lab_summary").setText(descriptions.GetDes(building.ObjectID));
     label("lab_details").setText(descriptions.GetMoreInfo(building.ObjectID));
-    onClick(button("button_more"), [building] { openScreen(BuildingInfoRoute{building.ObjectID, building.PrivateID}); });
+    onClick(button("button_more"), [building] {
+        openScreen(BuildingInfoRoute{building.ObjectID, building.PrivateID});
+    });
 }
 
 void PlainBuildingController::refreshView() {

@@ -1,7 +1,7 @@
 #include "app/models/item/ItemMgr.h"
 
-#include "app/constant/cityResources.h"
 #include "app/config/ItemLibClassify.h"
+#include "app/constant/cityResources.h"
 #include "base/Log.h"
 
 namespace lantern {

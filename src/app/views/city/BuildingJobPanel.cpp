@@ -26,8 +26,8 @@ struct Look {
     std::string_view effect;
 };
 
-constexpr Look speedUpLook{"btn_title_speedup", "button_confirm_normal.png", "progress.png", "progress_light.png",
-                           "jindutiaolizi_blue.plist"};
+constexpr Look speedUpLook{"btn_title_speedup", "button_confirm_normal.png", "progress.png",
+                           "progress_light.png", "jindutiaolizi_blue.plist"};
 constexpr Look freeLook{"btn_title_free", "button_confirm_free_normal.png", "progress_build_purple.png",
                         "progress_light_purple.png", "jindutiaolizi_purple.plist"};
 constexpr Look helpLook{"btn_title_help", "button_confirm_yellow_normal.png", "progress_build_yellow.png",
@@ -44,8 +44,9 @@ std::string describeJob(const BuildingItem& building) {
 BuildingJobPanel::BuildingJobPanel(IdPair building)
     : LayoutView("building_job.json"),
       building_(building),
-      lb_time_(widget("panel_bar").add<TimeLoadingBarBase>(
-          TimeLoadingBarBase::Options{.size = widget("panel_bar").size(), .lbType = BarKind::round_edge})) {
+      lb_time_(widget("panel_bar")
+                   .add<TimeLoadingBarBase>(TimeLoadingBarBase::Options{.size = widget("panel_bar").size(),
+                                                                        .lbType = BarKind::round_edge})) {
     lb_time_.addLBUpdateEventListener([this](double) { updateState(); });
     onClick(button("btn_cancel"), [this] { btnCancelCallback(); });
     onClick(button("btn_speed_up"), [this] { btnSpeedUpCallback(); });

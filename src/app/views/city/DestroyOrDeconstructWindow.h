@@ -6,7 +6,8 @@
 
 namespace lantern {
 
-/// Offers the two ways to pull a building down: at once for an item, which it also sells, or for free in time.
+/// Offers the two ways to pull a building down: at once for an item, which it also sells, or for free in
+/// time.
 class DestroyOrDeconstructWindow : public WindowBase {
 public:
     DestroyOrDeconstructWindow(IdPair building, int level);

@@ -5,22 +5,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/constant/cityResources.h"
 #include "app/config/ItemLibClassify.h"
 #include "app/config/buildingdata/BuildTerms.h"
 #include "app/config/general/DescriptionLT.h"
 #include "app/constant/SpecialItem.h"
+#include "app/constant/cityResources.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/queue/QueueScreens.h"
+#include "app/controllers/share/ShareScreens.h"
 #include "app/logic/queue/QueueLogic.h"
 #include "app/logic/shop/ShopLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
-#include "app/controllers/item/ItemScreens.h"
-#include "app/controllers/share/ShareScreens.h"
 
 namespace lantern {
 namespace {
@@ -84,12 +84,14 @@ void ResourceCellLayer::setCondition(int objectID, CondAmount amount) {
 
 void ResourceCellLayer::setBuildCondition(int objectID, CondAmount amount) {
     if (specialID::PropsID.contains(objectID)) {
-        const std::string text = i18n("need_prop_count", {{"name", nameOf(objectID)},
-                                                          {"count", convertkDecimalStyle(amount.owned)},
-                                                          {"needCount", convertkDecimalStyle(amount.needed)}});
+        const std::string text =
+            i18n("need_prop_count", {{"name", nameOf(objectID)},
+                                     {"count", convertkDecimalStyle(amount.owned)},
+                                     {"needCount", convertkDecimalStyle(amount.needed)}});
         return showRequirement(iconOf(objectID), text, objectID, amount);
     }
-    const std::string text = i18n("need_building_level", {{"name", nameOf(objectID)}, {"level", amount.needed}});
+    const std::string text =
+        i18n("need_building_level", {{"name", nameOf(objectID)}, {"level", amount.needed}});
     showRequirement(levelIconOf(objectID), text, objectID, amount);
 }
 

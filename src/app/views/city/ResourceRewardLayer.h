@@ -14,8 +14,8 @@ class UIListView;
 
 /// Fills the list of a cost screen: the description, what the next level needs, and what it brings.
 ///
-/// The amounts change every second, so rows are redrawn in place and made anew only when their number changes:
-/// a row never goes from under the player's finger.
+/// The amounts change every second, so rows are redrawn in place and made anew only when their number
+/// changes: a row never goes from under the player's finger.
 class ResourceRewardLayer {
 public:
     struct Subject {
