@@ -1,0 +1,26 @@
+#include "app/config/general/DescriptionLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/info/InfoScreens.h"
+#include "app/logic/info/MoreInfoLogic.h"
+#include "app/models/ModuleMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/views/info/MoreInformation.h"
+
+namespace lantern {
+
+void addInfoRoutes(ScreenRegistry& registry) {
+    registry.add<BuildingInfoRoute>([](const BuildingInfoRoute& route) {
+        return make<MoreInformation>(lookup<DescriptionLT>().GetName(route.ObjectID),
+                                     MoreInfoLogic::GetMoreInfo(route.ObjectID, route.PrivateID));
+    });
+    registry.add<TechnologyInfoRoute>([](const TechnologyInfoRoute& route) {
+        return make<MoreInformation>(lookup<DescriptionLT>().GetName(route.ObjectID),
+                                     MoreInfoLogic::GetTechnologyMoreInfo(route.ObjectID));
+    });
+    registry.add<HeroInfoRoute>([](const HeroInfoRoute& route) {
+        return make<MoreInformation>(i18n("hero_property"),
+                                     MoreInfoLogic::GetHeroMoreInfo(route.hero, route.playerID));
+    });
+}
+
+}  // namespace lantern
