@@ -8,6 +8,8 @@ struct AllianceViewRoute {};
 struct AllianceCreateRoute {};
 /// The window that tells what an alliance is good for.
 struct NotJoinAllianceRoute {};
+/// What the alliance sells to its members.
+struct AllianceShopListRoute {};
 /// The main screen's button that helps every member who has asked.
 struct AllianceHelpButtonRoute {};
 

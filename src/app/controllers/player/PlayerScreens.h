@@ -1,10 +1,19 @@
 #pragma once
 
+#include <optional>
+
+#include "protocol/IdPair.h"
+
 namespace lantern {
 
 /// The profile of a player.
 struct PlayerInfoRoute {
     int playerID = 0;
+};
+
+/// The window that renames a city, or without one the player.
+struct ChangeNameRoute {
+    std::optional<IdPair> changeobj{};
 };
 
 /// The menu of rankings, help and settings.

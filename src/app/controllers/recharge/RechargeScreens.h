@@ -5,6 +5,11 @@ namespace lantern {
 /// The offers of gold for money.
 struct FirstPayRoute {};
 
+/// The row of one offer, for a screen to place.
+struct FirstPayCellRoute {
+    int offerID = 0;
+};
+
 /// The window of one offer.
 struct RechargeCellRoute {
     int offerID = 0;

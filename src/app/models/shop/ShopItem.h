@@ -13,6 +13,11 @@ namespace lantern {
 using ShopGood = tutorial::ShopItemPB;
 using ShopGoods = std::vector<ShopGood>;
 
+/// What one costs, in the shop's own currency; 0 for a good without a price.
+inline Amount priceOf(const ShopGood& good) {
+    return good.cond().empty() ? 0 : good.cond(0).value();
+}
+
 /// Means something only on tab 0, where a good with none left is sold out. Other goods carry no limit.
 inline int purchasesLeft(const ShopGood& good) {
     return good.limitdata().maxcount() - good.limitdata().count();

@@ -1,0 +1,119 @@
+#include "app/views/item/ItemRow.h"
+
+#include <fmt/core.h>
+#include <ranges>
+#include <utility>
+
+#include "app/config/ItemLibClassify.h"
+#include "app/config/general/DescriptionLT.h"
+#include "app/models/ModuleMgr.h"
+#include "app/util/rules/formats.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/input.h"
+#include "app/views/general/SingleCell.h"
+#include "app/views/item/itemCounts.h"
+
+namespace lantern {
+
+namespace {
+
+constexpr double buttonGap = 10;
+constexpr double contentGap = 2;
+constexpr double contentFoot = 10;
+
+}  // namespace
+
+ItemRow::ItemRow()
+    : LayoutView("shang_dian_huadong.json"), plainSize_(size()), usePlace_(button("btn_use").position()) {
+    onClick(button("btn_use"), [this] { use(); });
+    onClick(button("btn_buy"), [this] { buy(); });
+}
+
+void ItemRow::showObject(int objectID) {
+    const DescriptionLT& descriptions = lookup<DescriptionLT>();
+    showTexts(descriptions.GetName(objectID), descriptions.GetDes(objectID), descriptions.GetIcon(objectID),
+              ItemLibClassify::getQualityFrame(objectID));
+    setName(fmt::format("row_{}", objectID));
+}
+
+void ItemRow::showTexts(std::string name, std::string description, std::string_view icon,
+                        std::string_view frame) {
+    setName({});
+    setHeading(std::move(name));
+    label("lab_detail").setText(std::move(description));
+    image("img_icon").setImage(icon);
+    image("img_bg").setImage(frame);
+    label("lab_own").setVisible(false);
+    withdrawOffers();
+    showContents({});
+}
+
+void ItemRow::setHeading(std::string name) {
+    label("lab_desc").setText(std::move(name));
+}
+
+void ItemRow::showOwned(Amount count) {
+    showOwnedCount(label("lab_own"), count);
+}
+
+void ItemRow::showContents(const Yields& contents) {
+    Node& panel = widget("panel_contents");
+    panel.removeAllChildren();
+    if (contents.size() <= 1) return setContentsHeight(0);
+
+    double height = 0;
+    for (const Yield& content : contents | std::views::reverse) {
+        if (content.rate != 1) continue;
+        auto& line =
+            panel.add<SingleCell>(SingleCell::Data{.objID = content.key,
+                                                   .desc = lookup<DescriptionLT>().GetName(content.key),
+                                                   .num = convertkDecimalStyle(content.value),
+                                                   .isBK = panel.children().size() % 2 == 0});
+        line.setPosition({(plainSize_.width - line.size().width) / 2, contentFoot + height});
+        height += line.size().height + contentGap;
+    }
+    setContentsHeight(height > 0 ? contentFoot + height : 0);
+}
+
+UIPushButton& ItemRow::offerUse(bool enabled) {
+    UIPushButton& useButton = button("btn_use");
+    useButton.setVisible(true);
+    useButton.setButtonEnabled(enabled);
+    useButton.setButtonLabelString(i18n("items_lab_use"));
+    arrangeButtons();
+    return useButton;
+}
+
+UIPushButton& ItemRow::offerBuy(Amount price) {
+    UIPushButton& buyButton = button("btn_buy");
+    buyButton.setVisible(true);
+    buyButton.setButtonEnabled(true);
+    buyButton.setButtonLabelString(convertkDecimalStyle(price));
+    arrangeButtons();
+    return buyButton;
+}
+
+UIPushButton& ItemRow::offerBuyAndUse(Amount price) {
+    label("lab_buy").setVisible(true);
+    return offerBuy(price);
+}
+
+void ItemRow::withdrawOffers() {
+    for (const std::string_view name : {"btn_use", "btn_buy", "lab_buy"})
+        widget(name).setVisible(false);
+}
+
+void ItemRow::arrangeButtons() {
+    const UIPushButton& buyButton = button("btn_buy");
+    const double taken = buyButton.isVisible() ? buyButton.size().width + buttonGap : 0;
+    button("btn_use").setX(usePlace_.x - taken);
+}
+
+void ItemRow::setContentsHeight(double height) {
+    setSize({plainSize_.width, plainSize_.height + height});
+    widget("panel_main").setY(height);
+    image("img_card").setSize(size());
+    image("img_card").setPosition(size().center());
+}
+
+}  // namespace lantern
