@@ -64,6 +64,20 @@ Sprite& addHighLightSpriteForever(Node& widget, std::string_view image) {
     return glow;
 }
 
+void pulse(Node& counter, double scale, double seconds) {
+    counter.stopAllActions();
+    counter.runAction(sequence(scaleTo(seconds, scale), scaleTo(seconds, 1)));
+}
+
+void addSparkle(Node& widget) {
+    constexpr int frameCount = 6;
+    constexpr double scale = 0.6;
+    auto& sparkle = widget.parent()->addChild(make<Sprite>("wuping_01.png"), widget.zOrder() + 1);
+    sparkle.setPosition(widget.position());
+    sparkle.setScale(scale);
+    sparkle.runAction(sequence(animate({numberedFrames("wuping_", frameCount)}), removeNode()));
+}
+
 Sprite& addEffect(Node& effectLayer, const Effect& effect, EffectList* effectTable) {
     auto frames = randomFrames(effect.imgName, randomBetween(1, std::max(1, effect.imgNum)), effect.imgNum);
     auto& sprite = effectLayer.add<Sprite>();

@@ -22,6 +22,11 @@ void addHighLightSprite(Node& widget, std::string_view image);
 /// Lights it and leaves it lit.
 Sprite& addHighLightSpriteForever(Node& widget, std::string_view image);
 
+/// Lets a counter swell and shrink back, each in `seconds`.
+void pulse(Node& counter, double scale, double seconds);
+/// Throws a few stars over the widget, once.
+void addSparkle(Node& widget);
+
 /// The effects on a layer, for `removeEffect` to take away.
 using EffectList = std::vector<std::weak_ptr<Node>>;
 

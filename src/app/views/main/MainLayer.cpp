@@ -1,17 +1,253 @@
 #include "app/views/main/MainLayer.h"
 
 #include "app/constant/macros.h"
+#include "app/constant/objectCateID.h"
 #include "app/controllers/Stage.h"
+#include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/queue/QueueScreens.h"
+#include "app/controllers/recharge/RechargeScreens.h"
+#include "app/controllers/task/TaskScreens.h"
+#include "app/controllers/world/WorldScreens.h"
+#include "app/logic/startUpRequests.h"
+#include "app/models/ViewEvents.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/player/PlayerEvents.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/recharge/RechargeMgr.h"
+#include "app/models/task/TaskEvents.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/input.h"
 #include "app/views/city/MainCityLayer.h"
+#include "app/views/main/BottomPopControl.h"
+#include "app/views/main/MainBottomLayer.h"
+#include "app/views/main/MainEvents.h"
+#include "app/views/main/MainHeaderLayer.h"
+#include "app/views/main/ResourceBarLayer.h"
+#include "app/views/main/rechargeOffer.h"
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/PictureCache.h"
 
 namespace lantern {
+namespace {
+
+enum Order { map, overMap, header, overHeader, screens, bottomBar, speechBubble };
+
+constexpr double loadDelay = 0.3;
+constexpr double purgeInterval = 110;
+constexpr double slideSeconds = 1;
+
+constexpr double baseLine = macros::scrollView_common_posy;
+constexpr Vec2 onlineButtonPlace{5, 249};
+constexpr Vec2 challengeButtonPlace{105, 249};
+constexpr Vec2 helpButtonPlace{580, 320};
+
+void setShown(Node* widget, bool shown) {
+    if (widget) widget->setVisible(shown);
+}
+
+bool hasLimitChallenge() {
+    const auto& challenge = sharedMgr<TaskMgr>().getLimtChallengeTable();
+    return challenge && challenge->id() != 0;
+}
+
+/// Nothing opens by itself before the first tutorial is over.
+bool isPastTutorial() {
+    return sharedMgr<GuideMgr>().GuideIsFinish(guideID::op_Gather);
+}
+
+std::optional<int> startUpOfferID() {
+    const auto& recharge = sharedMgr<RechargeMgr>();
+    if (const auto offer = recharge.GetFirstRecharge()) return offer->data.id();
+    if (recharge.GetRechargeList().empty()) return std::nullopt;
+    return recharge.GetRechargeList().front().data.id();
+}
+
+}  // namespace
 
 void MainLayer::setUp() {
     setName("MainLayer");
     stage().mainLayer = weak(*this);
-    add<MainCityLayer>().setY(macros::scrollView_common_posy);
-    add<UINavigationController>();
+    sendStartUpRequests(*this);
+
+    layerBottom_ = &addChild(make<MainBottomLayer>(*this), bottomBar);
+    setHeader(make<MainHeaderLayer>());
+    layerMainCity_ = &addChild(make<MainCityLayer>(), map);
+    layerMainCity_->setY(baseLine);
+    onlineButton_ = place(makeWidget(OnlineButtonRoute{}), overMap, onlineButtonPlace);
+    addLimitChallenge();
+    addNavigationController();
+    add<BottomPopControl>();
+    after(loadDelay, [this] { delayLoad(); });
+}
+
+/// What the first frame can do without.
+void MainLayer::delayLoad() {
+    resourceBar_ = &addChild(make<ResourceBarLayer>(), overHeader);
+    resourceBar_->align(anchor::topLeft, {0, screenSize().height - MainHeaderLayer::barHeight});
+    place(makeWidget(AllTimeQueueRoute{}), overMap);
+    place(makeWidget(AllianceHelpButtonRoute{}), overMap, helpButtonPlace);
+    empireCell_ = place(makeWidget(EmpireRecommendTaskRoute{}), overMap, {0, baseLine});
+    setShown(empireCell_, !layerWorldMap_);
+    every(purgeInterval, [] { engine().pictures().purgeUnused(); });
+
+    if (isPastTutorial()) showRechargeOffer();
+    listen(gViewEvent(), [this](const ViewEventEnum::event_dailylogindata_success&) { showDailyPopUps(); });
+    sharedMgr<PlayerMgr>().RequestDailyLoginData();
+}
+
+void MainLayer::addNavigationController() {
+    addChild(make<UINavigationController>(), screens).mainLayer = weak(*this);
+}
+
+void MainLayer::addLimitChallenge() {
+    limitChallengeChatTip_ = place(makeWidget(LimitedChallengeChatTipRoute{}), speechBubble);
+    limitChallengeButton_ = place(makeWidget(LimitedChallengeButtonRoute{}), overHeader, challengeButtonPlace);
+    showLimitChallenge(false);
+
+    listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_list_receive&) {
+        showLimitChallenge(hasLimitChallenge() && layerBottom_->viewType() == MainViewType::City);
+    });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_reward_receive&) {
+        if (!hasLimitChallenge()) showLimitChallenge(false);
+    });
+}
+
+Node* MainLayer::counterOf(int objectID) const {
+    if (objectID == objectCateID::GOLD) return layerHeader_ ? layerHeader_->find("img_gold") : nullptr;
+    if (ResourceBarLayer::counts(objectID)) return resourceBar_ ? resourceBar_->getResImg(objectID) : nullptr;
+    return &layerBottom_->getBagImg();
+}
+
+bool MainLayer::enterWorldMap(std::optional<WorldPoint> tilePos) {
+    const auto world = std::dynamic_pointer_cast<WorldView>(makeWidget(MapLayerRoute{tilePos}));
+    if (!world) return false;
+
+    removeWorldMap();
+    layerWorldMap_ = &addChild(world, map);
+    addBackEventView(*world, [this] { layerBottom_->btnHomeCallback(); });
+    layerMainCity_->setVisible(false);
+    setHeader(makeWidget(WorldHeaderRoute{}));
+    if (!layerPos_)
+        layerPos_ = dynamic_cast<WorldPositionView*>(place(makeWidget(WorldPositionRoute{}), overMap));
+    if (layerPos_) layerPos_->setY(baseLine);
+    addBackButton();
+    setCityButtonsVisible(false);
+    return true;
+}
+
+void MainLayer::enterMainCity() {
+    removeWorldMap();
+    layerMainCity_->setVisible(true);
+    setHeader(make<MainHeaderLayer>());
+    setCityButtonsVisible(true);
+    sharedMgr<ResLoadMgr>().DeleteMonsterCache();
+}
+
+void MainLayer::gotoWorldMapPos(Vec2 tilePos) {
+    gotoWorldMapPos(WorldPoint{.x = static_cast<int>(tilePos.x), .y = static_cast<int>(tilePos.y)});
+}
+
+void MainLayer::gotoWorldMapPos(std::optional<WorldPoint> tilePos) {
+    if (!layerWorldMap_) return layerBottom_->btnHomeCallback(tilePos);
+    popToMain();
+    if (tilePos)
+        layerWorldMap_->jumpTo(*tilePos);
+    else
+        layerWorldMap_->jumpToHome();
+}
+
+void MainLayer::gotoArmyPos(int queueID) {
+    if (!layerWorldMap_) return logInfo("march {} cannot be shown from the city", queueID);
+    layerWorldMap_->gotoArmyPos(queueID);
+}
+
+void MainLayer::setPosLabel(int x, int y) {
+    if (layerPos_) layerPos_->showTile({sharedMgr<PlayerMgr>().GetKingdom(), x, y});
+}
+
+void MainLayer::hideToolbar() {
+    setShown(resourceBar_, false);
+    slideBars(MainBottomLayer::hiddenY);
+}
+
+void MainLayer::showToolbar() {
+    setShown(resourceBar_, true);
+    slideBars(0);
+}
+
+void MainLayer::slideBars(double bottomY) {
+    const auto slide = [](Node& bar, double y) {
+        bar.stopAllActions();
+        bar.runAction(moveTo(slideSeconds, {0, y}));
+    };
+    slide(*layerBottom_, bottomY);
+    if (layerPos_) slide(*layerPos_, bottomY + baseLine);
+}
+
+void MainLayer::setHeader(const NodePtr& newHeader) {
+    if (layerHeader_) layerHeader_->removeSelf();
+    layerHeader_ = place(newHeader, header);
+    if (layerHeader_) layerHeader_->align(anchor::topLeft, {0, screenSize().height});
+}
+
+void MainLayer::addBackButton() {
+    backButton_ = &addChild(make<LayoutView>("home_direction.json"), map);
+    backButton_->align(anchor::center, screenSize().center());
+    backButton_->setVisible(false);
+    onClick(backButton_->button("btn_back_home"), [this] {
+        backButton_->setVisible(false);
+        layerWorldMap_->jumpToHome();
+        if (const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem())
+            setPosLabel(city->mapBlock().posinfo().x(), city->mapBlock().posinfo().y());
+    });
+}
+
+void MainLayer::removeWorldMap() {
+    if (!layerWorldMap_) return;
+    std::exchange(backButton_, nullptr)->removeSelf();
+    std::exchange(layerWorldMap_, nullptr)->removeSelf();
+}
+
+void MainLayer::setCityButtonsVisible(bool visible) {
+    setShown(layerPos_, !visible);
+    setShown(onlineButton_, visible);
+    setShown(limitChallengeButton_, visible && hasLimitChallenge());
+    setShown(empireCell_, visible);
+    gViewEvent().dispatch(ViewEventEnum::event_main_view_change{});
+}
+
+void MainLayer::showLimitChallenge(bool shown) {
+    setShown(limitChallengeButton_, shown);
+    setShown(limitChallengeChatTip_, shown);
+}
+
+Node* MainLayer::place(const NodePtr& widget, int order, Vec2 position) {
+    if (!widget) return nullptr;
+    widget->setPosition(position);
+    return &addChild(widget, order);
+}
+
+void MainLayer::showRechargeOffer() {
+    if (const auto offerID = startUpOfferID()) openRechargeOffer(*offerID);
+}
+
+void MainLayer::showDailyPopUps() {
+    if (!isPastTutorial()) return;
+    auto& player = sharedMgr<PlayerMgr>();
+    if (player.GetExileState()) {
+        presenter().popupTip({.title = i18n("tip_default_title"), .content = i18n("exile_tip")});
+        player.SetExileState();
+    }
+    if (isFirstPop_ && player.CheckCanCheckIn(DailyLoginCate::DailyLogin_Bonus)) {
+        // Cleared first, because the screen asks for the daily records again.
+        isFirstPop_ = false;
+        if (openScreen(BonusRoute{})) gViewEvent().dispatch(ViewEventEnum::event_hide_challenge_chat{});
+    }
 }
 
 }  // namespace lantern

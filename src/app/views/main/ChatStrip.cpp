@@ -1,0 +1,126 @@
+#include "app/views/main/ChatStrip.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/controllers/chat/ChatScreens.h"
+#include "app/controllers/general/initNavigationController.h"
+#include "app/logic/alliance/AllianceLogic.h"
+#include "app/models/ViewEvents.h"
+#include "app/models/chat/ChatEvents.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/comment/CommentMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/fitting.h"
+#include "app/util/view/generalUtil.h"
+#include "app/util/view/input.h"
+
+namespace lantern {
+namespace {
+
+constexpr double swipeWay = 40;
+constexpr double spinnerDegreesPerSecond = 300;
+constexpr double lineLeft = 58;
+constexpr double lineRight = 552;
+constexpr double wordGap = 6;
+
+ChatMessages linesOf(ChatType channel) {
+    const auto& chat = sharedMgr<ChatMgr>();
+    return channel == ChatType::UNION_CHAT ? chat.GetAllianceChat() : chat.GetWorldChat();
+}
+
+bool isBlocked(const ChatMessage& line) {
+    return sharedMgr<CommentMgr>().CheckInBlackList(line.playerID);
+}
+
+/// Null when there is none. The manager keeps the line alive.
+const ChatMessage* newestUnblocked(const ChatMessages& lines) {
+    const auto found = std::find_if(lines.rbegin(), lines.rend(), [](auto& line) { return !isBlocked(*line); });
+    return found == lines.rend() ? nullptr : found->get();
+}
+
+/// Sets the text from `left` on, cut short at the label's width, and gives where it ends.
+double write(Label& label, std::string text, double left) {
+    std::ranges::replace(text, '\n', ' ');
+    setShortenedText(label, text);
+    label.align(anchor::left, {left, label.position().y});
+    return left + label.textSize().width;
+}
+
+}  // namespace
+
+ChatStrip::ChatStrip() : LayoutView("main_chat.json") {
+    image("img_waiting").runAction(forever(rotateBy(1, spinnerDegreesPerSecond)));
+    bindTouches();
+    showChannel(channel_);
+    updateLastChatData();
+
+    listen(sharedMgr<ChatMgr>(), [this](const ChatEvent&) { updateLastChatData(); });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_chat_new_content& news) { showDot(news.channel); });
+    listen(gViewEvent(),
+           [this](const ViewEventEnum::event_chat_channel_change& change) { showChannel(change.channel); });
+}
+
+void ChatStrip::bindTouches() {
+    addWidgetTouchEventListener(widget("img_chat"), [this] { openChat(); });
+    setTouchCapture([this](const TouchEvent& event) {
+        const bool swiped =
+            event.phase == TouchPhase::Ended && std::abs(event.position.x - event.start.x) > swipeWay;
+        if (swiped && sharedMgr<ChatMgr>().statu())
+            showChannel(channel_ == ChatType::COUNTRY_CHAT ? ChatType::UNION_CHAT : ChatType::COUNTRY_CHAT);
+        return true;
+    });
+}
+
+void ChatStrip::openChat() const {
+    if (!sharedMgr<ChatMgr>().statu() || isScreenOpen<ChatRoute>()) return;
+    if (channel_ == ChatType::UNION_CHAT && !AllianceLogic::CheckCurrPlayerInAlliance())
+        generalUtil::jumpToAlliance();
+    else
+        openAsRoot(ChatRoute{channel_});
+}
+
+void ChatStrip::showChannel(ChatType channel) {
+    channel_ = channel;
+    const bool alliance = channel == ChatType::UNION_CHAT;
+    widget("img_chat_cur").setX(widget(alliance ? "img_chat2" : "img_chat1").position().x);
+    widget(alliance ? "img_point2" : "img_point1").setVisible(false);
+    setChatContent(newestUnblocked(linesOf(channel)));
+}
+
+void ChatStrip::updateLastChatData() {
+    image("img_waiting").setVisible(!sharedMgr<ChatMgr>().statu());
+    const ChatMessages lines = linesOf(channel_);
+    const bool news = !lines.empty() && lines.back()->playerID != sharedMgr<PlayerMgr>().GetPlayerid();
+    showDot(news ? std::optional(channel_) : std::nullopt);
+    setChatContent(newestUnblocked(lines));
+}
+
+void ChatStrip::setChatContent(const ChatMessage* line) {
+    Sprite& vip = image("img_vip");
+    Label& sender = label("lab_player_name");
+    Label& content = label("lab_content");
+    vip.setVisible(line && line->vipActivation);
+    sender.setVisible(line != nullptr);
+    content.setVisible(line != nullptr);
+    if (!line) return;
+
+    double left = lineLeft;
+    if (line->vipActivation) {
+        vip.setImage(fmt::format("vip_lv{}.png", line->vipLevel));
+        left += vip.size().width + wordGap;
+    }
+    left = write(sender, (line->isSystem() ? i18n("chat_system") : line->name) + ":", left) + wordGap;
+    content.setBox({lineRight - left, content.size().height});
+    write(content, line->content, left);
+}
+
+void ChatStrip::showDot(std::optional<ChatType> channel) {
+    widget("img_point1").setVisible(channel == ChatType::COUNTRY_CHAT);
+    widget("img_point2").setVisible(channel == ChatType::UNION_CHAT);
+}
+
+}  // namespace lantern

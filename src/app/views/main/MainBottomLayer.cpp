@@ -1,0 +1,209 @@
+#include "app/views/main/MainBottomLayer.h"
+
+#include <algorithm>
+
+#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/general/CloudLayer.h"
+#include "app/controllers/general/initNavigationController.h"
+#include "app/controllers/item/ItemScreens.h"
+#include "app/controllers/mail/MailScreens.h"
+#include "app/controllers/player/PlayerScreens.h"
+#include "app/controllers/task/TaskScreens.h"
+#include "app/controllers/world/WorldScreens.h"
+#include "app/logic/alliance/AllianceExtLogic.h"
+#include "app/logic/mail/MailLogic.h"
+#include "app/models/ViewEvents.h"
+#include "app/models/alliance/AllianceEvents.h"
+#include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/guide/GuideEvents.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/mail/MailEvents.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/models/task/TaskEvents.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/resmgr/ResLoadMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/generalUtil.h"
+#include "app/util/view/input.h"
+#include "app/util/view/sounds.h"
+#include "app/views/general/BadgeLayer.h"
+#include "app/views/main/ChatStrip.h"
+#include "app/views/main/MainEvents.h"
+#include "app/views/main/MainLayer.h"
+#include "base/Log.h"
+
+namespace lantern {
+namespace {
+
+/// The map draws its first tiles before the curtain opens on it.
+constexpr double mapCurtainDelay = 0.2;
+/// The step of the gathering guide that waits for the city to be back.
+constexpr GuideStep returnToCityStep{guideID::op_Gather, 12};
+
+bool hasWorldMap() {
+    const bool present = hasRoute<MapLayerRoute>();
+    if (!present) logInfo("no screen for MapLayerRoute");
+    return present;
+}
+
+/// Requests for help and resources from the other members, and rallies for and against the alliance.
+int allianceNewsCount() {
+    const auto& alliance = sharedMgr<AllianceExtMgr>();
+    const int self = sharedMgr<PlayerMgr>().GetPlayerid();
+    const auto needs = std::ranges::count_if(alliance.GetAllMemberResList(),
+                                             [self](const auto& need) { return need.playerid() != self; });
+    return static_cast<int>(std::ssize(alliance.AllianceHelpList()) + needs) +
+           AllianceExtLogic::GetDeclareSize() + AllianceExtLogic::GetBeDeclareSize();
+}
+
+}  // namespace
+
+MainBottomLayer::MainBottomLayer(MainLayer& mainLayer)
+    : LayoutView("main_bottom.json"), mainLayer_(mainLayer), chatStrip_(addChild(make<ChatStrip>(), -1)) {
+    chatStrip_.setY(size().height);
+    sharedMgr<PlayerMgr>().setMainCityViewType(viewType_);
+    markSelected(button("btn_home"));
+    bindButtons();
+    listenToManagers();
+    refreshMailBadge();
+    refreshQuestBadge();
+    refreshAllianceBadge();
+    refreshGiftChest();
+}
+
+void MainBottomLayer::bindButtons() {
+    const auto bind = [this](std::string_view name, auto open) {
+        UIButton& chosen = button(name);
+        onClick(chosen, [this, &chosen, open] {
+            if (open()) markSelected(chosen);
+        });
+    };
+    bind("btn_home", [this] {
+        btnHomeCallback();
+        return switching_;
+    });
+    bind("btn_quest", [] { return initNavigationController(TaskViewRoute{}); });
+    bind("btn_items", [] { return initNavigationController(ShopBagRoute{}); });
+    bind("btn_mail", [] { return initNavigationController(MailRoute{}); });
+    bind("btn_alliance", [] {
+        const bool open = isScreenOpen<AllianceViewRoute>() || isScreenOpen<AllianceCreateRoute>();
+        return !open && generalUtil::jumpToAlliance();
+    });
+    onClick(button("btn_more"), [] { initNavigationController(MoreHelpRoute{}); });
+}
+
+void MainBottomLayer::listenToManagers() {
+    using namespace ViewEventEnum;
+    listen(sharedMgr<MailMgr>(), [this](const MailEvent&) { refreshMailBadge(); });
+    listen(sharedMgr<TaskMgr>(), [this](const TaskEvent&) { refreshQuestBadge(); });
+    listen(gViewEvent(), [this](const event_refresh_alliance_helplist&) { refreshAllianceBadge(); });
+    listen(gViewEvent(), [this](const event_declaredata_back&) { refreshAllianceBadge(); });
+    listen(gViewEvent(), [this](const event_alliance_res_need_receive&) { refreshAllianceBadge(); });
+    listen(gViewEvent(), [this](const event_refresh_alliance_giftlist&) { refreshGiftChest(); });
+    listen(gViewEvent(), [this](const event_tiaozhuang_world_change& jump) { tiaozhuangEnable(jump.point); });
+}
+
+void MainBottomLayer::markSelected(const Node& chosen) {
+    widget("img_selected").setX(chosen.position().x);
+}
+
+void MainBottomLayer::btnHomeCallback(std::optional<WorldPoint> tilePos) {
+    if (switching_) return;
+    if (viewType_ == MainViewType::WorldMap)
+        switchToCity();
+    else if (hasWorldMap())
+        switchToWorld(tilePos);
+}
+
+void MainBottomLayer::tiaozhuangEnable(std::optional<WorldPoint> point) {
+    if (viewType_ == MainViewType::WorldMap) {
+        if (switching_)
+            gotoTilePos_ = point;
+        else
+            mainLayer_.gotoWorldMapPos(point);
+    } else if (hasWorldMap()) {
+        popToMain();
+        loadWorld(point);
+    }
+}
+
+void MainBottomLayer::showWorldAtOnce() {
+    if (switching_ || !hasWorldMap()) return;
+    popToMain();
+    if (mainLayer_.enterWorldMap()) setViewType(MainViewType::WorldMap);
+}
+
+void MainBottomLayer::switchToCity() {
+    switching_ = true;
+    CloudLayer::show();
+    playBackgroudMusic();
+    sharedMgr<PlayerMgr>().setMainCityViewType(MainViewType::City);
+    setViewType(MainViewType::City);
+    keep(sharedMgr<ResLoadMgr>().setTexture({TextureGroup::main},
+                                            {.finished = [this] { loadMainResourceFinish(); }}));
+}
+
+void MainBottomLayer::switchToWorld(std::optional<WorldPoint> tilePos) {
+    auto& guide = sharedMgr<GuideMgr>();
+    if (!guide.GuideIsFinish(guideID::op_Gather)) guide.ReqCreateNewResource();
+    playWorldBackgroudMusic();
+    sharedMgr<PlayerMgr>().setMainCityViewType(MainViewType::WorldMap);
+    loadWorld(tilePos);
+}
+
+void MainBottomLayer::loadWorld(std::optional<WorldPoint> tilePos) {
+    switching_ = true;
+    gotoTilePos_ = tilePos;
+    CloudLayer::show();
+    setViewType(MainViewType::WorldMap);
+    keep(sharedMgr<ResLoadMgr>().setTexture({TextureGroup::map},
+                                            {.finished = [this] { loadMapResourceFinish(); }}));
+}
+
+void MainBottomLayer::loadMainResourceFinish() {
+    popToMain();
+    mainLayer_.enterMainCity();
+    mainLayer_.showToolbar();
+    switching_ = false;
+    auto& guide = sharedMgr<GuideMgr>();
+    if (guide.runningStep() == returnToCityStep) guide.dispatch(GuideFinishEvent{guideID::op_Gather});
+    CloudLayer::hide();
+}
+
+void MainBottomLayer::loadMapResourceFinish() {
+    popToMain();
+    if (!mainLayer_.enterWorldMap(std::exchange(gotoTilePos_, std::nullopt))) return switchToCity();
+    switching_ = false;
+    after(mapCurtainDelay, [this] {
+        // A switch begun meanwhile needs the curtain, and will open it.
+        if (!switching_) CloudLayer::hide();
+    });
+}
+
+void MainBottomLayer::setViewType(MainViewType type) {
+    viewType_ = type;
+    const bool inCity = type == MainViewType::City;
+    image("img_home").setImage(inCity ? "icon_world.png" : "icon_home.png");
+    label("lab_home").setText(i18n(inCity ? "main_world" : "main_city"));
+}
+
+void MainBottomLayer::refreshMailBadge() {
+    BadgeLayer::showOn(button("btn_mail"), MailLogic::GetNewSize(MailType::ALL_MAIL));
+}
+
+void MainBottomLayer::refreshQuestBadge() {
+    int finished = 0;
+    for (const int category : TaskMgr::GetAllTaskCateID())
+        finished += sharedMgr<TaskMgr>().GetTaskFinishCount(category);
+    BadgeLayer::showOn(button("btn_quest"), finished);
+}
+
+void MainBottomLayer::refreshAllianceBadge() {
+    BadgeLayer::showOn(button("btn_alliance"), allianceNewsCount());
+}
+
+void MainBottomLayer::refreshGiftChest() {
+    image("img_gift").setVisible(!sharedMgr<AllianceExtMgr>().GetAllianceGiftList().empty());
+}
+
+}  // namespace lantern

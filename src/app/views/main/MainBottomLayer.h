@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "app/models/player/PlayerMgr.h"
+#include "framework/ui/LayoutView.h"
+#include "protocol/WorldPoint.h"
+
+namespace lantern {
+
+class ChatStrip;
+class MainLayer;
+
+/// The bar along the bottom edge: the switch between city and world map, five screen buttons with their
+/// badges, and the chat strip. It stays above every full screen.
+class MainBottomLayer : public LayoutView {
+public:
+    /// Where the bar stands when it is out of sight.
+    static constexpr double hiddenY = -186;
+
+    explicit MainBottomLayer(MainLayer& mainLayer);
+
+    /// The view that is shown, or that a switch under way will show.
+    MainViewType viewType() const { return viewType_; }
+    /// Where items fly to.
+    Node& getBagImg() { return button("btn_items"); }
+    ChatStrip& chatStrip() const { return chatStrip_; }
+
+    /// Changes to the other view behind the cloud curtain, one switch at a time. The world map opens at the tile.
+    void btnHomeCallback(std::optional<WorldPoint> tilePos = {});
+    /// Shows the world map at the point from either view. The music plays on.
+    void tiaozhuangEnable(std::optional<WorldPoint> point);
+    /// The same with no curtain, at the player's city.
+    void showWorldAtOnce();
+
+private:
+    void bindButtons();
+    void listenToManagers();
+    void markSelected(const Node& chosen);
+
+    void switchToCity();
+    void switchToWorld(std::optional<WorldPoint> tilePos);
+    void loadWorld(std::optional<WorldPoint> tilePos);
+    void loadMainResourceFinish();
+    void loadMapResourceFinish();
+    void setViewType(MainViewType type);
+
+    void refreshMailBadge();
+    void refreshQuestBadge();
+    void refreshAllianceBadge();
+    void refreshGiftChest();
+
+    MainLayer& mainLayer_;
+    ChatStrip& chatStrip_;
+    MainViewType viewType_ = MainViewType::City;
+    bool switching_ = false;
+    std::optional<WorldPoint> gotoTilePos_;
+};
+
+}  // namespace lantern
