@@ -6,10 +6,9 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/Presenter.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/view/effects.h"
 #include "app/views/general/NumJump.h"
-#include "engine/Action.h"
 #include "engine/Engine.h"
-#include "engine/FrameAnimation.h"
 
 namespace lantern {
 
@@ -17,8 +16,6 @@ namespace {
 
 constexpr double pulseScale = 1.3;
 constexpr double pulseSeconds = 0.5;
-constexpr int sparkleFrames = 6;
-constexpr double sparkleScale = 0.6;
 constexpr double counterScale = 0.8;
 
 Amount ownedGold() {
@@ -61,13 +58,8 @@ void TopLayer::refreshGold() {
 
 void TopLayer::showGoldAction() {
     Sprite& coins = image("img_gold");
-    coins.stopAllActions();
-    coins.runAction(sequence(scaleTo(pulseSeconds, pulseScale), scaleTo(pulseSeconds, 1)));
-
-    auto& sparkle = coins.parent()->addChild(make<Sprite>("wuping_01.png"), coins.zOrder() + 1);
-    sparkle.setPosition(coins.position());
-    sparkle.setScale(sparkleScale);
-    sparkle.runAction(sequence(animate({numberedFrames("wuping_", sparkleFrames)}), removeNode()));
+    pulse(coins, pulseScale, pulseSeconds);
+    addSparkle(coins);
     refreshGold();
 }
 

@@ -1,10 +1,12 @@
 #include "app/views/main/MainBottomLayer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/general/CloudLayer.h"
 #include "app/controllers/general/initNavigationController.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/mail/MailScreens.h"
 #include "app/controllers/player/PlayerScreens.h"
@@ -28,6 +30,7 @@
 #include "app/util/view/sounds.h"
 #include "app/views/general/BadgeLayer.h"
 #include "app/views/main/ChatStrip.h"
+#include "app/views/main/IdleReminder.h"
 #include "app/views/main/MainEvents.h"
 #include "app/views/main/MainLayer.h"
 #include "base/Log.h"
@@ -37,7 +40,8 @@ namespace {
 
 /// The map draws its first tiles before the curtain opens on it.
 constexpr double mapCurtainDelay = 0.2;
-/// The step of the gathering guide that waits for the city to be back.
+/// The steps of the gathering guide that point at the switch, and the one that waits for the city to be back.
+constexpr std::array switchSteps{3, 11};
 constexpr GuideStep returnToCityStep{guideID::op_Gather, 12};
 
 bool hasWorldMap() {
@@ -59,11 +63,12 @@ int allianceNewsCount() {
 }  // namespace
 
 MainBottomLayer::MainBottomLayer(MainLayer& mainLayer)
-    : LayoutView("main_bottom.json"), mainLayer_(mainLayer), chatStrip_(addChild(make<ChatStrip>(), -1)) {
+    : LayoutView("main_bottom.json"), mainLayer_(mainLayer), chatStrip_(addChild(make<ChatStrip>(), -1)), reminder_(add<IdleReminder>(*this)) {
     chatStrip_.setY(size().height);
     sharedMgr<PlayerMgr>().setMainCityViewType(viewType_);
     markSelected(button("btn_home"));
     bindButtons();
+    offerSwitchToGuide();
     listenToManagers();
     refreshMailBadge();
     refreshQuestBadge();
@@ -90,6 +95,11 @@ void MainBottomLayer::bindButtons() {
         return !open && generalUtil::jumpToAlliance();
     });
     onClick(button("btn_more"), [] { initNavigationController(MoreHelpRoute{}); });
+}
+
+void MainBottomLayer::offerSwitchToGuide() {
+    for (const int step : switchSteps)
+        openScreen(GuideTargetRoute{guideID::op_Gather, step, weak(button("btn_home")), [this] { btnHomeCallback(); }});
 }
 
 void MainBottomLayer::listenToManagers() {
@@ -164,6 +174,7 @@ void MainBottomLayer::loadMainResourceFinish() {
     popToMain();
     mainLayer_.enterMainCity();
     mainLayer_.showToolbar();
+    reminder_.startTodoScheduler();
     switching_ = false;
     auto& guide = sharedMgr<GuideMgr>();
     if (guide.runningStep() == returnToCityStep) guide.dispatch(GuideFinishEvent{guideID::op_Gather});

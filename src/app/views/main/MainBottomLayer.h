@@ -9,6 +9,7 @@
 namespace lantern {
 
 class ChatStrip;
+class IdleReminder;
 class MainLayer;
 
 /// The bar along the bottom edge: the switch between city and world map, five screen buttons with their
@@ -35,6 +36,7 @@ public:
 
 private:
     void bindButtons();
+    void offerSwitchToGuide();
     void listenToManagers();
     void markSelected(const Node& chosen);
 
@@ -52,6 +54,7 @@ private:
 
     MainLayer& mainLayer_;
     ChatStrip& chatStrip_;
+    IdleReminder& reminder_;
     MainViewType viewType_ = MainViewType::City;
     bool switching_ = false;
     std::optional<WorldPoint> gotoTilePos_;

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app/config/general/DescriptionLT.h"
-#include "app/constant/PropertyAdditionID.h"
+#include "app/constant/buffKinds.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/activity/ActivityScreens.h"
 #include "app/controllers/general/NavigationEvents.h"
@@ -15,7 +15,7 @@
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/controllers/recharge/RechargeScreens.h"
-#include "app/controllers/todo/ToDoScreens.h"
+#include "app/controllers/todo/TodoScreens.h"
 #include "app/controllers/vip/VipScreens.h"
 #include "app/logic/vip/VipLogic.h"
 #include "app/models/ViewEvents.h"
@@ -92,8 +92,8 @@ void addCoinSparkle(Node& host) {
 
 /// The seconds left of the running buff that the buff shop lists first.
 std::optional<Amount> firstBuffTime() {
-    for (const int property : PropertyAdditionID::buffShopOrder)
-        if (const Buff* buff = sharedMgr<BuffMgr>().GetBuff(property)) return buff->timeInfo->remaining();
+    for (const BuffKind& kind : buffKinds)
+        if (const Buff* buff = sharedMgr<BuffMgr>().GetBuff(kind.propertyID)) return buff->timeInfo->remaining();
     return std::nullopt;
 }
 
@@ -111,7 +111,7 @@ MainHeaderLayer::MainHeaderLayer()
     gold_.setColor(label("lab_time").color());
     label("lab_name").setWraps(false);
     label("lab_name").setText(sharedMgr<PlayerMgr>().GetName());
-    if (NodePtr toDo = makeWidget(WidgetToDoRoute{})) addCentered(widget("panel_todo"), std::move(toDo));
+    if (NodePtr toDo = makeWidget(ToDoButtonRoute{})) addCentered(widget("panel_todo"), std::move(toDo));
 
     bindButtons();
     listenToManagers();

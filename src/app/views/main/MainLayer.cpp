@@ -5,6 +5,7 @@
 #include "app/controllers/Stage.h"
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/queue/QueueScreens.h"
 #include "app/controllers/recharge/RechargeScreens.h"
 #include "app/controllers/task/TaskScreens.h"
@@ -95,6 +96,7 @@ void MainLayer::delayLoad() {
     setShown(empireCell_, !layerWorldMap_);
     every(purgeInterval, [] { engine().pictures().purgeUnused(); });
 
+    openScreen(StartGuideRoute{});
     if (isPastTutorial()) showRechargeOffer();
     listen(gViewEvent(), [this](const ViewEventEnum::event_dailylogindata_success&) { showDailyPopUps(); });
     sharedMgr<PlayerMgr>().RequestDailyLoginData();

@@ -2,7 +2,7 @@
 
 namespace lantern {
 
-/// Opens the window of an offer. The to-do reminders keep quiet from then on, but only if it did open.
+/// Opens the window of an offer. If it does open, the reminders keep quiet until it sets `tipTag` again.
 void openRechargeOffer(int offerID);
 
 }  // namespace lantern
