@@ -5,7 +5,8 @@
 /// The jumps by which any screen sends the player to a feature.
 namespace lantern::generalUtil {
 
-/// Opens the player's alliance, or else the screen to join one, as the only screen. False when nothing opened.
+/// Opens the player's alliance, or else the screen to join one, as the only screen. False when nothing
+/// opened.
 bool jumpToAlliance();
 
 /// Opens what a table names by a number: a `moduleID`, or a building type.

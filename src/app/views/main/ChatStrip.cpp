@@ -38,7 +38,8 @@ bool isBlocked(const ChatMessage& line) {
 
 /// Null when there is none. The manager keeps the line alive.
 const ChatMessage* newestUnblocked(const ChatMessages& lines) {
-    const auto found = std::find_if(lines.rbegin(), lines.rend(), [](auto& line) { return !isBlocked(*line); });
+    const auto found =
+        std::find_if(lines.rbegin(), lines.rend(), [](auto& line) { return !isBlocked(*line); });
     return found == lines.rend() ? nullptr : found->get();
 }
 
@@ -59,7 +60,8 @@ ChatStrip::ChatStrip() : LayoutView("main_chat.json") {
     updateLastChatData();
 
     listen(sharedMgr<ChatMgr>(), [this](const ChatEvent&) { updateLastChatData(); });
-    listen(gViewEvent(), [this](const ViewEventEnum::event_chat_new_content& news) { showDot(news.channel); });
+    listen(gViewEvent(),
+           [this](const ViewEventEnum::event_chat_new_content& news) { showDot(news.channel); });
     listen(gViewEvent(),
            [this](const ViewEventEnum::event_chat_channel_change& change) { showChannel(change.channel); });
 }

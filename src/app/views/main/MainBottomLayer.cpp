@@ -63,7 +63,10 @@ int allianceNewsCount() {
 }  // namespace
 
 MainBottomLayer::MainBottomLayer(MainLayer& mainLayer)
-    : LayoutView("main_bottom.json"), mainLayer_(mainLayer), chatStrip_(addChild(make<ChatStrip>(), -1)), reminder_(add<IdleReminder>(*this)) {
+    : LayoutView("main_bottom.json"),
+      mainLayer_(mainLayer),
+      chatStrip_(addChild(make<ChatStrip>(), -1)),
+      reminder_(add<IdleReminder>(*this)) {
     chatStrip_.setY(size().height);
     sharedMgr<PlayerMgr>().setMainCityViewType(viewType_);
     markSelected(button("btn_home"));
@@ -99,7 +102,8 @@ void MainBottomLayer::bindButtons() {
 
 void MainBottomLayer::offerSwitchToGuide() {
     for (const int step : switchSteps)
-        openScreen(GuideTargetRoute{guideID::op_Gather, step, weak(button("btn_home")), [this] { btnHomeCallback(); }});
+        openScreen(GuideTargetRoute{guideID::op_Gather, step, weak(button("btn_home")),
+                                    [this] { btnHomeCallback(); }});
 }
 
 void MainBottomLayer::listenToManagers() {

@@ -27,7 +27,8 @@ public:
     Node& getBagImg() { return button("btn_items"); }
     ChatStrip& chatStrip() const { return chatStrip_; }
 
-    /// Changes to the other view behind the cloud curtain, one switch at a time. The world map opens at the tile.
+    /// Changes to the other view behind the cloud curtain, one switch at a time. The world map opens at the
+    /// tile.
     void btnHomeCallback(std::optional<WorldPoint> tilePos = {});
     /// Shows the world map at the point from either view. The music plays on.
     void tiaozhuangEnable(std::optional<WorldPoint> point);

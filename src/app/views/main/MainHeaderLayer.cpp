@@ -87,13 +87,15 @@ void addCoinSparkle(Node& host) {
     const auto frames = numberedFrames("jinbi", coinFrames);
     Sprite& coins = addCentered(host, make<Sprite>(frames.front()));
     coins.setScale(coinScale);
-    coins.runAction(forever(sequence(show(), animate({frames, coinSecondsPerFrame}), hide(), delay(coinRest))));
+    coins.runAction(
+        forever(sequence(show(), animate({frames, coinSecondsPerFrame}), hide(), delay(coinRest))));
 }
 
 /// The seconds left of the running buff that the buff shop lists first.
 std::optional<Amount> firstBuffTime() {
     for (const BuffKind& kind : buffKinds)
-        if (const Buff* buff = sharedMgr<BuffMgr>().GetBuff(kind.propertyID)) return buff->timeInfo->remaining();
+        if (const Buff* buff = sharedMgr<BuffMgr>().GetBuff(kind.propertyID))
+            return buff->timeInfo->remaining();
     return std::nullopt;
 }
 
@@ -141,7 +143,8 @@ void MainHeaderLayer::listenToManagers() {
     auto& player = sharedMgr<PlayerMgr>();
     for (const int objectID : {objectCateID::POWER, objectCateID::GOLD})
         keep(player.addObjectIDEventListener(objectID, 0, [this](const GoodsEvent&) { refreshNumbers(); }));
-    keep(player.addObjectIDEventListener(objectCateID::VIP_LV, 0, [this](const GoodsEvent&) { refreshVip(); }));
+    keep(player.addObjectIDEventListener(objectCateID::VIP_LV, 0,
+                                         [this](const GoodsEvent&) { refreshVip(); }));
     listen(player, [this](const PlayerEvent& event) { label("lab_name").setText(event.newName); });
 
     keep(sharedMgr<HeroMgr>().addCateIDEventListener(objectCateID::HERO,
@@ -190,7 +193,8 @@ void MainHeaderLayer::refreshAvatar() {
     if (learner != heroes.end()) {
         shown = (*learner)->id();
         heroIndex_ += static_cast<int>(learner - heroes.begin());
-        skillReminder_ = &addLoop(widget("img_avatar_frame"), numberedFrames("touxiangtixing", reminderFrames));
+        skillReminder_ =
+            &addLoop(widget("img_avatar_frame"), numberedFrames("touxiangtixing", reminderFrames));
     }
     avatar.setButtonImage(UIButton::State::Normal,
                           lookup<DescriptionLT>().GetIcon(shown->ObjectID, {.prefix = "avatar_"}));
@@ -227,7 +231,8 @@ void MainHeaderLayer::addOfferAnimation() {
     const auto event = offer.fixed() ? EventTable.end() : EventTable.find(offer.timeinfo().activityid());
     const bool standing = event == EventTable.end();
     UIButton& medallion = button("btn_gold");
-    auto& figure = addCentered(medallion, make<Armature>(standing ? "recharge_animation.json" : event->second));
+    auto& figure =
+        addCentered(medallion, make<Armature>(standing ? "recharge_animation.json" : event->second));
     figure.play(standing ? "recharge" : "Animation1");
     if (standing) addCoinSparkle(medallion);
     image("btn_gold/img_symbol").setVisible(false);

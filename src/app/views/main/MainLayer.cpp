@@ -108,7 +108,8 @@ void MainLayer::addNavigationController() {
 
 void MainLayer::addLimitChallenge() {
     limitChallengeChatTip_ = place(makeWidget(LimitedChallengeChatTipRoute{}), speechBubble);
-    limitChallengeButton_ = place(makeWidget(LimitedChallengeButtonRoute{}), overHeader, challengeButtonPlace);
+    limitChallengeButton_ =
+        place(makeWidget(LimitedChallengeButtonRoute{}), overHeader, challengeButtonPlace);
     showLimitChallenge(false);
 
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_list_receive&) {

@@ -29,7 +29,8 @@ std::string iconOf(int objectID) {
 }
 
 Notice itemNotice(int itemID, std::string_view titleKey, std::string text) {
-    return {i18n(titleKey), std::move(text), iconOf(itemID), std::string(ItemLibClassify::getQualityFrame(itemID))};
+    return {i18n(titleKey), std::move(text), iconOf(itemID),
+            std::string(ItemLibClassify::getQualityFrame(itemID))};
 }
 
 Notice taskNotice(std::string_view categoryKey, std::string icon) {
@@ -106,7 +107,8 @@ Notice noticeOf(const PopInfo& info) {
             return itemNotice(id, "bottom_pop_info_use_item", nameOf(id) + i18n("bottom_pop_info_use_name"));
         case InfoType::SkillUp:
             return {i18n("bottom_pop_info_skill_up"),
-                    i18n("bottom_pop_info_skill_info", {{"name", nameOf(id)}, {"level", info.num}}), iconOf(id)};
+                    i18n("bottom_pop_info_skill_info", {{"name", nameOf(id)}, {"level", info.num}}),
+                    iconOf(id)};
         case InfoType::ChangeName:
             return itemNotice(id, "bottom_pop_info_change_name",
                               i18n("bottom_pop_info_new_name", {{"name", info.name}}));
@@ -126,7 +128,8 @@ Notice noticeOf(const PopInfo& info) {
                           .fileIcon = iconOf(id),
                           .low = true});
         case InfoType::Favorites: return {info.name, i18n("collect_ok")};
-        case InfoType::Goto: return {.strDesc = i18n("goto_content"), .descColor = Color(macros::COLOR_ORANGE)};
+        case InfoType::Goto:
+            return {.strDesc = i18n("goto_content"), .descColor = Color(macros::COLOR_ORANGE)};
         case InfoType::LimitedChallenge:
             return {i18n("limited_title"), i18n("limited_finish_tip", {{"desc", nameOf(id)}})};
         case InfoType::EquipGem: return gemNotice(id, "bottom_pop_desc_equip_gem");

@@ -30,8 +30,8 @@ const std::map<int, std::string> resourceNames{
 ResourceBarLayer::ResourceBarLayer() : LayoutView("resource_bar.json") {
     for (const auto& [id, name] : resourceNames) {
         onClick(button("Button_" + name), [this, resourceID = id] { openSoon(resourceID); });
-        keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(id, 0,
-                                                             [this](const GoodsEvent&) { refreshResource(); }));
+        keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(
+            id, 0, [this](const GoodsEvent&) { refreshResource(); }));
     }
     refreshResource();
 }
