@@ -19,4 +19,10 @@ struct ChangeNameRoute {
 /// The menu of rankings, help and settings.
 struct MoreHelpRoute {};
 
+/// A widget: what the city's heroes add to a kind of troop, one hero at a time. It declines without a hero.
+struct TroopGainsRoute {
+    int troopID = 0;
+    double width = 0;
+};
+
 }  // namespace lantern

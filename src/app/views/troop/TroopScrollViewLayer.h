@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/views/troop/TroopCellLayer.h"
+#include "framework/ui/UIListView.h"
+
+namespace lantern {
+
+/// A scrolling grid of troop cells, as many to a row as fit, over an information button. Rows that the owner
+/// puts above the grid stay when it is filled anew.
+class TroopScrollViewLayer : public UIListView {
+public:
+    struct Options {
+        Size size;
+        std::string cellLayout = "troop_cell.json";
+        TroopCellLayer::Callback callback{};
+        /// Without one there is no information button.
+        std::function<void()> moreinfocallback{};
+    };
+
+    explicit TroopScrollViewLayer(Options options);
+
+    /// Keeps the scrolled place as far as the new cells allow.
+    void refreshScroll(const std::vector<TroopCellData>& troopList);
+    const std::vector<TroopCellLayer*>& cells() const { return cells_; }
+
+private:
+    NodePtr makeGrid(const std::vector<TroopCellData>& troopList);
+
+    Options options_;
+    UIListViewItem* grid_ = nullptr;
+    std::vector<TroopCellLayer*> cells_;
+};
+
+}  // namespace lantern
