@@ -25,6 +25,10 @@ def priced(prices, tab=0):
     return [good(price, item, tab) for item, price in prices.items()]
 
 
-def catalogue(first_id, goods, id_column="Index"):
-    """Numbers the goods in order. Screens know some goods by id, so new ones go at the end."""
+def catalogue(first_id, goods):
+    """Numbers the goods in order. Screens know some goods by id, so new ones go at the end.
+
+    In a shop without bundles, each good is described like the object that it sells.
+    """
+    id_column = "Index:good" if all(len(row["Result:triples"]) == 1 for row in goods) else "Index"
     return [{id_column: first_id + place, **row} for place, row in enumerate(goods)]

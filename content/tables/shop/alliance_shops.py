@@ -54,6 +54,6 @@ def tables():
         if tab is not None
     ]
     return {
-        "L_AllianceShop": catalogue(FIRST_LOYALTY_GOOD, for_loyalty, "Index:good"),
-        "L_AllianceFundShop": catalogue(FIRST_FUND_GOOD, for_fund, "Index:good"),
+        "L_AllianceShop": catalogue(FIRST_LOYALTY_GOOD, for_loyalty),
+        "L_AllianceFundShop": catalogue(FIRST_FUND_GOOD, for_fund),
     }

@@ -37,11 +37,12 @@ def run(step):
 
 
 def _describe_goods(step, rows):
-    for good, sold in step.result("tables")["goods"].items():
+    for good, (sold, count) in step.result("tables")["goods"].items():
         step.provide("object", good, "a shop's catalogue")
         for table in rows.values():
             if sold in table:
-                table[good] = table[sold] | {"Index": good}
+                name = table[sold]["Name"] + (f" ×{int(count):,}" if int(count) > 1 else "")
+                table[good] = table[sold] | {"Index": good, "Name": name}
 
 
 def _read_entries(path):

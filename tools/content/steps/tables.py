@@ -29,11 +29,11 @@ class Table:
             self.rows.append({heading.partition(":")[0]: value for heading, value in row.items()})
             for heading in row:
                 if heading.endswith(":good"):
-                    self.goods[str(row[heading])] = _numbers(cell_text(self.rows[-1]["Result"]))[0]
+                    self.goods[str(row[heading])] = _numbers(cell_text(self.rows[-1]["Result"]))[:2]
 
 
 def run(step):
-    """Returns the goods that are described like what they sell."""
+    """Returns the goods that are described like what they sell, each with that object and its count."""
     tables = defaultdict(Table)
     for path in step.sources("tables/**/*.csv"):
         tables[path.stem].add(step, *_read_csv(path), shown(path))

@@ -30,11 +30,6 @@ struct PropGetRoute {
     std::optional<IdPair> heroid{};
 };
 
-/// The feature or building that an item's use condition names.
-struct ItemPageRoute {
-    int moduleID = 0;
-};
-
 /// The window that offers one item which a screen needs.
 struct PropWindowRoute {
     int objID = 0;

@@ -6,13 +6,13 @@
 #include "app/constant/SpecialItem.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/WaitingView.h"
-#include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/logic/shop/ShopLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/world/WorldMapMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/generalUtil.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/item/buffPrompts.h"
 #include "app/views/item/itemCounts.h"
@@ -88,7 +88,7 @@ bool ItemsCell::useSpecialItem() const {
 void ItemsCell::useByConditions() const {
     const ShopLogic::UseVerdict verdict = ShopLogic::CheckUseCond(lookup<ObjectLT>().GetCond(itemID_));
     if (verdict.screen)
-        openScreen(ItemPageRoute{static_cast<int>(*verdict.screen)});
+        generalUtil::openModuleById(static_cast<int>(*verdict.screen));
     else if (verdict.usable)
         useFromBag(itemID_);
 }
