@@ -1,0 +1,29 @@
+#include "app/controllers/resource/ResourceScreenBase.h"
+
+#include "app/config/general/DescriptionLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/info/InfoScreens.h"
+#include "app/controllers/item/ItemScreens.h"
+#include "app/models/ModuleMgr.h"
+
+namespace lantern {
+
+ResourceScreenBase::ResourceScreenBase(IdPair building, std::string_view layoutFile)
+    : BuildingBaseController(building, layoutFile) {
+    label("lab_description").setText(lookup<DescriptionLT>().GetDes(building.ObjectID));
+}
+
+void ResourceScreenBase::offerMoreInfo() {
+    onClick(button("btn_moreinfo"),
+            [id = buildingID()] { openScreen(BuildingInfoRoute{id.ObjectID, id.PrivateID}); });
+}
+
+void ResourceScreenBase::offerResource(std::string_view buttonName, int resourceID) {
+    onClick(button(buttonName), [resourceID] { openScreen(ResourceGetRoute{resourceID}); });
+}
+
+void ResourceScreenBase::showAmount(std::string_view labelName, Amount amount) {
+    label(labelName).setText(std::to_string(amount));
+}
+
+}  // namespace lantern
