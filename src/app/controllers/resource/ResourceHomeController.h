@@ -18,19 +18,23 @@ private:
 };
 
 struct WoodHomeViewController : ResourceHomeController {
-    explicit WoodHomeViewController(IdPair camp) : ResourceHomeController(camp, "famuchang.json", objectCateID::WOOD) {}
+    explicit WoodHomeViewController(IdPair camp)
+        : ResourceHomeController(camp, "famuchang.json", objectCateID::WOOD) {}
 };
 
 struct StoneHomeViewController : ResourceHomeController {
-    explicit StoneHomeViewController(IdPair quarry) : ResourceHomeController(quarry, "caishichang.json", objectCateID::STONE) {}
+    explicit StoneHomeViewController(IdPair quarry)
+        : ResourceHomeController(quarry, "caishichang.json", objectCateID::STONE) {}
 };
 
 struct MineHomeViewController : ResourceHomeController {
-    explicit MineHomeViewController(IdPair mine) : ResourceHomeController(mine, "tiekuangchang.json", objectCateID::ORE) {}
+    explicit MineHomeViewController(IdPair mine)
+        : ResourceHomeController(mine, "tiekuangchang.json", objectCateID::ORE) {}
 };
 
 struct SilverHomeViewController : ResourceHomeController {
-    explicit SilverHomeViewController(IdPair villa) : ResourceHomeController(villa, "bieshu.json", objectCateID::SILVER) {}
+    explicit SilverHomeViewController(IdPair villa)
+        : ResourceHomeController(villa, "bieshu.json", objectCateID::SILVER) {}
 };
 
 }  // namespace lantern

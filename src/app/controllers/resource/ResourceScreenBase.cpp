@@ -14,8 +14,9 @@ ResourceScreenBase::ResourceScreenBase(IdPair building, std::string_view layoutF
 }
 
 void ResourceScreenBase::offerMoreInfo() {
-    onClick(button("btn_moreinfo"),
-            [id = buildingID()] { openScreen(BuildingInfoRoute{id.ObjectID, id.PrivateID}); });
+    onClick(button("btn_moreinfo"), [id = buildingID()] {
+        openScreen(BuildingInfoRoute{id.ObjectID, id.PrivateID});
+    });
 }
 
 void ResourceScreenBase::offerResource(std::string_view buttonName, int resourceID) {

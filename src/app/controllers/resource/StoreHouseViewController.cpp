@@ -40,7 +40,8 @@ void StoreHouseViewController::refreshView() {
     if (!guarded) return;
 
     for (const GuardedResource& row : guardedResources)
-        label(row.amount).setText(convertNumberWithUnit(static_cast<double>(valueOf(*guarded, row.resourceID))));
+        label(row.amount)
+            .setText(convertNumberWithUnit(static_cast<double>(valueOf(*guarded, row.resourceID))));
 }
 
 }  // namespace lantern

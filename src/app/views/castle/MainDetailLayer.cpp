@@ -37,7 +37,7 @@ protected:
 
 class MainDetailCellCityLayer : public MainDetailCellLayer {
 public:
-    MainDetailCellCityLayer() : MainDetailCellLayer("castle_city_card.json", "icon_home.png") {
+    MainDetailCellCityLayer() : MainDetailCellLayer("castle_city_card.json", "icon_home_hd.png") {
         const IdPair city = sharedMgr<CityMgr>().GetCurrentCityID();
         showRecord(city);
 
@@ -56,10 +56,13 @@ private:
         if (!record) return;
         const tutorial::PointPB& point = record->point();
         showName(record->cityname());
-        label("lab_position").setText(i18n("main_position", {{"K", point.kingdom()}, {"X", point.x()}, {"Y", point.y()}}));
+        label("lab_position")
+            .setText(i18n("main_position", {{"K", point.kingdom()}, {"X", point.x()}, {"Y", point.y()}}));
     }
 
-    void showName(const std::string& name) { label("lab_title").setText(i18n("city_name", {{"name", name}})); }
+    void showName(const std::string& name) {
+        label("lab_title").setText(i18n("city_name", {{"name", name}}));
+    }
 };
 
 /// What a running buff adds to the size of a march. Research, heroes and VIP are not counted here.
@@ -79,8 +82,8 @@ public:
         const auto& cities = sharedMgr<CityMgr>();
         const Amount idle = barracks.GetIdleTroopTotalCount(objectCateID::ARMY) +
                             barracks.GetIdleTroopTotalCount(objectCateID::TRAP_ARMY);
-        const Amount marchSize =
-            lookup<BuildLT>().GetMarchSize(Build_Cate::Build_Castle, cities.buildingLevel(Build_Cate::Build_Castle));
+        const Amount marchSize = lookup<BuildLT>().GetMarchSize(
+            Build_Cate::Build_Castle, cities.buildingLevel(Build_Cate::Build_Castle));
 
         showCount("lab_army", "main_army_total_count", idle);
         showCount("lab_commanders", "main_troops_count", cities.heroesAt(City_Position::Commander).size());
@@ -92,9 +95,11 @@ public:
 class MainDetailCellResourceLayer : public MainDetailCellLayer {
 public:
     explicit MainDetailCellResourceLayer(int resourceID)
-        : MainDetailCellLayer("zhu_chen_huadong.json", lookup<DescriptionLT>().GetIcon(resourceID, {.isBig = true})) {
+        : MainDetailCellLayer("zhu_chen_huadong.json",
+                              lookup<DescriptionLT>().GetIcon(resourceID, {.isBig = true})) {
         setName("card_" + std::to_string(resourceID));
-        label("lab_title").setText(i18n("main_production", {{"mtype", lookup<DescriptionLT>().GetName(resourceID)}}));
+        label("lab_title")
+            .setText(i18n("main_production", {{"mtype", lookup<DescriptionLT>().GetName(resourceID)}}));
 
         const BuildingLogic::ResourceInfo resource = BuildingLogic::GetResourceInfo(resourceID);
         showCount("lab_income", "main_total_income", resource.TotalOutPut);
@@ -128,10 +133,14 @@ MainDetailLayer::MainDetailLayer(IdPair castle, Size size) : UIListView(Rect({},
     addRow<MainDetailCellCityLayer>();
     addRow<MainDetailCellBattleLayer>();
     addRow<MainDetailCellFarmLayer>();
-    for (const int resourceID : {objectCateID::ORE, objectCateID::STONE, objectCateID::WOOD, objectCateID::SILVER})
+    for (const int resourceID :
+         {objectCateID::ORE, objectCateID::STONE, objectCateID::WOOD, objectCateID::SILVER})
         addRow<MainDetailCellResourceLayer>(resourceID);
-    addRow<BtnMoreInfoWidget>([castle] { openScreen(BuildingInfoRoute{castle.ObjectID, castle.PrivateID}); },
-                              Size{size.width, buttonBandHeight});
+    addRow<BtnMoreInfoWidget>(
+        [castle] {
+            openScreen(BuildingInfoRoute{castle.ObjectID, castle.PrivateID});
+        },
+        Size{size.width, buttonBandHeight});
 }
 
 }  // namespace lantern

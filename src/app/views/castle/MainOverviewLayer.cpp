@@ -19,7 +19,8 @@ public:
 /// A light row has no background.
 class MainOverviewCellLayer : public LayoutView {
 public:
-    MainOverviewCellLayer(const BuildingItem& building, bool isLight) : LayoutView("zhu_chen_zonglan_huadong_1.json") {
+    MainOverviewCellLayer(const BuildingItem& building, bool isLight)
+        : LayoutView("zhu_chen_zonglan_huadong_1.json") {
         const auto& descriptions = lookup<DescriptionLT>();
         image("img_bk").setVisible(!isLight);
         image("img_icon").setImage(descriptions.GetIcon(building.id().ObjectID));

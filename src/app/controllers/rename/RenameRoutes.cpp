@@ -1,0 +1,12 @@
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/player/PlayerScreens.h"
+#include "app/views/rename/ChangeNameWindow.h"
+
+namespace lantern {
+
+void addRenameRoutes(ScreenRegistry& registry) {
+    registry.add<ChangeNameRoute>(
+        [](const ChangeNameRoute& route) { return make<ChangeNameWindow>(route.changeobj); });
+}
+
+}  // namespace lantern
