@@ -10,9 +10,7 @@ namespace lantern {
 
 PlainBuildingController::PlainBuildingController(IdPair building)
     : BuildingBaseController(building, "building_plain.json") {
-    const auto& descriptions = lookup<DescriptionLT>();
-    label("lab_summary").setText(descriptions.GetDes(building.ObjectID));
-    label("lab_details").setText(descriptions.GetMoreInfo(building.ObjectID));
+    label("lab_details").setText(lookup<DescriptionLT>().GetMoreInfo(building.ObjectID));
     onClick(button("button_more"), [building] {
         openScreen(BuildingInfoRoute{building.ObjectID, building.PrivateID});
     });
