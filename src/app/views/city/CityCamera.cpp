@@ -71,7 +71,10 @@ void CityCamera::mapMoveTo(Vec2 groundPoint) {
 
 void CityCamera::focusOnPoint(Vec2 groundPoint) {
     beforeFocus_ = restingPose();
-    glideTo(keptInside(aimedAt(groundPoint, scaleMax)), focusSeconds);
+    // The ground's right edge may show, since the drum lies over it and must not lie over the point.
+    Pose focus = aimedAt(groundPoint, scaleMax);
+    focus.position.x = std::min(focus.position.x, 0.0);
+    glideTo(focus, focusSeconds);
 }
 
 void CityCamera::moveToOutside() {
