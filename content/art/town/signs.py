@@ -40,7 +40,8 @@ def draw_drum(art):
     """The cell in the middle is lit by adding this picture to itself, so it is drawn at half its brightness."""
     card = svg.rect(4, 5, 192, 150, svg.vertical("#2a4563", "#16263a"), 22, stroke="#8a6e33", stroke_width=3)
     art.picture("jian_zhu_cell_bk.png", 200, 160, card + svg.ellipse(100, 112, 78, 32, "#0c1622", opacity=0.45))
-    dusk = svg.horizontal((0, palette.GROUND, 0), (0.3, palette.GROUND, 0.7), (1, palette.GROUND, 0.9))
+    # Solid where the main screen has its buttons.
+    dusk = svg.horizontal((0, palette.GROUND, 0), (0.2, palette.GROUND, 0.75), (0.42, palette.GROUND))
     art.picture("drum_shade.png", 360, 8, svg.rect(0, 0, 360, 8, dusk), density=1)
 
 
