@@ -72,9 +72,19 @@ PrepositionCheck checkUnlockCond(const Amounts& conditions) {
 }
 
 QueueCheck checkQueue() {
+    const TechnologyItem* running = runningResearch();
+    return running ? QueueCheck{OperateState::QueueFull, running->timeInfo()->endtime()} : QueueCheck{};
+}
+
+const TechnologyItem* runningResearch() {
     for (const auto& [id, item] : academy().technologylist())
-        if (item.hasTimeLeft()) return {OperateState::QueueFull, item.timeInfo()->endtime()};
-    return {};
+        if (item.hasTimeLeft()) return &item;
+    return nullptr;
+}
+
+bool canStart(int researchID) {
+    const TechnologyItem* item = academy().GetTechnologyItem(researchID);
+    return item && item->UnLock() && IsCanResearchTechnology(researchID).state == OperateState::NotCond;
 }
 
 int GetTechnologyCate(int researchID) {
@@ -82,9 +92,7 @@ int GetTechnologyCate(int researchID) {
 }
 
 bool IsCanTechnology() {
-    return std::ranges::any_of(academy().technologylist(), [](const auto& entry) {
-        return entry.second.UnLock() && IsCanResearchTechnology(entry.first).state == OperateState::NotCond;
-    });
+    return std::ranges::any_of(academy().technologylist(), [](const auto& entry) { return canStart(entry.first); });
 }
 
 bool IsCanCancleResearch(const TechnologyItem& technology) {

@@ -48,6 +48,10 @@ ResearchCheck IsCanResearchTechnology(int researchID);
 PrepositionCheck checkUnlockCond(const Amounts& conditions);
 /// One research runs at a time.
 QueueCheck checkQueue();
+/// Null while none runs.
+const TechnologyItem* runningResearch();
+/// Whether it is unlocked and nothing stands in the way of its next level.
+bool canStart(int researchID);
 
 int GetTechnologyCate(int researchID);
 /// Whether any research can be started now.

@@ -1,0 +1,81 @@
+#include "app/controllers/research/AcademyViewController.h"
+
+#include "app/config/general/DescriptionLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/guide/GuideDirector.h"
+#include "app/controllers/info/InfoScreens.h"
+#include "app/controllers/research/TechCommonViewController.h"
+#include "app/logic/research/TechnologyLogic.h"
+#include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/research/TechnologyItem.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/fitting.h"
+#include "app/views/LoadingBar/TimeLBSpeedUpAndCancelView.h"
+#include "app/views/general/BtnMoreInfoWidget.h"
+#include "app/views/general/MenuCell.h"
+#include "app/views/research/TechConfig.h"
+#include "framework/ui/UIListView.h"
+
+namespace lantern {
+namespace {
+
+constexpr Size moreInfoSize{612, 68};
+
+/// The row that opens a category's tree.
+class MenuCell_Academy : public MenuCell {
+public:
+    explicit MenuCell_Academy(const TechTree& category)
+        : MenuCell({.title = i18n(category.title),
+                    .icon = std::string(category.icon),
+                    .callback = [category] { pushScreen<TechCommonViewController>(category); }}) {
+        setName(std::string(category.title));
+    }
+};
+
+}  // namespace
+
+AcademyViewController::AcademyViewController(IdPair academy) : BuildingBaseController(academy, "academy.json") {}
+
+void AcademyViewController::viewDidLoad() {
+    BuildingBaseController::viewDidLoad();
+    listCategories();
+    showResearch();
+    listen(sharedMgr<TimeQueueMgr>(), [this](const QueueEvent& event) {
+        if (event.queueType == QueueType::TechProQue) showResearch();
+    });
+    addGuide();
+}
+
+void AcademyViewController::listCategories() {
+    UIListView& categories = list("list_categories");
+    for (const TechTree& category : TechConfig)
+        categories.addRow<MenuCell_Academy>(category);
+    categories.addRow<BtnMoreInfoWidget>(
+        [academy = buildingID()] { openScreen(BuildingInfoRoute{academy.ObjectID, academy.PrivateID}); },
+        moreInfoSize);
+}
+
+void AcademyViewController::showResearch() {
+    const TechnologyItem* running = TechnologyLogic::runningResearch();
+    label("lab_idle").setVisible(!running);
+    widget("panel_research").setVisible(running);
+    Node& holder = widget("panel_bar");
+    holder.removeAllChildren();
+    if (!running) return;
+
+    const auto& descriptions = lookup<DescriptionLT>();
+    const std::string name = descriptions.GetName(running->ObjectID());
+    image("img_research").setImage(descriptions.GetIcon(running->ObjectID()));
+    label("lab_research").setText(i18n("tech_running", {{"name", name}, {"level", running->lv() + 1}}));
+    addCentered(holder, make<TimeLBSpeedUpAndCancelView>(
+                            TimeLoadingBarBase::Options{.timeInfo = running->timeInfo(), .size = holder.size()}));
+}
+
+void AcademyViewController::addGuide() {
+    auto& guide = sharedMgr<GuideDirector>();
+    guide.CheckGuide(guideID::op_ResearchTechnology, widget(TechTrees::economics.title));
+    guide.ShowGuideDialogue(guideID::op_ResearchTechnology);
+}
+
+}  // namespace lantern

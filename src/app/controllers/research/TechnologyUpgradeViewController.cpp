@@ -1,0 +1,42 @@
+#include "app/controllers/research/TechnologyUpgradeViewController.h"
+
+#include "app/config/general/DescriptionLT.h"
+#include "app/controllers/guide/GuideDirector.h"
+#include "app/logic/research/TechnologyLogic.h"
+#include "app/models/research/ResearchInstituteMgr.h"
+#include "app/views/research/TechEntry.h"
+
+namespace lantern {
+
+TechnologyUpgradeViewController::TechnologyUpgradeViewController(IdPair research)
+    : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Technology, research) {
+    setTitle(lookup<DescriptionLT>().GetName(research.ObjectID));
+}
+
+void TechnologyUpgradeViewController::viewDidLoad() {
+    BuildingUpgradeBaseController::viewDidLoad();
+    listen(sharedMgr<ResearchInstituteMgr>(), [this](const TechnologyEvent&) { refreshUpgradeBtn(); });
+}
+
+void TechnologyUpgradeViewController::refreshUpgradeBtn() {
+    BuildingUpgradeBaseController::refreshUpgradeBtn();
+    const TechEntry research = TechEntry::ofResearch(subject().ObjectID);
+    showSubject(lookup<DescriptionLT>().GetIcon(research.ObjectID), research.lv, research.MaxLv);
+
+    // The check passes a locked research whose conditions are met, but only the server unlocks it.
+    if (!research.UnLock) showButtons(OperateState::PrepositionLack);
+    if (TechnologyLogic::canStart(research.ObjectID))
+        sharedMgr<GuideDirector>().CheckGuide(guideID::op_ResearchTechnology, button("btn_upgrade"));
+}
+
+void TechnologyUpgradeViewController::startJob(ProductionMode mode) {
+    // A research that was unlocked after this screen opened has only then got its instance number.
+    const TechEntry research = TechEntry::ofResearch(subject().ObjectID);
+    if (!sharedMgr<ResearchInstituteMgr>().ResearchTechnology(research.ObjectID, research.PrivateID, mode)) return;
+
+    UIViewController* tree = parentViewController();
+    if (tree && mode != ProductionMode::PM_Replace) tree->close();
+    close();
+}
+
+}  // namespace lantern
