@@ -18,14 +18,9 @@
 
 namespace lantern {
 
-/// A client with barracks and academy, whose city the test describes.
-class ScriptedTown : public ScriptedTest {
-protected:
-    static constexpr IdPair town{30000, 1};
-
-    /// `buildings` is type and level. The city that arrives last is the current one.
-    void receiveCity(const Amounts& stock, const std::vector<std::pair<int, int>>& buildings = {},
-                     IdPair id = town) {
+/// `buildings` is type and level; their instance numbers count from 1.
+inline tutorial::StoreHouseMsg cityNotice(const Amounts& stock, const std::vector<std::pair<int, int>>& buildings,
+                                          IdPair id = {30000, 1}) {
         tutorial::StoreHouseMsg notice;
         tutorial::StoreItemPB& entry = *notice.add_item();
         *entry.mutable_objectid() = toMessage(id);
@@ -36,7 +31,18 @@ protected:
             *building.mutable_buildingid() = toMessage({type, city.buildinglist_size()});
             building.mutable_mapblock()->set_lv(level);
         }
-        receive(STC_USE_OR_ADD_OBJECT_BACK, notice);
+    return notice;
+}
+
+/// A client with barracks and academy, whose city the test describes.
+class ScriptedTown : public ScriptedTest {
+protected:
+    static constexpr IdPair town{30000, 1};
+
+    /// The city that arrives last is the current one.
+    void receiveCity(const Amounts& stock, const std::vector<std::pair<int, int>>& buildings = {},
+                     IdPair id = town) {
+        receive(STC_USE_OR_ADD_OBJECT_BACK, cityNotice(stock, buildings, id));
     }
 
     /// It replaces every other buff.

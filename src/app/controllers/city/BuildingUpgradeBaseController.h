@@ -35,13 +35,13 @@ protected:
     virtual void refreshUpgradeBtn();
     /// The picture is fitted to its frame.
     void showSubject(std::string_view picture, int level, int maxLevel);
+    void showButtons(OperateState state);
 
     void viewDidLoad() override;
     void onEnter() override;
 
 private:
     void followRequirements();
-    void showButtons(OperateState state);
     void openMoreInformation() const;
     bool isResearch() const { return base_type_ == BuildingUpgradeBaseEnum::Technology; }
 

@@ -1,9 +1,11 @@
 #include "app/controllers/research/AcademyViewController.h"
 
+#include <utility>
+
 #include "app/config/general/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/UINavigationController.h"
-#include "app/controllers/guide/GuideDirector.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/info/InfoScreens.h"
 #include "app/controllers/research/TechCommonViewController.h"
 #include "app/logic/research/TechnologyLogic.h"
@@ -20,7 +22,7 @@
 namespace lantern {
 namespace {
 
-constexpr Size moreInfoSize{612, 68};
+constexpr Size moreInfoSize{612, 64};
 
 /// The row that opens a category's tree.
 class MenuCell_Academy : public MenuCell {
@@ -60,22 +62,29 @@ void AcademyViewController::showResearch() {
     const TechnologyItem* running = TechnologyLogic::runningResearch();
     label("lab_idle").setVisible(!running);
     widget("panel_research").setVisible(running);
-    Node& holder = widget("panel_bar");
-    holder.removeAllChildren();
-    if (!running) return;
+    if (!running) {
+        if (timer_) std::exchange(timer_, nullptr)->removeSelf();
+        return;
+    }
 
     const auto& descriptions = lookup<DescriptionLT>();
     const std::string name = descriptions.GetName(running->ObjectID());
     image("img_research").setImage(descriptions.GetIcon(running->ObjectID()));
     label("lab_research").setText(i18n("tech_running", {{"name", name}, {"level", running->lv() + 1}}));
-    addCentered(holder, make<TimeLBSpeedUpAndCancelView>(
-                            TimeLoadingBarBase::Options{.timeInfo = running->timeInfo(), .size = holder.size()}));
+    showTimer(running->timeInfo());
+}
+
+void AcademyViewController::showTimer(const TimeInfo& timeInfo) {
+    if (timer_) return timer_->refreshView(timeInfo);
+
+    Node& holder = widget("panel_bar");
+    const TimeLoadingBarBase::Options options{.timeInfo = timeInfo, .size = holder.size()};
+    timer_ = &addCentered(holder, make<TimeLBSpeedUpAndCancelView>(options));
 }
 
 void AcademyViewController::addGuide() {
-    auto& guide = sharedMgr<GuideDirector>();
-    guide.CheckGuide(guideID::op_ResearchTechnology, widget(TechTrees::economics.title));
-    guide.ShowGuideDialogue(guideID::op_ResearchTechnology);
+    openScreen(GuidePointerRoute{.guide = guideID::op_ResearchTechnology, .widget = weak(widget(TechTrees::economics.title))});
+    openScreen(GuideDialogueRoute{.guide = guideID::op_ResearchTechnology});
 }
 
 }  // namespace lantern

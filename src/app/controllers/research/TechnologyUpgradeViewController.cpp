@@ -1,7 +1,8 @@
 #include "app/controllers/research/TechnologyUpgradeViewController.h"
 
 #include "app/config/general/DescriptionLT.h"
-#include "app/controllers/guide/GuideDirector.h"
+#include "app/controllers/guide/GuideScreens.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/logic/research/TechnologyLogic.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/views/research/TechEntry.h"
@@ -26,7 +27,7 @@ void TechnologyUpgradeViewController::refreshUpgradeBtn() {
     // The check passes a locked research whose conditions are met, but only the server unlocks it.
     if (!research.UnLock) showButtons(OperateState::PrepositionLack);
     if (TechnologyLogic::canStart(research.ObjectID))
-        sharedMgr<GuideDirector>().CheckGuide(guideID::op_ResearchTechnology, button("btn_upgrade"));
+        openScreen(GuidePointerRoute{.guide = guideID::op_ResearchTechnology, .widget = weak(button("btn_upgrade"))});
 }
 
 void TechnologyUpgradeViewController::startJob(ProductionMode mode) {

@@ -3,7 +3,8 @@
 #include "app/config/general/DescriptionLT.h"
 #include "app/config/hero/HeroLT.h"
 #include "app/controllers/general/WaitingView.h"
-#include "app/controllers/guide/GuideDirector.h"
+#include "app/controllers/guide/GuideScreens.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/logic/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/rules/i18n.h"
@@ -12,8 +13,9 @@
 namespace lantern {
 namespace {
 
-constexpr GuideStep learnStep{guideID::op_AddSkill, 4};
-constexpr GuideStep closeStep{guideID::op_AddSkill, 6};
+// Steps of the guide to skills.
+constexpr int learnStep = 4;
+constexpr int closeStep = 6;
 
 /// Of several, the one that the player meets first.
 std::string obstacleText(const SkillCheck& check) {
@@ -62,9 +64,8 @@ void HeroTechPopLayer::showEffects(const TechEntry& skill) {
 }
 
 void HeroTechPopLayer::addGuide() {
-    auto& guide = sharedMgr<GuideDirector>();
-    guide.SetGuideWidget(learnStep, button("btn_study"), [this] { btnStudyCheck(); });
-    guide.SetGuideWidget(closeStep, widget("btn_top_close"), [this] { closeWindow(); });
+    openScreen(GuideTargetRoute{guideID::op_AddSkill, learnStep, weak(button("btn_study")), [this] { btnStudyCheck(); }});
+    openScreen(GuideTargetRoute{guideID::op_AddSkill, closeStep, weak(widget("btn_top_close")), [this] { closeWindow(); }});
 }
 
 void HeroTechPopLayer::btnStudyCheck() {

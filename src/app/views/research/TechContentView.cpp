@@ -4,7 +4,8 @@
 
 #include "app/controllers/general/TopLayer.h"
 #include "app/controllers/general/UINavigationController.h"
-#include "app/controllers/guide/GuideDirector.h"
+#include "app/controllers/guide/GuideScreens.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/util/rules/i18n.h"
@@ -16,8 +17,10 @@ namespace lantern {
 namespace {
 
 constexpr int behindCells = -1;
-constexpr GuideStep openSkillStep{guideID::op_AddSkill, 3};
-constexpr GuideStep leaveSkillsStep{guideID::op_AddSkill, 7};
+
+// Steps of the guide to skills.
+constexpr int openSkillStep = 3;
+constexpr int leaveSkillsStep = 7;
 
 }  // namespace
 
@@ -83,15 +86,15 @@ void TechContentView::drawLines() {
 }
 
 void TechContentView::addGuide() {
-    auto& guide = sharedMgr<GuideDirector>();
     TechCell& first = *cells_.at(tree_.firstID);
-    guide.CheckGuide(hero_ ? guideID::op_AddSkill : guideID::op_ResearchTechnology, first);
+    openScreen(GuidePointerRoute{.guide = hero_ ? guideID::op_AddSkill : guideID::op_ResearchTechnology, .widget = weak(first)});
     if (!hero_) return;
 
-    guide.SetGuideWidget(openSkillStep, first, [&first] { first.openPopup(); });
-    if (UINavigationController* navigation = gNavigationController()) {
-        guide.SetGuideWidget(leaveSkillsStep, navigation->navigationBar().backButton(),
-                             [navigation] { navigation->popViewControllerAnimated(); });
+    openScreen(GuideTargetRoute{guideID::op_AddSkill, openSkillStep, weak(first), [&first] { first.openPopup(); }});
+    if (const UINavigationController* navigation = gNavigationController()) {
+        TopLayer& bar = navigation->navigationBar();
+        openScreen(GuideTargetRoute{guideID::op_AddSkill, leaveSkillsStep, weak(bar.button("btn_return")),
+                                    [&bar] { bar.backButtonCallback(); }});
     }
 }
 

@@ -3,10 +3,11 @@
 #include "app/config/research/TechnologyLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/UINavigationController.h"
-#include "app/controllers/guide/GuideDirector.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/info/InfoScreens.h"
 #include "app/controllers/research/TechnologyUpgradeViewController.h"
 #include "app/logic/research/TechnologyLogic.h"
+#include "app/models/ModuleMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/research/TechEntry.h"
 #include "base/Numbers.h"
@@ -50,7 +51,7 @@ void TechnologyPopLayer::showBonuses(const TechEntry& entry) {
 void TechnologyPopLayer::showReadiness(const TechEntry& entry) {
     const bool isReady = TechnologyLogic::canStart(entry.ObjectID);
     image("img_lock").setVisible(!isReady);
-    if (isReady) sharedMgr<GuideDirector>().CheckGuide(guideID::op_ResearchTechnology, button("btn_study"));
+    if (isReady) openScreen(GuidePointerRoute{.guide = guideID::op_ResearchTechnology, .widget = weak(button("btn_study"))});
 }
 
 void TechnologyPopLayer::study() {
