@@ -19,18 +19,19 @@
 namespace lantern {
 
 /// `buildings` is type and level; their instance numbers count from 1.
-inline tutorial::StoreHouseMsg cityNotice(const Amounts& stock, const std::vector<std::pair<int, int>>& buildings,
+inline tutorial::StoreHouseMsg cityNotice(const Amounts& stock,
+                                          const std::vector<std::pair<int, int>>& buildings,
                                           IdPair id = {30000, 1}) {
-        tutorial::StoreHouseMsg notice;
-        tutorial::StoreItemPB& entry = *notice.add_item();
-        *entry.mutable_objectid() = toMessage(id);
-        tutorial::CityDataPB& city = *entry.mutable_citydata();
-        *city.mutable_cityresource()->mutable_resourcelist() = toPairs(stock);
-        for (const auto& [type, level] : buildings) {
-            tutorial::BuildingDataPB& building = *city.add_buildinglist();
-            *building.mutable_buildingid() = toMessage({type, city.buildinglist_size()});
-            building.mutable_mapblock()->set_lv(level);
-        }
+    tutorial::StoreHouseMsg notice;
+    tutorial::StoreItemPB& entry = *notice.add_item();
+    *entry.mutable_objectid() = toMessage(id);
+    tutorial::CityDataPB& city = *entry.mutable_citydata();
+    *city.mutable_cityresource()->mutable_resourcelist() = toPairs(stock);
+    for (const auto& [type, level] : buildings) {
+        tutorial::BuildingDataPB& building = *city.add_buildinglist();
+        *building.mutable_buildingid() = toMessage({type, city.buildinglist_size()});
+        building.mutable_mapblock()->set_lv(level);
+    }
     return notice;
 }
 

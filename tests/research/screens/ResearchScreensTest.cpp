@@ -91,7 +91,8 @@ TEST_F(ResearchScreens, EachWayToPayIsSentAndLeavesItsScreens) {
         Amount stock;
         int way;
         std::size_t screensLeft;
-    } cases[] = {{"btn_upgrade", 9000, 0, 1}, {"btn_instant_build", 9000, 1, 1}, {"btn_upgrade_now", 1, 2, 2}};
+    } cases[] = {
+        {"btn_upgrade", 9000, 0, 1}, {"btn_instant_build", 9000, 1, 1}, {"btn_upgrade_now", 1, 2, 2}};
 
     unlock(cropRotation);
     for (const auto& c : cases) {

@@ -31,7 +31,8 @@ protected:
     }
 
     void update(int level, int points, const Amounts& skills) {
-        std::string data = fmt::format("baseProperty {{ lv: {} }} skillList {{ skillPoint: {} ", level, points);
+        std::string data =
+            fmt::format("baseProperty {{ lv: {} }} skillList {{ skillPoint: {} ", level, points);
         for (const auto& [id, skillLevel] : skills)
             data += fmt::format("skillData {{ key: {} value: {} }} ", id, skillLevel);
         receiveText(STC_USE_UPDATE_OBJECT_BACK,
@@ -51,10 +52,20 @@ TEST_F(SkillScreens, ThePopupShowsTheEffectsAndTheFirstObstacle) {
         {9, 1, {{husbandry, 0}}, husbandry, {"0/5", "Current: 0%", "Next level: 0.2%"}, true},
         {9, 1, {{husbandry, 2}}, husbandry, {"2/5", "Current: 0.6%", "Next level: 1.2%"}, true},
         {9, 1, {{husbandry, 5}}, husbandry, {"5/5", "Current: 3%", "Highest level reached"}},
-        {19, 1, {{husbandry, 1}, {husbandry2, 0}}, husbandry2,
+        {19,
+         1,
+         {{husbandry, 1}, {husbandry2, 0}},
+         husbandry2,
          {"0/10", "Current: 0%", "Next level: 0.1%", "The hero must reach level 20."}},
-        {19, 1, {{husbandry, 0}}, husbandry2, {"0/10", "Current: 0%", "Next level: 0.1%", "Raise Husbandry I first."}},
-        {19, 0, {{husbandry, 0}, {husbandry2, 0}}, husbandry2,
+        {19,
+         1,
+         {{husbandry, 0}},
+         husbandry2,
+         {"0/10", "Current: 0%", "Next level: 0.1%", "Raise Husbandry I first."}},
+        {19,
+         0,
+         {{husbandry, 0}, {husbandry2, 0}},
+         husbandry2,
          {"0/10", "Current: 0%", "Next level: 0.1%", "Not enough skill points."}},
     };
     for (const auto& c : cases) {
@@ -97,7 +108,8 @@ TEST_F(SkillScreens, AResetIsAskedForOnlyWithItsItem) {
     pressBack();
 
     receiveText(STC_USE_OR_ADD_OBJECT_BACK,
-                fmt::format("item {{ objectid {{ ObjectID: {} PrivateID: 1 }} Count: 1 }}", SpecialItem::REGRET_PORTIAL));
+                fmt::format("item {{ objectid {{ ObjectID: {} PrivateID: 1 }} Count: 1 }}",
+                            SpecialItem::REGRET_PORTIAL));
     tap("btn_moreinfo");
     EXPECT_THAT(sent(CTS_RESET_SKILL_POINT), SizeIs(1));
 }
@@ -142,7 +154,8 @@ TEST_F(SkillScreens, EveryTreeLeavesItsLinesAClearWayDown) {
                 for (const auto& [otherID, other] : cells) {
                     const Rect box = other->screenBox();
                     const bool liesBetween = box.center().y < from.y && box.center().y > to.y;
-                    EXPECT_FALSE(liesBetween && box.containsPoint({from.x, box.center().y})) << id << " " << otherID;
+                    EXPECT_FALSE(liesBetween && box.containsPoint({from.x, box.center().y}))
+                        << id << " " << otherID;
                 }
             }
         }

@@ -37,7 +37,8 @@ public:
 
 }  // namespace
 
-AcademyViewController::AcademyViewController(IdPair academy) : BuildingBaseController(academy, "academy.json") {}
+AcademyViewController::AcademyViewController(IdPair academy)
+    : BuildingBaseController(academy, "academy.json") {}
 
 void AcademyViewController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
@@ -54,7 +55,9 @@ void AcademyViewController::listCategories() {
     for (const TechTree& category : TechConfig)
         categories.addRow<MenuCell_Academy>(category);
     categories.addRow<BtnMoreInfoWidget>(
-        [academy = buildingID()] { openScreen(BuildingInfoRoute{academy.ObjectID, academy.PrivateID}); },
+        [academy = buildingID()] {
+            openScreen(BuildingInfoRoute{academy.ObjectID, academy.PrivateID});
+        },
         moreInfoSize);
 }
 
@@ -83,7 +86,8 @@ void AcademyViewController::showTimer(const TimeInfo& timeInfo) {
 }
 
 void AcademyViewController::addGuide() {
-    openScreen(GuidePointerRoute{.guide = guideID::op_ResearchTechnology, .widget = weak(widget(TechTrees::economics.title))});
+    openScreen(GuidePointerRoute{.guide = guideID::op_ResearchTechnology,
+                                 .widget = weak(widget(TechTrees::economics.title))});
     openScreen(GuideDialogueRoute{.guide = guideID::op_ResearchTechnology});
 }
 

@@ -27,7 +27,8 @@ struct AedilesTechViewController : BaseTechViewController {
 };
 
 struct VindicatorTechViewController : BaseTechViewController {
-    explicit VindicatorTechViewController(IdPair hero) : BaseTechViewController(TechTrees::vindicator, hero) {}
+    explicit VindicatorTechViewController(IdPair hero)
+        : BaseTechViewController(TechTrees::vindicator, hero) {}
 };
 
 }  // namespace lantern

@@ -1,8 +1,8 @@
 #include "app/controllers/research/TechnologyUpgradeViewController.h"
 
 #include "app/config/general/DescriptionLT.h"
-#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/logic/research/TechnologyLogic.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/views/research/TechEntry.h"
@@ -27,13 +27,15 @@ void TechnologyUpgradeViewController::refreshUpgradeBtn() {
     // The check passes a locked research whose conditions are met, but only the server unlocks it.
     if (!research.UnLock) showButtons(OperateState::PrepositionLack);
     if (TechnologyLogic::canStart(research.ObjectID))
-        openScreen(GuidePointerRoute{.guide = guideID::op_ResearchTechnology, .widget = weak(button("btn_upgrade"))});
+        openScreen(GuidePointerRoute{.guide = guideID::op_ResearchTechnology,
+                                     .widget = weak(button("btn_upgrade"))});
 }
 
 void TechnologyUpgradeViewController::startJob(ProductionMode mode) {
     // A research that was unlocked after this screen opened has only then got its instance number.
     const TechEntry research = TechEntry::ofResearch(subject().ObjectID);
-    if (!sharedMgr<ResearchInstituteMgr>().ResearchTechnology(research.ObjectID, research.PrivateID, mode)) return;
+    if (!sharedMgr<ResearchInstituteMgr>().ResearchTechnology(research.ObjectID, research.PrivateID, mode))
+        return;
 
     UIViewController* tree = parentViewController();
     if (tree && mode != ProductionMode::PM_Replace) tree->close();

@@ -92,7 +92,8 @@ int GetTechnologyCate(int researchID) {
 }
 
 bool IsCanTechnology() {
-    return std::ranges::any_of(academy().technologylist(), [](const auto& entry) { return canStart(entry.first); });
+    return std::ranges::any_of(academy().technologylist(),
+                               [](const auto& entry) { return canStart(entry.first); });
 }
 
 bool IsCanCancleResearch(const TechnologyItem& technology) {

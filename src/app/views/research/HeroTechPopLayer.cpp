@@ -2,9 +2,9 @@
 
 #include "app/config/general/DescriptionLT.h"
 #include "app/config/hero/HeroLT.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/WaitingView.h"
 #include "app/controllers/guide/GuideScreens.h"
-#include "app/controllers/ScreenRegistry.h"
 #include "app/logic/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/rules/i18n.h"
@@ -22,7 +22,8 @@ std::string obstacleText(const SkillCheck& check) {
     if (check.SkillPoint && !check.SkillPoint->isMet()) return i18n("skill_point_cond");
     if (check.SkillLv && !check.SkillLv->isMet())
         return i18n("skill_lv_cond", {{"name", lookup<DescriptionLT>().GetName(check.SkillLv->skillID)}});
-    if (check.HeroLv && !check.HeroLv->isMet()) return i18n("skill_hero_cond", {{"lv", check.HeroLv->needed}});
+    if (check.HeroLv && !check.HeroLv->isMet())
+        return i18n("skill_hero_cond", {{"lv", check.HeroLv->needed}});
     return i18n("skill_locked_cond");
 }
 
@@ -30,7 +31,8 @@ std::string obstacleText(const SkillCheck& check) {
 
 HeroTechPopLayer::HeroTechPopLayer(IdPair hero, int skillID)
     : TechPopBase(skillID, "layer_hero_tech_pop.json"), hero_(hero), skillID_(skillID) {
-    onClick(button("btn_study"), [this] { btnStudyCheck(); }, Sound::TimeOver);
+    onClick(
+        button("btn_study"), [this] { btnStudyCheck(); }, Sound::TimeOver);
     keep(sharedMgr<HeroMgr>().addObjectIDEventListener(hero.ObjectID, hero.PrivateID,
                                                        [this](const HeroEvent&) { refreshView(); }));
     refreshView();
@@ -64,8 +66,10 @@ void HeroTechPopLayer::showEffects(const TechEntry& skill) {
 }
 
 void HeroTechPopLayer::addGuide() {
-    openScreen(GuideTargetRoute{guideID::op_AddSkill, learnStep, weak(button("btn_study")), [this] { btnStudyCheck(); }});
-    openScreen(GuideTargetRoute{guideID::op_AddSkill, closeStep, weak(widget("btn_top_close")), [this] { closeWindow(); }});
+    openScreen(GuideTargetRoute{guideID::op_AddSkill, learnStep, weak(button("btn_study")),
+                                [this] { btnStudyCheck(); }});
+    openScreen(GuideTargetRoute{guideID::op_AddSkill, closeStep, weak(widget("btn_top_close")),
+                                [this] { closeWindow(); }});
 }
 
 void HeroTechPopLayer::btnStudyCheck() {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/TopLayer.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/guide/GuideScreens.h"
-#include "app/controllers/ScreenRegistry.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/util/rules/i18n.h"
@@ -87,10 +87,12 @@ void TechContentView::drawLines() {
 
 void TechContentView::addGuide() {
     TechCell& first = *cells_.at(tree_.firstID);
-    openScreen(GuidePointerRoute{.guide = hero_ ? guideID::op_AddSkill : guideID::op_ResearchTechnology, .widget = weak(first)});
+    openScreen(GuidePointerRoute{.guide = hero_ ? guideID::op_AddSkill : guideID::op_ResearchTechnology,
+                                 .widget = weak(first)});
     if (!hero_) return;
 
-    openScreen(GuideTargetRoute{guideID::op_AddSkill, openSkillStep, weak(first), [&first] { first.openPopup(); }});
+    openScreen(
+        GuideTargetRoute{guideID::op_AddSkill, openSkillStep, weak(first), [&first] { first.openPopup(); }});
     if (const UINavigationController* navigation = gNavigationController()) {
         TopLayer& bar = navigation->navigationBar();
         openScreen(GuideTargetRoute{guideID::op_AddSkill, leaveSkillsStep, weak(bar.button("btn_return")),

@@ -14,7 +14,8 @@ struct TechEntry {
     int lv = 0;
     int MaxLv = 0;
     bool UnLock = false;
-    /// What unlocks it, by level. Besides other entries of its tree, this may name a building or the hero's level.
+    /// What unlocks it, by level. Besides other entries of its tree, this may name a building or the hero's
+    /// level.
     Amounts UnlockCond{};
     /// Whose skill it is.
     std::optional<IdPair> hero{};

@@ -27,7 +27,8 @@ void TechLines::addLink(const Link& link) {
 
 void TechLines::addStretch(Vec2 start, Vec2 end, bool isLit) {
     const Size size{std::abs(end.x - start.x) + thickness, std::abs(end.y - start.y) + thickness};
-    addChild(make<ColorLayer>(isLit ? lit : dark, size), isLit ? 1 : 0).align(anchor::center, (start + end) / 2);
+    addChild(make<ColorLayer>(isLit ? lit : dark, size), isLit ? 1 : 0)
+        .align(anchor::center, (start + end) / 2);
 }
 
 }  // namespace lantern

@@ -51,7 +51,9 @@ void TechnologyPopLayer::showBonuses(const TechEntry& entry) {
 void TechnologyPopLayer::showReadiness(const TechEntry& entry) {
     const bool isReady = TechnologyLogic::canStart(entry.ObjectID);
     image("img_lock").setVisible(!isReady);
-    if (isReady) openScreen(GuidePointerRoute{.guide = guideID::op_ResearchTechnology, .widget = weak(button("btn_study"))});
+    if (isReady)
+        openScreen(
+            GuidePointerRoute{.guide = guideID::op_ResearchTechnology, .widget = weak(button("btn_study"))});
 }
 
 void TechnologyPopLayer::study() {
