@@ -36,6 +36,7 @@ std::string textOf(int code) {
 
 void Handle(int code, std::optional<std::string> text) {
     logInfo("ErrHandle.Handle errcode={}", code);
+    gViewEvent().dispatch(ViewEventEnum::event_request_refused{});
     if (code == Task_Status_Error || code == Err_Building_Tag_Engaged) return;
 
     Tip tip{.title = i18n("tip_error_title"), .errcode = code};
@@ -52,6 +53,7 @@ void PopupTip(Tip tip) {
 }
 
 void PopupCodeText(int code) {
+    gViewEvent().dispatch(ViewEventEnum::event_request_refused{});
     PopupTip({.content = textOf(code)});
 }
 
@@ -62,6 +64,7 @@ void SureTip(Question question) {
 }
 
 void PopGoToRecharge() {
+    gViewEvent().dispatch(ViewEventEnum::event_request_refused{});
     Tip tip{.title = i18n("tip_error_title"), .content = textOf(Err_Gold)};
     offerRecharge(tip);
     PopupTip(std::move(tip));

@@ -5,6 +5,13 @@
 
 #include "app/models/Presenter.h"
 
+namespace lantern::ViewEventEnum {
+
+/// What the player asked for will not happen.
+struct event_request_refused {};
+
+}  // namespace lantern::ViewEventEnum
+
 /// Turns a failed result code into a tip, and opens the plain tip and question windows.
 namespace lantern::ErrHandle {
 

@@ -10,4 +10,13 @@ struct GuideFinishEvent {
     guideID guide;
 };
 
+namespace ViewEventEnum {
+
+/// No guide runs any more.
+struct event_finish_guide_reset_task {};
+/// The first tutorial has had its last word: the recommended task's strip is to show its finger.
+struct event_guide_point_at_task {};
+
+}  // namespace ViewEventEnum
+
 }  // namespace lantern

@@ -1,0 +1,254 @@
+#include "app/controllers/guide/GuideDirector.h"
+
+#include <fmt/format.h>
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/input.h"
+#include "app/util/view/scene.h"
+#include "app/views/WindowView/SimpleTipWindow.h"
+#include "app/views/WindowView/WindowEvents.h"
+#include "app/views/guide/DialogueLayer.h"
+#include "app/views/guide/GuidePointer.h"
+#include "app/views/guide/GuideShade.h"
+#include "base/Log.h"
+#include "engine/Audio.h"
+#include "engine/ColorLayer.h"
+#include "engine/Engine.h"
+#include "platform/Device.h"
+
+namespace lantern {
+namespace {
+
+using namespace ViewEventEnum;
+
+constexpr int pointTag = 73;
+constexpr int pointerOrder = DrawOrder::tutorial + 100;
+constexpr double musicUnderSpeech = 0.8;
+/// A little longer than the busy blocker waits for a reply.
+constexpr double longestWait = 20;
+/// With this dialogue the first tutorial leaves the player to the tasks and the limited challenge.
+constexpr GuideStep lastWords{guideID::op_Gather, 13};
+
+GuideMgr& progress() {
+    return sharedMgr<GuideMgr>();
+}
+
+/// Only there must the player be asked whether notifications may be sent.
+bool isOnIOS() {
+    return device().native.platform() == DevicePlatform::IOS;
+}
+
+void releaseChallenge() {
+    gViewEvent().dispatch(event_limit_challenge_stop_chat{.state = true, .mark = "guideover"});
+}
+
+void BtnLimitedCallback() {
+    device().native.initNeedPush();
+    releaseChallenge();
+    gViewEvent().dispatch(event_limit_challenge_close_button{.state = true});
+}
+
+void showTip() {
+    addWidgetToCurWindow(make<SimpleTipWindow>(SimpleTipWindow::Options{
+                             .title = i18n("tip_default_title"),
+                             .content = i18n("push_tip"),
+                             .callback = BtnLimitedCallback,
+                             .mark = SimpleTipWindow::Mark::limittask,
+                         }),
+                         DrawOrder::tip);
+}
+
+std::shared_ptr<DialogueLayer> advisorDialogue(GuideStep step, std::function<void()> dismissed) {
+    const std::string key = fmt::format("guide_dialogue_step_{}_{}", static_cast<int>(step.guide), step.step);
+    auto dialogue = make<DialogueLayer>(i18n(key), std::move(dismissed));
+    dialogue->showAdvisor();
+    if (step.guide == guideID::op_JoinAlliance)
+        dialogue->addGoButton(i18n("guide_go_to"), [] { openScreen(AllianceRoute{}); });
+    return dialogue;
+}
+
+}  // namespace
+
+GuideDirector::GuideDirector() {
+    listen(gViewEvent(), [this](const event_request_refused&) {
+        if (progress().InGuide()) ExitGuide();
+    });
+}
+
+void GuideDirector::StartGuide() {
+    // Whatever ran on an earlier main scene has gone with it.
+    progress().setRunningStep(std::nullopt);
+    if (progress().GuideIsFinish(guideID::op_Gather)) return askForPushSoon();
+    engine().audio().setMusicVolume(musicUnderSpeech);
+    startChain(guideID::op_BuildFarm);
+}
+
+void GuideDirector::StartHeroGuide() {
+    if (!progress().GuideIsFinish(guideID::op_ChangeHero)) startChain(guideID::op_EquipCard);
+}
+
+void GuideDirector::startChain(guideID first) {
+    if (progress().GuideIsFinish(first))
+        doNextGuide(first);
+    else
+        doGuide({first});
+}
+
+void GuideDirector::doNextGuide(guideID after) {
+    const auto guide = script_.find(after);
+    if (guide == script_.end() || !guide->second.nextGuide) return ExitGuide();
+    startChain(*guide->second.nextGuide);
+}
+
+const GuideStepRecord* GuideDirector::find(GuideStep step) const {
+    const auto guide = script_.find(step.guide);
+    if (guide == script_.end() || step.step < 1 || step.step > std::ssize(guide->second.steps)) return nullptr;
+    return &guide->second.steps[static_cast<std::size_t>(step.step - 1)];
+}
+
+void GuideDirector::doGuide(GuideStep step) {
+    const GuideStepRecord* record = find(step);
+    if (!record) logInfo("===========guide======not found local list=={}", static_cast<int>(step.guide));
+    if (!record || !gNavigationController()) return ExitGuide();
+
+    clearLayer();
+    progress().setRunningStep(step);
+    std::visit([&](const auto& type) { run(step, type); }, record->type);
+}
+
+void GuideDirector::doNextStep() {
+    const auto step = progress().runningStep();
+    if (!step) return;
+    if (const GuideStepRecord* record = find(*step); record && !record->event_tokenID.empty())
+        sharedMgr<DataAnalysisMgr>().DoGuideStep(step->guide, step->step, record->event_tokenID);
+
+    if (const GuideStep next{step->guide, step->step + 1}; find(next))
+        doGuide(next);
+    else
+        doNextGuide(step->guide);
+}
+
+void GuideDirector::ExitGuide() {
+    clearLayer();
+    progress().setRunningStep(std::nullopt);
+    gViewEvent().dispatch(event_finish_guide_reset_task{});
+    askForPushSoon();
+    engine().audio().setMusicVolume(1);
+}
+
+void GuideDirector::run(GuideStep step, const GuideStepType::Dialogue& dialogue) {
+    if (step == lastWords || step.guide == guideID::op_Recommended)
+        gViewEvent().dispatch(event_limit_challenge_stop_chat{.state = false});
+    if (step == lastWords && isOnIOS()) gViewEvent().dispatch(event_limit_challenge_close_button{.state = false});
+
+    showLayer(advisorDialogue(step, [this, step] {
+        if (step == lastWords) handOverToTasks();
+        doNextStep();
+    }));
+    if (dialogue.sound.empty()) return;
+    stopAllDeffect();
+    playSoundDeffect(dialogue.sound);
+}
+
+void GuideDirector::run(GuideStep step, const GuideStepType::Shade& shade) {
+    const Target target = guideButtons_[{step.guide, step.step}];
+    const auto widget = target.widget.lock();
+    if (!widget || !widget->isShown()) {
+        logWarning("guide {} has nothing to point at in step {}", static_cast<int>(step.guide), step.step);
+        return ExitGuide();
+    }
+
+    // The control acts first, so that a screen which it opens can register the target of the next step.
+    const auto tapped = [this, step, target] {
+        if (target.widget.expired()) return ExitGuide();
+        target.callback();
+        if (progress().runningStep() == step) doNextStep();
+    };
+    showLayer(make<GuideShade>(*widget, shade, GuideShade::Listeners{tapped, [this] { ExitGuide(); }}));
+}
+
+void GuideDirector::run(GuideStep, const GuideStepType::Delay& delay) {
+    const auto layer = make<ColorLayer>(GuideShade::dimming);
+    layer->after(delay.time, [this] { doNextStep(); });
+    showLayer(layer);
+}
+
+void GuideDirector::run(GuideStep step, const GuideStepType::Wait&) {
+    const auto layer = make<ColorLayer>(GuideShade::dimming);
+    layer->listen(progress(), [this, step](const GuideFinishEvent& event) {
+        if (event.guide == step.guide) doNextStep();
+    });
+    layer->after(longestWait, [this] { ExitGuide(); });
+    showLayer(layer);
+}
+
+void GuideDirector::run(GuideStep step, const GuideStepType::SendCmd&) {
+    progress().FinishGuideStep(step.guide);
+    doNextStep();
+}
+
+void GuideDirector::run(GuideStep, const GuideStepType::ShowHero& hero) {
+    const std::string text = findText(fmt::format("guide_hero_dialogue_{}", hero.heroid)).value_or("");
+    const auto dialogue = make<DialogueLayer>(text, [this] { doNextStep(); });
+    dialogue->showHero(hero.heroid);
+    showLayer(dialogue);
+    playSoundDeffect(hero.heroid);
+}
+
+void GuideDirector::showLayer(const NodePtr& layer) {
+    layer->setTouchEnabled(true);
+    // The back key would close the screen under the guide.
+    addBackEventView(*layer, [] {});
+    addWidgetToCurWindow(layer, DrawOrder::tutorial);
+    layer_ = layer;
+}
+
+void GuideDirector::clearLayer() {
+    if (const auto layer = std::exchange(layer_, {}).lock()) layer->removeSelf();
+}
+
+void GuideDirector::handOverToTasks() {
+    gViewEvent().dispatch(event_guide_point_at_task{});
+    if (isOnIOS())
+        after(1, showTip);
+    else
+        releaseChallenge();
+}
+
+void GuideDirector::askForPushSoon() {
+    if (isOnIOS()) after(3, [] { device().native.initNeedPush(); });
+}
+
+void GuideDirector::SetGuideWidget(GuideStep step, Node& widget, std::function<void()> callback) {
+    guideButtons_[{step.guide, step.step}] = {weak(widget), std::move(callback)};
+}
+
+void GuideDirector::CheckGuide(guideID guide, Node& widget, GuidePointerOptions options) {
+    Node* host = options.addToParent ? widget.parent() : &widget;
+    if (!host || progress().GuideIsFinish(guide)) return;
+
+    Node* pointer = host->childByTag(pointTag);
+    if (!pointer) {
+        pointer = &host->addChild(make<GuidePointer>(guide), pointerOrder);
+        pointer->setTag(pointTag);
+        pointer->setPosition(options.addToParent ? widget.boundingBox().center() : widget.size().center());
+        if (options.addToParent) pointer->setScale(widget.scale().x, widget.scale().y);
+    }
+    pointer->setVisible(!options.needHide);
+}
+
+void GuideDirector::CheckGuideInOrder(guideID guide, Node& widget, bool addToParent) {
+    CheckGuide(guide, widget, {.needHide = !progress().CanStartGuide(guide), .addToParent = addToParent});
+}
+
+void GuideDirector::ShowGuideDialogue(guideID guide, int step) {
+    if (progress().GuideIsFinish(guide) || !gNavigationController()) return;
+    addWidgetToCurWindow(advisorDialogue({guide, step}, [this] { doNextStep(); }), DrawOrder::tutorial);
+}
+
+}  // namespace lantern

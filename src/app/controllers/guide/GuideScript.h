@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/constant/WholeDefine.h"
+#include "engine/Geometry.h"
+
+namespace lantern {
+
+/// What a step of a guide can be.
+namespace GuideStepType {
+
+/// The advisor speaks the text "guide_dialogue_step_ID_STEP" until the player taps.
+struct Dialogue {
+    /// Played in place of all other effects.
+    std::string_view sound{};
+};
+
+/// Only the control that a screen has registered for this step can be tapped.
+struct Shade {
+    /// Of the pictures that loop over the control: the stem of their names, the first number and the count.
+    std::string_view aname{};
+    int begin = 0;
+    int anum = 0;
+    bool nobackground = false;
+    /// In place of the control's own box, measured from that box's bottom left corner.
+    std::optional<Rect> hole{};
+};
+
+struct Delay {
+    double time = 0.1;
+};
+
+/// Lasts until the guide's `GuideFinishEvent`.
+struct Wait {};
+
+/// Reports the guide to the server as finished.
+struct SendCmd {};
+
+/// A hero speaks the text "guide_hero_dialogue_ID" until the player taps.
+struct ShowHero {
+    int heroid = 0;
+};
+
+}  // namespace GuideStepType
+
+struct GuideStepRecord {
+    std::variant<GuideStepType::Dialogue, GuideStepType::Shade, GuideStepType::Delay, GuideStepType::Wait,
+                 GuideStepType::SendCmd, GuideStepType::ShowHero>
+        type;
+    /// Reported to the analytics when the player leaves the step.
+    std::string_view event_tokenID{};
+};
+
+struct GuideRecord {
+    std::vector<GuideStepRecord> steps;
+    std::optional<guideID> nextGuide{};
+};
+
+/// The steps of every guide that has any.
+using GuideScript = std::map<guideID, GuideRecord>;
+
+}  // namespace lantern

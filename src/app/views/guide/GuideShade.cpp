@@ -1,0 +1,57 @@
+#include "app/views/guide/GuideShade.h"
+
+#include <fmt/format.h>
+
+#include "app/util/view/input.h"
+#include "app/views/guide/GuidePointer.h"
+#include "engine/ClipNode.h"
+#include "engine/ColorLayer.h"
+#include "engine/Engine.h"
+#include "engine/FrameAnimation.h"
+#include "engine/Sprite.h"
+#include "framework/ui/UIPushButton.h"
+
+namespace lantern {
+namespace {
+
+/// How far the glow of the looping pictures reaches beyond the hole.
+constexpr double glowWidth = 14;
+
+}  // namespace
+
+GuideShade::GuideShade(Node& target, const GuideStepType::Shade& look, Listeners listeners)
+    : target_(weak(target)),
+      hole_(look.hole),
+      listeners_(std::move(listeners)),
+      shade_(add<ClipNode>()),
+      button_(add<UIPushButton>(UIPushButton::Images{.normal = "transparent.png"})),
+      frames_(add<Sprite>()),
+      pointer_(add<GuidePointer>()) {
+    setName("GuideShade");
+    Node::setSize(screenSize());
+    shade_.add<ColorLayer>(dimming);
+    shade_.setVisible(!look.nobackground);
+    button_.setName("btn_guide");
+    onClick(button_, listeners_.tapped);
+    if (!look.aname.empty())
+        frames_.runAction(forever(animate({numberedFrames(fmt::format("{}_", look.aname), look.anum, look.begin)})));
+
+    followTarget();
+    scheduleUpdate([this](double) { followTarget(); });
+}
+
+void GuideShade::followTarget() {
+    const auto target = target_.lock();
+    if (!target || !target->isShown()) return listeners_.lost();
+
+    const Rect box = target->screenBox();
+    const Rect hole = hole_ ? Rect(box.origin() + hole_->origin(), hole_->size()) : box;
+    shade_.setClipHole(hole);
+    button_.setSize(hole.size());
+    frames_.setSize(hole.inset(-glowWidth).size());
+    button_.setPosition(hole.center());
+    frames_.setPosition(hole.center());
+    pointer_.setPosition(hole.center());
+}
+
+}  // namespace lantern

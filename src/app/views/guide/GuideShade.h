@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/controllers/guide/GuideScript.h"
+#include "engine/Node.h"
+
+namespace lantern {
+
+class ClipNode;
+class Sprite;
+class UIPushButton;
+
+/// Darkens and blocks the whole screen but for a hole over one control, which it follows as it moves.
+/// The control itself is never touched: a button of the shade's own lies in the hole.
+class GuideShade : public Node {
+public:
+    static constexpr Color dimming{0, 0, 0, 150};
+
+    struct Listeners {
+        std::function<void()> tapped;
+        /// The control has been hidden or has gone.
+        std::function<void()> lost;
+    };
+
+    GuideShade(Node& target, const GuideStepType::Shade& look, Listeners listeners);
+
+private:
+    void followTarget();
+
+    std::weak_ptr<Node> target_;
+    std::optional<Rect> hole_;
+    Listeners listeners_;
+    ClipNode& shade_;
+    UIPushButton& button_;
+    Sprite& frames_;
+    Node& pointer_;
+};
+
+}  // namespace lantern
