@@ -10,7 +10,7 @@ LINE = {"stroke": "#1b1410", "stroke_width": 2}
 def draw(art):
     advisor(art)
     art.picture("icon_goblin.png", *SIZE, goblin())
-    art.picture("hero_half_10003.png", *SIZE, ranger())
+    art.picture("hero_half_10003.png", *SIZE, warden())
 
 
 def shape(commands, colours):
@@ -36,10 +36,6 @@ def face(lips):
     body += both_sides(svg.ellipse(122, 146, 11, 7, svg.glow("#e8806e", 0.6)))
     body += svg.path("M151 128q4 14 3 17q-3 3 -7 1", stroke="#c48b66", stroke_width=2)
     return body + svg.path("M137 158q13 4 26 0q-5 9 -13 9t-13 -9z", lips)
-
-
-def brows(colour):
-    return both_sides(svg.path("M118 108q11 -7 23 -2", stroke=colour, stroke_width=3))
 
 
 def open_eyes(iris):
@@ -68,7 +64,7 @@ def advisor(art):
     cloak, hair = ("#4f8f5b", "#24543a"), ("#c9713a", "#8a3f1f")
     body = hood(cloak) + torso(cloak, ("#f3e9d2", "#c9b995"))
     body += both_sides(shape("M108 100q-14 60 -4 96q-12 34 2 70q22 -30 18 -70q4 -30 -2 -60z", hair))
-    body += face("#c8564f") + brows(hair[1])
+    body += face("#c8564f") + both_sides(svg.path("M118 108q11 -7 23 -2", stroke=hair[1], stroke_width=3))
     body += shape("M102 128q-8 -78 48 -78t48 78q-8 -34 -38 -52q-22 26 -48 28q-8 8 -10 24z", hair)
     body += shape("M214 362q-4 -70 14 -128h30q18 60 10 128z", cloak) + svg.rect(226, 224, 34, 14, svg.vertical(*palette.TRIM), 4, **LINE)
     art.picture("advisor_body.png", *SIZE, body)
@@ -88,13 +84,18 @@ def advisor(art):
     art.armature("yingdao", SIZE, parts, {"Animation1": (4, True, {"eyes": blink, "lantern": swing})})
 
 
-def ranger():
-    cloak, hair = ("#a9793f", "#65421f"), ("#4a3526", "#241710")
-    body = svg.path("M236 40q64 150 26 322", stroke="#5a3a1c", stroke_width=10) + svg.path("M236 40l26 322", stroke="#e8e0cc", stroke_width=1.5)
-    body += hood(cloak) + torso(cloak, ("#5f8a4a", "#38562c"))
-    body += svg.path("M84 226l128 136", stroke="#3b2614", stroke_width=16)
-    body += face("#b5675a") + brows(hair[1]) + open_eyes("#b07a2c")
-    return body + shape("M102 126q-8 -76 48 -76t48 76q-6 -26 -20 -40l-4 12l-16 -18l-12 16l-10 -14l-14 18l-4 -8q-12 14 -16 34z", hair)
+def warden():
+    """Borin, in armour, behind a braided beard."""
+    steel, beard = ("#dbe3ea", "#76838f"), ("#f1ede4", "#aaa59a")
+    body = torso(("#3f9a9a", "#1d5356"), steel)
+    body += both_sides(shape("M30 282q2 -70 84 -76q10 50 -24 68q-34 -6 -60 8z", steel) + svg.circle(78, 240, 5, palette.TRIM[1]))
+    body += face("#b5675a") + open_eyes("#4a7fb0")
+    body += shape("M104 126q-16 70 14 116q14 22 32 40q18 -18 32 -40q30 -46 14 -116q-8 22 -22 26h-48q-14 -4 -22 -26z", beard)
+    body += both_sides(svg.path("M126 190q2 34 16 58", stroke=beard[1], stroke_width=2))
+    body += svg.ellipse(150, 168, 10, 4, "#7d3b33") + svg.rect(137, 256, 26, 10, svg.vertical(*palette.TRIM), 3, **LINE)
+    body += both_sides(shape("M150 150q-26 -8 -38 28q26 0 38 -16z", beard)) + svg.ellipse(150, 143, 10, 9, SKIN[1])
+    body += shape("M100 102q0 -62 50 -70q50 8 50 70z", steel) + svg.rect(96, 92, 108, 14, svg.vertical(*palette.TRIM), 4, **LINE)
+    return body + svg.rect(144, 28, 12, 98, svg.horizontal(*palette.TRIM), 5, **LINE)
 
 
 def goblin():

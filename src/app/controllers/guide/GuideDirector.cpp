@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/alliance/jumpToAlliance.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
@@ -68,7 +67,7 @@ std::shared_ptr<DialogueLayer> advisorDialogue(GuideStep step, std::function<voi
     auto dialogue = make<DialogueLayer>(i18n(key), std::move(dismissed));
     dialogue->showAdvisor();
     if (step.guide == guideID::op_JoinAlliance)
-        dialogue->addGoButton(i18n("guide_go_to"), [] { openScreen(AllianceRoute{}); });
+        dialogue->addGoButton(i18n("guide_go_to"), jumpToAlliance);
     return dialogue;
 }
 
@@ -156,7 +155,7 @@ void GuideDirector::run(GuideStep step, const GuideStepType::Dialogue& dialogue)
 }
 
 void GuideDirector::run(GuideStep step, const GuideStepType::Shade& shade) {
-    const Target target = guideButtons_[{step.guide, step.step}];
+    const GuideTargetRoute target = guideButtons_[{step.guide, step.step}];
     const auto widget = target.widget.lock();
     if (!widget || !widget->isShown()) {
         logWarning("guide {} has nothing to point at in step {}", static_cast<int>(step.guide), step.step);
@@ -166,7 +165,7 @@ void GuideDirector::run(GuideStep step, const GuideStepType::Shade& shade) {
     // The control acts first, so that a screen which it opens can register the target of the next step.
     const auto tapped = [this, step, target] {
         if (target.widget.expired()) return ExitGuide();
-        target.callback();
+        target.onTap();
         if (progress().runningStep() == step) doNextStep();
     };
     showLayer(make<GuideShade>(*widget, shade, GuideShade::Listeners{tapped, [this] { ExitGuide(); }}));
@@ -224,31 +223,28 @@ void GuideDirector::askForPushSoon() {
     if (isOnIOS()) after(3, [] { device().native.initNeedPush(); });
 }
 
-void GuideDirector::SetGuideWidget(GuideStep step, Node& widget, std::function<void()> callback) {
-    guideButtons_[{step.guide, step.step}] = {weak(widget), std::move(callback)};
+void GuideDirector::SetGuideWidget(const GuideTargetRoute& target) {
+    guideButtons_[{target.guide, target.step}] = target;
 }
 
-void GuideDirector::CheckGuide(guideID guide, Node& widget, GuidePointerOptions options) {
-    Node* host = options.addToParent ? widget.parent() : &widget;
-    if (!host || progress().GuideIsFinish(guide)) return;
+void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
+    const auto widget = wanted.widget.lock();
+    Node* host = widget && wanted.addToParent ? widget->parent() : widget.get();
+    if (!host || progress().GuideIsFinish(wanted.guide)) return;
 
     Node* pointer = host->childByTag(pointTag);
     if (!pointer) {
-        pointer = &host->addChild(make<GuidePointer>(guide), pointerOrder);
+        pointer = &host->addChild(make<GuidePointer>(wanted.guide), pointerOrder);
         pointer->setTag(pointTag);
-        pointer->setPosition(options.addToParent ? widget.boundingBox().center() : widget.size().center());
-        if (options.addToParent) pointer->setScale(widget.scale().x, widget.scale().y);
+        pointer->setPosition(wanted.addToParent ? widget->boundingBox().center() : widget->size().center());
+        if (wanted.addToParent) pointer->setScale(widget->scale().x, widget->scale().y);
     }
-    pointer->setVisible(!options.needHide);
+    pointer->setVisible(wanted.inOrder ? progress().CanStartGuide(wanted.guide) : !wanted.needHide);
 }
 
-void GuideDirector::CheckGuideInOrder(guideID guide, Node& widget, bool addToParent) {
-    CheckGuide(guide, widget, {.needHide = !progress().CanStartGuide(guide), .addToParent = addToParent});
-}
-
-void GuideDirector::ShowGuideDialogue(guideID guide, int step) {
-    if (progress().GuideIsFinish(guide) || !gNavigationController()) return;
-    addWidgetToCurWindow(advisorDialogue({guide, step}, [this] { doNextStep(); }), DrawOrder::tutorial);
+void GuideDirector::ShowGuideDialogue(GuideStep step) {
+    if (progress().GuideIsFinish(step.guide) || !gNavigationController()) return;
+    addWidgetToCurWindow(advisorDialogue(step, [this] { doNextStep(); }), DrawOrder::tutorial);
 }
 
 }  // namespace lantern

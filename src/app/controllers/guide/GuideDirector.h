@@ -1,26 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/guide/GuideScript.h"
 #include "app/models/Manager.h"
 #include "app/models/guide/GuideMgr.h"
 
 namespace lantern {
 
-class Node;
-
-struct GuidePointerOptions {
-    bool needHide = false;
-    /// The pointer goes into the widget's parent, at the widget's position.
-    bool addToParent = false;
-};
-
 /// Plays the tutorial over the live screens: runs the steps of a guide one after the other, and puts
-/// pointers and single dialogues where screens ask for them. How far the player has come is GuideMgr's.
+/// pointers and single dialogues where screens ask for them by route. How far the player has come is GuideMgr's.
 ///
 /// It never leaves the player locked in: a step that cannot be shown or does not end gives the guide up.
 class GuideDirector : public Manager {
@@ -38,25 +30,14 @@ public:
     void doGuide(GuideStep step);
     void ExitGuide();
 
-    /// Names the control that a shade step lets the player tap, and what that tap does. The screen calls it
-    /// while it is built; a later call replaces an earlier one.
-    void SetGuideWidget(GuideStep step, Node& widget, std::function<void()> callback);
-
-    // These do nothing once their guide is finished.
-
-    /// Puts a finger on the widget, or shows or hides the one that is there.
-    void CheckGuide(guideID guide, Node& widget, GuidePointerOptions options = {});
-    /// The finger stays hidden until it is that guide's turn.
-    void CheckGuideInOrder(guideID guide, Node& widget, bool addToParent = false);
-    /// The advisor speaks once. If a guide runs meanwhile, the tap that ends the speech also ends its step.
-    void ShowGuideDialogue(guideID guide, int step = 1);
+    /// A later call for the same step replaces an earlier one.
+    void SetGuideWidget(const GuideTargetRoute& target);
+    /// Where there is a pointer already, it only shows or hides that one.
+    static void CheckGuide(const GuidePointerRoute& wanted);
+    /// If a guide runs meanwhile, the tap that ends the speech also ends its step.
+    void ShowGuideDialogue(GuideStep step);
 
 private:
-    struct Target {
-        std::weak_ptr<Node> widget;
-        std::function<void()> callback;
-    };
-
     void startChain(guideID first);
     void doNextStep();
     void doNextGuide(guideID after);
@@ -75,7 +56,7 @@ private:
     void askForPushSoon();
 
     GuideScript script_;
-    std::map<std::pair<guideID, int>, Target> guideButtons_;
+    std::map<std::pair<guideID, int>, GuideTargetRoute> guideButtons_;
     /// What the running step shows.
     std::weak_ptr<Node> layer_;
 };

@@ -2,7 +2,8 @@
 
 #include <fmt/ranges.h>
 
-#include "app/controllers/guide/GuideDirector.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/queue/QueueScreens.h"
 #include "app/logic/shop/ShopLogic.h"
 #include "app/models/item/ItemEvents.h"
@@ -32,7 +33,7 @@ void UseItemsController::viewDidLoad() {
     listen(sharedMgr<ShopMgr>(), [this](const ShopEvent&) { rows_.update(offers()); });
 
     if (QueueLogic::IsAllianceHelpCate(*job_.timeInfo))
-        sharedMgr<GuideDirector>().ShowGuideDialogue(guideID::op_JoinAlliance);
+        openScreen(GuideDialogueRoute{guideID::op_JoinAlliance});
 }
 
 void UseItemsController::showJob() {

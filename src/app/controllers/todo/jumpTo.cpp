@@ -5,6 +5,7 @@
 #include "app/controllers/activity/ActivityScreens.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/recharge/RechargeScreens.h"
 #include "app/controllers/roulette/RouletteScreens.h"
 #include "app/logic/task/TaskLogic.h"
 #include "app/models/world/WorldMapMgr.h"
@@ -27,7 +28,7 @@ void goToCityOnMap() {
 
 void jumpTo(todoCate cate) {
     switch (cate) {
-        case todoCate::activity: openScreen(ActivityRoute{}); break;
+        case todoCate::activity: openScreen(ActivityViewRoute{}); break;
         case todoCate::reward: openScreen(BonusRoute{}); break;
         case todoCate::lottery: openScreen(RouletteRoute{}); break;
         case todoCate::build: goToRecommendedBuilding(); break;

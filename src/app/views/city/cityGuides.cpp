@@ -47,8 +47,7 @@ bool isFinished(guideID guide) {
 }
 
 void pointInOrder(guideID guide, Node& widget) {
-    const bool mustWait = !sharedMgr<GuideMgr>().CanStartGuide(guide);
-    openScreen(GuidePointerRoute{.guide = guide, .widget = weak(widget), .needHide = mustWait});
+    openScreen(GuidePointerRoute{.guide = guide, .widget = weak(widget), .inOrder = true});
 }
 
 void moveSoon(MainCityLayer& city, void (CityCamera::*move)()) {

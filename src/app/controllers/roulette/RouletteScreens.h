@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lantern {
+
+/// The goblin's wheel.
+struct RouletteRoute {};
+
+}  // namespace lantern

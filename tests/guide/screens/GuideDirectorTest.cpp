@@ -1,0 +1,206 @@
+#include "app/controllers/guide/GuideDirector.h"
+
+#include "app/constant/ErrDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/logic/ErrHandle.h"
+#include "app/util/view/input.h"
+#include "app/views/WindowView/WindowEvents.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "protocol/globalcmd/Guide.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+using enum guideID;
+using namespace GuideStepType;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class GuideDirectorTest : public ScreenTest {
+protected:
+    static GuideDirector& director() { return sharedMgr<GuideDirector>(); }
+    static std::optional<GuideStep> runningStep() { return sharedMgr<GuideMgr>().runningStep(); }
+
+    void finish(guideID guide) {
+        sharedMgr<GuideMgr>();
+        receiveText(STC_GUILD_UPDATE_STEP_BACK,
+                    fmt::format("stepstate {{ step: {} state: true }}", static_cast<int>(guide)));
+    }
+
+    UIPushButton& addButton(const std::string& name, Vec2 position = {320, 600}) {
+        auto& button = currentScene().add<UIPushButton>(UIPushButton::Images{.normal = "btn_green.png"});
+        button.setName(name);
+        button.setPosition(position);
+        onClick(button, [this, name] { happened.push_back(name); });
+        return button;
+    }
+
+    /// A shade over one button, then a wait for the server.
+    UIPushButton& startFarmGuide(std::function<void()> onTap = [] {}) {
+        director().setScript({{op_BuildFarm, {{{Shade{"guide_build", 0, 10}}, {Wait{}}}}}});
+        UIPushButton& target = addButton("btn_target");
+        openScreen(GuideTargetRoute{op_BuildFarm, 1, weak(target), std::move(onTap)});
+        openScreen(StartGuideRoute{});
+        return target;
+    }
+
+    void expectInputIsFree() {
+        EXPECT_EQ(runningStep(), std::nullopt);
+        addButton("btn_free", {100, 900});
+        tap("btn_free");
+        EXPECT_EQ(happened.back(), "btn_free");
+    }
+
+    std::vector<std::string> happened;
+};
+
+TEST_F(GuideDirectorTest, PlaysAChainOfEveryKindOfStepAndSkipsWhatIsFinished) {
+    const auto& exits = record<ViewEventEnum::event_finish_guide_reset_task>(gViewEvent());
+    director().setScript({
+        {op_BuildFarm, {{{Delay{1}}, {Shade{"guide_shade_frame", 1, 8}}, {Shade{}}, {Wait{}}}, op_BuildStone}},
+        {op_BuildStone, {{{Wait{}}}, op_JoinAlliance}},
+        {op_JoinAlliance, {{{Dialogue{}}, {ShowHero{10003}}, {SendCmd{}}}}},
+    });
+    finish(op_BuildStone);
+    addButton("btn_other", {320, 300});
+    openScreen(GuideTargetRoute{op_BuildFarm, 2, weak(addButton("btn_first")), [this] {
+                                    openScreen(GuideTargetRoute{op_BuildFarm, 3, weak(addButton("btn_second", {200, 800})),
+                                                                [this] { happened.emplace_back("guided"); }});
+                                }});
+
+    openScreen(StartGuideRoute{});
+    EXPECT_EQ(engine().audio().musicVolume(), 0.8);
+    tapAt({320, 600});
+    EXPECT_EQ(runningStep(), (GuideStep{op_BuildFarm, 1}));
+    play(1);
+    shot("guide_shade");
+    tapAt({320, 300});
+    tapAt({320, 600});
+    tapAt({200, 800});
+    EXPECT_THAT(happened, ElementsAre("guided"));
+
+    finish(op_GetGift);
+    EXPECT_EQ(runningStep(), (GuideStep{op_BuildFarm, 4}));
+    finish(op_BuildFarm);
+    for (const auto* name : {"guide_advisor", "guide_hero"}) {
+        play(0.8);
+        EXPECT_THAT(untidyLabels(), IsEmpty());
+        shot(name);
+        tapAt({320, 600});
+    }
+
+    EXPECT_EQ(sent(CTS_GUILD_FINISH_STEP).at(0).stepstate(0).step(), static_cast<int>(op_JoinAlliance));
+    EXPECT_THAT(exits, SizeIs(1));
+    EXPECT_EQ(engine().audio().musicVolume(), 1);
+    expectInputIsFree();
+}
+
+TEST_F(GuideDirectorTest, AChainBeginsAtItsFirstUnfinishedGuideAndNotAtAllOnceItsLastIsFinished) {
+    director().setScript({{op_EquipCard, {{{Wait{}}}, op_AddSkill}},
+                          {op_AddSkill, {{{Wait{}}}}},
+                          {op_BuildFarm, {{{Wait{}}}}}});
+    finish(op_Gather);
+    openScreen(StartGuideRoute{});
+    EXPECT_EQ(runningStep(), std::nullopt);
+
+    finish(op_EquipCard);
+    openScreen(StartHeroGuideRoute{});
+    EXPECT_EQ(runningStep(), GuideStep{op_AddSkill});
+
+    director().doGuide({op_AddSkill, 2});
+    finish(op_ChangeHero);
+    openScreen(StartHeroGuideRoute{});
+    expectInputIsFree();
+}
+
+TEST_F(GuideDirectorTest, TheHoleFollowsItsControlAndTheGuideEndsWithoutOne) {
+    UIPushButton& target = startFarmGuide();
+    target.setPosition({150, 400});
+    play(0.1);
+    EXPECT_EQ(currentScene().find("btn_guide")->screenBox(), target.screenBox());
+
+    target.removeSelf();
+    play(0.1);
+    expectInputIsFree();
+    openScreen(StartGuideRoute{});
+    EXPECT_EQ(runningStep(), std::nullopt);
+}
+
+TEST_F(GuideDirectorTest, ARefusalEndsTheGuideAndLeavesItsTipWithinReach) {
+    startFarmGuide();
+    tap("btn_guide");
+    ErrHandle::Handle(Err_Gold);
+    tap("btn_sure");
+    expectInputIsFree();
+}
+
+TEST_F(GuideDirectorTest, AWaitThatNothingEndsIsGivenUp) {
+    startFarmGuide();
+    tap("btn_guide");
+    play(15);
+    EXPECT_EQ(runningStep(), (GuideStep{op_BuildFarm, 2}));
+    play(6);
+    expectInputIsFree();
+}
+
+TEST_F(GuideDirectorTest, PointersTakeTurnsAndGoWithTheirGuide) {
+    UIPushButton& button = addButton("btn_train");
+    openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(button), .inOrder = true});
+    EXPECT_FALSE(shows("img_finger"));
+    finish(op_BuildThirdIn);
+    EXPECT_TRUE(shows("btn_train/img_finger"));
+
+    openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(button), .needHide = true});
+    EXPECT_FALSE(shows("img_finger"));
+    openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(button)});
+    EXPECT_FALSE(shows("img_finger#2"));
+    tap("btn_train");
+
+    finish(op_ProductTroop);
+    openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(button)});
+    EXPECT_FALSE(shows("img_finger"));
+}
+
+TEST_F(GuideDirectorTest, ASingleDialogueShowsUntilItsGuideIsFinished) {
+    for (const auto* way : {"btn_goto", "lab_dialogue"}) {
+        openScreen(GuideDialogueRoute{op_JoinAlliance});
+        play(0.6);
+        EXPECT_EQ(runningStep(), std::nullopt);
+        tap(way);
+        EXPECT_FALSE(shows("DialogueLayer"));
+    }
+    finish(op_JoinAlliance);
+    openScreen(GuideDialogueRoute{op_JoinAlliance});
+    EXPECT_FALSE(shows("DialogueLayer"));
+}
+
+class LastWordsTest : public GuideDirectorTest {
+protected:
+    /// Gives what the limited challenge is told.
+    const auto& hearLastWordsOn(DevicePlatform platform) {
+        startGame(net, Language::English, platform);
+        const auto& told = record<ViewEventEnum::event_limit_challenge_stop_chat>(gViewEvent());
+        director().setScript({{op_Gather, {std::vector(13, GuideStepRecord{Dialogue{}})}}});
+        director().doGuide({op_Gather, 13});
+        tapAt({320, 600});
+        play(1.5);
+        return told;
+    }
+};
+
+TEST_F(LastWordsTest, ReleaseTheChallengeAtOnceOrOnIOSAfterThePushQuestion) {
+    const auto silencedThenReleased = ElementsAre(FieldsAre(false, ""), FieldsAre(true, "guideover"));
+    EXPECT_THAT(hearLastWordsOn(DevicePlatform::Desktop), silencedThenReleased);
+
+    const auto& told = hearLastWordsOn(DevicePlatform::IOS);
+    EXPECT_THAT(told, SizeIs(1));
+    tap("btn_sure");
+    EXPECT_THAT(told, silencedThenReleased);
+}
+
+}  // namespace
+}  // namespace lantern
