@@ -1,5 +1,6 @@
 #include "app/views/todo/WidgetToDo.h"
 
+#include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/todo/TodoScreens.h"
 #include "app/models/buff/BuffMgr.h"
