@@ -21,6 +21,12 @@ constexpr double buttonGap = 10;
 constexpr double contentGap = 2;
 constexpr double contentFoot = 10;
 
+void dress(UIPushButton& button, std::string_view tone, std::string title) {
+    button.loadTextureNormal(fmt::format("btn_{}.png", tone));
+    button.loadTexturePressed(fmt::format("btn_{}_pressed.png", tone));
+    button.setButtonLabelString(std::move(title));
+}
+
 }  // namespace
 
 ItemRow::ItemRow()
@@ -79,9 +85,15 @@ UIPushButton& ItemRow::offerUse(bool enabled) {
     UIPushButton& useButton = button("btn_use");
     useButton.setVisible(true);
     useButton.setButtonEnabled(enabled);
-    useButton.setButtonLabelString(i18n("items_lab_use"));
+    dress(useButton, "green", i18n("items_lab_use"));
     arrangeButtons();
     return useButton;
+}
+
+UIPushButton& ItemRow::offerFree() {
+    UIPushButton& freeButton = offerUse();
+    dress(freeButton, "purple", i18n("btn_title_free"));
+    return freeButton;
 }
 
 UIPushButton& ItemRow::offerBuy(Amount price) {

@@ -38,6 +38,8 @@ protected:
 
     /// Beside a purchase, it stands to the left.
     UIPushButton& offerUse(bool enabled = true);
+    /// The same button, in the purple of what costs nothing.
+    UIPushButton& offerFree();
     UIPushButton& offerBuy(Amount price);
     UIPushButton& offerBuyAndUse(Amount price);
 
