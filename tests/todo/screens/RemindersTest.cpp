@@ -1,3 +1,4 @@
+#include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/todo/TodoScreens.h"
 #include "app/models/buff/BuffMgr.h"

@@ -9,10 +9,10 @@
 namespace lantern {
 
 FreeFinishCell::FreeFinishCell(const QueueJob& job) : building_{job.ObjectID, job.PrivateID} {
-    setName("row_free");
     const auto freeTime = static_cast<double>(VipLogic::GetBuildingSpeedUpTime());
     showTexts({}, i18n("free_speedup_detail", {{"time", getTimeStringBySeconds(freeTime)}}), "speedup.png",
               "frame_purple.png");
+    setName("row_free");
     finishButton_ = &offerFree();
     setTimeInfo(job.timeInfo);
     every(1, [this] { refreshView(); });
