@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/controllers/alliance/jumpToAlliance.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/generalUtil.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
@@ -14,6 +14,7 @@
 #include "app/views/guide/DialogueLayer.h"
 #include "app/views/guide/GuidePointer.h"
 #include "app/views/guide/GuideShade.h"
+#include "app/views/main/MainEvents.h"
 #include "base/Log.h"
 #include "engine/Audio.h"
 #include "engine/ColorLayer.h"
@@ -67,7 +68,7 @@ std::shared_ptr<DialogueLayer> advisorDialogue(GuideStep step, std::function<voi
     auto dialogue = make<DialogueLayer>(i18n(key), std::move(dismissed));
     dialogue->showAdvisor();
     if (step.guide == guideID::op_JoinAlliance)
-        dialogue->addGoButton(i18n("guide_go_to"), jumpToAlliance);
+        dialogue->addGoButton(i18n("guide_go_to"), generalUtil::jumpToAlliance);
     return dialogue;
 }
 
@@ -212,7 +213,7 @@ void GuideDirector::clearLayer() {
 }
 
 void GuideDirector::handOverToTasks() {
-    gViewEvent().dispatch(event_guide_point_at_task{});
+    gViewEvent().dispatch(event_point_at_recommended_task{});
     if (isOnIOS())
         after(1, showTip);
     else

@@ -14,8 +14,6 @@ namespace ViewEventEnum {
 
 /// No guide runs any more.
 struct event_finish_guide_reset_task {};
-/// The first tutorial has had its last word: the recommended task's strip is to show its finger.
-struct event_guide_point_at_task {};
 
 }  // namespace ViewEventEnum
 

@@ -64,15 +64,15 @@ struct Reminder {
 };
 
 constexpr std::array<Reminder, 9> reminders{{
-    {todoCate::activity, "todo_activity_title", "icon_alliance_discuss.png", anEventRuns},
+    {todoCate::activity, "todo_activity_title", "icon_events.png", anEventRuns},
     {todoCate::reward, "todo_reward_title", "icon_todo_reward.png", bonusWaits},
     {todoCate::lottery, "todo_lottery_title", "icon_todo_lottery.png", canSpin},
     {todoCate::build, "todo_build_title", "icon_building_condition.png", isIdle<QueueType::BuildingProQue>},
     {todoCate::tech, "todo_tech_title", "icon_academy.png", isIdle<QueueType::TechProQue>},
     {todoCate::barrack, "todo_barrack_title", "icon_expedition.png", isIdle<QueueType::ArmyProQue>},
-    {todoCate::defence, "todo_defence_title", "icon_city_defense.png", canBuildTraps},
+    {todoCate::defence, "todo_defence_title", "icon_queue_trap.png", canBuildTraps},
     {todoCate::march, "todo_march_title", "icon_world.png", canMarch},
-    {todoCate::hospital, "todo_hospital_title", "status_heal.png", canHeal},
+    {todoCate::hospital, "todo_hospital_title", "icon_queue_heal.png", canHeal},
 }};
 
 const Reminder& reminderOf(todoCate cate) {

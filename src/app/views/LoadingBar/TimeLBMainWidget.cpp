@@ -45,9 +45,9 @@ std::optional<std::string_view> iconOf(QueueType queueType) {
         case QueueType::BuildingProQue: return "icon_building_condition.png";
         case QueueType::ArmyProQue: return "icon_expedition.png";
         case QueueType::TechProQue: return "icon_academy.png";
-        case QueueType::TrapProQue: return "icon_city_defense.png";
+        case QueueType::TrapProQue: return "icon_queue_trap.png";
         case QueueType::EquipMergeProQue: return "icon_blacksmith.png";
-        case QueueType::CureProQue: return "status_heal.png";
+        case QueueType::CureProQue: return "icon_queue_heal.png";
         case QueueType::DailyQuestProQue: return "icon_quest.png";
         case QueueType::AllianceQuestProQue: return "icon_alliance.png";
         case QueueType::MarchQue: return "icon_back.png";
