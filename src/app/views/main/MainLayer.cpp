@@ -90,7 +90,7 @@ void MainLayer::setUp() {
 void MainLayer::delayLoad() {
     resourceBar_ = &addChild(make<ResourceBarLayer>(), overHeader);
     resourceBar_->align(anchor::topLeft, {0, screenSize().height - MainHeaderLayer::barHeight});
-    place(makeWidget(AllTimeQueueRoute{}), overMap);
+    if (const NodePtr jobs = makeWidget(AllTimeQueueRoute{})) addChild(jobs, overMap);
     place(makeWidget(AllianceHelpButtonRoute{}), overMap, helpButtonPlace);
     empireCell_ = place(makeWidget(EmpireRecommendTaskRoute{}), overMap, {0, baseLine});
     setShown(empireCell_, !layerWorldMap_);
