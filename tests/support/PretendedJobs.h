@@ -35,7 +35,8 @@ public:
 
     std::vector<QueueJob> queueJobs(QueueType queueType) const override {
         std::vector<QueueJob> jobs = jobs_;
-        std::erase_if(jobs, [&](const QueueJob& job) { return QueueType{job.timeInfo->queuecate()} != queueType; });
+        std::erase_if(jobs,
+                      [&](const QueueJob& job) { return QueueType{job.timeInfo->queuecate()} != queueType; });
         return jobs;
     }
 

@@ -61,14 +61,16 @@ protected:
 TEST_F(GuideDirectorTest, PlaysAChainOfEveryKindOfStepAndSkipsWhatIsFinished) {
     const auto& exits = record<ViewEventEnum::event_finish_guide_reset_task>(gViewEvent());
     director().setScript({
-        {op_BuildFarm, {{{Delay{1}}, {Shade{"guide_shade_frame", 1, 8}}, {Shade{}}, {Wait{}}}, op_BuildStone}},
+        {op_BuildFarm,
+         {{{Delay{1}}, {Shade{"guide_shade_frame", 1, 8}}, {Shade{}}, {Wait{}}}, op_BuildStone}},
         {op_BuildStone, {{{Wait{}}}, op_JoinAlliance}},
         {op_JoinAlliance, {{{Dialogue{}}, {ShowHero{10003}}, {SendCmd{}}}}},
     });
     finish(op_BuildStone);
     addButton("btn_other", {320, 300});
     openScreen(GuideTargetRoute{op_BuildFarm, 2, weak(addButton("btn_first")), [this] {
-                                    openScreen(GuideTargetRoute{op_BuildFarm, 3, weak(addButton("btn_second", {200, 800})),
+                                    openScreen(GuideTargetRoute{op_BuildFarm, 3,
+                                                                weak(addButton("btn_second", {200, 800})),
                                                                 [this] { happened.emplace_back("guided"); }});
                                 }});
 

@@ -107,7 +107,8 @@ void GuideDirector::doNextGuide(guideID after) {
 
 const GuideStepRecord* GuideDirector::find(GuideStep step) const {
     const auto guide = script_.find(step.guide);
-    if (guide == script_.end() || step.step < 1 || step.step > std::ssize(guide->second.steps)) return nullptr;
+    if (guide == script_.end() || step.step < 1 || step.step > std::ssize(guide->second.steps))
+        return nullptr;
     return &guide->second.steps[static_cast<std::size_t>(step.step - 1)];
 }
 
@@ -144,7 +145,8 @@ void GuideDirector::ExitGuide() {
 void GuideDirector::run(GuideStep step, const GuideStepType::Dialogue& dialogue) {
     if (step == lastWords || step.guide == guideID::op_Recommended)
         gViewEvent().dispatch(event_limit_challenge_stop_chat{.state = false});
-    if (step == lastWords && isOnIOS()) gViewEvent().dispatch(event_limit_challenge_close_button{.state = false});
+    if (step == lastWords && isOnIOS())
+        gViewEvent().dispatch(event_limit_challenge_close_button{.state = false});
 
     showLayer(advisorDialogue(step, [this, step] {
         if (step == lastWords) handOverToTasks();

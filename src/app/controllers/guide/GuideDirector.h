@@ -12,7 +12,8 @@
 namespace lantern {
 
 /// Plays the tutorial over the live screens: runs the steps of a guide one after the other, and puts
-/// pointers and single dialogues where screens ask for them by route. How far the player has come is GuideMgr's.
+/// pointers and single dialogues where screens ask for them by route. How far the player has come is
+/// GuideMgr's.
 ///
 /// It never leaves the player locked in: a step that cannot be shown or does not end gives the guide up.
 class GuideDirector : public Manager {

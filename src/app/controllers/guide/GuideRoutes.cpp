@@ -17,8 +17,9 @@ void addGuideRoutes(ScreenRegistry& registry) {
     registry.addAction<DoGuideRoute>([](const auto& route) { director().doGuide({route.guide}); });
     registry.addAction<GuideTargetRoute>([](const auto& route) { director().SetGuideWidget(route); });
     registry.addAction<GuidePointerRoute>(GuideDirector::CheckGuide);
-    registry.addAction<GuideDialogueRoute>(
-        [](const auto& route) { director().ShowGuideDialogue({route.guide, route.step}); });
+    registry.addAction<GuideDialogueRoute>([](const auto& route) {
+        director().ShowGuideDialogue({route.guide, route.step});
+    });
 }
 
 }  // namespace lantern

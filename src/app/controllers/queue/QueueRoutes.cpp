@@ -9,7 +9,8 @@ void addQueueRoutes(ScreenRegistry& registry) {
     registry.add<AllTimeQueueRoute, AllTimeQueueView>();
     registry.add<SpeedUpRoute>([](const SpeedUpRoute& route) -> NodePtr {
         if (!route.timeInfo) return nullptr;
-        const auto job = QueueLogic::GetTimeQueue(QueueType{route.timeInfo->queuecate()}, route.timeInfo->timeid());
+        const auto job =
+            QueueLogic::GetTimeQueue(QueueType{route.timeInfo->queuecate()}, route.timeInfo->timeid());
         return job ? make<UseItemsController>(route, *job) : nullptr;
     });
 }

@@ -26,7 +26,8 @@ ToDoDialogue::ToDoDialogue(todoCate cate)
 }
 
 ToDoDialogue::ToDoDialogue(RevengeCate cate)
-    : ToDoDialogue(ToDoMgr::getToDoTitle(cate), [] { openBuildingLayerByObjID(Build_Cate::Build_GoblinShop); }) {
+    : ToDoDialogue(ToDoMgr::getToDoTitle(cate),
+                   [] { openBuildingLayerByObjID(Build_Cate::Build_GoblinShop); }) {
     showGoblin();
 }
 

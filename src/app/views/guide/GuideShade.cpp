@@ -34,7 +34,8 @@ GuideShade::GuideShade(Node& target, const GuideStepType::Shade& look, Listeners
     button_.setName("btn_guide");
     onClick(button_, listeners_.tapped);
     if (!look.aname.empty())
-        frames_.runAction(forever(animate({numberedFrames(fmt::format("{}_", look.aname), look.anum, look.begin)})));
+        frames_.runAction(
+            forever(animate({numberedFrames(fmt::format("{}_", look.aname), look.anum, look.begin)})));
 
     followTarget();
     scheduleUpdate([this](double) { followTarget(); });

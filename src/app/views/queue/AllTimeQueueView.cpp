@@ -81,9 +81,8 @@ double AllTimeQueueView::fullHeight() const {
 
 void AllTimeQueueView::changeHeight() {
     stopAction(growth_);
-    growth_ = runAction(tween(actionTime, [this, from = rows_.clipRect().height, to = fullHeight()](double share) {
-        setHeight(std::lerp(from, to, share));
-    }));
+    growth_ = runAction(tween(actionTime, [this, from = rows_.clipRect().height, to = fullHeight()](
+                                              double share) { setHeight(std::lerp(from, to, share)); }));
 }
 
 void AllTimeQueueView::setHeight(double height) {

@@ -48,9 +48,10 @@ WidgetToDo::WidgetToDo() : LayoutView("widget_todo.json") {
 
 void WidgetToDo::watchTheGame() {
     every(1, [] { refresh(todoCate::activity); });
-    keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(objectCateID::CHIP_COIN, 0,
-                                                         [](const GoodsEvent&) { refresh(todoCate::lottery); }));
-    listen(gViewEvent(), [](const ViewEventEnum::event_dailylogindata_success&) { refresh(todoCate::reward); });
+    keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(
+        objectCateID::CHIP_COIN, 0, [](const GoodsEvent&) { refresh(todoCate::lottery); }));
+    listen(gViewEvent(),
+           [](const ViewEventEnum::event_dailylogindata_success&) { refresh(todoCate::reward); });
     listen(sharedMgr<TimeQueueMgr>(), [](const QueueEvent& event) { refreshQueue(event); });
     listen(sharedMgr<BuffMgr>(), [](const RevengeShopEvent& event) { remindOfRevenge(event); });
 }
