@@ -5,7 +5,7 @@ import math
 from art import palette, svg
 
 SHEET = "ui_res_2"
-VIP_LEVELS, GLOW_FRAMES = 15, 15
+VIP_LEVELS, GLOW_FRAMES = 10, 15
 OFFERS = {
     "201event": ("zhubao", "gem-necklace"),
     "202event": ("yingxiong", "black-knight-helm"),

@@ -37,11 +37,8 @@ TopLayer::TopLayer(UINavigationController& navigationController)
 }
 
 void TopLayer::addGoldCounter() {
-    Node& place = widget("panel_gold_count");
-    goldValueJump_ = &place.add<NumJump>(ownedGold());
+    goldValueJump_ = &NumJump::addTo(widget("panel_gold_count"), anchor::right, counterScale, ownedGold());
     goldValueJump_->setName("lab_gold");
-    goldValueJump_->setScale(counterScale);
-    goldValueJump_->align(anchor::right, place.size().at(anchor::right));
 }
 
 void TopLayer::setTitle(std::string title) {

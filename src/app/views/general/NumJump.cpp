@@ -1,5 +1,7 @@
 #include "app/views/general/NumJump.h"
 
+#include <algorithm>
+
 #include "app/util/rules/formats.h"
 
 namespace lantern {
@@ -30,6 +32,15 @@ NumJump::NumJump(Amount value) : BitmapLabel("", "power_fnt.fnt") {
     showValue(value);
 }
 
+NumJump& NumJump::addTo(Node& box, Vec2 side, double scale, Amount value) {
+    auto& number = box.add<NumJump>();
+    number.align(side, box.size().at(side));
+    number.room_ = box.size().width;
+    number.fullScale_ = scale;
+    number.showValue(value);
+    return number;
+}
+
 void NumJump::refresh(Amount value) {
     for (Ticket& step : steps_)
         step.cancel();
@@ -48,6 +59,7 @@ void NumJump::refresh(Amount value) {
 void NumJump::showValue(Amount value) {
     shown_ = value;
     setText(convertkDecimalStyle(value));
+    if (room_) setScale(std::min(fullScale_, *room_ / size().width));
 }
 
 }  // namespace lantern

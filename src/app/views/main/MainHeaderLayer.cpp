@@ -36,11 +36,15 @@
 #include "app/views/main/BottomPopCompleteLayer.h"
 #include "app/views/main/rechargeOffer.h"
 #include "engine/Armature.h"
+#include "engine/Engine.h"
 #include "engine/FrameAnimation.h"
+#include "engine/PictureCache.h"
 
 namespace lantern {
 namespace {
 
+constexpr double numberScale = 0.92;
+constexpr Color goldColor{255, 230, 150};
 constexpr int reminderFrames = 30;
 constexpr int vipGlowFrames = 15;
 constexpr int coinFrames = 24;
@@ -58,18 +62,6 @@ Amount owned(int objectID) {
     return sharedMgr<PlayerMgr>().GetGoodsCount(objectID);
 }
 
-/// Adds a counting number at one side of its box. It shrinks where it would outgrow the box.
-NumJump& addNumber(Node& box, std::string name, Amount value, Vec2 side) {
-    auto& number = box.add<NumJump>(value);
-    number.setName(std::move(name));
-    number.align(side, box.size().at(side));
-    box.scheduleUpdate([&box, &number](double) {
-        constexpr double fullScale = 0.92;
-        number.setScale(std::min(fullScale, box.size().width / number.size().width));
-    });
-    return number;
-}
-
 Sprite& addLoop(Node& host, std::vector<SpriteFrame> frames) {
     Sprite& loop = addCentered(host, make<Sprite>(frames.front()));
     loop.runAction(forever(animate({std::move(frames)})));
@@ -79,7 +71,7 @@ Sprite& addLoop(Node& host, std::vector<SpriteFrame> frames) {
 std::vector<SpriteFrame> vipGlow() {
     std::vector<SpriteFrame> frames;
     for (int number = 1; number <= vipGlowFrames; ++number)
-        frames.push_back(make<Sprite>(fmt::format("vip{}.png", number))->frame());
+        frames.push_back(engine().pictures().picture(fmt::format("vip{}.png", number)));
     return frames;
 }
 
@@ -108,9 +100,11 @@ void showCountdown(Label& clock, Amount seconds, bool shown) {
 
 MainHeaderLayer::MainHeaderLayer()
     : LayoutView("main_header.json"),
-      power_(addNumber(widget("panel_power"), "lab_power_value", owned(objectCateID::POWER), anchor::left)),
-      gold_(addNumber(widget("panel_gold"), "lab_gold", owned(objectCateID::GOLD), anchor::right)) {
-    gold_.setColor(label("lab_time").color());
+      power_(NumJump::addTo(widget("panel_power"), anchor::left, numberScale, owned(objectCateID::POWER))),
+      gold_(NumJump::addTo(widget("panel_gold"), anchor::right, numberScale, owned(objectCateID::GOLD))) {
+    power_.setName("lab_power_value");
+    gold_.setName("lab_gold");
+    gold_.setColor(goldColor);
     label("lab_name").setWraps(false);
     label("lab_name").setText(sharedMgr<PlayerMgr>().GetName());
     if (NodePtr toDo = makeWidget(ToDoButtonRoute{})) addCentered(widget("panel_todo"), std::move(toDo));

@@ -92,7 +92,7 @@ void MainLayer::delayLoad() {
     resourceBar_->align(anchor::topLeft, {0, screenSize().height - MainHeaderLayer::barHeight});
     if (const NodePtr jobs = makeWidget(AllTimeQueueRoute{})) addChild(jobs, overMap);
     place(makeWidget(AllianceHelpButtonRoute{}), overMap, helpButtonPlace);
-    empireCell_ = place(makeWidget(EmpireRecommendTaskRoute{}), overMap, {0, baseLine});
+    empireCell_ = place(makeWidget(EmpireRecommendTaskRoute{}), overMap, Vec2{0, baseLine});
     setShown(empireCell_, !layerWorldMap_);
     every(purgeInterval, [] { engine().pictures().purgeUnused(); });
 
@@ -229,9 +229,9 @@ void MainLayer::showLimitChallenge(bool shown) {
     setShown(limitChallengeChatTip_, shown);
 }
 
-Node* MainLayer::place(const NodePtr& widget, int order, Vec2 position) {
+Node* MainLayer::place(const NodePtr& widget, int order, std::optional<Vec2> position) {
     if (!widget) return nullptr;
-    widget->setPosition(position);
+    if (position) widget->setPosition(*position);
     return &addChild(widget, order);
 }
 

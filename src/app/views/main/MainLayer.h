@@ -62,8 +62,8 @@ private:
     void slideBars(double bottomY);
     void setCityButtonsVisible(bool visible);
     void showLimitChallenge(bool shown);
-    /// Adds the widget, if there is one.
-    Node* place(const NodePtr& widget, int order, Vec2 position = {});
+    /// Adds the widget, if there is one. Without a position it stays where it has put itself.
+    Node* place(const NodePtr& widget, int order, std::optional<Vec2> position = {});
 
     void showRechargeOffer();
     void showDailyPopUps();

@@ -1,0 +1,140 @@
+#include "app/constant/PropertyAdditionID.h"
+#include "app/constant/objectCateID.h"
+#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/chat/ChatScreens.h"
+#include "app/controllers/item/ItemScreens.h"
+#include "app/controllers/todo/TodoScreens.h"
+#include "protocol/globalcmd/Alliance.h"
+#include "protocol/globalcmd/Chat.h"
+#include "protocol/globalcmd/Comments.h"
+#include "sandbox/buff/Buffs.h"
+#include "sandbox/item/Goods.h"
+#include "tests/main/screens/MainScreenTest.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class MainBarsTest : public MainScreenTest {
+protected:
+    MainBarsTest() {
+        enterGame();
+        showMainScreen();
+    }
+
+    void onServer(const std::function<void(sandbox::Player&)>& change) {
+        server->withPlayers(change);
+        play(2);
+    }
+
+    void hear(int playerID, const std::string& words, int vipLevel = 0) {
+        ChatDelivery delivery;
+        delivery.line.chatType = static_cast<std::uint8_t>(ChatType::COUNTRY_CHAT);
+        delivery.line.playerID = playerID;
+        delivery.line.name = "Rowan";
+        delivery.line.content = words;
+        delivery.line.vipActivation = vipLevel > 0;
+        delivery.line.vipLevel = static_cast<std::uint8_t>(vipLevel);
+        push(STC_USER_CHAT_BACK, delivery);
+        play(1);
+    }
+};
+
+TEST_F(MainBarsTest, TheHeaderFollowsGoldAndBuffs) {
+    EXPECT_TRUE(shows("lab_time")) << "the newcomer's shield";
+    onServer([](sandbox::Player& player) {
+        sandbox::goods::set(player, objectCateID::GOLD, 1'234'567'890);
+        sandbox::buffs::end(player, PropertyAdditionID::WarFreeBuff);
+    });
+    EXPECT_EQ(textOf("lab_gold"), "1,234,567,890");
+    EXPECT_LE(mainLayer->find("lab_gold")->screenBox().size().width, mainLayer->find("panel_gold")->size().width + 1);
+    EXPECT_FALSE(shows("lab_time"));
+}
+
+TEST_F(MainBarsTest, OnlyTheLastResourceTappedOpens) {
+    const auto& opened = leadToScreen<ResourceGetRoute>();
+    for (const char* name : {"Button_food", "Button_wood"})
+        tapAt(mainLayer->find(name)->screenBox().center());
+    play(1);
+    EXPECT_THAT(opened, ElementsAre(FieldsAre(objectCateID::WOOD)));
+}
+
+TEST_F(MainBarsTest, AButtonReplacesOtherScreensButNotItsOwn) {
+    const auto& bags = leadToScreen<ShopBagRoute>();
+    const auto& joinings = leadToScreen<AllianceCreateRoute>();
+    tap("btn_items");
+    pushScreen<SimpleControllerBase>();
+    tap("btn_items");
+    tap("btn_mail");
+    EXPECT_THAT(bags, SizeIs(1));
+    EXPECT_EQ(navigation().depth(), 2) << "the absent mailbox closes nothing";
+
+    tap("btn_alliance");
+    tap("btn_alliance");
+    EXPECT_THAT(joinings, SizeIs(1));
+    EXPECT_EQ(navigation().depth(), 1);
+}
+
+TEST_F(MainBarsTest, TheAllianceBadgeLeavesOutThePlayersOwnRequest) {
+    tutorial::ResourceHelpListPB needs;
+    for (const int playerID : {global().playerid, 77, 78}) {
+        auto& need = *needs.add_resourcehelplist();
+        need.set_playerid(playerID);
+        need.set_remaining(600);
+    }
+    push(STC_GET_RESOURCEHELP_LIST_BACK, needs);
+    EXPECT_EQ(textOf("btn_alliance/badge/lab_count"), "2");
+
+    push(STC_GET_RESOURCEHELP_LIST_BACK);
+    EXPECT_FALSE(shows("btn_alliance/badge"));
+}
+
+TEST_F(MainBarsTest, TheChatStripShowsTheNewestLineOfAnUnblockedPlayer) {
+    tutorial::AllianceMessageBoardPB blocked;
+    blocked.add_blacklist(66);
+    push(STC_REQUEST_COMMENTS_BLACKLIST_BACK, blocked);
+
+    hear(global().playerid, "Rally at the north gate");
+    EXPECT_FALSE(shows("img_point1"));
+    hear(66, "Cheap gold here");
+    EXPECT_EQ(textOf("lab_content"), "Rally at the north gate");
+
+    hear(77, "A long tale\nof two lines, and of far more words than the strip has room for", 12);
+    EXPECT_THAT(textOf("lab_content"), EndsWith(" ..."));
+    EXPECT_TRUE(shows("img_vip"));
+    EXPECT_TRUE(shows("img_point1"));
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+    shot("chat_strip");
+
+    const auto& chats = leadToScreen<ChatRoute>();
+    tap("img_chat");
+    tap("img_chat");
+    EXPECT_THAT(chats, ElementsAre(FieldsAre(ChatType::COUNTRY_CHAT)));
+}
+
+TEST_F(MainBarsTest, RemindersComeEverMoreSeldomAndOnlyInTheBareCity) {
+    int reminders = 0;
+    screenRegistry().addAction<ToDoPopRoute>([&](const ToDoPopRoute&) { ++reminders; });
+    pass(19);
+    EXPECT_EQ(reminders, 1);
+    pass(35);
+    EXPECT_EQ(reminders, 1);
+    pass(6);
+    EXPECT_EQ(reminders, 2);
+
+    pushScreen<SimpleControllerBase>();
+    pass(110);
+    popToMain();
+    pass(58);
+    EXPECT_EQ(reminders, 2) << "the idle time counts from the return";
+    pass(3);
+    EXPECT_EQ(reminders, 3);
+}
+
+}  // namespace
+}  // namespace lantern

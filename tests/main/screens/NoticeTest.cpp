@@ -1,0 +1,121 @@
+#include "app/constant/objectCateID.h"
+#include "app/controllers/general/NavigationEvents.h"
+#include "app/models/ViewEvents.h"
+#include "app/util/view/scene.h"
+#include "app/views/main/BottomPopCompleteLayer.h"
+#include "app/views/main/BottomPopLayer.h"
+#include "app/views/main/Notice.h"
+#include "tests/main/screens/MainScreenTest.h"
+
+namespace lantern {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using enum InfoType;
+
+constexpr int hero = 10000;
+constexpr int monster = 30500;
+constexpr int skill = 53001;
+constexpr int gem = 75000;
+constexpr int heroTome = 97008;
+constexpr int renameCard = 102005;
+
+class NoticeTest : public MainScreenTest {
+protected:
+    NoticeTest() {
+        enterGame(sandbox::Start::Established);
+        showMainScreen();
+    }
+
+    static void announce(const std::string& title) { presenter().setPopInfo({.type = Favorites, .name = title}); }
+
+    static std::string shownTitle() {
+        auto* notice = findOnScene<BottomPopLayer>();
+        return notice ? notice->label("lab_title").text() : "";
+    }
+
+    static std::string flyingAmount() {
+        auto* reward = findOnScene<BottomPopCompleteLayer>();
+        return reward ? reward->label("label_number").text() : "";
+    }
+};
+
+TEST_F(NoticeTest, NoticesTakeTurnsOfThreeSeconds) {
+    announce("first");
+    announce("second");
+    play(1);
+    announce("third");
+    for (const char* title : {"first", "second", "third", ""}) {
+        EXPECT_EQ(shownTitle(), title);
+        play(3);
+    }
+    announce("at once");
+    EXPECT_EQ(shownTitle(), "at once");
+}
+
+TEST_F(NoticeTest, WhatIsAnnouncedAwayFromHomeOrWaitsAtTheEndIsDropped) {
+    announce("shown");
+    announce("waiting");
+    stage().popInfoDropped.emit();
+    global().gameStatus = gameStatusEnum::Reconnect;
+    announce("away");
+    global().gameStatus = gameStatusEnum::Home;
+    play(4);
+    EXPECT_EQ(shownTitle(), "");
+}
+
+TEST_F(NoticeTest, RewardsFlyToTheirCountersAndANewRunReplacesTheRest) {
+    const auto& landings = record<ViewEventEnum::event_huodejinbi_tiaodong>(gViewEvent());
+    presenter().setPopInfo(
+        {.type = GetItem, .rewards = {{objectCateID::GOLD, 500}, {renameCard, 2}, {objectCateID::GOLD, 7}}});
+    EXPECT_EQ(flyingAmount(), "X500");
+    play(0.7);
+    EXPECT_EQ(flyingAmount(), "X2");
+    EXPECT_THAT(landings, SizeIs(1));
+    shot("reward");
+
+    presenter().setPopInfo({.type = GetItem, .rewards = {{objectCateID::FOOD, 125'000}}});
+    const auto food = shared(*findOnScene<BottomPopCompleteLayer>());
+    EXPECT_EQ(flyingAmount(), "X125k");
+    play(2);
+    EXPECT_LT((food->position() - mainLayer->find("ImageView_food")->screenBox().center()).length(), 1);
+    EXPECT_THAT(landings, SizeIs(1));
+    EXPECT_EQ(flyingAmount(), "");
+}
+
+TEST_F(NoticeTest, EveryKindHasItsWordsAndPictures) {
+    const std::vector<std::pair<PopInfo, std::string>> cases{
+        {{.type = EmpireTask}, "Empire"},
+        {{.type = DailyTask}, "Daily"},
+        {{.type = AllianceTask}, "Alliance"},
+        {{.type = UseItem, .itemID = renameCard}, "has taken effect"},
+        {{.type = SkillUp, .itemID = skill, .num = 4}, "level 4"},
+        {{.type = ChangeName, .itemID = renameCard, .name = "Aldermoor"}, "Aldermoor"},
+        {{.type = CityMove, .itemID = 102003, .place = {1, 20, 30}}, "K:1 X:20 Y:30"},
+        {{.type = AllianceHelp, .itemID = static_cast<int>(QueueType::CureProQue)}, "allies"},
+        {{.type = HeroExp, .itemID = hero, .num = heroTome, .count = 3}, "20000X3"},
+        {{.type = AllianceHelpBK, .name = "Rowan"}, "Rowan"},
+        {{.type = VIP_EXP, .num = 100, .viplv_add = 1}, "100"},
+        {{.type = Monster_warning, .itemID = monster}, "monster"},
+        {{.type = Goto}, "Tap"},
+        {{.type = LimitedChallenge, .itemID = hero}, "Goal"},
+        {{.type = EquipGem, .itemID = gem}, "+2%"},
+        {{.type = DownGem, .itemID = gem}, "-2%"},
+        {{.type = PrayExp, .itemID = hero, .num = 250}, "250"},
+    };
+    for (const auto& [info, words] : cases) {
+        SCOPED_TRACE(words);
+        EXPECT_THAT(noticeOf(info).strDesc, HasSubstr(words));
+        presenter().setPopInfo(info);
+        play(1);
+        EXPECT_THAT(untidyLabels(), IsEmpty());
+        shot("notice_" + std::to_string(static_cast<int>(info.type)));
+        play(2.1);
+    }
+    EXPECT_EQ(noticeOf({.type = VIP_EXP, .viplv_add = 1}).fileIcon, "vip_lv2.png");
+}
+
+}  // namespace
+}  // namespace lantern

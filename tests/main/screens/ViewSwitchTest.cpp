@@ -1,0 +1,138 @@
+#include "app/controllers/general/CloudLayer.h"
+#include "app/controllers/task/TaskScreens.h"
+#include "app/controllers/world/WorldScreens.h"
+#include "app/util/view/generalUtil.h"
+#include "app/util/view/scene.h"
+#include "app/views/city/MainCityLayer.h"
+#include "app/views/main/MainBottomLayer.h"
+#include "app/views/main/MainEvents.h"
+#include "tests/main/screens/MainScreenTest.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+using Tiles = std::vector<std::optional<WorldPoint>>;
+
+constexpr WorldPoint farm{1, 40, 50};
+constexpr WorldPoint mine{1, 7, 9};
+
+/// Notes each tile that it is sent to.
+class NotingMap : public WorldView {
+public:
+    explicit NotingMap(Tiles& visits) : visits_(visits) {}
+
+    void jumpTo(WorldPoint tile) override { visits_.emplace_back(tile); }
+    void jumpToHome() override { visits_.emplace_back(); }
+    void gotoArmyPos(int) override {}
+
+private:
+    Tiles& visits_;
+};
+
+class ViewSwitchTest : public MainScreenTest {
+protected:
+    ViewSwitchTest() {
+        enterGame(sandbox::Start::Established);
+        leadToScreen<TaskViewRoute>();
+        showMainScreen();
+    }
+
+    void provideWorldMap() {
+        screenRegistry().add<MapLayerRoute>([this](const MapLayerRoute& route) {
+            opened.push_back(route.tilePos);
+            return make<NotingMap>(jumps);
+        });
+    }
+
+    static void jumpTo(WorldPoint tile) { gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{tile}); }
+
+    /// Lets a switch end, and checks that every part of the screen agrees on the view.
+    void expectView(MainViewType view) {
+        play(2);
+        const bool inCity = view == MainViewType::City;
+        EXPECT_EQ(mainLayer->layerBottom().viewType(), view);
+        EXPECT_EQ(mainLayer->layerMainCity().isVisible(), inCity);
+        EXPECT_EQ(mainLayer->layerWorldMap() == nullptr, inCity);
+        EXPECT_EQ(shows("btn_vip"), inCity);
+        EXPECT_EQ(textOf("lab_home"), inCity ? "World" : "City");
+        EXPECT_EQ(findOnScene<CloudLayer>(), nullptr);
+    }
+
+    Tiles opened;
+    Tiles jumps;
+};
+
+TEST_F(ViewSwitchTest, WithoutAWorldMapNoRoadToItChangesAnything) {
+    tap("btn_quest");
+    tap("btn_home");
+    jumpTo(farm);
+    navigation().gotoWorldMapPos({4, 5});
+    generalUtil::openModuleById(static_cast<int>(moduleID::module_world));
+
+    EXPECT_EQ(findOnScene<CloudLayer>(), nullptr);
+    EXPECT_EQ(navigation().depth(), 1);
+    EXPECT_EQ(sharedMgr<PlayerMgr>().getMainCityViewType(), MainViewType::City);
+    pressBack();
+    expectView(MainViewType::City);
+}
+
+TEST_F(ViewSwitchTest, SwitchesOnceAtATimeAndTheBackKeyClosesScreensBeforeTheMap) {
+    provideWorldMap();
+    mainLayer->layerBottom().btnHomeCallback();
+    mainLayer->layerBottom().btnHomeCallback();
+    expectView(MainViewType::WorldMap);
+    EXPECT_THAT(opened, ElementsAre(std::nullopt));
+
+    tap("btn_quest");
+    pressBack();
+    expectView(MainViewType::WorldMap);
+    pressBack();
+    expectView(MainViewType::City);
+}
+
+TEST_F(ViewSwitchTest, AJumpClosesTheScreensAndShowsItsTileFromEitherView) {
+    provideWorldMap();
+    tap("btn_quest");
+    jumpTo(farm);
+    expectView(MainViewType::WorldMap);
+    EXPECT_EQ(navigation().depth(), 0);
+
+    tap("btn_quest");
+    jumpTo(mine);
+    EXPECT_EQ(navigation().depth(), 0);
+    EXPECT_THAT(opened, ElementsAre(farm));
+    EXPECT_THAT(jumps, ElementsAre(mine));
+}
+
+TEST_F(ViewSwitchTest, AJumpInTheMiddleOfASwitchWins) {
+    provideWorldMap();
+    mainLayer->layerBottom().btnHomeCallback();
+    jumpTo(farm);
+    expectView(MainViewType::WorldMap);
+
+    mainLayer->layerBottom().btnHomeCallback();
+    jumpTo(mine);
+    expectView(MainViewType::WorldMap);
+    EXPECT_THAT(opened, ElementsAre(farm, mine));
+    tap("btn_home");
+    expectView(MainViewType::City);
+}
+
+TEST_F(ViewSwitchTest, AModuleJumpLeavesOnlyItsOwnScreenOrTheWorld) {
+    provideWorldMap();
+    pushScreen<SimpleControllerBase>();
+    pushScreen<SimpleControllerBase>();
+    for (const int nothing : {0, 999, 5000, 30000, static_cast<int>(moduleID::module_hero)})
+        generalUtil::openModuleById(nothing);
+    EXPECT_EQ(navigation().depth(), 2);
+
+    generalUtil::openModuleById(static_cast<int>(moduleID::module_task));
+    EXPECT_EQ(navigation().depth(), 1);
+    generalUtil::openModuleById(static_cast<int>(moduleID::module_world));
+    EXPECT_EQ(navigation().depth(), 0);
+    expectView(MainViewType::WorldMap);
+}
+
+}  // namespace
+}  // namespace lantern
