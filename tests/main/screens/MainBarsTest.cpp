@@ -4,6 +4,8 @@
 #include "app/controllers/chat/ChatScreens.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/todo/TodoScreens.h"
+#include "engine/Engine.h"
+#include "engine/InputRouter.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Chat.h"
 #include "protocol/globalcmd/Comments.h"
@@ -58,8 +60,12 @@ TEST_F(MainBarsTest, TheHeaderFollowsGoldAndBuffs) {
 
 TEST_F(MainBarsTest, OnlyTheLastResourceTappedOpens) {
     const auto& opened = leadToScreen<ResourceGetRoute>();
-    for (const char* name : {"Button_food", "Button_wood"})
-        tapAt(mainLayer->find(name)->screenBox().center());
+    for (const char* name : {"Button_food", "Button_wood"}) {
+        const Vec2 point = mainLayer->find(name)->screenBox().center();
+        engine().input().touchDown(point);
+        engine().input().touchUp(point);
+        play(0.2);
+    }
     play(1);
     EXPECT_THAT(opened, ElementsAre(FieldsAre(objectCateID::WOOD)));
 }
@@ -104,7 +110,7 @@ TEST_F(MainBarsTest, TheChatStripShowsTheNewestLineOfAnUnblockedPlayer) {
     hear(66, "Cheap gold here");
     EXPECT_EQ(textOf("lab_content"), "Rally at the north gate");
 
-    hear(77, "A long tale\nof two lines, and of far more words than the strip has room for", 12);
+    hear(77, "A long tale\nof two lines, and of far more words than the strip has room for", 10);
     EXPECT_THAT(textOf("lab_content"), EndsWith(" ..."));
     EXPECT_TRUE(shows("img_vip"));
     EXPECT_TRUE(shows("img_point1"));

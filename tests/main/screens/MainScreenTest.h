@@ -2,6 +2,7 @@
 
 #include "app/controllers/Stage.h"
 #include "app/controllers/general/SimpleControllerBase.h"
+#include "app/logic/RequestMainSceneData.h"
 #include "app/models/general/Svrconn.h"
 #include "app/views/main/MainLayer.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -13,8 +14,10 @@ class MainScreenTest : public SandboxScreenTest {
 protected:
     void gameStarted() override { stage().registry() = {}; }
 
-    /// Shows the main screen and lets its start-up requests be answered.
+    /// Takes the login screen's road to the main screen, and lets the start-up requests be answered.
     void showMainScreen() {
+        RequestMainSceneData();
+        settle();
         mainLayer = &currentScene().add<MainLayer>();
         play(2);
     }

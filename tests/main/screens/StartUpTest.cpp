@@ -1,6 +1,6 @@
 #include "app/controllers/recharge/RechargeScreens.h"
-#include "app/logic/RequestMainSceneData.h"
 #include "app/models/general/DataLoadMgr.h"
+#include "app/models/general/GameTop.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/task/TaskMgr.h"
@@ -21,14 +21,6 @@ protected:
         announcements = &record<DataLoadMgr::GAMEDATAREADY>(sharedMgr<DataLoadMgr>());
     }
 
-    /// The road of the login screen and of the return from the background.
-    void enterMainScene() {
-        RequestMainSceneData();
-        presenter().stopLoading();
-        global().gameStatus = gameStatusEnum::Home;
-        showMainScreen();
-    }
-
     void expectAllAnswered() {
         EXPECT_THAT(log.takeProblems(), IsEmpty());
         EXPECT_EQ(log.count("is ignored"), 0);
@@ -45,15 +37,18 @@ protected:
 
 TEST_P(StartUpTest, EachGameStartIsAnnouncedOnceAndEveryRequestAnswered) {
     enterGame(GetParam());
-    enterMainScene();
+    showMainScreen();
     EXPECT_THAT(*announcements, SizeIs(1));
     expectAllAnswered();
 
     mainLayer->removeSelf();
-    gModuleMgr().svrconn().close();
+    global().gameStatus = gameStatusEnum::EnterLogin;
+    gModuleMgr().gametop().ShutDown();
+    settle();
     logIn();
+    presenter().stopLoading();
     EXPECT_FALSE(sharedMgr<TaskMgr>().getLimtChallengeTable()) << "the second start keeps nothing of the first";
-    enterMainScene();
+    showMainScreen();
     EXPECT_THAT(*announcements, SizeIs(2));
     expectAllAnswered();
 }
@@ -62,15 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Accounts, StartUpTest, testing::Values(sandbox::Start::
 
 class StartUpPopUpTest : public MainScreenTest {
 protected:
-    void enterWithOffers() {
-        enterGame(sandbox::Start::Established);
-        RequestMainSceneData();
-        settle();
-    }
+    StartUpPopUpTest() { enterGame(sandbox::Start::Established); }
 };
 
 TEST_F(StartUpPopUpTest, AnOfferThatDoesNotOpenLeavesTheRemindersOn) {
-    enterWithOffers();
     showMainScreen();
     tap("btn_gold");
     EXPECT_EQ(log.count("no screen for RechargeCellRoute"), 2);
@@ -82,7 +72,6 @@ TEST_F(StartUpPopUpTest, AnOfferThatDoesNotOpenLeavesTheRemindersOn) {
 }
 
 TEST_F(StartUpPopUpTest, TheDailyBonusAndTheExileTipShowOnce) {
-    enterWithOffers();
     const auto& bonuses = leadToScreen<BonusRoute>();
     push(STC_SEND_CITYCHANGE);
     showMainScreen();
