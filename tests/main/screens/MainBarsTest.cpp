@@ -54,7 +54,8 @@ TEST_F(MainBarsTest, TheHeaderFollowsGoldAndBuffs) {
         sandbox::buffs::end(player, PropertyAdditionID::WarFreeBuff);
     });
     EXPECT_EQ(textOf("lab_gold"), "1,234,567,890");
-    EXPECT_LE(mainLayer->find("lab_gold")->screenBox().size().width, mainLayer->find("panel_gold")->size().width + 1);
+    EXPECT_LE(mainLayer->find("lab_gold")->screenBox().size().width,
+              mainLayer->find("panel_gold")->size().width + 1);
     EXPECT_FALSE(shows("lab_time"));
 }
 

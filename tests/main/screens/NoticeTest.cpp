@@ -29,7 +29,9 @@ protected:
         showMainScreen();
     }
 
-    static void announce(const std::string& title) { presenter().setPopInfo({.type = Favorites, .name = title}); }
+    static void announce(const std::string& title) {
+        presenter().setPopInfo({.type = Favorites, .name = title});
+    }
 
     static std::string shownTitle() {
         auto* notice = findOnScene<BottomPopLayer>();

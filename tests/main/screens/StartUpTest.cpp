@@ -47,13 +47,15 @@ TEST_P(StartUpTest, EachGameStartIsAnnouncedOnceAndEveryRequestAnswered) {
     settle();
     logIn();
     presenter().stopLoading();
-    EXPECT_FALSE(sharedMgr<TaskMgr>().getLimtChallengeTable()) << "the second start keeps nothing of the first";
+    EXPECT_FALSE(sharedMgr<TaskMgr>().getLimtChallengeTable())
+        << "the second start keeps nothing of the first";
     showMainScreen();
     EXPECT_THAT(*announcements, SizeIs(2));
     expectAllAnswered();
 }
 
-INSTANTIATE_TEST_SUITE_P(Accounts, StartUpTest, testing::Values(sandbox::Start::New, sandbox::Start::Established));
+INSTANTIATE_TEST_SUITE_P(Accounts, StartUpTest,
+                         testing::Values(sandbox::Start::New, sandbox::Start::Established));
 
 class StartUpPopUpTest : public MainScreenTest {
 protected:

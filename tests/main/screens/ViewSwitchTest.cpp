@@ -45,7 +45,9 @@ protected:
         });
     }
 
-    static void jumpTo(WorldPoint tile) { gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{tile}); }
+    static void jumpTo(WorldPoint tile) {
+        gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{tile});
+    }
 
     /// Lets a switch end, and checks that every part of the screen agrees on the view.
     void expectView(MainViewType view) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double fadeSeconds = 0.5;
 constexpr double usualY = 239;
-constexpr double lowY = 150;
+constexpr double lowY = 188;
 
 void write(Label& label, const std::string& text, std::optional<Color> color) {
     label.setText(text);

@@ -18,6 +18,8 @@
 namespace lantern {
 namespace {
 
+/// Pure red is hard to read on the dark panel.
+constexpr Color warningColor{240, 112, 94};
 constexpr const char* allianceIcon = "icon_alliance.png";
 
 std::string nameOf(int objectID) {
@@ -90,8 +92,8 @@ Notice gemNotice(int gemID, std::string_view textKey) {
 }
 
 Notice inRed(Notice notice) {
-    notice.titleColor = Color(macros::COLOR_RED);
-    notice.descColor = notice.titleColor;
+    notice.titleColor = warningColor;
+    notice.descColor = warningColor;
     return notice;
 }
 

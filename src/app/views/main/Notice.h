@@ -18,7 +18,7 @@ struct Notice {
     std::string fileBack = "frame_gray.png";
     std::optional<Color> titleColor{};
     std::optional<Color> descColor{};
-    /// Lies over the chat strip, clear of the window that it warns of.
+    /// Lies just above the chat strip, clear of the window that it warns of.
     bool low = false;
 };
 
