@@ -141,8 +141,8 @@ MoreInfoSection upkeepSection() {
     return {
         .desc = i18n("text_moreinfo_barrack_armycost_desc"),
         .subTitle = i18n("text_moreinfo_barrack_armycost_subtitle"),
-        .tbData = {{i18n("text_moreinfo_barrack_armycost_army", {{"count", barracks.GetTroopTotalCount()}})},
-                   {i18n("text_moreinfo_barrack_armycost_cost", {{"cost", barracks.GetTroopUpKeep()}})}}};
+        .tbData = {{i18n("text_moreinfo_barrack_armycost_army", {{"count", convertkDecimalStyle(barracks.GetTroopTotalCount())}})},
+                   {i18n("text_moreinfo_barrack_armycost_cost", {{"cost", convertkDecimalStyle(barracks.GetTroopUpKeep())}})}}};
 }
 
 MoreInfoSection ownArmySection() {
@@ -151,7 +151,7 @@ MoreInfoSection ownArmySection() {
                                        column("text_moreinfo_barrack_myarmy_cost", 0.4)}};
     for (const TroopUpkeepRow& kind : BarracksLogic::GetTroopTotalCountAndUpkeep()) {
         if (kind.count > 0)
-            section.tbData.push_back({keyValueLine(kind.ObjectID, std::to_string(kind.count)), kind.upkeep});
+            section.tbData.push_back({keyValueLine(kind.ObjectID, convertkDecimalStyle(kind.count)), kind.upkeep});
     }
     return section;
 }
@@ -172,7 +172,7 @@ MoreInfoSection trainingSection() {
             .tbData = {{i18n("text_moreinfo_barrack_reward_product_speed") + percentText(speed)},
                        {i18n("text_moreinfo_barrack_reward_product_time") + "-" +
                         std::to_string(timeSaved(speed)) + "%"},
-                       {i18n("text_moreinfo_barrack_reward_marchsize", {{"marchsize", batch}})}}};
+                       {i18n("text_moreinfo_barrack_reward_marchsize", {{"marchsize", convertkDecimalStyle(batch)}})}}};
 }
 
 // The panel of each type.
