@@ -15,7 +15,8 @@ class MoreInfoLogicTest : public ScriptedCity {
 protected:
     static Texts row(const MoreInfoSection& section, std::size_t index) {
         Texts texts;
-        for (const TableCell& cell : section.tbData.at(index)) texts.push_back(cell.text);
+        for (const TableCell& cell : section.tbData.at(index))
+            texts.push_back(cell.text);
         return texts;
     }
 
@@ -38,7 +39,8 @@ TEST_F(MoreInfoLogicTest, ReadsEachTypesOwnColumns) {
         {Build_Prison, {"1", "24 h", "1"}},
         {Build_Storehouse, {"1", "100,000", "100,000", "100,000", "100,000"}},
     };
-    for (const auto& [type, expected] : firstLevels) EXPECT_EQ(row(GetMoreInfo(type).front(), 0), expected) << type;
+    for (const auto& [type, expected] : firstLevels)
+        EXPECT_EQ(row(GetMoreInfo(type).front(), 0), expected) << type;
     EXPECT_EQ(row(GetMoreInfo(Build_Market).front(), 0).back(), "0.3");
     EXPECT_NE(row(GetMoreInfo(Build_WarHalls).front(), 0).back(), "0");
 }
@@ -72,7 +74,8 @@ TEST_F(MoreInfoLogicTest, ListsPrivilegesOnlyAtTheLevelsThatHaveSome) {
 
 TEST_F(MoreInfoLogicTest, TellsTheTimeThatTrainingSpeedSaves) {
     arrive(building(Build_Barrack, 1, 1));
-    const std::map<double, Texts> cases{{0.25, {"25%", "-20%"}}, {0.3, {"30%", "-23%"}}, {1, {"100%", "-50%"}}};
+    const std::map<double, Texts> cases{
+        {0.25, {"25%", "-20%"}}, {0.3, {"30%", "-23%"}}, {1, {"100%", "-50%"}}};
     for (const auto& [speed, expected] : cases) {
         holdBuff(PropertyAdditionID::TrainSpeed, speed);
         const MoreInfoSection training = GetMoreInfo(Build_Barrack, 1).at(3);

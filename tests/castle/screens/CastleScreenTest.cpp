@@ -56,7 +56,8 @@ using ScriptedCastleTest = ScreenTest;
 TEST_F(ScriptedCastleTest, TheMarchSizeTakesTheBuffsOwnEntry) {
     sharedMgr<CityMgr>();
     sharedMgr<BuffMgr>();
-    receiveText(STC_USE_OR_ADD_OBJECT_BACK, R"(item { objectid { ObjectID: 30000 PrivateID: 7 } itemCate: 2601 Count: 1
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK,
+                R"(item { objectid { ObjectID: 30000 PrivateID: 7 } itemCate: 2601 Count: 1
         cityData { BuildingList { buildingID { ObjectID: 20000 PrivateID: 1 } mapBlock { lv: 2 } } } })");
     receiveText(STC_REQUEST_BUFF_PROPERTY_LIST_BACK, R"(buffList { timeInfo { timeID: 1 remaining: 900 }
         addProperty { addPropertyID: 421 value: 0.5 } addProperty { addPropertyID: 426 value: 0.1 } })");

@@ -46,9 +46,10 @@ TEST_F(MoreInformationTest, EveryBuildingAndResearchFitsInBothLanguages) {
 
 TEST_F(MoreInformationTest, MarksTheLastNamedLevelInEveryTableAndSaysWhenOneIsEmpty) {
     const std::vector<ColumnHead> heads{{"Level"}, {"Gain"}};
-    openWindow<MoreInformation>("Title", MoreInfoData{{.tbHead = heads, .tbData = {{1, "a"}, {12, "b"}}, .currLv = 1},
-                                                      {.tbHead = heads, .tbData = {{1, "c"}, {12, "d"}}, .currLv = 12},
-                                                      {.subTitle = "Empty"}});
+    openWindow<MoreInformation>("Title",
+                                MoreInfoData{{.tbHead = heads, .tbData = {{1, "a"}, {12, "b"}}, .currLv = 1},
+                                             {.tbHead = heads, .tbData = {{1, "c"}, {12, "d"}}, .currLv = 12},
+                                             {.subTitle = "Empty"}});
     play(0.3);
 
     EXPECT_TRUE(shows("curline/\"b\""));
@@ -63,7 +64,8 @@ TEST_F(MoreInformationTest, ATableShowsEveryCellOfARowAndGrowsForIt) {
     table.data.push_back({12345.5, "first", "second", "third"});
     const Form& form = currentScene().add<Form>(table);
 
-    for (const std::string text : {"2,000", "0.3", "12,345.5"}) EXPECT_TRUE(shows('"' + text + '"')) << text;
+    for (const std::string text : {"2,000", "0.3", "12,345.5"})
+        EXPECT_TRUE(shows('"' + text + '"')) << text;
     EXPECT_EQ(textOf("~\"third\""), "first\nsecond\nthird");
     EXPECT_GT(form.size().height, 3 * oneLine);
     EXPECT_TRUE(untidyLabels().empty());

@@ -1,5 +1,5 @@
-#include "app/controllers/city/buildingJumps.h"
 #include "app/constant/Build_Cate.h"
+#include "app/controllers/city/buildingJumps.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {

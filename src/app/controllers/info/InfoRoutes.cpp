@@ -12,7 +12,8 @@ void addInfoRoutes(ScreenRegistry& registry) {
     registry.add<BuildingInfoRoute>([](const BuildingInfoRoute& route) {
         const MoreInfoData info = MoreInfoLogic::GetMoreInfo(route.ObjectID, route.PrivateID);
         const bool hasTable = !info.front().tbData.empty();
-        return make<MoreInformation>(lookup<DescriptionLT>().GetName(route.ObjectID), info, hasTable ? WindowType::Large : WindowType::MostSmall);
+        return make<MoreInformation>(lookup<DescriptionLT>().GetName(route.ObjectID), info,
+                                     hasTable ? WindowType::Large : WindowType::MostSmall);
     });
     registry.add<TechnologyInfoRoute>([](const TechnologyInfoRoute& route) {
         return make<MoreInformation>(lookup<DescriptionLT>().GetName(route.ObjectID),

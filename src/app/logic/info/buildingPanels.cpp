@@ -138,11 +138,12 @@ std::vector<LevelColumn> productColumns(int resourceID, double share, ColumnAlig
 
 MoreInfoSection upkeepSection() {
     const auto& barracks = sharedMgr<BarracksMgr>();
-    return {
-        .desc = i18n("text_moreinfo_barrack_armycost_desc"),
-        .subTitle = i18n("text_moreinfo_barrack_armycost_subtitle"),
-        .tbData = {{i18n("text_moreinfo_barrack_armycost_army", {{"count", convertkDecimalStyle(barracks.GetTroopTotalCount())}})},
-                   {i18n("text_moreinfo_barrack_armycost_cost", {{"cost", convertkDecimalStyle(barracks.GetTroopUpKeep())}})}}};
+    return {.desc = i18n("text_moreinfo_barrack_armycost_desc"),
+            .subTitle = i18n("text_moreinfo_barrack_armycost_subtitle"),
+            .tbData = {{i18n("text_moreinfo_barrack_armycost_army",
+                             {{"count", convertkDecimalStyle(barracks.GetTroopTotalCount())}})},
+                       {i18n("text_moreinfo_barrack_armycost_cost",
+                             {{"cost", convertkDecimalStyle(barracks.GetTroopUpKeep())}})}}};
 }
 
 MoreInfoSection ownArmySection() {
@@ -151,7 +152,8 @@ MoreInfoSection ownArmySection() {
                                        column("text_moreinfo_barrack_myarmy_cost", 0.4)}};
     for (const TroopUpkeepRow& kind : BarracksLogic::GetTroopTotalCountAndUpkeep()) {
         if (kind.count > 0)
-            section.tbData.push_back({keyValueLine(kind.ObjectID, convertkDecimalStyle(kind.count)), kind.upkeep});
+            section.tbData.push_back(
+                {keyValueLine(kind.ObjectID, convertkDecimalStyle(kind.count)), kind.upkeep});
     }
     return section;
 }
@@ -172,7 +174,8 @@ MoreInfoSection trainingSection() {
             .tbData = {{i18n("text_moreinfo_barrack_reward_product_speed") + percentText(speed)},
                        {i18n("text_moreinfo_barrack_reward_product_time") + "-" +
                         std::to_string(timeSaved(speed)) + "%"},
-                       {i18n("text_moreinfo_barrack_reward_marchsize", {{"marchsize", convertkDecimalStyle(batch)}})}}};
+                       {i18n("text_moreinfo_barrack_reward_marchsize",
+                             {{"marchsize", convertkDecimalStyle(batch)}})}}};
 }
 
 // The panel of each type.
