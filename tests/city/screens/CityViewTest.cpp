@@ -2,12 +2,12 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCateID.h"
-#include "app/controllers/city/CityScreens.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/prayer/PrayMgr.h"
 #include "app/models/troop/BarracksMgr.h"
+#include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/city/BuildingDrum.h"
 #include "app/views/city/BuildingsLayer.h"
 #include "app/views/city/CityCamera.h"
@@ -120,12 +120,18 @@ TEST_F(CityViewTest, AWholeNewRecordRedrawsTheBuildings) {
         building.mutable_mapblock()->set_lv(building.buildingid().objectid() == Build_GoblinShop ? 1 : 12);
         if (building.buildingid().objectid() == Build_Watchtower)
             building.mutable_buildingid()->set_objectid(Build_Villa);
+        if (building.buildingid().objectid() == Build_Wall)
+            building.mutable_mapblock()->set_blockstate(int(BlockState::UnderConstruction));
     }
     cities().UpdateData(update);
 
     EXPECT_TRUE(shows("building_20000/level_12"));
     EXPECT_FALSE(view_->find("building_20010"));
     EXPECT_TRUE(view_->find("building_20006"));
+    lookAt("building_20001");
+    EXPECT_TRUE(shows("building_20001/jianzao"));
+    EXPECT_FALSE(shows("building_20001/renwu"));
+    shot("wall_scaffolds");
 }
 
 TEST_F(CityViewTest, AnIdleBuildingShowsItsBadge) {
@@ -305,6 +311,28 @@ TEST_F(CityViewTest, ATaskLeadsToAnEmptyPlotWithItsTypeOnTheDrum) {
     pressBack();
     play(0.2);
     EXPECT_NEAR(ground().scale().x, 0.906, 0.001);
+}
+
+TEST_F(CityViewTest, AJumpOpensABuildingOrSaysThatThereIsNone) {
+    enterCity();
+    openBuildingLayerByObjID(Build_Farm);
+    EXPECT_TRUE(findOnScene<SimpleTipWindow>());
+    EXPECT_EQ(navigation().depth(), 0U);
+    pressBack();
+
+    cities().CreateBuilding(Build_Farm, CityPlots::tagOfIndex(9), PM_Instant);
+    settle();
+    openBuildingLayerByObjID(Build_Farm);
+    EXPECT_EQ(textOf("lab_title"), "Farm");
+    openBuildingLayerByObjID(Build_WarHalls, true);
+    EXPECT_EQ(navigation().depth(), 2U);
+
+    // Guidance replaces the open screens, and leaves the building in view.
+    buildBuildingToLevel(Build_Farm, 2);
+    play(0.5);
+    EXPECT_EQ(navigation().depth(), 1U);
+    pressBack();
+    EXPECT_TRUE(shows("building_21000"));
 }
 
 TEST_F(CityViewTest, AJumpWithNowhereToGoSaysSo) {
