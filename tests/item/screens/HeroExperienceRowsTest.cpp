@@ -15,11 +15,15 @@ class HeroExperienceRowsTest : public ScreenTest {
 protected:
     void openForHeroOfLevel(int level) {
         sharedMgr<HeroMgr>();
-        receiveText(STC_USE_OR_ADD_OBJECT_BACK,
-                    fmt::format("item {{objectid {{ObjectID: 10000 PrivateID: 1}} heroData {{baseProperty {{lv: {}}}}}}}", level));
+        receiveText(
+            STC_USE_OR_ADD_OBJECT_BACK,
+            fmt::format(
+                "item {{objectid {{ObjectID: 10000 PrivateID: 1}} heroData {{baseProperty {{lv: {}}}}}}}",
+                level));
         sharedMgr<ItemMgr>().SetItem({objectCateID::GOLD}, 1500);
         sharedMgr<ItemMgr>().SetItem({97008}, 1);
-        openScreen(PropGetRoute{.managerid = objectCateID::HERO_GET_EXP_SHOP_ITEM, .isCanUse = true, .heroid = IdPair{10000, 1}});
+        openScreen(PropGetRoute{
+            .managerid = objectCateID::HERO_GET_EXP_SHOP_ITEM, .isCanUse = true, .heroid = IdPair{10000, 1}});
         play(1);
     }
 };

@@ -1,7 +1,6 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/SpecialItem.h"
 #include "app/controllers/item/ItemScreens.h"
-#include "app/controllers/player/PlayerScreens.h"
 #include "app/controllers/recharge/RechargeScreens.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/item/BagMgr.h"
@@ -137,7 +136,8 @@ TEST_F(ItemScreensTest, OnlyABuffThatWouldBeLostIsAskedAbout) {
         bool asksBeforeReplacing;
         bool asks;
     };
-    for (const Case& each : {Case{AttackBoost, true, true}, {PeaceShield, true, false}, {SecondBuilder, false, false}}) {
+    for (const Case& each :
+         {Case{AttackBoost, true, true}, {PeaceShield, true, false}, {SecondBuilder, false, false}}) {
         SCOPED_TRACE(each.itemID);
         startBuff(each.itemID);
         own(each.itemID, 1);
@@ -163,19 +163,20 @@ TEST_F(ItemScreensTest, AnItemThatNamesAPageIsNotSpent) {
     EXPECT_TRUE(findOnScene<WindowBase>()) << "the city has no cemetery to go to";
 }
 
-TEST_F(ItemScreensTest, ARenameCardOpensItsWindowAndATeleportExplainsItself) {
-    std::vector<bool> renamedCity;
-    screenRegistry().addAction<ChangeNameRoute>(
-        [&renamedCity](const ChangeNameRoute& route) { renamedCity.push_back(route.changeobj.has_value()); });
+TEST_F(ItemScreensTest, RenameCardsAndTheChosenTeleportOpenAWindowAndAreNotSpent) {
+    using namespace SpecialItem;
     auto& row = currentScene().add<ItemsCell>();
-    for (const int itemID : {SpecialItem::PLAYER_CHANGE_NAME, SpecialItem::CITY_CHANGE_NAME, SpecialItem::SENIOR_PORTIAL}) {
+    for (const auto& [itemID, shown] : {std::pair{PLAYER_CHANGE_NAME, "btn_certain"},
+                                        {CITY_CHANGE_NAME, "btn_certain"},
+                                        {SENIOR_PORTIAL, "lab_window_title"}}) {
+        SCOPED_TRACE(itemID);
         own(itemID, 1);
         row.setData({.objID = itemID});
         tap("btn_use");
+        EXPECT_TRUE(shows(shown));
         EXPECT_EQ(ownedCount(itemID), 1);
+        pressBack();
     }
-    EXPECT_THAT(renamedCity, testing::ElementsAre(false, true));
-    EXPECT_TRUE(findOnScene<WindowBase>());
 }
 
 TEST_F(ItemScreensTest, ABuffRowShowsItsOwnValueUntilTheBuffEnds) {
@@ -190,7 +191,8 @@ TEST_F(ItemScreensTest, ABuffRowShowsItsOwnValueUntilTheBuffEnds) {
     play(1);
     EXPECT_EQ(textOf("row_426/lab_buff"), "10%");
 
-    server->withPlayers([](sandbox::Player& owner) { sandbox::buffs::end(owner, PropertyAdditionID::MarchAmountAdd); });
+    server->withPlayers(
+        [](sandbox::Player& owner) { sandbox::buffs::end(owner, PropertyAdditionID::MarchAmountAdd); });
     play(0.2);
     EXPECT_FALSE(shows("row_426/lab_countdown"));
     EXPECT_FALSE(shows("row_426/~\"%\""));
@@ -210,7 +212,8 @@ TEST_F(ItemScreensTest, TheGetMoreScreenBuysLotsIntoTheBag) {
 TEST_F(ItemScreensTest, TheItemWindowBuysAMissingItemAndHandsAnOwnedOneToItsOpener) {
     loadShops();
     int uses = 0;
-    const PropWindowRoute rename{.objID = SpecialItem::ALLIANCE_CHANGE_NAME, .useCallback = [&uses] { ++uses; }};
+    const PropWindowRoute rename{.objID = SpecialItem::ALLIANCE_CHANGE_NAME,
+                                 .useCallback = [&uses] { ++uses; }};
     open(rename);
     EXPECT_EQ(textOf("btn_buy"), "200");
     tap("btn_buy");

@@ -6,6 +6,7 @@
 
 #include "app/config/ItemLibClassify.h"
 #include "app/config/general/DescriptionLT.h"
+#include "app/config/shop/ShopLT.h"
 #include "app/models/ModuleMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
@@ -20,6 +21,14 @@ namespace {
 constexpr double buttonGap = 10;
 constexpr double contentGap = 2;
 constexpr double contentFoot = 10;
+
+/// A shop's good has no quality but that of what it sells.
+int itemBehind(int objectID) {
+    const ShopLT& shops = lookup<ShopLT>();
+    const std::optional<int> shop = shops.shopOf(objectID);
+    const ShopRow* good = shop ? shops.find(*shop, objectID) : nullptr;
+    return good && !good->Result.empty() ? good->Result.front().key : objectID;
+}
 
 void dress(UIPushButton& button, std::string_view tone, std::string title) {
     button.loadTextureNormal(fmt::format("btn_{}.png", tone));
@@ -38,7 +47,7 @@ ItemRow::ItemRow()
 void ItemRow::showObject(int objectID) {
     const DescriptionLT& descriptions = lookup<DescriptionLT>();
     showTexts(descriptions.GetName(objectID), descriptions.GetDes(objectID), descriptions.GetIcon(objectID),
-              ItemLibClassify::getQualityFrame(objectID));
+              ItemLibClassify::getQualityFrame(itemBehind(objectID)));
     setName(fmt::format("row_{}", objectID));
 }
 

@@ -1,27 +1,20 @@
 #include "app/views/queue/UseItemCell.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "app/config/item/ObjectLT.h"
 #include "app/config/shop/ShopLT.h"
-#include "app/constant/ErrDefine.h"
 #include "app/controllers/general/WaitingView.h"
-#include "app/logic/ErrHandle.h"
 #include "app/logic/queue/QueueLogic.h"
 #include "app/logic/shop/ShopLogic.h"
 #include "app/models/march/ArmyMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/shop/ShopMgr.h"
-#include "app/util/view/scene.h"
-#include "app/views/WindowView/ResourceUseLayer.h"
+#include "app/views/item/itemCounts.h"
 
 namespace lantern {
 namespace {
-
-/// Holds for what is bought, and for owned items that cannot finish the job anyway.
-constexpr Amount mostAtOnce = 100;
 
 /// How many of an item finish the job; 0 for one that saves no time.
 Amount neededToFinish(const QueueEntry& job, int itemID) {
@@ -30,10 +23,9 @@ Amount neededToFinish(const QueueEntry& job, int itemID) {
 }
 
 /// The job may end while the player is choosing a count.
-std::function<void(int)> ifStillRunning(const QueueEntry& job, std::function<void(int count)> request) {
+CountedAction ifStillRunning(const QueueEntry& job, CountedAction request) {
     return [queueType = job.queueType, timeID = job.timeInfo->timeid(), request](int count) {
-        if (!QueueLogic::GetTimeQueue(queueType, timeID)) return;
-        WaitingView::startWaiting();
+        if (!QueueLogic::GetTimeQueue(queueType, timeID)) return WaitingView::stopWaiting();
         request(count);
     };
 }
@@ -79,15 +71,11 @@ void UseItemCell::use() {
     if (queueType_ == QueueType::MarchQue) return speedUpMarch(*job, {.itemID = itemID_, .shopID = {}});
 
     const Amount needed = neededToFinish(*job, itemID_);
-    const Amount most = needed < owned() ? needed : std::min(owned(), mostAtOnce);
+    const Amount most = needed < owned() ? needed : std::min<Amount>(owned(), MostAtOnce);
     const auto spend = ifStillRunning(*job, [timeID = timeID_, itemID = itemID_](int count) {
         sharedMgr<TimeQueueMgr>().SpeedUp(timeID, itemID, count);
     });
-    if (most == 1)
-        spend(1);
-    else if (most > 1)
-        openWindow<ResourceUseLayer>(
-            {.isUse = true, .id = itemID_, .maxNum = static_cast<int>(most), .callback = spend});
+    askHowManyToUse(itemID_, most, spend);
 }
 
 void UseItemCell::buy() {
@@ -95,15 +83,10 @@ void UseItemCell::buy() {
     if (!job || price() <= 0) return;
     if (queueType_ == QueueType::MarchQue) return speedUpMarch(*job, {.itemID = {}, .shopID = shopID_});
 
-    const Amount affordable = sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD) / price();
-    if (affordable <= 0) return ErrHandle::Handle(Err_Shop_Cond);
-
-    const Amount most = std::min({neededToFinish(*job, itemID_), affordable, mostAtOnce});
     const auto spend = ifStillRunning(*job, [timeID = timeID_, shopID = shopID_](int count) {
         sharedMgr<ShopMgr>().GetAndUse(shopID, timeID, count);
     });
-    if (most > 0)
-        openWindow<ResourceUseLayer>({.id = shopID_, .maxNum = static_cast<int>(most), .callback = spend});
+    askHowManyToBuy(shopID_, price(), spend, neededToFinish(*job, itemID_));
 }
 
 }  // namespace lantern
