@@ -1,5 +1,6 @@
 #include "app/views/queue/FreeFinishCell.h"
 
+#include "app/constant/macros.h"
 #include "app/controllers/general/WaitingView.h"
 #include "app/logic/vip/VipLogic.h"
 #include "app/models/city/CityMgr.h"
@@ -9,8 +10,8 @@
 namespace lantern {
 
 FreeFinishCell::FreeFinishCell(const QueueJob& job) : building_{job.ObjectID, job.PrivateID} {
-    const auto freeTime = static_cast<double>(VipLogic::GetBuildingSpeedUpTime());
-    showTexts({}, i18n("free_speedup_detail", {{"time", getTimeStringBySeconds(freeTime)}}), "speedup.png",
+    const Amount freeMinutes = VipLogic::GetBuildingSpeedUpTime() / macros::ONE_MINUTE_SEC;
+    showTexts({}, i18n("free_speedup_detail", {{"minutes", freeMinutes}}), "speedup.png",
               "frame_purple.png");
     setName("row_free");
     finishButton_ = &offerFree();
