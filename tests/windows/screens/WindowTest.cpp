@@ -35,6 +35,10 @@ TEST_F(WindowTest, OnlyATapOutsideThePanelClosesIt) {
     for (int step = 1; step <= 10; ++step)
         engine().input().touchMove(outside + Vec2(4 * step, 0));
     engine().input().touchUp(outside + Vec2(40, 0));
+    EXPECT_TRUE(shows("lab_tip")) << "a slow drag is no tap";
+
+    engine().input().touchDown(outside);
+    engine().input().touchUp(outside + Vec2(4, 0));
     EXPECT_FALSE(shows("lab_tip"));
 }
 
