@@ -1,5 +1,6 @@
 #include "tools/driver/Driver.h"
 
+#include "framework/ui/UIButton.h"
 #include <fmt/format.h>
 
 #include <map>
@@ -40,6 +41,7 @@ void Driver::play(std::string_view line) {
         {"until-no", &Driver::untilNo},
         {"expect", &Driver::expect},
         {"expect-no", &Driver::expectNo},
+        {"expect-disabled", &Driver::expectDisabled},
         {"tidy", &Driver::tidy},
         {"shot", &Driver::shot},
         {"tree", &Driver::tree},
@@ -163,6 +165,14 @@ void Driver::expect(Words& words) {
 
 void Driver::expectNo(Words& words) {
     awaitPresence(words, false, 0);
+}
+
+void Driver::expectDisabled(Words& words) {
+    const Target target = takeTarget(words);
+    const auto found = target.find(session_.survey());
+    const auto* button = found ? dynamic_cast<const UIButton*>(found->node) : nullptr;
+    if (!button) throw Failure(target.word() + " is no visible button");
+    if (button->isButtonEnabled()) throw Failure(target.word() + " is enabled");
 }
 
 void Driver::tidy(Words&) {

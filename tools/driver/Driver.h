@@ -43,6 +43,7 @@ private:
     void untilNo(Words& words);
     void expect(Words& words);
     void expectNo(Words& words);
+    void expectDisabled(Words& words);
     void tidy(Words& words);
     void shot(Words& words);
     void tree(Words& words);
