@@ -5,6 +5,7 @@
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/logic/research/TechnologyLogic.h"
 #include "app/models/research/ResearchInstituteMgr.h"
+#include "app/util/rules/i18n.h"
 #include "app/views/research/TechEntry.h"
 
 namespace lantern {
@@ -23,6 +24,8 @@ void TechnologyUpgradeViewController::refreshUpgradeBtn() {
     BuildingUpgradeBaseController::refreshUpgradeBtn();
     const TechEntry research = TechEntry::ofResearch(subject().ObjectID);
     showSubject(lookup<DescriptionLT>().GetIcon(research.ObjectID), research.lv, research.MaxLv);
+    label("lab_original_time").setVisible(!research.isAtTop());
+    if (research.isAtTop()) label("lab_real_time").setText(i18n("tech_max_level"));
 
     // The check passes a locked research whose conditions are met, but only the server unlocks it.
     if (!research.UnLock) showButtons(OperateState::PrepositionLack);
