@@ -1,7 +1,7 @@
 #include "tools/driver/Driver.h"
 
-#include "framework/ui/UIButton.h"
 #include <fmt/format.h>
+#include "framework/ui/UIButton.h"
 
 #include <map>
 #include <ostream>

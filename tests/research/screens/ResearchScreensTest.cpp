@@ -1,9 +1,11 @@
 #include "app/controllers/research/AcademyViewController.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/research/TechConfig.h"
 #include "app/views/research/TechnologyCellLayer.h"
 #include "app/views/research/TechnologyPopLayer.h"
+#include "protocol/globalcmd/Guide.h"
 #include "protocol/globalcmd/Technology.h"
 #include "protocol/globalcmd/TimeUpdate.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -27,7 +29,15 @@ protected:
     ResearchScreens() {
         sharedMgr<CityMgr>();
         sharedMgr<ResearchInstituteMgr>();
+        sharedMgr<GuideMgr>();
         receiveStock(10'000'000);
+        setGuideFinished(true);
+    }
+
+    void setGuideFinished(bool isFinished) {
+        receiveText(STC_GUILD_UPDATE_STEP_BACK,
+                    fmt::format("stepstate {{ step: {} state: {} }}",
+                                static_cast<int>(guideID::op_ResearchTechnology), isFinished));
     }
 
     void receiveStock(Amount each) {
@@ -104,6 +114,22 @@ TEST_F(ResearchScreens, EachWayToPayIsSentAndLeavesItsScreens) {
         EXPECT_EQ(navigation().depth(), c.screensLeft);
         popToMain();
     }
+}
+
+TEST_F(ResearchScreens, TheGuidePointsTheWayToTheFirstResearch) {
+    setGuideFinished(false);
+    unlock(cropRotation);
+    pushScreen<AcademyViewController>(institute);
+    play(5);
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+    tap("DialogueLayer");
+
+    for (const std::string step : {"tech_economics", "tech_52000", "btn_study", "btn_upgrade"}) {
+        play(0.5);
+        EXPECT_TRUE(shows(step + "/img_finger")) << step;
+        tap(step);
+    }
+    EXPECT_EQ(sent(CTS_RESEARCH_TECHNOLOGY).size(), 1u);
 }
 
 TEST_F(ResearchScreens, TheButtonsWaitForTheUnlockAndEndAtTheTopLevel) {
