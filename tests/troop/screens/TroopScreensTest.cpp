@@ -3,6 +3,8 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ErrDefine.h"
 #include "app/controllers/city/buildingJumps.h"
+#include "app/models/guide/GuideMgr.h"
+#include "protocol/globalcmd/Guide.h"
 #include "app/views/troop/TroopTrainLayer.h"
 #include "protocol/globalcmd/Troop.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -48,6 +50,13 @@ protected:
                                 timeID, kind, city));
     }
 
+    /// Past the tutorial, whose dialogue would cover the screen.
+    void openBarracks() {
+        receiveText(STC_GUILD_UPDATE_STEP_BACK,
+                    fmt::format("stepstate {{ step: {} state: true }}", int(guideID::op_ProductTroop)));
+        openBuildingLayerByObjID(Build_Barrack);
+    }
+
     void openTraining(int kind, Amount limit) {
         if (auto* open = findOnScene<TroopTrainLayer>()) open->removeSelf();
         openWindow<TroopTrainLayer>(kind, limit);
@@ -62,6 +71,12 @@ protected:
     static bool isEnabled(std::string_view button) {
         return currentScene().find<UIPushButton>(button)->isButtonEnabled();
     }
+
+private:
+    // A manager hears messages only once it has been made.
+    GuideMgr& guides_ = sharedMgr<GuideMgr>();
+    CityMgr& cities_ = sharedMgr<CityMgr>();
+    BarracksMgr& barracks_ = sharedMgr<BarracksMgr>();
 };
 
 TEST_F(TroopScreens, TheCountStartsFullDuringTheTutorialAndStepsByOneWithinTheCapacity) {
@@ -95,6 +110,7 @@ TEST_F(TroopScreens, GoldReplacesOnlyWhatIsMissingAndARefusalClosesThePopupToo) 
          {std::pair(2, ProductionMode::PM_Instant), std::pair(3, ProductionMode::PM_Replace)}) {
         openTraining(guard, count);
         tap("btn_instant_train");
+        ASSERT_FALSE(sent(CTS_REQUEST_TROOP_PRODUCT).empty());
         EXPECT_EQ(sent(CTS_REQUEST_TROOP_PRODUCT).back().productionmode(), int(mode));
         receiveText(STC_REQUEST_TROOP_PRODUCT_BACK, fmt::format("err: {}", count == 2 ? 0 : int(Err_Train_Cond)));
         play(slideSeconds);
@@ -104,7 +120,7 @@ TEST_F(TroopScreens, GoldReplacesOnlyWhatIsMissingAndARefusalClosesThePopupToo) 
 
 TEST_F(TroopScreens, ATimerBarGoesOnlyWithItsOwnJob) {
     constexpr int otherCity = 2;
-    openBuildingLayerByObjID(Build_Barrack);
+    openBarracks();
     receiveJob(1, guard, otherCity);
     receiveJob(2, boulder);
     EXPECT_FALSE(shows("job_bar"));
@@ -119,7 +135,7 @@ TEST_F(TroopScreens, ATimerBarGoesOnlyWithItsOwnJob) {
 }
 
 TEST_F(TroopScreens, ALockedKindStaysOpenWithoutAnAcademyAndHasNobodyToDismiss) {
-    openBuildingLayerByObjID(Build_Barrack);
+    openBarracks();
     tapAndSlide("troop_81000");
     tap("btn_stats");
     tap("slider_dismiss");

@@ -56,8 +56,10 @@ void HospitalViewController::showWounded() {
     std::vector<TroopCellData> cells;
     for (const WoundedKind& kind : HospitalLogic::GetHospitalInfo().wounded)
         cells.push_back({.ObjectID = kind.ObjectID, .count = kind.injured, .curing = kind.curing});
-    grid().refreshScroll(cells);
-    widget("lab_no_wounded").setVisible(cells.empty());
+    if (cells.empty())
+        grid().showInstead(make<LayoutView>("no_wounded.json"));
+    else
+        grid().refreshScroll(cells);
     showBeds();
 }
 

@@ -37,20 +37,25 @@ TroopScrollViewLayer::TroopScrollViewLayer(Options options)
 }
 
 void TroopScrollViewLayer::refreshScroll(const std::vector<TroopCellData>& troopList) {
-    const double offset = scrollOffset();
-    const auto place = getItemPos(*grid_);
-    removeItem(*grid_);
-    grid_ = &insertRowView(makeGrid(troopList), place);
-    setScrollOffset(offset);
-}
-
-NodePtr TroopScrollViewLayer::makeGrid(const std::vector<TroopCellData>& troopList) {
-    NodePtr grid = make();
+    const NodePtr grid = make();
     cells_.clear();
     for (const TroopCellData& data : troopList)
         cells_.push_back(&grid->add<TroopCellLayer>(options_.cellLayout, data, options_.callback));
     if (!cells_.empty()) arrangeCells(*grid, cells_, options_.size.width);
-    return grid;
+    replaceGrid(grid);
+}
+
+void TroopScrollViewLayer::showInstead(NodePtr notice) {
+    cells_.clear();
+    replaceGrid(std::move(notice));
+}
+
+void TroopScrollViewLayer::replaceGrid(NodePtr content) {
+    const double offset = scrollOffset();
+    const auto place = getItemPos(*grid_);
+    removeItem(*grid_);
+    grid_ = &insertRowView(std::move(content), place);
+    setScrollOffset(offset);
 }
 
 }  // namespace lantern

@@ -25,10 +25,12 @@ public:
 
     /// Keeps the scrolled place as far as the new cells allow.
     void refreshScroll(const std::vector<TroopCellData>& troopList);
+    /// Puts a notice in the place of the cells, until the next `refreshScroll`.
+    void showInstead(NodePtr notice);
     const std::vector<TroopCellLayer*>& cells() const { return cells_; }
 
 private:
-    NodePtr makeGrid(const std::vector<TroopCellData>& troopList);
+    void replaceGrid(NodePtr content);
 
     Options options_;
     UIListViewItem* grid_ = nullptr;
