@@ -79,6 +79,18 @@ private:
     BarracksMgr& barracks_ = sharedMgr<BarracksMgr>();
 };
 
+TEST_F(TroopScreens, TheTutorialLeadsFromTheBarracksToThePopup) {
+    openBuildingLayerByObjID(Build_Barrack);
+    play(3);
+    EXPECT_TRUE(shows("@guide_dialogue_step_126_1"));
+    tapAt({320, 480});
+    play(1);
+    shot("tutorial_barracks");
+    tapAndSlide("troop_80000");
+    EXPECT_TRUE(shows("btn_instant_train"));
+    shot("tutorial_training");
+}
+
 TEST_F(TroopScreens, TheCountStartsFullDuringTheTutorialAndStepsByOneWithinTheCapacity) {
     openTraining(guard, 3);
     std::string counts = textOf("lab_train_num");
