@@ -37,7 +37,8 @@ void BarrackViewController::setTroopCountLab() {
 }
 
 void BarrackViewController::addGuide() {
-    UIPushButton& firstKind = grid().cells().front()->button("btn_troop");
+    // The cell, not its button: that lies under the picture, and so would the pointer.
+    TroopCellLayer& firstKind = *grid().cells().front();
     openScreen(GuidePointerRoute{.guide = guideID::op_ProductTroop, .widget = weak(firstKind)});
     openScreen(GuideDialogueRoute{.guide = guideID::op_ProductTroop});
 }
