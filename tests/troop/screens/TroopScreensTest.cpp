@@ -4,8 +4,8 @@
 #include "app/constant/ErrDefine.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/models/guide/GuideMgr.h"
-#include "protocol/globalcmd/Guide.h"
 #include "app/views/troop/TroopTrainLayer.h"
+#include "protocol/globalcmd/Guide.h"
 #include "protocol/globalcmd/Troop.h"
 #include "tests/support/screens/ScreenTest.h"
 #include "tests/troop/ScriptedTown.h"
@@ -30,11 +30,13 @@ protected:
         receive(STC_USE_OR_ADD_OBJECT_BACK,
                 cityNotice({{FOOD, 150}, {WOOD, 900}, {STONE, 900}, {ORE, 900}, {SILVER, 900}},
                            {{Build_Barrack, 1}, {Build_Wall, 1}, {Build_Hospital, 1}}, town));
-        receiveText(STC_UPDATE_TROOP_CENTER,
-                    fmt::format("cityID {{ ObjectID: 30000 PrivateID: 1 }}"
-                                "troopData {{ state: {} troop {{ key: 80000 value: 7 }} troop {{ key: 86000 value: 1 }} }}"
-                                "troopData {{ state: {} troop {{ key: 80000 value: 3 }} troop {{ key: 80001 value: 9 }} }}",
-                                int(TroopState::Troop_Idle), int(TroopState::Troop_Injured)));
+        receiveText(
+            STC_UPDATE_TROOP_CENTER,
+            fmt::format(
+                "cityID {{ ObjectID: 30000 PrivateID: 1 }}"
+                "troopData {{ state: {} troop {{ key: 80000 value: 7 }} troop {{ key: 86000 value: 1 }} }}"
+                "troopData {{ state: {} troop {{ key: 80000 value: 3 }} troop {{ key: 80001 value: 9 }} }}",
+                int(TroopState::Troop_Idle), int(TroopState::Troop_Injured)));
     }
 
     void receiveGold(Amount gold) {
@@ -124,7 +126,8 @@ TEST_F(TroopScreens, GoldReplacesOnlyWhatIsMissingAndARefusalClosesThePopupToo) 
         tap("btn_instant_train");
         ASSERT_FALSE(sent(CTS_REQUEST_TROOP_PRODUCT).empty());
         EXPECT_EQ(sent(CTS_REQUEST_TROOP_PRODUCT).back().productionmode(), int(mode));
-        receiveText(STC_REQUEST_TROOP_PRODUCT_BACK, fmt::format("err: {}", count == 2 ? 0 : int(Err_Train_Cond)));
+        receiveText(STC_REQUEST_TROOP_PRODUCT_BACK,
+                    fmt::format("err: {}", count == 2 ? 0 : int(Err_Train_Cond)));
         play(slideSeconds);
         EXPECT_FALSE(findOnScene<TroopTrainLayer>());
     }
