@@ -12,6 +12,12 @@ set(LANTERN_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that sees Debian'
 
 # Designated initialisers leave out the members that have a default, which -Wextra would call an error.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # The standard library's own stable_sort uses a deprecated function, and ccache needs undated headers.
+    add_compile_options(-Wno-deprecated-declarations "SHELL:-Xclang -fno-pch-timestamp")
+endif()
+# A server can send any number. A sum of absurd ones must be merely absurd, not undefined.
+add_compile_options(-fwrapv)
 add_compile_definitions(FMT_SHARED)
 add_link_options(-fuse-ld=mold -pthread)
 include_directories(src . ${LANTERN_GENERATED} ${LANTERN_GENERATED}/protocol/proto)

@@ -14,7 +14,7 @@ struct ProtectBlockRow {
 };
 
 std::pair<int, int> positionOf(const std::vector<int>& pos, const std::string& table) {
-    if (pos.size() != 2) throw std::runtime_error(table + ", column Pos: a position is an x and a y");
+    if (pos.size() != 2) throw TableError(table + ", column Pos: a position is an x and a y");
     return {pos[0], pos[1]};
 }
 
