@@ -46,7 +46,8 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
 
 std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed) {
     Random random(seed);
-    const auto changed = random.between(0, 4) == 0 ? std::nullopt : target().mutate(textOf(data, size), random);
+    const auto changed =
+        random.between(0, 4) == 0 ? std::nullopt : target().mutate(textOf(data, size), random);
     if (!changed || changed->size() > room) return LLVMFuzzerMutate(data, size, room);
     return changed->copy(reinterpret_cast<char*>(data), room);
 }

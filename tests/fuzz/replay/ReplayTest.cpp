@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/models/general/Svrconn.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -22,13 +24,16 @@ TEST(Fuzzing, NothingThatWasEverFoundHasComeBack) {
 }
 
 TEST(Fuzzing, EveryReplyAndPushHasAHandler) {
+    // These have a code and nothing else: no request leads to them and no server sends them.
+    const std::set<std::string_view> reserved{"STC_BUILDING_DATA_BACK", "STC_UPDATA_MILITARY_POWER",
+                                              "STC_ADD_ROLE_CARD_STORE_HOUSE_MAX_COUNT_BACK"};
     const auto target = makeRepliesTarget();
     target->run("");
     for (const ServerCommand& command : serverCommands()) {
         const LogCapture log;
         CommandMessage empty = makeMessage(Command<NoBody>{command.code, ""});
         gModuleMgr().svrconn().dispatchcmd(empty);
-        EXPECT_EQ(log.count("is ignored"), 0) << command.name;
+        EXPECT_EQ(log.count("is ignored") > 0, reserved.contains(command.name)) << command.name;
     }
 }
 

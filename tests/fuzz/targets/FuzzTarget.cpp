@@ -53,7 +53,8 @@ class FramesTarget : public FuzzTarget {
 class FileListTarget : public FuzzTarget {
     void run(std::string_view input) override {
         for (const FileList::Entry& entry : parseFileList(input).value_or(FileList{}).fileInfoList)
-            require((Path("/upd") / entry.name).lexically_normal().string().starts_with("/upd/"), "a name stays inside");
+            require((Path("/upd") / entry.name).lexically_normal().string().starts_with("/upd/"),
+                    "a name stays inside");
     }
 
     std::vector<std::string> seeds() const override {
@@ -82,7 +83,8 @@ class LayoutTarget : public FuzzTarget {
     std::vector<std::string> seeds() const override {
         std::vector<std::string> layouts;
         for (const Path& path : packagedFiles("ui"))
-            if (file_size(path) <= LongestSeed || path.stem() == "gallery") layouts.push_back(readFile(path).value());
+            if (file_size(path) <= LongestSeed || path.stem() == "gallery")
+                layouts.push_back(readFile(path).value());
         return layouts;
     }
 
@@ -117,7 +119,8 @@ class TableTarget : public FuzzTarget {
         for (const Path& path : packagedFiles("tables")) {
             std::string text = readFile(path).value();
             int lines = 0;
-            text.erase(std::ranges::find_if(text, [&](char c) { return c == '\n' && ++lines == SeedLines; }), text.end());
+            text.erase(std::ranges::find_if(text, [&](char c) { return c == '\n' && ++lines == SeedLines; }),
+                       text.end());
             tables.push_back(path.filename().string() + '\n' + text + '\n');
         }
         return tables;
