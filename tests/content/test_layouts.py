@@ -1,5 +1,6 @@
 """The layout compiler: where it puts things, and which mistakes it refuses."""
 
+import re
 import sys
 import tempfile
 import unittest
@@ -12,12 +13,14 @@ from layout import document, source
 
 
 class LayoutCompilerTest(unittest.TestCase):
-    library = source.Library([pipeline.CONTENT / "layouts/styles.yaml"])
+    library = source.Library(pipeline.CONTENT / "layouts/styles.yaml")
 
-    def compile(self, text):
-        """The options of the named widgets."""
+    def compile(self, text, feature_styles=None):
+        """The options of the named widgets. Each call is a feature of its own."""
         path = Path(self.enterContext(tempfile.TemporaryDirectory())) / "Test.yaml"
         path.write_text(text)
+        if feature_styles:
+            path.with_name(source.STYLES_FILE).write_text(feature_styles)
         self.references = set()
         tree = document.compile_layout(
             self.library.read(path), self.library.palette, lambda kind, name, _: self.references.add((kind, name))
@@ -58,6 +61,23 @@ class LayoutCompilerTest(unittest.TestCase):
     def test_a_repeat_inside_a_repeat_counts_for_itself(self):
         named = self.compile("{w: 400, column: [{each: [{line: a}, {line: b}], row: [{each: 2, body: $line$n}]}]}")
         self.assertEqual(set(named), {None, "a1", "a2", "b1", "b2"})
+
+    def test_a_feature_keeps_its_styles_to_itself(self):
+        layout = "{w: 400, column: [figure: a]}"
+        self.assertEqual(self.compile(layout, "figure: {box: ~, h: 30}")["a"]["height"], 30)
+        self.assertEqual(self.compile(layout, "figure: {box: ~, h: 50}")["a"]["height"], 50)
+        own = "{w: 400, styles: {figure: {box: ~, h: 70}}, column: [figure: a]}"
+        self.assertEqual(self.compile(own)["a"]["height"], 70)
+        with self.assertRaisesRegex(pipeline.ContentError, "has no 'figure'"):
+            self.compile(layout)
+        with self.assertRaisesRegex(pipeline.ContentError, "'body' exists already"):
+            self.compile(layout, "body: {box: ~}")
+
+    def test_the_code_has_the_same_palette(self):
+        header = (pipeline.CONTENT.parent / "src/app/util/view/palette.h").read_text()
+        in_code = {name: f"#{digits}" for name, digits in re.findall(r"(\w+) = Color::hex\(0x(\w+)\)", header)}
+        self.assertIn("text", in_code)
+        self.assertLessEqual(in_code.items(), self.library.palette.items())
 
     def test_refuses_mistakes_by_file_and_line(self):
         cases = {

@@ -145,30 +145,39 @@ def _split_size(spec):
     return props
 
 
-class Library:
-    """The palette and the styles of every styles.yaml. A style with children is a reusable piece."""
+def _extended(styles, additions):
+    """A name is never redefined, since the pieces that use it would change with it."""
+    for name, style in additions.items():
+        if not isinstance(style, _Mapping):
+            raise LayoutError(additions.where, f"the style '{name}' must be a mapping")
+        if name in styles or name in KINDS or name in CONTAINERS:
+            raise LayoutError(style.where, f"the style '{name}' exists already")
+    return {**styles, **additions}
 
-    def __init__(self, paths):
-        self.palette = {}
-        self.styles = {}
-        for path in paths:
-            content = read_yaml(path)
-            self.palette.update(content.pop("palette", {}))
-            self.styles = self._extended(content)
+
+class Library:
+    """The palette and the styles. A style with children is a reusable piece.
+
+    A layout sees the shared styles, those of the styles.yaml beside it and its own, and no other feature's.
+    """
+
+    def __init__(self, shared_file):
+        content = read_yaml(shared_file)
+        self.palette = content.pop("palette", {})
+        self._shared = _extended({}, content)
+        self._by_folder = {shared_file.parent: self._shared}
 
     def read(self, path):
         """The widget tree of one layout file."""
         spec = read_yaml(path)
-        styles = self._extended(spec.pop("styles", {}))
+        styles = _extended(self._styles_in(path.parent), spec.pop("styles", {}))
         return self._widget(spec, styles)
 
-    def _extended(self, additions):
-        for name, style in additions.items():
-            if not isinstance(style, _Mapping):
-                raise LayoutError(additions.where, f"the style '{name}' must be a mapping")
-            if name in self.styles or name in KINDS or name in CONTAINERS:
-                raise LayoutError(style.where, f"the style '{name}' exists already")
-        return {**self.styles, **additions}
+    def _styles_in(self, folder):
+        if folder not in self._by_folder:
+            file = folder / STYLES_FILE
+            self._by_folder[folder] = _extended(self._shared, read_yaml(file) if file.exists() else {})
+        return self._by_folder[folder]
 
     def _widget(self, spec, styles):
         kind, props = self._resolve(spec, styles, ())

@@ -6,9 +6,8 @@ SOURCES = ("layouts",)
 def run(step):
     from layout import document, source  # Brings in YAML, which a run with nothing to do can spare.
 
-    paths = step.sources("layouts/**/*.yaml")
-    library = source.Library(path for path in paths if path.name == source.STYLES_FILE)
-    for path in paths:
+    library = source.Library(*step.sources(f"layouts/{source.STYLES_FILE}"))
+    for path in step.sources("layouts/**/*.yaml"):
         if path.name == source.STYLES_FILE:
             continue
         try:

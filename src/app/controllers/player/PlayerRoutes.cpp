@@ -1,10 +1,10 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/player/PlayerScreens.h"
-#include "app/views/rename/ChangeNameWindow.h"
+#include "app/views/player/ChangeNameWindow.h"
 
 namespace lantern {
 
-void addRenameRoutes(ScreenRegistry& registry) {
+void addPlayerRoutes(ScreenRegistry& registry) {
     registry.add<ChangeNameRoute>(
         [](const ChangeNameRoute& route) { return make<ChangeNameWindow>(route.changeobj); });
 }

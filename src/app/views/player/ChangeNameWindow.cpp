@@ -1,4 +1,4 @@
-#include "app/views/rename/ChangeNameWindow.h"
+#include "app/views/player/ChangeNameWindow.h"
 
 #include "app/config/TextRules.h"
 #include "app/config/general/PlayerLT.h"
