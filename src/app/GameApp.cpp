@@ -9,11 +9,14 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/MovieScene.h"
 #include "app/util/view/sounds.h"
+#include "app/views/login/LoginLayer.h"
+#include "app/views/login/mainSceneEntry.h"
 #include "base/Runtime.h"
 #include "engine/Audio.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "launcher/AlertView.h"
+#include "launcher/LaunchScreen.h"
 #include "platform/Device.h"
 
 namespace lantern {
@@ -32,6 +35,19 @@ std::shared_ptr<Scene> makeScene(SceneName name) {
         case SceneName::MovieScene: return make<MovieScene>();
         default: return make<LoginScene>();
     }
+}
+
+std::shared_ptr<Scene> makeDeveloperScene() {
+    auto scene = make<Scene>();
+    scene->add<TotalController>();
+    return scene;
+}
+
+/// A guest is asked nothing, so the launcher's picture stays and the login does its work unseen.
+std::shared_ptr<Scene> makeGuestScene() {
+    auto scene = make<LaunchScreen>();
+    scene->addChild(make<LoginLayer>(), 1).setVisible(false);
+    return scene;
 }
 
 }  // namespace
@@ -67,13 +83,12 @@ void GameApp::listenToDevice() {
 }
 
 void GameApp::enterLogin() {
-    if (runtime().deployment.get("developer_login") == "on") {
-        const auto scene = make<Scene>();
-        scene->add<TotalController>();
-        showScene(scene);
-        return;
-    }
-    enterScene(SceneName::LoginScene);
+    if (runtime().deployment.get("developer_login") == "on")
+        showScene(makeDeveloperScene());
+    else if (entersAsGuest())
+        showScene(makeGuestScene());
+    else
+        enterScene(SceneName::LoginScene);
 }
 
 void GameApp::onCameBack(const sdkmodule::CameBack& news) {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/ColorLayer.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
 #include "launcher/AlertView.h"
@@ -11,7 +10,6 @@
 namespace lantern {
 namespace {
 
-constexpr Color Ground{0x1a, 0x21, 0x28};
 constexpr Color Parchment{0xf3, 0xe9, 0xd2};
 constexpr double TextWidth = 600;
 constexpr double TipInterval = 5;
@@ -19,11 +17,9 @@ constexpr double TipInterval = 5;
 }  // namespace
 
 void LauncherScene::setUp() {
+    LaunchScreen::setUp();
     setName("LauncherScene");
-    const Size screen = size();
-    add<ColorLayer>(Ground);
-    add<Sprite>("logo_en.png").setPosition({screen.width / 2, screen.height / 2 + 150});
-    status_ = &addLabel(launcher_.text("STR_LCHER_HAS_UPDATE"), 24, screen.height / 2 - 45);
+    status_ = &addLabel(launcher_.text("STR_LCHER_HAS_UPDATE"), 24, size().height / 2 - 45);
 
     listen(updater_, [this](const Updater::Progress& progress) { showProgress(progress.percent); });
     listen(launcher_.device.native,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Scene.h"
+#include "launcher/LaunchScreen.h"
 #include "launcher/Updater.h"
 
 namespace lantern {
@@ -9,8 +9,7 @@ class Label;
 class ProgressTimer;
 
 /// The first scene of every start: it runs the updater and shows how far that has come.
-/// It stays on screen until the game enters a scene of its own.
-class LauncherScene : public Scene {
+class LauncherScene : public LaunchScreen {
 public:
     explicit LauncherScene(Launcher& launcher) : launcher_(launcher), updater_(launcher) {}
 

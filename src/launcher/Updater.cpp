@@ -218,7 +218,7 @@ void Updater::swap() {
 }
 
 void Updater::succeed() {
-    launcher_.runtime.settings.setNumber("appVersion", published_.config_value);
+    launcher_.runtime.settings.setString("appVersion", std::to_string(published_.config_value));
     launcher_.runtime.settings.setString("version", published_.version);
     dispatch(Finished{});
 }

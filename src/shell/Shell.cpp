@@ -99,6 +99,7 @@ void Shell::enterStage(const StageMaker& makeStage) {
 
 void Shell::advance(double dt) {
     serve();
+    if (inBackground_ && setup_.flags.platform != DevicePlatform::Desktop) return;
     engine().advance(dt);
     serve();
 
@@ -123,6 +124,8 @@ void Shell::settle() {
 void Shell::setInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
     engine().input().cancelTouches();
+    // An app that was suspended has yet to learn what became of its link.
+    run_->netCenter.poll();
     run_->runtime.guard([&] {
         if (inBackground)
             run_->device.native.dispatch(native::EnteredBackground{});

@@ -46,7 +46,7 @@ public:
     /// chance.
     void settle();
 
-    /// Has the native layer announce it. Frames go on in the background, undrawn.
+    /// Has the native layer announce it. On a desktop the frames go on, undrawn; a phone suspends them.
     void setInBackground(bool inBackground);
     /// Ends the present stage and starts another, at once. Not to be called from inside a frame.
     void enterStage(const StageMaker& makeStage);

@@ -261,6 +261,18 @@ TEST_F(Drawing, BackgroundLoadsCompleteInAFrameUnlessCancelled) {
     EXPECT_EQ(pictures.decodedBytes(), 80 * 80 * 4);
 }
 
+TEST_F(Drawing, ABackgroundLoadOfAnUnreadableSheetIsReportedAndStillCompletes) {
+    write("cut.png", readFile(content_.path() / "kit.sheet.png")->substr(0, 60));
+    PictureCache pictures(runtime_, true);
+    for (const char* sheet : {"cut", "gone"}) {
+        const Subscription load = pictures.loadSheetInBackground(sheet, note(sheet));
+        while (load.active())
+            pictures.finishLoads();
+        EXPECT_THAT(log_.takeProblems(), ElementsAre(HasSubstr(sheet)));
+    }
+    EXPECT_THAT(heard_, ElementsAre("cut", "gone"));
+}
+
 TEST_F(Drawing, EachMissingOrBrokenFileGivesOneLineThatNamesIt) {
     write("cut.png", readFile(content_.path() / "kit.sheet.png")->substr(0, 60));
     write("font/torn.json", R"({"lineHeight": 30, "gly)");

@@ -2,9 +2,11 @@
 
 import json
 import socket
+import socketserver
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 from pathlib import Path
 
@@ -19,13 +21,20 @@ def free_port():
         return probe.getsockname()[1]
 
 
+def enter_button_reading(text):
+    table = "language/local_en_us.json"
+    return {table: json.dumps(json.loads((CONTENT / table).read_text()) | {"login_enter": text})}
+
+
 class StartTest(unittest.TestCase):
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
+    def driver(self, *flags):
+        return [PROGRAMS / "lantern-drive", "--language", "en", "--home", self.home, *flags, "-"]
+
     def drive(self, script, *flags):
-        command = [PROGRAMS / "lantern-drive", "--language", "en", "--home", self.home, *flags, "-"]
-        run = subprocess.run(command, input=script, text=True, capture_output=True, timeout=120)
+        run = subprocess.run(self.driver(*flags), input=script, text=True, capture_output=True, timeout=120)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
 
     def publish(self, version, files):
@@ -47,9 +56,7 @@ class StartTest(unittest.TestCase):
         return server.stdout.readline().split()[-1]
 
     def test_an_update_changes_adds_and_removes_files(self):
-        texts = "language/local_en_us.json"
-        changed = json.loads((CONTENT / texts).read_text()) | {"login_enter": "Ride out"}
-        self.publish("3.0.76", {texts: json.dumps(changed), "news/winter.txt": "snow"})
+        self.publish("3.0.76", enter_button_reading("Ride out") | {"news/winter.txt": "snow"})
         self.drive('until ~"Downloading"\ntidy\nuntil btn_enter_game "Ride out"\n' + ENTER, "--platform", "ios")
         self.assertEqual((self.home / "upd/news/winter.txt").read_text(), "snow")
 
@@ -60,6 +67,39 @@ class StartTest(unittest.TestCase):
     def test_an_unreachable_update_server_offers_to_retry(self):
         script = 'until ~"[0x01]"\ntidy\ntap btn_alert\nuntil ~"[0x01]"\n'
         self.drive(script, "--platform", "android", "--server", f"127.0.0.1:{free_port()}")
+
+    def test_content_published_during_play_restarts_the_game_at_the_next_login(self):
+        pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE}
+        game = self.enterContext(subprocess.Popen(self.driver("--platform", "ios"), text=True, **pipes))
+        print(ENTER + "wait 2\nbackground\nsandbox drop\nstats", file=game.stdin, flush=True)
+        game.stdout.readline()
+
+        self.publish("3.0.76", enter_button_reading("Ride out"))
+        game.communicate('foreground\nuntil btn_enter_game "Ride out"\n' + ENTER, timeout=120)
+        self.assertEqual(game.returncode, 0)
+
+    def test_each_garbled_server_list_offers_to_retry(self):
+        ok = b"HTTP/1.1 200 OK\r\n"
+        answers = [
+            b"",
+            bytes(range(256)),
+            ok + b"Content-Length: 500\r\n\r\n[",
+            ok + b"Transfer-Encoding: chunked\r\n\r\nzz\r\n",
+            ok + b"\r\n<html>",
+        ]
+        failure = "until @tip_server_list_fail\ntidy\n"
+        script = "tap @update_err_OK\n".join([failure] * len(answers))
+
+        class Garbler(socketserver.BaseRequestHandler):
+            def handle(self):
+                self.request.recv(4096)
+                self.request.sendall(answers.pop(0))
+
+        server = self.enterContext(socketserver.TCPServer(("127.0.0.1", 0), Garbler))
+        threading.Thread(target=server.serve_forever).start()
+        self.addCleanup(server.shutdown)
+        self.drive(script, "--server", f"127.0.0.1:{server.server_address[1]}")
+        self.assertEqual(answers, [])
 
     def test_the_game_logs_into_a_sandbox_in_another_process(self):
         self.drive(ENTER, "--server", self.start_sandbox())

@@ -1,5 +1,7 @@
 #include "app/command/CmdPB.h"
 #include "app/models/general/GameTop.h"
+#include "app/models/native/sdkmodule.h"
+#include "platform/Device.h"
 #include "protocol/globalcmd/Login.h"
 #include "tests/support/ScriptedTest.h"
 
@@ -113,6 +115,15 @@ TEST_F(LoginTest, ALinkLostInTheBackgroundIsNotTriedAgain) {
     global().gameStatus = gameStatusEnum::EnterForeground;
     report(SocketState::SOCKETDISCONNECTED);
     EXPECT_EQ(net.attempts, 1);
+    EXPECT_THAT(screen.scenes, ElementsAre(SceneName::EnterForegroundScene));
+}
+
+TEST_F(LoginTest, ComingBackDuringATryLogsInAfresh) {
+    sharedMgr<sdkmodule>();
+    play();
+    report(SocketState::SOCKETDISCONNECTED);
+    device().native.dispatch(native::EnteredForeground{});
+    pass(0.1);
     EXPECT_THAT(screen.scenes, ElementsAre(SceneName::EnterForegroundScene));
 }
 

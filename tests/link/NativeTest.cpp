@@ -46,6 +46,26 @@ TEST_F(NativeTest, TheServerListIsOrderedByStatusAndSurvivesGarbage) {
     EXPECT_EQ(servers.GetDefaultServer()->Name, "E");
 }
 
+TEST_F(NativeTest, TheServerBeingPlayedBecomesTheOneThatAReconnectEnters) {
+    ServerMgr& servers = sharedMgr<ServerMgr>();
+    servers.ReqServerListRsp(
+        R"([{"ID": 8, "Status": 6, "LoginHistory": 2}, {"ID": 9, "Status": 5, "DN": "nine"}])");
+    global().openid = "tester";
+    servers.SetCurrentServerID(9);
+    servers.WriteDefaultServer();
+    EXPECT_EQ(servers.GetDefaultServer()->ID, 9);
+    EXPECT_EQ(global().DN, "nine");
+}
+
+TEST_F(NativeTest, ReceiptsAndPushTokensStayOutOfTheLog) {
+    device().native.dispatch(native::PushTokenArrived{"secret-token"});
+    device().native.dispatch(native::Purchased{"pack", "secret-receipt", 1, 4.99});
+    settle();
+    EXPECT_EQ(device().native.pushToken(), "secret-token");
+    EXPECT_EQ(log.count("rechargeSuccess"), 1);
+    EXPECT_EQ(log.count("secret-"), 0);
+}
+
 TEST_F(NativeTest, AnAccountNameCannotChangeTheQuery) {
     std::string asked;
     server->serve("/ServerList", [&](const sandbox::WebRequest& request) {

@@ -42,6 +42,11 @@ void CloudLayer::hide() {
     curtain->runAction(sequence(delay(moveTime), removeNode()));
 }
 
+void CloudLayer::closeAtOnce() {
+    upper_.setPosition(aboveTop(0));
+    lower_.setPosition(belowBottom(0));
+}
+
 CloudLayer* CloudLayer::current() {
     auto* newest = engine().runningScene() ? findOnScene<CloudLayer>() : nullptr;
     return newest && !newest->leaving_ ? newest : nullptr;

@@ -16,6 +16,8 @@ public:
     static void hide();
 
     CloudLayer();
+    /// For a scene that begins where the curtain of the last one has closed.
+    void closeAtOnce();
 
 private:
     /// Null when there is none, or only one that is leaving.

@@ -2,12 +2,9 @@
 
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/Svrconn.h"
-#include "app/models/player/PlayerMgr.h"
 
 namespace lantern {
 namespace {
-
-constexpr int ServerLimit = 3;
 
 Svrconn& svrconn() {
     return gModuleMgr().svrconn();
@@ -51,9 +48,12 @@ GameLoginCntr::GameLoginCntr() : machine_(makeMachine()) {
         machine_.fire(Event::disconnected);
         dispatch(SERVER_DISCONNECTED{});
     });
-    listen(login_, [this](const Login::LOGIN_RESPONSE& response) { selectRole(response.args); });
+    listen(login_, [this](const Login::LOGIN_RESPONSE& response) {
+        if (machine_.is(State::gamelogining)) lrp_.Process(response.args);
+    });
     listen(login_, [this](const Login::GATEWAY_RESPONSE& response) { onGatewayAnswer(response.result); });
     listen(login_, [this](const Login::KICKED_OFF&) { machine_.fire(Event::kickedoff); });
+    listen(lrp_, [this](const LoginResultPorcess::SELECT_RESULT& role) { onRoleSelected(role); });
 }
 
 void GameLoginCntr::GameServerPort(const std::string& server, int port) {
@@ -78,25 +78,19 @@ void GameLoginCntr::sendLogin() {
     login_.Start(account_, proof_);
 }
 
-void GameLoginCntr::selectRole(const NCLogin::LoginPB& reply) {
-    if (!machine_.is(State::gamelogining)) return;
-    if (reply.errorcode() != 0 || reply.rsprolelist().empty()) {
-        reject({.serverIsFull = reply.errorcode() == ServerLimit});
-        return;
-    }
+void GameLoginCntr::onRoleSelected(const LoginResultPorcess::SELECT_RESULT& role) {
+    if (!role.result) return reject({.serverIsFull = role.serverIsFull});
 
-    const NCLogin::RolePB& role = reply.rsprolelist(0);
-    pid_ = role.roleid();
-    sharedMgr<PlayerMgr>().SetKingdom(reply.thissvrzoneid());
+    pid_ = role.pid;
     machine_.fire(Event::pidselected);
-    login_.LoginSuccess(pid_, role.validatekey());
+    login_.LoginSuccess(pid_, role.key);
 }
 
 void GameLoginCntr::onGatewayAnswer(int result) {
     if (!machine_.is(State::gatewaychecking)) return;
 
     sharedMgr<DataAnalysisMgr>().LoginGatewayCheckFinish();
-    logInfo("LoginResultPorcess:GWProcess  result={}", result);
+    LoginResultPorcess::GWProcess(result);
     if (result != 0)
         machine_.fire(Event::gatewaysuccess);
     else

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/models/general/Login.h"
+#include "app/models/general/LoginResultPorcess.h"
 
 namespace lantern {
 
@@ -49,12 +50,13 @@ private:
     static StateMachine<State, Event> makeMachine();
     void hangUp();
     void sendLogin();
-    void selectRole(const NCLogin::LoginPB& reply);
+    void onRoleSelected(const LoginResultPorcess::SELECT_RESULT& role);
     void onGatewayAnswer(int result);
     void reject(GAME_REJECTED reason);
 
     StateMachine<State, Event> machine_;
     Login login_;
+    LoginResultPorcess lrp_;
     std::string server_;
     int port_ = 0;
     std::string account_;

@@ -47,10 +47,10 @@ std::optional<Answer> parseAnswer(const std::string& text) try {
 void ServerMgr::ReqServerList(const std::string& accountID) {
     const std::string url = gNetAddress::REQUEST_SERVERLIST(accountID, device().channel);
     keep(device().http.start({.url = url, .post = true}, [this, url](const HttpAnswer& answer) {
-        if (answer.ok())
-            ReqServerListRsp(answer.body);
-        else
-            logWarning("no server list came from {} (status {})", url, answer.status);
+        if (answer.ok()) return ReqServerListRsp(answer.body);
+
+        logWarning("no server list came from {} (status {})", url, answer.status);
+        dispatch(ListFailed{});
     }));
 }
 
@@ -58,6 +58,7 @@ void ServerMgr::ReqServerListRsp(const std::string& json) {
     const auto answer = parseAnswer(json);
     if (!answer) {
         logWarning("the server list cannot be read");
+        dispatch(ListFailed{});
         return;
     }
 

@@ -31,9 +31,11 @@ struct event_select_server {
 /// It keeps all this through every new game start.
 class ServerMgr : public Manager {
 public:
+    /// No list came, or none that can be read. The one before stays.
+    struct ListFailed {};
+
     void Refresh() override {}
 
-    /// A request that fails changes nothing and shows nothing.
     void ReqServerList(const std::string& accountID);
     const std::vector<ServerInfo>& GetServerList() const { return serverlist_; }
     /// The server that was played last, or else the recommended one.

@@ -76,10 +76,14 @@ void sdkmodule::enterForegroundCallBack() {
     CameBack news{.linkIsUp = gModuleMgr().gametop().CheckLNState()};
     if (!news.linkIsUp) {
         using enum gameStatusEnum;
-        gameStatusEnum& status = global().gameStatus;
+        const gameStatusEnum status = global().gameStatus;
         sharedMgr<PlayerMgr>().setMainCityViewType(MainViewType::City);
         news.logsInAgain = status != EnterLogin && status != Disconnect && status != EnterForeground;
-        if (news.logsInAgain) status = EnterForeground;
+    }
+    if (news.logsInAgain) {
+        global().gameStatus = gameStatusEnum::EnterForeground;
+        // A try that is under way might succeed, and nothing would then open the curtain again.
+        gModuleMgr().gametop().ShutDown();
     }
     dispatch(news);
 }
@@ -107,6 +111,7 @@ void sdkmodule::startAndroidReSendHttp() {
 void sdkmodule::sendErrReport(const std::string& errorMessage) {
     const std::string report = fmt::format("{0:-<40}\nSCRIPT ERROR: {1}\n\n{0:-<40}", "", errorMessage);
     const int playerid = global().playerid != 0 ? global().playerid : UnknownPlayer;
+    logInfo("sendErrReport--------- {} player={}", gNetAddress::SEND_ERROR_HTTP(), playerid);
     device().http.startAndForget({
         .url = gNetAddress::SEND_ERROR_HTTP(),
         .post = true,

@@ -73,7 +73,7 @@ std::string getFbShareLink() {
 }
 
 void DataAnalysisEvent(const std::string& eventID, const std::string& value) {
-    if (!isOn(DevicePlatform::Desktop)) device().native.onEvent(eventID, value);
+    if (!eventID.empty() && !isOn(DevicePlatform::Desktop)) device().native.onEvent(eventID, value);
 }
 
 bool recharge(const Offer& offer) {

@@ -36,6 +36,8 @@ void SimpleTipWindow::confirm() {
 }
 
 void SimpleTipWindow::closeWindow() {
+    // A tip without its cross offers the only way on, so dismissing it takes that way too.
+    if (!widget("btn_top_close").isVisible()) return confirm();
     if (mark_ == Mark::limittask) {
         gViewEvent().dispatch(
             ViewEventEnum::event_limit_challenge_stop_chat{.state = true, .mark = "guideover"});

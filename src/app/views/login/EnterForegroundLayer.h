@@ -7,7 +7,8 @@
 
 namespace lantern {
 
-/// Behind the login's backdrop, checks the version and logs in with the account and server of the last game.
+/// Behind the closed clouds and the login's backdrop, checks the version and logs in with the account and
+/// server of the last game.
 class EnterForegroundLayer : public Node {
 private:
     void setUp() override;

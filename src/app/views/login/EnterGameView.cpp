@@ -16,11 +16,6 @@ namespace {
 
 constexpr double AutomaticEntryDelay = 0.1;
 
-void refuse(std::string reason) {
-    presenter().stopLoading();
-    ErrHandle::PopupTip({.content = std::move(reason)});
-}
-
 }  // namespace
 
 void EnterGameView::setUp() {
@@ -54,6 +49,8 @@ void EnterGameView::checkVersion() {
         return;
     }
     automaticEntry_.cancel();
+    // A guest has seen only the launch screen so far; the loading screen needs a backdrop.
+    if (!isShown()) currentScene().add<LoginAnimation>();
     versionCheck_.emplace([this] { enterServer(); }, true);
 }
 
@@ -68,6 +65,13 @@ void EnterGameView::enterServer() {
     sharedMgr<ServerMgr>().SetCurrentServerID(chosen_->ID);
     sharedMgr<DataAnalysisMgr>().AfterLogin();
     setVisible(false);
+}
+
+void EnterGameView::refuse(std::string reason) {
+    // A guest must now choose after all, and so gets to see the login.
+    parent()->setVisible(true);
+    presenter().stopLoading();
+    ErrHandle::PopupTip({.content = std::move(reason)});
 }
 
 }  // namespace lantern

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/models/httpnet/CheckVersion.h"
 #include "app/models/httpnet/ServerMgr.h"
@@ -21,6 +22,7 @@ private:
     void choose(std::optional<ServerInfo> server);
     void checkVersion();
     void enterServer();
+    void refuse(std::string reason);
 
     std::optional<ServerInfo> chosen_;
     std::optional<CheckVersion> versionCheck_;

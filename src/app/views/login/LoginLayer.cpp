@@ -1,9 +1,12 @@
 #include "app/views/login/LoginLayer.h"
 
 #include "app/GameApp.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/RequestMainSceneData.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/DataLoadMgr.h"
 #include "app/models/httpnet/ServerMgr.h"
+#include "app/util/rules/i18n.h"
 #include "app/util/view/slides.h"
 #include "app/views/login/EnterGameView.h"
 #include "app/views/login/LoginAnimation.h"
@@ -21,6 +24,20 @@ void storeUserName() {
         settings.setString("username", std::to_string(runtime().clock.seconds()));
 }
 
+void logAccountIn() {
+    if (entersAsGuest())
+        device().native.GuestLogin();
+    else
+        device().native.Login();
+}
+
+void offerToAskAgain() {
+    ErrHandle::PopupTip({.content = i18n("tip_server_list_fail"),
+                         .callback = logAccountIn,
+                         .btnTitle = i18n("update_err_OK"),
+                         .hideCloseBtn = true});
+}
+
 }  // namespace
 
 void LoginLayer::setUp() {
@@ -31,6 +48,7 @@ void LoginLayer::setUp() {
     listen(sharedMgr<DataLoadMgr>(), [this](const DataLoadMgr::GAMEDATAREADY&) { loginCallBack(); });
     listen(gViewEvent(),
            [this](const ViewEventEnum::event_request_serverlist_success&) { showEnterGameView(); });
+    listen(sharedMgr<ServerMgr>(), [](const ServerMgr::ListFailed&) { offerToAskAgain(); });
     // The panel's slide blocks input on the running scene, so it waits until this one is.
     performWithDelay(0, [this] { startLogin(); });
 }
@@ -39,10 +57,8 @@ void LoginLayer::startLogin() {
     const gameStatusEnum status = global().gameStatus;
     if (status == gameStatusEnum::Reconnect || status == gameStatusEnum::Disconnect)
         showEnterGameView();
-    else if (entersAsGuest())
-        device().native.GuestLogin();
     else
-        device().native.Login();
+        logAccountIn();
 }
 
 void LoginLayer::showEnterGameView() {
@@ -54,7 +70,8 @@ void LoginLayer::showEnterGameView() {
 }
 
 void LoginLayer::loginCallBack() {
-    keep(loadAndEnterMainScene());
+    keep(loadMainTextures(Rounding::Down, [] { presenter().enterScene(SceneName::MainScene); }));
+    RequestMainSceneData();
     sharedMgr<DataAnalysisMgr>().NextDayLogin();
 }
 

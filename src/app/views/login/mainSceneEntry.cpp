@@ -1,6 +1,7 @@
 #include "app/views/login/mainSceneEntry.h"
 
-#include "app/logic/RequestMainSceneData.h"
+#include <utility>
+
 #include "app/models/Presenter.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/rules/i18n.h"
@@ -8,17 +9,16 @@
 
 namespace lantern {
 
-Subscription loadAndEnterMainScene() {
+Subscription loadMainTextures(Rounding percent, std::function<void()> finished) {
     presenter().startLoading(i18n("loading_texture"));
-    RequestMainSceneData();
 
-    const auto showProgress = [](int completed, int total) {
-        presenter().startLoading(fmt::format("{}{}%", i18n("tip_loading"), floorDiv(completed * 100, total)));
+    const auto showProgress = [percent](int completed, int total) {
+        const int shown = (completed * 100 + (percent == Rounding::Up ? total - 1 : 0)) / total;
+        presenter().startLoading(fmt::format("{}{}%", i18n("tip_loading"), shown));
     };
     return sharedMgr<ResLoadMgr>().setTexture(
         {TextureGroup::language, TextureGroup::main, TextureGroup::general},
-        {.finished = [] { presenter().enterScene(SceneName::MainScene); }, .progress = showProgress},
-        ResLoadMgr::Pace::AllAtOnce);
+        {.finished = std::move(finished), .progress = showProgress}, ResLoadMgr::Pace::AllAtOnce);
 }
 
 bool entersAsGuest() {
