@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/constant/ErrDefine.h"
@@ -33,6 +34,10 @@ constexpr std::array stores{
 /// Adding up an hour of seconds leaves a hair too much or too little; it must not cost or win a whole unit.
 constexpr double Rounding = 1e-4;
 
+/// A longer step means that the machine has slept. The client takes such a gap at one rate, whatever ended
+/// within it.
+constexpr Amount LongestEstimatedStep = 60;
+
 double amountOf(Player& player, int resourceID) {
     const auto* store = std::ranges::find(stores, resourceID, &Store::resourceID);
     return store == stores.end() ? 0 : (player.state<HarvestState>().*store->get)();
@@ -44,19 +49,34 @@ double grown(double amount, double perHour, Amount seconds, Amount capacity) {
     return std::clamp(changed, 0.0, std::max(amount, static_cast<double>(capacity)));
 }
 
-void workFields(Player& player, Amount seconds) {
+/// True when a store has just filled up.
+bool workFields(Player& player, Amount seconds) {
     const CityFigures figures = city::figures(player);
     const std::vector<IdPair> aediles = city::heroesAt(player, City_Position::Aediles);
     const auto& upkeep = city::hooks(player.world()).upkeep;
     auto& state = player.state<HarvestState>();
 
+    bool hasFilled = false;
     for (const Store& store : stores) {
         const int buildID = ResourceToBuild(store.resourceID);
         const double addition = additions::sum(player, BuildToAddition(buildID).value(), aediles);
         auto perHour = static_cast<double>(figures.hourlyOutput(buildID, addition));
         if (store.resourceID == objectCateID::FOOD && upkeep) perHour -= upkeep(player);
-        (state.*store.set)(grown((state.*store.get)(), perHour, seconds, figures.capacity(buildID)));
+
+        const Amount capacity = figures.capacity(buildID);
+        const double before = (state.*store.get)();
+        const double after = grown(before, perHour, seconds, capacity);
+        (state.*store.set)(after);
+        if (after > before && after == static_cast<double>(capacity)) hasFilled = true;
     }
+    return hasFilled;
+}
+
+void pushAmounts(Player& player, tutorial::CityDataListPB push = {}) {
+    auto& data = *push.add_citydatalist();
+    *data.mutable_cityid() = toMessage(city::id(player));
+    *data.mutable_cityresource() = amounts(player);
+    player.push(STC_UPDATE_CITY_RESOURCE_DATA, push);
 }
 
 void workGoldMine(Player& player, Amount seconds) {
@@ -98,7 +118,9 @@ void settle(Player& player, std::int64_t moment) {
     const Amount seconds = moment - state.settled_at();
     if (seconds <= 0) return;
     state.set_settled_at(moment);
-    workFields(player, seconds);
+    // The client's estimate runs past the capacity by its last step, and would offer what is not there.
+    const bool hasFilled = workFields(player, seconds);
+    if (hasFilled || seconds > LongestEstimatedStep) pushAmounts(player);
     workGoldMine(player, seconds);
     workShrine(player, seconds);
 }
@@ -119,11 +141,7 @@ void add(Player& player, const Amounts& changes) {
         gain.set_key(change->first);
         gain.set_value(change->second);
     }
-
-    auto& data = *push.add_citydatalist();
-    *data.mutable_cityid() = toMessage(city::id(player));
-    *data.mutable_cityresource() = amounts(player);
-    player.push(STC_UPDATE_CITY_RESOURCE_DATA, push);
+    pushAmounts(player, std::move(push));
 }
 
 tutorial::ResourceListPB amounts(Player& player) {

@@ -9,7 +9,7 @@
 #include "sandbox/Player.h"
 
 /// What a city's buildings yield and its troops eat. The client follows the five resources with its own
-/// estimate, so they are pushed only when something is gained or spent.
+/// estimate, so they are pushed only when something is gained or spent, or the estimate must have gone wrong.
 namespace lantern::sandbox::harvest {
 
 /// Lets everything grow up to `moment`, at the rates that hold now.

@@ -260,6 +260,22 @@ TEST_F(SandboxCityTest, FieldsYieldFromTheMomentTheyStandEvenWhileTheGameIsClose
     EXPECT_EQ(owned(WOOD), 202'000);
 }
 
+TEST_F(SandboxCityTest, TheEstimateIsPutRightAtAFullStoreAndAfterTheMachineHasSlept) {
+    enterGame(Start::Established);
+    const Amount capacity = BuildingLogic::GetResourceInfo(WOOD).TotalCapacity;
+    setOwned(WOOD, capacity - 1);
+    pass(5);
+    EXPECT_EQ(owned(WOOD), capacity);
+
+    constexpr int WoodBoostForADay = 42009;
+    server->withPlayers([](sandbox::Player& owner) { sandbox::buffs::grant(owner, WoodBoostForADay); });
+    setOwned(WOOD, 0);
+    clock.advance(30 * Hour);
+    pass(1);
+    EXPECT_LT(onServer(WOOD), capacity);
+    EXPECT_NEAR(owned(WOOD), onServer(WOOD), 1);
+}
+
 TEST_F(SandboxCityTest, TroopsEatTheFoodDownToNothing) {
     enterGame();
     sandbox::city::hooks(server->world()).upkeep = [](sandbox::Player&) { return 600.0; };

@@ -7,6 +7,7 @@
 #include "app/util/rules/platform.h"
 #include "platform/Device.h"
 #include "tests/support/SandboxTest.h"
+#include "tests/support/callsOf.h"
 
 namespace lantern {
 namespace {
@@ -20,14 +21,6 @@ protected:
     NativeTest() {
         enterGame(sandbox::Start::New, DevicePlatform::Android);
         sharedMgr<sdkmodule>();
-    }
-
-    /// The native calls that `action` makes.
-    static std::vector<std::string> callsOf(const std::function<void()>& action) {
-        const auto& calls = device().native.calls();
-        const auto before = std::ssize(calls);
-        action();
-        return {calls.begin() + before, calls.end()};
     }
 };
 

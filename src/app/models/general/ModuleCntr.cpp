@@ -16,6 +16,7 @@
 #include "app/models/recharge/RechargeMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 #include "app/models/world/WorldMapMgr.h"
 
@@ -39,6 +40,7 @@ void InitMgr() {
     sharedMgr<PrayMgr>();
     sharedMgr<WorldMapMgr>();
     sharedMgr<ArmyMgr>();
+    sharedMgr<TaskMgr>();
     sharedMgr<ShopMgr>();
     sharedMgr<RechargeMgr>();
 }
