@@ -13,10 +13,6 @@ namespace {
 
 using Effects = std::vector<BuffEffect>;
 
-struct Hooks {
-    std::vector<std::function<void(Player&)>> all;
-};
-
 std::vector<Job> held(Player& player) {
     return jobs::running(player, QueueType::NoDefineQue);
 }
@@ -91,14 +87,8 @@ tutorial::BuffPropertyListPB list(Player& player) {
     return message;
 }
 
-void onChange(World& world, std::function<void(Player&)> hook) {
-    world.service<Hooks>().all.push_back(std::move(hook));
-}
-
 void announce(Player& player) {
     player.push(STC_REQUEST_BUFF_PROPERTY_LIST_BACK, list(player));
-    for (const auto& hook : player.world().service<Hooks>().all)
-        hook(player);
 }
 
 }  // namespace lantern::sandbox::buffs

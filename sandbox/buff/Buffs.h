@@ -25,8 +25,6 @@ double sum(Player& player, int propertyID);
 std::optional<Amount> remaining(Player& player, int propertyID);
 tutorial::BuffPropertyListPB list(Player& player);
 
-/// For what changes with the buffs, such as a city's output: runs after each new list has been pushed.
-void onChange(World& world, std::function<void(Player&)> hook);
 void announce(Player& player);
 
 }  // namespace lantern::sandbox::buffs

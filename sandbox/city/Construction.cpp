@@ -14,6 +14,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Power.h"
+#include "sandbox/queue/Production.h"
 
 namespace lantern::sandbox::construction {
 namespace {
@@ -95,10 +96,7 @@ void cancelJob(Player& player, const Job& job) {
     else
         buildings::push(player, building, Change::CHANGE);
 
-    Amounts refund = job.paid;
-    for (auto& [resourceID, amount] : refund)
-        amount /= 2;
-    goods::give(player, refund);
+    production::refund(player, job);
 }
 
 void showShortenedJob(Player& player, const Job& job) {

@@ -54,11 +54,6 @@ protected:
             pass(static_cast<double>(job.timeInfo->remaining()));
     }
 
-    void setOwned(int objectID, Amount amount) {
-        server->withPlayers([&](sandbox::Player& owner) { sandbox::goods::set(owner, objectID, amount); });
-        settle();
-    }
-
     Amount onServer(int objectID) {
         sandbox::Player owner = player();
         return sandbox::goods::count(owner, objectID);

@@ -1,6 +1,7 @@
 #include "app/models/ViewEvents.h"
 #include "app/models/guide/GuideMgr.h"
 #include "protocol/globalcmd/Guide.h"
+#include "tests/guide/guideNotice.h"
 #include "tests/support/ScriptedTest.h"
 
 namespace lantern {
@@ -13,10 +14,7 @@ using testing::SizeIs;
 
 class GuideMgrTest : public ScriptedTest {
 protected:
-    void receiveState(guideID guide, bool isFinished) {
-        receiveText(STC_GUILD_UPDATE_STEP_BACK,
-                    fmt::format("stepstate {{ step: {} state: {} }}", static_cast<int>(guide), isFinished));
-    }
+    void receiveState(guideID guide, bool isFinished) { receive(guideNotice(guide, isFinished)); }
 
     GuideMgr& guides = sharedMgr<GuideMgr>();
 };

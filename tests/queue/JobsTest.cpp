@@ -2,7 +2,6 @@
 
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
-#include "sandbox/item/Goods.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
@@ -81,7 +80,7 @@ TEST_F(JobsTest, AJobRunsOnWhileTheGameIsClosedAndItsIdIsNeverReused) {
 
 TEST_F(JobsTest, SpeedUpsCutTheTimeAndABadOneCostsNothing) {
     const int timeID = start(150);
-    server->withPlayers([](sandbox::Player& player) { sandbox::goods::set(player, MinuteSpeedUp, 4); });
+    setOwned(MinuteSpeedUp, 4);
 
     speedUp(timeID, MinuteSpeedUp, 5);
     speedUp(timeID, MinuteSpeedUp, -1);

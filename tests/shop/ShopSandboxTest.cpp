@@ -2,7 +2,6 @@
 #include "app/logic/shop/ShopLogic.h"
 #include "app/logic/vip/VipLogic.h"
 #include "app/models/shop/ShopMgr.h"
-#include "sandbox/item/Goods.h"
 #include "sandbox/queue/Jobs.h"
 #include "sandbox/shop/Shops.h"
 #include "tests/support/SandboxTest.h"
@@ -49,11 +48,6 @@ protected:
         clock.advance(static_cast<double>(seconds));
         pass(1);
     }
-
-    void hold(int objectID, Amount count) {
-        server->withPlayers([=](sandbox::Player& owner) { sandbox::goods::set(owner, objectID, count); });
-        settle();
-    }
 };
 
 TEST_F(ShopSandboxTest, AllButTheRevengeShopsAreOpen) {
@@ -63,7 +57,7 @@ TEST_F(ShopSandboxTest, AllButTheRevengeShopsAreOpen) {
         EXPECT_EQ(shop.getShopOpen(), managerID < PVPLOST_SHOP_ITEM) << managerID;
     EXPECT_GT(shops().GetShopOpenLastTime(SHOP_ITEM), 3650 * Day);
 
-    hold(90003, 1);
+    setOwned(90003, 1);
     const ShopLogic::ResourceSources food = ShopLogic::GetShopItemsByCateID(FOOD);
     ASSERT_EQ(food.forSale.size(), 5);
     EXPECT_EQ(food.forSale.front().shopid(), FoodPackGood);
@@ -73,8 +67,8 @@ TEST_F(ShopSandboxTest, AllButTheRevengeShopsAreOpen) {
 
 TEST_F(ShopSandboxTest, APurchaseIsChargedAndARefusedOneChangesNothing) {
     const auto& events = record<ShopEvent>(shops());
-    hold(GOLD, 2100);
-    hold(41004, 0);
+    setOwned(GOLD, 2100);
+    setOwned(41004, 0);
     EXPECT_EQ(buy(DayOfVipGood, 2), Err_None);
     EXPECT_EQ(ShopLogic::GetOwnStateInfo(DayOfVipGood).value().Count, 2);
 
@@ -91,7 +85,7 @@ TEST_F(ShopSandboxTest, APurchaseIsChargedAndARefusedOneChangesNothing) {
 TEST_F(ShopSandboxTest, BoughtVipGivesTheRightsOfItsLevelUntilItRunsOut) {
     using enum Vip_cate;
     constexpr int TroopAttack = 432;
-    hold(VIP_LV, 7);
+    setOwned(VIP_LV, 7);
     EXPECT_FALSE(VipLogic::IsCanAutoCompleteTask(DailyQuestAutoComplete));
 
     const Amount inBag = owned(41004);
@@ -101,23 +95,23 @@ TEST_F(ShopSandboxTest, BoughtVipGivesTheRightsOfItsLevelUntilItRunsOut) {
     EXPECT_FALSE(VipLogic::IsCanAutoCompleteTask(AllianceQuestAutoComplete));
     EXPECT_EQ(VipLogic::GetVipAddition(TroopAttack), 0);
 
-    hold(VIP_LV, 10);
+    setOwned(VIP_LV, 10);
     EXPECT_EQ(VipLogic::GetVipAddition(TroopAttack), 0.15);
     EXPECT_EQ(VipLogic::GetBuildingSpeedUpTime(), 1800);
     skip(Day);
     EXPECT_EQ(VipLogic::GetBuildingSpeedUpTime(), 300);
 
-    hold(VIP_LV, 2);
-    hold(VIP_EXP, 50);
+    setOwned(VIP_LV, 2);
+    setOwned(VIP_EXP, 50);
     EXPECT_EQ(VipLogic::totalExp(), 151);
 }
 
 TEST_F(ShopSandboxTest, AFullStoreStopsOnlyThePackThatWouldBeUsed) {
-    hold(FOOD, 0);
+    setOwned(FOOD, 0);
     EXPECT_EQ(buy(FoodPackGood, 1, true), Err_None);
     EXPECT_GT(owned(FOOD), 0);
 
-    hold(FOOD, 1'000'000'000);
+    setOwned(FOOD, 1'000'000'000);
     const Amount gold = owned(GOLD);
     buy(FoodPackGood, 1, true);
     EXPECT_EQ(screen.tips.size(), 1);
@@ -144,7 +138,7 @@ TEST_F(ShopSandboxTest, BoughtSpeedUpsGoStraightIntoTheJob) {
 
 TEST_F(ShopSandboxTest, GiftsAreClaimedOnceAndTheGoblinsRestockDaily) {
     constexpr int GiftOfLevel15 = 125014;
-    hold(GOLD, 60'000);
+    setOwned(GOLD, 60'000);
     EXPECT_EQ(buy(GiftOfLevel15), Err_None);
     EXPECT_EQ(buy(GiftOfLevel15 + 1), Err_COND_NOT_ENOUGH);
     EXPECT_EQ(buy(GoblinHoardGood, 5), Err_None);

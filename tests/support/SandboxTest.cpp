@@ -5,6 +5,7 @@
 
 #include "app/models/general/GameTop.h"
 #include "platform/Device.h"
+#include "sandbox/item/Goods.h"
 
 namespace lantern {
 
@@ -49,6 +50,11 @@ void SandboxTest::pass(double seconds) {
         runtime().timers.advance(step);
         settle();
     }
+}
+
+void SandboxTest::setOwned(int objectID, Amount amount) {
+    server->withPlayers([=](sandbox::Player& owner) { sandbox::goods::set(owner, objectID, amount); });
+    settle();
 }
 
 sandbox::Player SandboxTest::player() {

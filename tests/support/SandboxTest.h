@@ -21,6 +21,9 @@ protected:
     /// Lets time pass, a second at a time for short spans and in longer strides for long ones.
     void pass(double seconds);
 
+    /// Sets on the server how much of something the player has, and lets the news arrive.
+    void setOwned(int objectID, Amount amount);
+
     /// The sandbox's view of the player who is logged in. Change it only inside `server->withPlayers`.
     sandbox::Player player();
 

@@ -3,7 +3,6 @@
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/item/BagMgr.h"
 #include "app/models/task/TaskMgr.h"
-#include "sandbox/item/Goods.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
@@ -54,7 +53,7 @@ TEST_F(TaskSandboxTest, QuestsLastUntilTheirRenewalAndTheChestRipens) {
 TEST_F(TaskSandboxTest, VipSevenCompletesDailyQuestsButNotThoseOfTheAlliance) {
     constexpr int VipForADay = 41004;
     enterGame();
-    server->withPlayers([](sandbox::Player& lord) { sandbox::goods::set(lord, VIP_LV, 7); });
+    setOwned(VIP_LV, 7);
     server->give(VipForADay, 1);
     settle();
     EXPECT_TRUE(first(DAILY_TASK).is(TaskStates::CanStart));

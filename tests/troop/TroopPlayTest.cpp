@@ -6,7 +6,6 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/troop/BarracksMgr.h"
-#include "sandbox/item/Goods.h"
 #include "sandbox/troop/Troops.h"
 #include "tests/support/SandboxTest.h"
 
@@ -92,8 +91,7 @@ TEST_F(TroopPlay, JobsOutliveARestartAndEndWhileAway) {
 
 TEST_F(TroopPlay, GoldTrainsAtOnceBesideARunningJobWhichCancelsForHalf) {
     train(guard, 100);
-    server->withPlayers([](sandbox::Player& self) { sandbox::goods::set(self, ORE, 10); });
-    settle();
+    setOwned(ORE, 10);
     const Amount idle = barracks().GetIdleTroopCount(guard);
     const Amount gold = owned(GOLD);
     const Amount price = BarracksLogic::IsCanProductTroop(guard, 50).InstantCraft;

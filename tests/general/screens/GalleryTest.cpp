@@ -1,5 +1,5 @@
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/objectCateID.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/LoadingBar/LoadingBarCommon.h"
 #include "app/views/LoadingBar/LoadingBarVip.h"
@@ -34,17 +34,13 @@ namespace {
 constexpr int item = 98001;
 constexpr int gem = 75500;
 
-std::string nameOf(int objectID) {
-    return lookup<DescriptionLT>().GetName(objectID);
-}
-
 void addBars(UIListView& page) {
     const TimeInfo time = makeTimeInfo({});
     time->set_remaining(761);
     time->set_interval(2000);
     page.addRow<LoadingBarVip>().refreshView(40, "400/1,000");
     page.addRow<LoadingBarCommon>("loadingbar_hero_exp.json").refreshView(100, "90/90");
-    page.addRow<LoadingBarWithTip>(LoadingBarWithTip::Options{"3/30", Size(560, 40), nameOf(item)})
+    page.addRow<LoadingBarWithTip>(LoadingBarWithTip::Options{"3/30", Size(560, 40), objectName(item)})
         .setLBPercent(10);
     page.addRow<TimeLoadingBarBase>(
         TimeLoadingBarBase::Options{.timeInfo = time, .lbType = BarKind::round_edge});
@@ -57,15 +53,16 @@ void addBars(UIListView& page) {
         entry.timeInfo = makeTimeInfo(*time);
         entry.timeInfo->set_queuecate(int(type));
         entry.timeInfo->set_remaining(type == QueueType::BuildingProQue ? 30 : 200 * int(type));
-        entry.Desc = {i18n("lab_queue_upgrade_desc", {{"name", nameOf(20000 + int(type))}, {"level", 12}})};
+        entry.Desc = {
+            i18n("lab_queue_upgrade_desc", {{"name", objectName(20000 + int(type))}, {"level", 12}})};
         page.addRow<TimeLBMainWidget>(entry, nullptr);
     }
 }
 
 void addTabsAndMenu(UIListView& page) {
-    const TabBar::Titles titles{nameOf(objectCateID::FOOD), nameOf(objectCateID::WOOD),
-                                i18n("btn_title_speedup"), nameOf(objectCateID::ORE),
-                                nameOf(objectCateID::GOLD)};
+    const TabBar::Titles titles{objectName(objectCateID::FOOD), objectName(objectCateID::WOOD),
+                                i18n("btn_title_speedup"), objectName(objectCateID::ORE),
+                                objectName(objectCateID::GOLD)};
     auto& three = page.addRow<TabBarThreeBtnLayer>();
     three.setTitle(titles);
     three.setNotice2(5);
@@ -73,13 +70,13 @@ void addTabsAndMenu(UIListView& page) {
     auto& five = page.addRow<TabBarFiveBtnLayer>();
     five.setTitle(titles);
     five.showSelected(3);
-    page.addRow<MenuCell>(MenuItem{nameOf(item), "icon_quest.png"}, 600).setBadgeCount(120);
+    page.addRow<MenuCell>(MenuItem{objectName(item), "icon_quest.png"}, 600).setBadgeCount(120);
     page.addRow<BtnMoreInfoWidget>(nullptr, Size(600, 64));
 }
 
 void addTextsAndObjects(UIListView& page) {
     const std::string text = i18n("tip_cancle_content");
-    page.addRow<SubTitleWidget>(nameOf(item));
+    page.addRow<SubTitleWidget>(objectName(item));
     page.addRow<DescriptionWidget>(DescriptionWidget::Options{580, text});
     page.addRow<LabelDescriptionLayer>(text);
     page.addRow<StarTextWidget>(StarTextWidget::Options{{520, 60}, {text}});
@@ -96,9 +93,9 @@ void addTextsAndObjects(UIListView& page) {
     page.addRow<ObjectInfoSimpleView>(item);
     page.addRow<ObjectStateView>(gem, false);
     page.addRow<SingleCell>(SingleCell::Data{item, text, "1,200", true});
-    page.addRow<RewardListWidget>(RewardListWidget::Options{.title = nameOf(gem),
+    page.addRow<RewardListWidget>(RewardListWidget::Options{.title = objectName(gem),
                                                             .listener = [](auto&, auto&) {},
-                                                            .list = {nameOf(item), text},
+                                                            .list = {objectName(item), text},
                                                             .status = RewardListWidget::Status::Claimable});
 }
 

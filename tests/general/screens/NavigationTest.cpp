@@ -6,7 +6,6 @@
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "sandbox/item/Goods.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -164,7 +163,7 @@ using NavigationBarTest = SandboxScreenTest;
 
 TEST_F(NavigationBarTest, FollowsTheGoldAlsoWhileNoScreenIsOpen) {
     enterGame();
-    server->withPlayers([](sandbox::Player& owner) { sandbox::goods::set(owner, objectCateID::GOLD, 2450); });
+    setOwned(objectCateID::GOLD, 2450);
     play(3);
     pushScreen<SimpleControllerBase>()->setTitle("Items");
     EXPECT_EQ(textOf("lab_gold"), "2,450");

@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "protocol/globalcmd/Guide.h"
+#include "tests/guide/guideNotice.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -27,8 +28,7 @@ protected:
 
     void finish(guideID guide) {
         sharedMgr<GuideMgr>();
-        receiveText(STC_GUILD_UPDATE_STEP_BACK,
-                    fmt::format("stepstate {{ step: {} state: true }}", static_cast<int>(guide)));
+        receive(guideNotice(guide));
     }
 
     UIPushButton& addButton(const std::string& name, Vec2 position = {320, 600}) {

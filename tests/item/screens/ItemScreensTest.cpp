@@ -6,12 +6,12 @@
 #include "app/models/item/BagMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/WindowView/WindowBase.h"
 #include "app/views/item/ItemsCell.h"
 #include "app/views/item/itemCounts.h"
 #include "framework/ui/UIListViewEx.h"
 #include "sandbox/buff/Buffs.h"
-#include "sandbox/item/Goods.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -41,13 +41,8 @@ protected:
         play(1);
     }
 
-    void own(int objectID, Amount count) {
-        server->withPlayers([=](sandbox::Player& owner) { sandbox::goods::set(owner, objectID, count); });
-        play(0.2);
-    }
-
     void startBuff(int itemID) {
-        own(itemID, 1);
+        setOwned(itemID, 1);
         sharedMgr<BagMgr>().UseGood(itemID);
         play(0.2);
     }
@@ -62,7 +57,7 @@ protected:
 };
 
 TEST_F(ItemScreensTest, TheShopFillsWhenItsGoodsArriveAndSellsIntoTheBag) {
-    own(DayOfVip, 0);
+    setOwned(DayOfVip, 0);
     open(ShopBagRoute{});
     EXPECT_FALSE(shows("row_120000"));
     loadShops();
@@ -80,13 +75,13 @@ TEST_F(ItemScreensTest, ThePickerOffersWhatGoldPaysForAndAHundredAtMost) {
     loadShops();
     open(ShopBagRoute{});
     for (const auto& [gold, offer] : {std::pair{749, "1/2"}, {1'000'000, "1/100"}}) {
-        own(GOLD, gold);
+        setOwned(GOLD, gold);
         tap("row_120000/btn_buy");
         EXPECT_EQ(pickerCount(), offer);
         pressBack();
     }
 
-    own(GOLD, 249);
+    setOwned(GOLD, 249);
     tap("row_120000/btn_buy");
     EXPECT_TRUE(shows("@tip_errdefine_2200"));
     EXPECT_FALSE(shows("slider_train_num"));
@@ -99,7 +94,7 @@ TEST_F(ItemScreensTest, AGoodWithoutAPriceIsNotSold) {
 }
 
 TEST_F(ItemScreensTest, ABagRowListsAPackagesContentsAndGoesWithItsLastPiece) {
-    own(AllianceGift, 2);
+    setOwned(AllianceGift, 2);
     openBag();
     tap("@items_type_treasure");
     EXPECT_TRUE(shows("row_99000/lab_num#4"));
@@ -140,7 +135,7 @@ TEST_F(ItemScreensTest, OnlyABuffThatWouldBeLostIsAskedAbout) {
          {Case{AttackBoost, true, true}, {PeaceShield, true, false}, {SecondBuilder, false, false}}) {
         SCOPED_TRACE(each.itemID);
         startBuff(each.itemID);
-        own(each.itemID, 1);
+        setOwned(each.itemID, 1);
         auto& row = currentScene().add<ItemsCell>();
         row.setData({.objID = each.itemID, .asksBeforeReplacing = each.asksBeforeReplacing});
         tap("btn_use");
@@ -156,7 +151,7 @@ TEST_F(ItemScreensTest, OnlyABuffThatWouldBeLostIsAskedAbout) {
 }
 
 TEST_F(ItemScreensTest, AnItemThatNamesAPageIsNotSpent) {
-    own(SpecialItem::HERO_REVIVE, 1);
+    setOwned(SpecialItem::HERO_REVIVE, 1);
     currentScene().add<ItemsCell>().setData({.objID = SpecialItem::HERO_REVIVE});
     tap("btn_use");
     EXPECT_EQ(ownedCount(SpecialItem::HERO_REVIVE), 1);
@@ -170,7 +165,7 @@ TEST_F(ItemScreensTest, RenameCardsAndTheChosenTeleportOpenAWindowAndAreNotSpent
                                         {CITY_CHANGE_NAME, "btn_certain"},
                                         {SENIOR_PORTIAL, "lab_window_title"}}) {
         SCOPED_TRACE(itemID);
-        own(itemID, 1);
+        setOwned(itemID, 1);
         row.setData({.objID = itemID});
         tap("btn_use");
         EXPECT_TRUE(shows(shown));

@@ -6,6 +6,7 @@
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/main/MainBottomLayer.h"
 #include "app/views/main/MainEvents.h"
+#include "app/views/world/WorldView.h"
 #include "tests/main/screens/MainScreenTest.h"
 
 namespace lantern {

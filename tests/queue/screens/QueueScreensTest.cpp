@@ -4,7 +4,6 @@
 #include "app/controllers/general/SimpleControllerBase.h"
 #include "app/logic/vip/VipLogic.h"
 #include "app/models/shop/ShopMgr.h"
-#include "sandbox/item/Goods.h"
 #include "tests/support/PretendedJobs.h"
 #include "tests/support/screens/ScreenTest.h"
 
@@ -25,12 +24,7 @@ protected:
         enterGame();
         sharedMgr<ShopMgr>().ReqShopInfo(objectCateID::SHOP_ITEM);
         for (const int item : {MinuteItem, UnsoldItem, 46002, 46003})
-            own(item, 0);
-    }
-
-    void own(int objectID, Amount count) {
-        server->withPlayers([&](sandbox::Player& player) { sandbox::goods::set(player, objectID, count); });
-        settle();
+            setOwned(item, 0);
     }
 
     TimeInfo speedUp(QueueType queueType, Amount seconds) {
@@ -53,8 +47,8 @@ TEST_F(QueueScreensTest, ThePickerOffersNoMoreThanIsNeededOwnedOrAffordable) {
     const Case cases[] = {{150, 7, 0, "1/3"},  {300 * 60, 1000, 0, "1/300"}, {2000 * 60, 1000, 0, "1/100"},
                           {480, 0, 27, "1/5"}, {480, 0, 500, "1/8"},         {2000 * 60, 0, 9000, "1/100"}};
     for (const auto& [seconds, owned, gold, most] : cases) {
-        own(MinuteItem, owned);
-        own(objectCateID::GOLD, gold);
+        setOwned(MinuteItem, owned);
+        setOwned(objectCateID::GOLD, gold);
         const TimeInfo time = speedUp(TechProQue, seconds);
         tap(minuteRow + (owned > 0 ? "/btn_use" : "/btn_buy"));
         EXPECT_EQ(textOf("lab_num"), most);
@@ -67,21 +61,21 @@ TEST_F(QueueScreensTest, ThePickerOffersNoMoreThanIsNeededOwnedOrAffordable) {
 }
 
 TEST_F(QueueScreensTest, WithoutGoldForOneItemThePlayerIsToldSo) {
-    own(objectCateID::GOLD, 4);
+    setOwned(objectCateID::GOLD, 4);
     speedUp(TechProQue, 600);
     tap(minuteRow + "/btn_buy");
     EXPECT_TRUE(shows("@tip_errdefine_2200"));
 }
 
 TEST_F(QueueScreensTest, RowsFollowTheBag) {
-    own(UnsoldItem, 2);
-    own(MinuteItem, 1);
+    setOwned(UnsoldItem, 2);
+    setOwned(MinuteItem, 1);
     speedUp(TechProQue, 600);
     EXPECT_TRUE(shows("row_46001/btn_use"));
     EXPECT_FALSE(shows("row_free"));
 
-    own(UnsoldItem, 0);
-    own(MinuteItem, 0);
+    setOwned(UnsoldItem, 0);
+    setOwned(MinuteItem, 0);
     play(0.5);
     EXPECT_FALSE(shows("row_46001"));
     EXPECT_TRUE(shows(minuteRow + "/btn_buy"));

@@ -8,6 +8,7 @@
 #include "protocol/globalcmd/Guide.h"
 #include "protocol/globalcmd/Technology.h"
 #include "protocol/globalcmd/TimeUpdate.h"
+#include "tests/guide/guideNotice.h"
 #include "tests/support/screens/ScreenTest.h"
 #include "tests/troop/ScriptedTown.h"
 
@@ -35,9 +36,7 @@ protected:
     }
 
     void setGuideFinished(bool isFinished) {
-        receiveText(STC_GUILD_UPDATE_STEP_BACK,
-                    fmt::format("stepstate {{ step: {} state: {} }}",
-                                static_cast<int>(guideID::op_ResearchTechnology), isFinished));
+        receive(guideNotice(guideID::op_ResearchTechnology, isFinished));
     }
 
     void receiveStock(Amount each) {

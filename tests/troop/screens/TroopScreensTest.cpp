@@ -7,6 +7,7 @@
 #include "app/views/troop/TroopTrainLayer.h"
 #include "protocol/globalcmd/Guide.h"
 #include "protocol/globalcmd/Troop.h"
+#include "tests/guide/guideNotice.h"
 #include "tests/support/screens/ScreenTest.h"
 #include "tests/troop/ScriptedTown.h"
 
@@ -54,8 +55,7 @@ protected:
 
     /// Past the tutorial, whose dialogue would cover the screen.
     void openBarracks() {
-        receiveText(STC_GUILD_UPDATE_STEP_BACK,
-                    fmt::format("stepstate {{ step: {} state: true }}", int(guideID::op_ProductTroop)));
+        receive(guideNotice(guideID::op_ProductTroop));
         openBuildingLayerByObjID(Build_Barrack);
     }
 

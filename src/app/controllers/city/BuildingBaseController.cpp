@@ -7,8 +7,9 @@
 #include "app/logic/ErrHandle.h"
 #include "app/logic/queue/QueueLogic.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/city/BuildingJobPanel.h"
 #include "app/views/city/DestroyOrDeconstructWindow.h"
 #include "app/views/city/buildingPortrait.h"
@@ -24,7 +25,7 @@ BuildingBaseController::BuildingBaseController(IdPair building, std::string_view
     job_ = &header_->widget("panel_upgrading").add<BuildingJobPanel>(building);
 
     const int type = building.ObjectID;
-    setTitle(lookup<DescriptionLT>().GetName(type));
+    setTitle(objectName(type));
     header_->label("lab_upgrade_tip").setText(lookup<DescriptionLT>().GetTip(type));
 
     onClick(header_->button("btn_deconstruct"), [this] { btnDeconstructCallback(); });
@@ -35,9 +36,7 @@ BuildingBaseController::BuildingBaseController(IdPair building, std::string_view
 
 void BuildingBaseController::viewDidLoad() {
     listen(sharedMgr<CityMgr>(), [this](const BuildingEvent& event) { onBuildingEvent(event); });
-    listen(sharedMgr<TimeQueueMgr>(), [this](const QueueEvent& event) {
-        if (event.queueType == QueueType::BuildingProQue) checkTimeQueue();
-    });
+    keep(followQueue(QueueType::BuildingProQue, [this] { checkTimeQueue(); }));
 }
 
 void BuildingBaseController::onEnter() {
@@ -46,8 +45,7 @@ void BuildingBaseController::onEnter() {
 }
 
 const BuildingItem* BuildingBaseController::building() const {
-    const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem();
-    return city ? city->GetBuilding(building_) : nullptr;
+    return ownedBuilding(building_);
 }
 
 int BuildingBaseController::buildingLevel() const {

@@ -1,11 +1,11 @@
 #include "app/controllers/city/BuildingBuildViewController.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/models/city/CityMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/views/city/buildingPortrait.h"
 
 namespace lantern {
@@ -13,7 +13,7 @@ namespace lantern {
 BuildingBuildViewController::BuildingBuildViewController(const BuildingBuildRoute& route)
     : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Building, {route.buildID}),
       plotTag_(route.plotTag) {
-    setTitle(lookup<DescriptionLT>().GetName(route.buildID));
+    setTitle(objectName(route.buildID));
     showBuildingPortrait(*this, route.buildID, 0);
 }
 

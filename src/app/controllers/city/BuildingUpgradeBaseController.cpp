@@ -1,18 +1,18 @@
 #include "app/controllers/city/BuildingUpgradeBaseController.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/cityResources.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/info/InfoScreens.h"
 #include "app/logic/city/BuildingLogic.h"
 #include "app/logic/research/TechnologyLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/item/BagMgr.h"
-#include "app/models/player/PlayerMgr.h"
-#include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/city/ResourceRewardLayer.h"
 #include "app/views/city/buildingPortrait.h"
 
@@ -67,7 +67,7 @@ BuildingUpgradeBaseController::BuildingUpgradeBaseController(BuildingUpgradeBase
     : UIViewController("upgrade_title_common.json"), base_type_(kind), subject_(subject) {
     resourceRewardLayer_ = std::make_unique<ResourceRewardLayer>(
         list("scroll_view"), ResourceRewardLayer::Subject{
-                                 .description = lookup<DescriptionLT>().GetDes(subject.ObjectID),
+                                 .description = objectDescription(subject.ObjectID),
                                  .isResearch = isResearch(),
                                  .openMoreInformation = [this] { openMoreInformation(); },
                              });
@@ -92,15 +92,12 @@ void BuildingUpgradeBaseController::viewDidLoad() {
 
 void BuildingUpgradeBaseController::followRequirements() {
     for (const int resourceID : cityResources) {
-        keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(
-            resourceID, 0, [this](const GoodsEvent&) { refreshUpgradeBtn(); }));
+        keep(followAmount(resourceID, [this] { refreshUpgradeBtn(); }));
     }
     listen(sharedMgr<BagMgr>(), [this](const BagEvent&) { refreshUpgradeBtn(); });
     listen(sharedMgr<CityMgr>(), [this](const BuildingEvent&) { refreshUpgradeBtn(); });
-    listen(sharedMgr<TimeQueueMgr>(), [this](const QueueEvent& event) {
-        const QueueType ownQueue = isResearch() ? QueueType::TechProQue : QueueType::BuildingProQue;
-        if (event.queueType == ownQueue) refreshUpgradeBtn();
-    });
+    const QueueType ownQueue = isResearch() ? QueueType::TechProQue : QueueType::BuildingProQue;
+    keep(followQueue(ownQueue, [this] { refreshUpgradeBtn(); }));
 }
 
 void BuildingUpgradeBaseController::onEnter() {
@@ -142,7 +139,7 @@ void BuildingUpgradeBaseController::openMoreInformation() const {
     else if (base_type_ == BuildingUpgradeBaseEnum::Building)
         openScreen(BuildingInfoRoute{subject_.ObjectID});
     else
-        openScreen(BuildingInfoRoute{subject_.ObjectID, subject_.PrivateID});
+        openBuildingInfo(subject_);
 }
 
 }  // namespace lantern

@@ -4,6 +4,7 @@
 #include "app/logic/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/city/buildingPortrait.h"
 
 namespace lantern {
@@ -43,8 +44,7 @@ void BuildingUpgradeViewController::upgradeJumpTo() {
 }
 
 int BuildingUpgradeViewController::level() const {
-    const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem();
-    const BuildingItem* building = city ? city->GetBuilding(subject()) : nullptr;
+    const BuildingItem* building = ownedBuilding(subject());
     return building ? building->lv() : 0;
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/config/buildingdata/CityPlots.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/CityScreens.h"
@@ -12,6 +11,7 @@
 #include "app/logic/city/BuildingLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/city/BuildingDrum.h"
@@ -62,8 +62,8 @@ void NewBuildingListViewController::viewDidDisappear() {
 
 void NewBuildingListViewController::offer(int buildID) {
     buildID_ = buildID;
-    label("lab_name").setText(lookup<DescriptionLT>().GetName(buildID));
-    label("lab_desc").setText(lookup<DescriptionLT>().GetDes(buildID));
+    label("lab_name").setText(objectName(buildID));
+    label("lab_desc").setText(objectDescription(buildID));
     showTerms();
     playSoundDeffect(Sound::BUILDING_CHANGE);
     gViewEvent().dispatch(ViewEventEnum::event_build_preview{buildID, plotTag_});

@@ -1,8 +1,7 @@
 #include "app/controllers/city/PlainBuildingController.h"
 
 #include "app/config/general/DescriptionLT.h"
-#include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/info/InfoScreens.h"
+#include "app/controllers/city/buildingJumps.h"
 #include "app/models/ModuleMgr.h"
 #include "app/views/city/buildingPortrait.h"
 
@@ -11,9 +10,7 @@ namespace lantern {
 PlainBuildingController::PlainBuildingController(IdPair building)
     : BuildingBaseController(building, "building_plain.json") {
     label("lab_details").setText(lookup<DescriptionLT>().GetMoreInfo(building.ObjectID));
-    onClick(button("button_more"), [building] {
-        openScreen(BuildingInfoRoute{building.ObjectID, building.PrivateID});
-    });
+    onClick(button("button_more"), [building] { openBuildingInfo(building); });
 }
 
 void PlainBuildingController::refreshView() {

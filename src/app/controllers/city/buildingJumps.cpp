@@ -7,9 +7,13 @@
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/CityScreens.h"
+#include "app/controllers/info/InfoScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/util/rules/descriptions.h"
+#include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
+#include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/city/CityViewEvents.h"
 #include "base/Log.h"
 
@@ -55,6 +59,16 @@ const Jump* findJump(int buildID) {
 bool openBuildingScreen(IdPair building) {
     const Jump* jump = findJump(building.ObjectID);
     return jump && (jump->openOwnScreen(building) || openScreen(BuildingBaseRoute{building}));
+}
+
+void openBuildingInfo(IdPair building) {
+    openScreen(BuildingInfoRoute{building.ObjectID, building.PrivateID});
+}
+
+void noBuildPopWindow(int buildingType) {
+    const std::string name = objectName(buildingType);
+    openWindow<SimpleTipWindow>(
+        {.title = i18n("tip_default_title"), .content = i18n("no_building_content", {{"name", name}})});
 }
 
 void openBuildingLayerByObjID(int buildID, bool openWithout) {

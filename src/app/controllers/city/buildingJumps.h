@@ -8,6 +8,10 @@ namespace lantern {
 
 /// Pushes the screen of this very building. False when nothing was opened.
 bool openBuildingScreen(IdPair building);
+/// Opens the window on what the type gives at each level, with this building's level marked.
+void openBuildingInfo(IdPair building);
+/// Tells the player that the city has no building of this type.
+void noBuildPopWindow(int buildingType);
 
 /// Pushes the screen of the city's highest building of a type. Without one it tells the player so, unless
 /// `openWithout` is set.

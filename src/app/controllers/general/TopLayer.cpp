@@ -5,8 +5,8 @@
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/Presenter.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/util/view/effects.h"
+#include "app/util/view/holdings.h"
 #include "app/views/general/NumJump.h"
 #include "engine/Engine.h"
 
@@ -18,10 +18,6 @@ constexpr double pulseScale = 1.3;
 constexpr double pulseSeconds = 0.5;
 constexpr double counterScale = 0.8;
 
-Amount ownedGold() {
-    return sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD);
-}
-
 }  // namespace
 
 TopLayer::TopLayer(UINavigationController& navigationController)
@@ -30,8 +26,7 @@ TopLayer::TopLayer(UINavigationController& navigationController)
     onClick(button("btn_return"), [this] { backButtonCallback(); });
     onClick(button("btn_recharge"), [] { presenter().openRecharge(); });
 
-    keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(objectCateID::GOLD, 0,
-                                                         [this](const GoodsEvent&) { refreshGold(); }));
+    keep(followAmount(objectCateID::GOLD, [this] { refreshGold(); }));
     listen(gViewEvent(), [this](const ViewEventEnum::event_huodejinbi_tiaodong&) { showGoldAction(); });
     addGoldCounter();
 }

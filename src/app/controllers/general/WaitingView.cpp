@@ -1,6 +1,7 @@
 #include "app/controllers/general/WaitingView.h"
 
 #include "app/models/ModuleMgr.h"
+#include "app/util/view/effects.h"
 #include "app/util/view/scene.h"
 #include "engine/Action.h"
 #include "engine/Engine.h"
@@ -11,7 +12,7 @@ namespace lantern {
 namespace {
 
 constexpr double spinnerScale = 0.5;
-constexpr double degreesPerSecond = 300;
+constexpr double turnSeconds = 1.2;
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void WaitingView::spinAt(Vec2 screenPoint) {
     spinner.setName("img_waiting");
     spinner.setScale(spinnerScale);
     spinner.setPosition(screenPoint);
-    spinner.runAction(forever(rotateBy(1, degreesPerSecond)));
+    spin(spinner, turnSeconds);
 }
 
 void WaitingView::onCleanup() {

@@ -8,6 +8,7 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/generalUtil.h"
 #include "app/util/view/input.h"
+#include "app/util/view/palette.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/WindowEvents.h"
@@ -175,13 +176,13 @@ void GuideDirector::run(GuideStep step, const GuideStepType::Shade& shade) {
 }
 
 void GuideDirector::run(GuideStep, const GuideStepType::Delay& delay) {
-    const auto layer = make<ColorLayer>(GuideShade::dimming);
+    const auto layer = make<ColorLayer>(palette::dimming);
     layer->after(delay.time, [this] { doNextStep(); });
     showLayer(layer);
 }
 
 void GuideDirector::run(GuideStep step, const GuideStepType::Wait&) {
-    const auto layer = make<ColorLayer>(GuideShade::dimming);
+    const auto layer = make<ColorLayer>(palette::dimming);
     layer->listen(progress(), [this, step](const GuideFinishEvent& event) {
         if (event.guide == step.guide) doNextStep();
     });

@@ -1,8 +1,7 @@
-#include "app/config/general/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/info/InfoScreens.h"
 #include "app/logic/info/MoreInfoLogic.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/info/MoreInformation.h"
 
@@ -12,11 +11,11 @@ void addInfoRoutes(ScreenRegistry& registry) {
     registry.add<BuildingInfoRoute>([](const BuildingInfoRoute& route) {
         const MoreInfoData info = MoreInfoLogic::GetMoreInfo(route.ObjectID, route.PrivateID);
         const bool hasTable = !info.front().tbData.empty();
-        return make<MoreInformation>(lookup<DescriptionLT>().GetName(route.ObjectID), info,
+        return make<MoreInformation>(objectName(route.ObjectID), info,
                                      hasTable ? WindowType::Large : WindowType::MostSmall);
     });
     registry.add<TechnologyInfoRoute>([](const TechnologyInfoRoute& route) {
-        return make<MoreInformation>(lookup<DescriptionLT>().GetName(route.ObjectID),
+        return make<MoreInformation>(objectName(route.ObjectID),
                                      MoreInfoLogic::GetTechnologyMoreInfo(route.ObjectID));
     });
     registry.add<HeroInfoRoute>([](const HeroInfoRoute& route) {

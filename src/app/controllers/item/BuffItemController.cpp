@@ -6,9 +6,9 @@
 #include "app/config/shop/ShopLT.h"
 #include "app/models/item/BagMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/util/view/holdings.h"
 #include "app/views/item/ItemRow.h"
 #include "app/views/item/buffPrompts.h"
-#include "app/views/item/itemCounts.h"
 #include "framework/ui/UIListView.h"
 
 namespace lantern {

@@ -10,8 +10,8 @@
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/item/BagMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/item/buffPrompts.h"
-#include "app/views/item/itemCounts.h"
 
 namespace lantern {
 

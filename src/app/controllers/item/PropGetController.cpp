@@ -6,6 +6,7 @@
 #include "app/config/shop/ShopLT.h"
 #include "app/logic/shop/ShopLogic.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/util/view/holdings.h"
 #include "app/views/item/ResourceItemCell.h"
 #include "app/views/item/itemCounts.h"
 #include "framework/ui/RecycledRows.h"

@@ -8,8 +8,8 @@
 #include "app/models/recharge/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/item/ResourceGetTab.h"
-#include "app/views/item/itemCounts.h"
 
 namespace lantern {
 

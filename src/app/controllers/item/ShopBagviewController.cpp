@@ -5,10 +5,10 @@
 #include "app/models/item/BagMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/TabBar/TabBarFiveBtnLayer.h"
 #include "app/views/TabBar/TabBarFourBtnLayer.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
-#include "app/views/item/itemCounts.h"
 
 namespace lantern {
 

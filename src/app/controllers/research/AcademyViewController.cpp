@@ -2,17 +2,17 @@
 
 #include <utility>
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/guide/GuideScreens.h"
-#include "app/controllers/info/InfoScreens.h"
 #include "app/controllers/research/TechCommonViewController.h"
 #include "app/logic/research/TechnologyLogic.h"
-#include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/research/TechnologyItem.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/fitting.h"
+#include "app/util/view/holdings.h"
 #include "app/views/LoadingBar/TimeLBSpeedUpAndCancelView.h"
 #include "app/views/general/BtnMoreInfoWidget.h"
 #include "app/views/general/MenuCell.h"
@@ -44,9 +44,7 @@ void AcademyViewController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
     listCategories();
     showResearch();
-    listen(sharedMgr<TimeQueueMgr>(), [this](const QueueEvent& event) {
-        if (event.queueType == QueueType::TechProQue) showResearch();
-    });
+    keep(followQueue(QueueType::TechProQue, [this] { showResearch(); }));
     addGuide();
 }
 
@@ -54,11 +52,8 @@ void AcademyViewController::listCategories() {
     UIListView& categories = list("list_categories");
     for (const TechTree& category : TechConfig)
         categories.addRow<MenuCell_Academy>(category);
-    categories.addRow<BtnMoreInfoWidget>(
-        [academy = buildingID()] {
-            openScreen(BuildingInfoRoute{academy.ObjectID, academy.PrivateID});
-        },
-        moreInfoSize);
+    categories.addRow<BtnMoreInfoWidget>([academy = buildingID()] { openBuildingInfo(academy); },
+                                         moreInfoSize);
 }
 
 void AcademyViewController::showResearch() {
@@ -70,9 +65,8 @@ void AcademyViewController::showResearch() {
         return;
     }
 
-    const auto& descriptions = lookup<DescriptionLT>();
-    const std::string name = descriptions.GetName(running->ObjectID());
-    image("img_research").setImage(descriptions.GetIcon(running->ObjectID()));
+    const std::string name = objectName(running->ObjectID());
+    image("img_research").setImage(objectIcon(running->ObjectID()));
     label("lab_research").setText(i18n("tech_running", {{"name", name}, {"level", running->lv() + 1}}));
     showTimer(running->timeInfo());
 }

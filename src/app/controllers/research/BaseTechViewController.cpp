@@ -4,8 +4,8 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/models/hero/HeroMgr.h"
-#include "app/models/item/BagMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/research/SkillPointStrip.h"
 #include "app/views/research/TechContentView.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 void resetSkills(IdPair hero) {
     const auto reset = [hero] { sharedMgr<HeroMgr>().ResetSkillPoint(hero); };
-    if (sharedMgr<BagMgr>().GetCountByOID(SpecialItem::REGRET_PORTIAL) > 0)
+    if (ownedCount(SpecialItem::REGRET_PORTIAL) > 0)
         reset();
     else
         openScreen(PropWindowRoute{.objID = SpecialItem::REGRET_PORTIAL, .useCallback = reset});

@@ -2,8 +2,13 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/CityScreens.h"
 #include "app/controllers/research/AcademyViewController.h"
+#include "app/controllers/research/AedilesTechViewController.h"
+#include "app/controllers/research/CombatTechViewController.h"
+#include "app/controllers/research/CommanderTechViewController.h"
+#include "app/controllers/research/EconomicsTechViewController.h"
 #include "app/controllers/research/ResearchScreens.h"
-#include "app/controllers/research/TechViewControllers.h"
+#include "app/controllers/research/VindicatorTechViewController.h"
+#include "app/controllers/research/WallTrapsTechViewController.h"
 
 namespace lantern {
 

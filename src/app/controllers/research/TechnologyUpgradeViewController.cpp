@@ -1,10 +1,10 @@
 #include "app/controllers/research/TechnologyUpgradeViewController.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/logic/research/TechnologyLogic.h"
 #include "app/models/research/ResearchInstituteMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/research/TechEntry.h"
 
@@ -12,7 +12,7 @@ namespace lantern {
 
 TechnologyUpgradeViewController::TechnologyUpgradeViewController(IdPair research)
     : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Technology, research) {
-    setTitle(lookup<DescriptionLT>().GetName(research.ObjectID));
+    setTitle(objectName(research.ObjectID));
 }
 
 void TechnologyUpgradeViewController::viewDidLoad() {
@@ -23,7 +23,7 @@ void TechnologyUpgradeViewController::viewDidLoad() {
 void TechnologyUpgradeViewController::refreshUpgradeBtn() {
     BuildingUpgradeBaseController::refreshUpgradeBtn();
     const TechEntry research = TechEntry::ofResearch(subject().ObjectID);
-    showSubject(lookup<DescriptionLT>().GetIcon(research.ObjectID), research.lv, research.MaxLv);
+    showSubject(objectIcon(research.ObjectID), research.lv, research.MaxLv);
     label("lab_original_time").setVisible(!research.isAtTop());
     if (research.isAtTop()) label("lab_real_time").setText(i18n("tech_max_level"));
 

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/constant/objectCateID.h"
 #include "app/controllers/resource/ResourceScreenBase.h"
 
 namespace lantern {
@@ -15,26 +14,6 @@ public:
 
 private:
     void refreshView() override;
-};
-
-struct WoodHomeViewController : ResourceHomeController {
-    explicit WoodHomeViewController(IdPair camp)
-        : ResourceHomeController(camp, "famuchang.json", objectCateID::WOOD) {}
-};
-
-struct StoneHomeViewController : ResourceHomeController {
-    explicit StoneHomeViewController(IdPair quarry)
-        : ResourceHomeController(quarry, "caishichang.json", objectCateID::STONE) {}
-};
-
-struct MineHomeViewController : ResourceHomeController {
-    explicit MineHomeViewController(IdPair mine)
-        : ResourceHomeController(mine, "tiekuangchang.json", objectCateID::ORE) {}
-};
-
-struct SilverHomeViewController : ResourceHomeController {
-    explicit SilverHomeViewController(IdPair villa)
-        : ResourceHomeController(villa, "bieshu.json", objectCateID::SILVER) {}
 };
 
 }  // namespace lantern

@@ -3,8 +3,11 @@
 #include "app/controllers/city/CityScreens.h"
 #include "app/controllers/resource/FarmViewController.h"
 #include "app/controllers/resource/GoldOreViewController.h"
-#include "app/controllers/resource/ResourceHomeController.h"
+#include "app/controllers/resource/MineHomeViewController.h"
+#include "app/controllers/resource/SilverHomeViewController.h"
+#include "app/controllers/resource/StoneHomeViewController.h"
 #include "app/controllers/resource/StoreHouseViewController.h"
+#include "app/controllers/resource/WoodHomeViewController.h"
 
 namespace lantern {
 

@@ -1,22 +1,19 @@
 #include "app/controllers/resource/ResourceScreenBase.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/info/InfoScreens.h"
+#include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/item/ItemScreens.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 
 namespace lantern {
 
 ResourceScreenBase::ResourceScreenBase(IdPair building, std::string_view layoutFile)
     : BuildingBaseController(building, layoutFile) {
-    label("lab_description").setText(lookup<DescriptionLT>().GetDes(building.ObjectID));
+    label("lab_description").setText(objectDescription(building.ObjectID));
 }
 
 void ResourceScreenBase::offerMoreInfo() {
-    onClick(button("btn_moreinfo"), [id = buildingID()] {
-        openScreen(BuildingInfoRoute{id.ObjectID, id.PrivateID});
-    });
+    onClick(button("btn_moreinfo"), [id = buildingID()] { openBuildingInfo(id); });
 }
 
 void ResourceScreenBase::offerResource(std::string_view buttonName, int resourceID) {

@@ -4,10 +4,10 @@
 
 #include "app/controllers/general/WaitingView.h"
 #include "app/logic/queue/QueueLogic.h"
-#include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
 #include "app/views/troop/SelectHealCountLayer.h"
@@ -40,9 +40,7 @@ void HospitalViewController::viewDidLoad() {
     addResourceShortcuts(*this);
 
     listen(gViewEvent(), [this](const ViewEventEnum::event_hospital_cure_army&) { showWounded(); });
-    listen(sharedMgr<TimeQueueMgr>(), [this](const QueueEvent& event) {
-        if (event.queueType == QueueType::CureProQue) enableHealing();
-    });
+    keep(followQueue(QueueType::CureProQue, [this] { enableHealing(); }));
     showWounded();
     setPlan({});
 }

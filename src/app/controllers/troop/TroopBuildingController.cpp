@@ -1,7 +1,6 @@
 #include "app/controllers/troop/TroopBuildingController.h"
 
-#include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/info/InfoScreens.h"
+#include "app/controllers/city/buildingJumps.h"
 #include "app/views/troop/TroopScrollViewLayer.h"
 
 namespace lantern {
@@ -13,12 +12,12 @@ TroopBuildingController::TroopBuildingController(IdPair building, const Options&
 
 TroopScrollViewLayer& TroopBuildingController::addGrid(const std::string& cellLayout) {
     Node& holder = widget("panel_troops");
-    const BuildingInfoRoute information{buildingID().ObjectID, buildingID().PrivateID};
+
     return holder.add<TroopScrollViewLayer>(TroopScrollViewLayer::Options{
         .size = holder.size(),
         .cellLayout = cellLayout,
         .callback = [this](int kind) { openKind(kind); },
-        .moreinfocallback = [information] { openScreen(information); },
+        .moreinfocallback = [this] { openBuildingInfo(buildingID()); },
     });
 }
 

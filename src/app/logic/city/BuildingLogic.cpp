@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/logic/ErrHandle.h"
 #include "app/logic/general/JobRules.h"
 #include "app/models/buff/BuffMgr.h"
@@ -10,6 +9,7 @@
 #include "app/models/item/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/troop/BarracksMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 
 namespace lantern::BuildingLogic {
@@ -134,7 +134,7 @@ bool CheckResourceCapacity(int resourceID) {
     const ResourceInfo info = GetResourceInfo(resourceID);
     if (info.TotalOwn < info.TotalCapacity) return false;
 
-    const std::string name = lookup<DescriptionLT>().GetName(resourceID);
+    const std::string name = objectName(resourceID);
     ErrHandle::PopupTip({.content = i18n("tip_error_capacity_isfull", {{"name", name}})});
     return true;
 }

@@ -10,6 +10,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 
 // The panels of the buildings are in "buildingPanels.cpp".
@@ -21,7 +22,8 @@ namespace {
 using namespace panelPieces;
 
 TableRow researchRow(int researchID, int lv) {
-    if (lookup<SpecialIDSegmentLT>().CheckObjectIDInUnlockTechID(researchID)) return {lv, nameOf(researchID)};
+    if (lookup<SpecialIDSegmentLT>().CheckObjectIDInUnlockTechID(researchID))
+        return {lv, objectName(researchID)};
 
     TableRow row{lv};
     if (const TechnologyRow* level = lookup<TechnologyLT>().find(researchID, lv)) {
@@ -55,7 +57,7 @@ MoreInfoData armyGains(std::span<const int> propertyIDs, std::optional<IdPair> h
     for (const int propertyID : propertyIDs) {
         const double own = sharedMgr<BuffMgr>().GetAdditionPercentage(propertyID);
         const double ofHero = sharedMgr<HeroMgr>().GetPercentage(propertyID, {*hero});
-        section.tbData.push_back({nameOf(propertyID), percentText(own), "+" + percentText(ofHero)});
+        section.tbData.push_back({objectName(propertyID), percentText(own), "+" + percentText(ofHero)});
     }
     return {section};
 }
@@ -64,7 +66,8 @@ MoreInfoData armyGains(std::span<const int> propertyIDs, std::optional<IdPair> h
 
 MoreInfoData GetTechnologyMoreInfo(int researchID) {
     MoreInfoSection section = levelTable(researchID);
-    section.tbHead.push_back({i18n("text_moreinfo_technology_ability", {{"name", nameOf(researchID)}}), 0.8});
+    section.tbHead.push_back(
+        {i18n("text_moreinfo_technology_ability", {{"name", objectName(researchID)}}), 0.8});
     section.tbData = researchRows(researchID);
     section.currLv = sharedMgr<ResearchInstituteMgr>().GetTechnologyLevel(researchID);
     return {section};
@@ -75,7 +78,7 @@ MoreInfoData GetHeroMoreInfo(IdPair hero, std::optional<int> playerID) {
         .tbHead = {column("text_moreinfo_hero_addition_name", 0.5, ColumnAlign::Center),
                    column("text_moreinfo_hero_addition_value", 0.5, ColumnAlign::Center)}};
     for (const auto& [propertyID, fraction] : HeroLogic::GetHeroAdditionList(hero, playerID))
-        section.tbData.push_back({nameOf(propertyID), percentText(fraction)});
+        section.tbData.push_back({objectName(propertyID), percentText(fraction)});
     return {section};
 }
 
@@ -84,7 +87,7 @@ MoreInfoData GetPlayerEconomyGainInfo() {
     MoreInfoSection section = gainTable("text_moreinfo_economy_gain_subtitle");
     for (const int propertyID : EconomyAdditionID) {
         const double addition = sharedMgr<BuffMgr>().GetAdditionPercentage(propertyID, aediles);
-        section.tbData.push_back({nameOf(propertyID), percentText(addition)});
+        section.tbData.push_back({objectName(propertyID), percentText(addition)});
     }
     return {section};
 }

@@ -13,6 +13,7 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/troop/BarracksMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 
@@ -129,7 +130,7 @@ MoreInfoData GetMarchSizeAndPrivilege(const Subject& subject, std::string_view t
 
 /// What a building makes in an hour, and what it stores.
 std::vector<LevelColumn> productColumns(int resourceID, double share, ColumnAlign align) {
-    const std::string icon = lookup<DescriptionLT>().GetIcon(resourceID);
+    const std::string icon = objectIcon(resourceID);
     return {{{i18n("text_moreinfo_hour"), share, align, icon}, amount(&BuildRow::ProductReward, resourceID)},
             {{i18n("text_moreinfo_marchsize"), share, align, icon}, number(&BuildRow::Capacity)}};
 }
@@ -230,7 +231,8 @@ MoreInfoData GetStorehouseMoreInfo(const Subject& subject) {
     std::vector<LevelColumn> columns;
     for (const int resourceID :
          {objectCateID::FOOD, objectCateID::WOOD, objectCateID::STONE, objectCateID::ORE})
-        columns.push_back({{nameOf(resourceID), 0.2, Center}, amount(&BuildRow::ResourceAmount, resourceID)});
+        columns.push_back(
+            {{objectName(resourceID), 0.2, Center}, amount(&BuildRow::ResourceAmount, resourceID)});
     return {levelSection(subject, columns), GetPrivilegeInfo(subject)};
 }
 

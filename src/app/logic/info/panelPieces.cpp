@@ -1,24 +1,20 @@
 #include "app/logic/info/panelPieces.h"
 
 #include "app/config/buildingdata/MoreInfoDescLT.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "base/Numbers.h"
 
 namespace lantern::panelPieces {
 
-std::string nameOf(int objectID) {
-    return lookup<DescriptionLT>().GetName(objectID);
-}
-
 std::string percentText(double fraction) {
     return numberText(round(fraction, 4) * 100) + "%";
 }
 
 std::string keyValueLine(int objectID, std::string_view value) {
-    return i18n("text_moreinfo_key_value", {{"key", nameOf(objectID)}, {"value", value}});
+    return i18n("text_moreinfo_key_value", {{"key", objectName(objectID)}, {"value", value}});
 }
 
 ColumnHead column(std::string_view textKey, double share, ColumnAlign align) {
@@ -30,7 +26,7 @@ ColumnHead levelColumn() {
 }
 
 MoreInfoSection levelTable(int objectID) {
-    return {.subTitle = i18n("text_moreinfo_subtitle", {{"name", nameOf(objectID)}}),
+    return {.subTitle = i18n("text_moreinfo_subtitle", {{"name", objectName(objectID)}}),
             .tbHead = {levelColumn()}};
 }
 

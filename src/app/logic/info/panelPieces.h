@@ -8,7 +8,6 @@
 /// What the panels of MoreInfoLogic are put together from.
 namespace lantern::panelPieces {
 
-std::string nameOf(int objectID);
 /// "12.35%" for 0.123456.
 std::string percentText(double fraction);
 /// "Troop Attack: 5%".

@@ -6,11 +6,11 @@
 #include <iterator>
 
 #include "app/config/TextRules.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/macros.h"
 #include "app/logic/PushLogic.h"
 #include "app/logic/vip/VipLogic.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "base/Runtime.h"
 
@@ -19,10 +19,6 @@ namespace {
 
 using enum QueueType;
 
-std::string nameOf(int objectID) {
-    return lookup<DescriptionLT>().GetName(objectID);
-}
-
 void notifyWith(QueueEntry& entry, std::string text) {
     entry.needPush = true;
     entry.pushDesc = std::move(text);
@@ -30,20 +26,20 @@ void notifyWith(QueueEntry& entry, std::string text) {
 
 void describeBuilding(QueueEntry& entry) {
     const int level = entry.isDemolishing ? entry.level : entry.level + 1;
-    const TextArgs subject{{"level", level}, {"name", nameOf(entry.ObjectID)}};
+    const TextArgs subject{{"level", level}, {"name", objectName(entry.ObjectID)}};
     entry.Desc = {entry.isDemolishing ? i18n("lab_queue_demolishing") : i18n("lab_queue_create"),
                   i18n("lab_queue_upgrade_desc", subject)};
     if (!entry.isDemolishing) notifyWith(entry, i18n("push_build_complete", subject));
 }
 
 void describeResearch(QueueEntry& entry) {
-    const TextArgs subject{{"level", entry.level + 1}, {"name", nameOf(entry.ObjectID)}};
+    const TextArgs subject{{"level", entry.level + 1}, {"name", objectName(entry.ObjectID)}};
     entry.Desc = {i18n("lab_queue_research"), i18n("lab_queue_upgrade_desc", subject)};
     notifyWith(entry, i18n("push_technology_complete", subject));
 }
 
 void describeTraining(QueueEntry& entry, std::string title, std::string_view pushKey) {
-    const std::string name = entry.troopList.empty() ? "" : nameOf(entry.troopList.back().key());
+    const std::string name = entry.troopList.empty() ? "" : objectName(entry.troopList.back().key());
     const std::string batch = i18n("lab_queue_troop_desc", {{"count", entry.count}, {"name", name}});
     entry.Desc = {std::move(title), batch};
     notifyWith(entry, i18n(pushKey, {{"name", batch}}));
@@ -54,7 +50,7 @@ void describeCure(QueueEntry& entry) {
 }
 
 void describeCraft(QueueEntry& entry) {
-    entry.Desc = {i18n("lab_queue_craft"), nameOf(entry.reelID)};
+    entry.Desc = {i18n("lab_queue_craft"), objectName(entry.reelID)};
     notifyWith(entry, i18n("push_craft_complete"));
 }
 

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "app/command/city/citybuildingcmd.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/macros.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityEvents.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/troop/BarracksMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
@@ -27,7 +27,7 @@ void showExecutionBonus() {
     std::string content = i18n("prison_kill_get_buff_tip");
     std::string_view separator = "\n";
     for (const auto& [propertyID, rate] : sharedMgr<BuffMgr>().GetExecuteBuffList()) {
-        const std::string name = lookup<DescriptionLT>().GetName(propertyID);
+        const std::string name = objectName(propertyID);
         content += fmt::format("{}{}+{}%", separator, name, numberText(rate * 100));
         separator = "，";
     }

@@ -1,7 +1,6 @@
 #include "app/models/city/CityMgr.h"
 
 #include "app/command/city/citybuildingcmd.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/SpecialItem.h"
 #include "app/logic/ErrHandle.h"
@@ -12,6 +11,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/troop/BarracksMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "protocol/globalcmd/City.h"
 #include "protocol/proto/StoreHouse.pb.h"
@@ -183,7 +183,7 @@ bool CityMgr::checkResourceCapacity(int objectID) const {
 
 void CityMgr::CreateBuildingRsp(const tutorial::BuildingDataPB& reply) {
     if (reply.err() == Err_Building_OnlyOne) {
-        const std::string name = lookup<DescriptionLT>().GetName(reply.buildingid().objectid());
+        const std::string name = objectName(reply.buildingid().objectid());
         ErrHandle::Handle(reply.err(), i18n("tip_error_building_is_onlyone", {{"buildName", name}}));
     } else if (reply.err() == Err_Resource) {
         ErrHandle::Handle(reply.err(), i18n("tip_error_build_resource_lack"));

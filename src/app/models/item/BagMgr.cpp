@@ -1,11 +1,11 @@
 #include "app/models/item/BagMgr.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/config/ItemLibClassify.h"
 #include "app/config/equipment/EquipGemLT.h"
 #include "app/config/item/ObjectLT.h"
+#include "app/constant/bagCates.h"
 #include "app/models/Presenter.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/item/ItemCenter.h"
@@ -15,23 +15,6 @@ namespace lantern {
 namespace {
 
 using namespace objectCateID;
-
-constexpr std::array bagCates{FOOD_PACKAGE,
-                              WOOD_PACKAGE,
-                              STONE_PACKAGE,
-                              ORE_PACKAGE,
-                              SLIVER_PACKAGE,
-                              GOLD_PACKAGE,
-                              ANOTHER_PACKAGE,
-                              ALLIANCE_GIFT_PACKAGE,
-                              CASINO_TOKEN_PACKAGE,
-                              SEEP_UP_ITEM,
-                              EXPEDITION_ITEM,
-                              MATERIAL,
-                              GEM,
-                              ITEM,
-                              BUFF_ITEM,
-                              EQUIPMENT};
 
 std::map<DetailTabs, std::vector<int>> catesByTab() {
     return {
@@ -68,7 +51,7 @@ std::map<int, BagMgr::Rows> BagMgr::GetBagInfo() const {
 }
 
 std::optional<BagMgr::Rows> BagMgr::GetCateBagInfo(int cateID) const {
-    if (std::ranges::count(bagCates, cateID) == 0) return std::nullopt;
+    if (!isBagCate(cateID)) return std::nullopt;
     return cateID == EQUIPMENT ? GetEquipListInfo() : GetCateInfo(cateID);
 }
 

@@ -1,11 +1,11 @@
 #include "app/models/item/ItemCenter.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/command/item/itemcentercmd.h"
 #include "app/config/ItemLibClassify.h"
 #include "app/constant/ErrDefine.h"
+#include "app/constant/bagCates.h"
 #include "app/logic/ErrHandle.h"
 #include "app/logic/vip/VipLogic.h"
 #include "app/models/general/GameTop.h"
@@ -21,26 +21,9 @@ namespace {
 using namespace objectCateID;
 using Entry = tutorial::StoreItemPB;
 
-/// The gains that fly to their counters.
-constexpr std::array gotItemCates{GOLD,
-                                  EQUIPMENT,
-                                  MATERIAL,
-                                  GEM,
-                                  ITEM,
-                                  PRIVATE_ITEM,
-                                  BUFF_ITEM,
-                                  SEEP_UP_ITEM,
-                                  EXPEDITION_ITEM,
-                                  FOOD_PACKAGE,
-                                  WOOD_PACKAGE,
-                                  STONE_PACKAGE,
-                                  ORE_PACKAGE,
-                                  SLIVER_PACKAGE,
-                                  GOLD_PACKAGE,
-                                  ANOTHER_PACKAGE,
-                                  ALLIANCE_GIFT_PACKAGE,
-                                  CASINO_TOKEN_PACKAGE,
-                                  CHIP_COIN};
+bool fliesToCounter(int cateID) {
+    return isBagCate(cateID) || cateID == GOLD || cateID == CHIP_COIN || cateID == PRIVATE_ITEM;
+}
 
 int cateOf(const Entry& entry) {
     return ItemLibClassify::GetCateIDOID(entry.objectid().objectid());
@@ -61,7 +44,7 @@ public:
         const IdPair id = idPair(entry.objectid());
         sharedMgr<PlayerMgr>().dispatchIDEvent(id);
         sharedMgr<BagMgr>().dispatchIDEvent(id);
-        if (entry.count() > 0 && std::ranges::count(gotItemCates, cateOf(entry)) > 0)
+        if (entry.count() > 0 && fliesToCounter(cateOf(entry)))
             gains_.push_back({id.ObjectID, entry.count()});
     }
 

@@ -1,7 +1,7 @@
 #include "app/models/mail/MailItem.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/models/player/OtherMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/filterEmoji.h"
 
 namespace lantern {
@@ -44,7 +44,7 @@ void MailItem::setCollected() {
 
 void MailItem::nameDefender() {
     tutorial::BattleSidePB& defender = *mail_.mutable_battleresult()->mutable_definfo();
-    const std::string name = lookup<DescriptionLT>().GetName(defender.id());
+    const std::string name = objectName(defender.id());
     defender.set_name(name);
     defender.set_cityname(name);
 }

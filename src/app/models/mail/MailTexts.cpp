@@ -1,9 +1,9 @@
 #include "app/models/mail/MailTexts.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 
 namespace lantern {
@@ -27,10 +27,6 @@ TextArgs place(const PointPB& point, std::string_view kingdomArg = "K") {
 
 TextArgs placeIfKnown(const std::optional<PointPB>& point) {
     return point ? place(*point) : TextArgs{{"K", NotKnownYet}, {"X", NotKnownYet}, {"Y", NotKnownYet}};
-}
-
-std::string objectName(int objectID) {
-    return lookup<DescriptionLT>().GetName(objectID);
 }
 
 /// Null while the server is being asked, and for the id 0 of a field that was not sent.

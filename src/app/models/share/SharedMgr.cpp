@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/gNetAddress.h"
 #include "app/util/rules/i18n.h"
@@ -130,7 +130,7 @@ void SharedMgr::getInvitationCodeReward(std::string_view code, std::function<voi
 std::vector<std::string> SharedMgr::transRewardStrList(const RewardPairs& rewards) {
     std::vector<std::string> lines;
     for (const auto& [objectID, count] : rewards) {
-        const std::string name = lookup<DescriptionLT>().GetName(objectID);
+        const std::string name = objectName(objectID);
         if (!name.empty()) lines.push_back(fmt::format("{} x {}", count, name));
     }
     return lines;

@@ -4,7 +4,6 @@
 
 #include "app/command/troop/TroopCmd.h"
 #include "app/config/ItemLibClassify.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/Sound.h"
@@ -14,6 +13,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "base/Log.h"
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Troop.h"
@@ -138,7 +138,7 @@ double BarracksMgr::GetReduceUpKeepPercentage() const {
 
 void BarracksMgr::ProductTroop(int kind, Amount count, ProductionMode mode) {
     if (!CheckTroopLock(kind)) {
-        logInfo("{}({}) 尚未解锁，不能招募！", lookup<DescriptionLT>().GetName(kind), kind);
+        logInfo("{}({}) 尚未解锁，不能招募！", objectName(kind), kind);
         return;
     }
     GetTroopItem(kind)->Product(count, currentCityID(), mode);

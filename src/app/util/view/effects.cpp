@@ -69,6 +69,10 @@ void pulse(Node& counter, double scale, double seconds) {
     counter.runAction(sequence(scaleTo(seconds, scale), scaleTo(seconds, 1)));
 }
 
+void spin(Node& node, double secondsPerTurn) {
+    node.runAction(forever(rotateBy(secondsPerTurn, 360)));
+}
+
 void addSparkle(Node& widget) {
     constexpr int frameCount = 6;
     constexpr double scale = 0.6;

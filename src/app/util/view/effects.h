@@ -24,6 +24,8 @@ Sprite& addHighLightSpriteForever(Node& widget, std::string_view image);
 
 /// Lets a counter swell and shrink back, each in `seconds`.
 void pulse(Node& counter, double scale, double seconds);
+/// Turns the node clockwise until its actions are stopped.
+void spin(Node& node, double secondsPerTurn);
 /// Throws a few stars over the widget, once.
 void addSparkle(Node& widget);
 

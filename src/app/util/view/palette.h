@@ -13,4 +13,7 @@ inline constexpr Color green = Color::hex(0x94d672);
 inline constexpr Color blue = Color::hex(0x7db9f0);
 inline constexpr Color red = Color::hex(0xf0705e);
 
+/// Over whatever lies behind a window or a step of the tutorial.
+inline constexpr Color dimming{0, 0, 0, 150};
+
 }  // namespace lantern::palette

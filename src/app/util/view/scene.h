@@ -49,7 +49,4 @@ T* findOnScene() {
     return nullptr;
 }
 
-/// Tells the player that the city has no building of this type.
-void noBuildPopWindow(int buildingType);
-
 }  // namespace lantern

@@ -4,12 +4,8 @@
 #include <utility>
 
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/general/WaitingView.h"
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/models/ModuleMgr.h"
-#include "app/models/alliance/AllianceExtMgr.h"
-#include "app/models/city/CityMgr.h"
-#include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "framework/ui/widgets.h"
 
@@ -19,25 +15,10 @@ namespace {
 
 constexpr std::string_view rowLayout = "loadingbar_time_queue.json";
 
-struct Look {
-    std::string_view button;
-    std::string_view textKey;
-    std::string_view bar;
-    std::string_view light;
-    std::string_view effect;
-};
-
-constexpr Look speedUpLook{"button_small_comfirm.png", "btn_title_speedup", "progress_blue_new.png",
-                           "progress_light.png", "jindutiaolizi_blue.plist"};
-constexpr Look freeLook{"button_small_free_normal.png", "btn_title_free", "progress_purple.png",
-                        "progress_light_purple.png", "jindutiaolizi_purple.plist"};
-constexpr Look helpLook{"button_small_yellow_normal.png", "btn_title_help", "progress_yellow.png",
-                        "progress_light_yellow.png", "jindutiaolizi_yellow.plist"};
-
-const Look& lookOf(TimeLBMainWidget::State state) {
-    using enum TimeLBMainWidget::State;
-    if (state == Free) return freeLook;
-    return state == Help ? helpLook : speedUpLook;
+JobLook lookOf(JobAction action) {
+    if (action == JobAction::Free) return {"button_small_free_normal.png", "progress_purple.png"};
+    if (action == JobAction::Help) return {"button_small_yellow_normal.png", "progress_yellow.png"};
+    return {"button_small_comfirm.png", "progress_blue_new.png"};
 }
 
 std::optional<std::string_view> iconOf(QueueType queueType) {
@@ -86,40 +67,31 @@ void TimeLBMainWidget::timeQueueUpdate() {
 
 void TimeLBMainWidget::updateState() {
     if (queueType() == QueueType::BuildingProQue) queue_.isFree = QueueLogic::CheckQueueIsFree(*timeInfo());
-    if (queue_.isFree && state_ && state_ != State::Free) {
+    if (queue_.isFree && action_ && action_ != JobAction::Free) {
         addGuide();
         gViewEvent().dispatch(ViewEventEnum::event_free{});
         return;
     }
     queue_.isHelp = QueueLogic::CheckQueueIsHelp(*timeInfo());
     if (queue_.isFree)
-        showState(State::Free);
+        showAction(JobAction::Free);
     else
-        showState(queue_.isHelp ? State::Help : State::SpeedUp);
+        showAction(queue_.isHelp ? JobAction::Help : JobAction::SpeedUp);
 }
 
-void TimeLBMainWidget::showState(State state) {
-    if (std::exchange(state_, state) == state) return;
-    const Look& look = lookOf(state);
-    stateButton_.loadTextureNormal(look.button);
-    stateButton_.loadTexturePressed(look.button);
-    stateButton_.loadTextureDisabled(look.button);
-    stateButton_.setButtonLabelString(i18n(look.textKey));
-    setLBTexture(look.bar);
-    resetLightEffect(look.effect, look.light);
+void TimeLBMainWidget::showAction(JobAction action) {
+    if (std::exchange(action_, action) == action) return;
+    showJobAction(action, lookOf(action), stateButton_, *this);
     refreshView();
 }
 
 void TimeLBMainWidget::act() {
-    if (state_ == State::Free) {
-        WaitingView::startWaiting(stateButton_);
-        sharedMgr<CityMgr>().SpeedUpUpgradeByVip({queue_.ObjectID, queue_.PrivateID});
-    } else if (state_ == State::Help) {
-        WaitingView::startWaiting(stateButton_);
-        sharedMgr<AllianceExtMgr>().GetAllianceRequestHelp(timeInfo()->timeid(), queueType());
-    } else if (speedUpCallback_) {
+    if (action_ == JobAction::Free)
+        finishForFree({queue_.ObjectID, queue_.PrivateID}, stateButton_);
+    else if (action_ == JobAction::Help)
+        askForHelp(*timeInfo(), stateButton_);
+    else if (speedUpCallback_)
         speedUpCallback_(stateButton_, queue_);
-    }
 }
 
 void TimeLBMainWidget::addGuide() {

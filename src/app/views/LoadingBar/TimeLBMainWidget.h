@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/logic/queue/QueueLogic.h"
+#include "app/views/LoadingBar/JobAction.h"
 #include "app/views/LoadingBar/TimeLoadingBarWithTip.h"
 
 namespace lantern {
@@ -21,7 +22,6 @@ struct event_free {};
 /// the list to build it anew.
 class TimeLBMainWidget : public TimeLoadingBarWithTip {
 public:
-    enum class State { SpeedUp, Free, Help };
     using SpeedUpCallback = std::function<void(UIPushButton& button, const QueueEntry& queue)>;
 
     TimeLBMainWidget(const QueueEntry& queue, SpeedUpCallback speedUpCallback);
@@ -35,14 +35,14 @@ protected:
 
 private:
     QueueType queueType() const { return QueueType(timeInfo()->queuecate()); }
-    void showState(State state);
+    void showAction(JobAction action);
     void act();
     void addGuide();
 
     QueueEntry queue_;
     SpeedUpCallback speedUpCallback_;
     UIPushButton& stateButton_;
-    std::optional<State> state_;
+    std::optional<JobAction> action_;
 };
 
 }  // namespace lantern

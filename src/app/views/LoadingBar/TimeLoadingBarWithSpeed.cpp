@@ -1,9 +1,7 @@
 #include "app/views/LoadingBar/TimeLoadingBarWithSpeed.h"
 
-#include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/queue/QueueScreens.h"
-#include "app/logic/queue/QueueLogic.h"
 #include "app/util/view/input.h"
+#include "app/views/LoadingBar/JobAction.h"
 
 namespace lantern {
 
@@ -18,8 +16,7 @@ void TimeLoadingBarWithSpeed::speedUp() {
         listener(button("btn_speed_up"), timeInfo());
         return;
     }
-    const auto queueType = QueueType(timeInfo()->queuecate());
-    openScreen(SpeedUpRoute{.title = QueueLogic::speedTitle(queueType), .timeInfo = timeInfo()});
+    openSpeedUp(timeInfo());
 }
 
 }  // namespace lantern

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/buttons.h"
 #include "app/util/view/input.h"
 #include "framework/ui/UISlider.h"
 
@@ -29,13 +29,10 @@ ResourceUseLayer::ResourceUseLayer(const Options& options)
           {.title = verb(options.isUse), .wType = WindowType::Small, .layout = "resource_use_cell.json"}),
       maxNum_(std::max(0, options.maxNum)),
       callback_(options.callback) {
-    if (options.id) label("lab_desc").setText(lookup<DescriptionLT>().GetName(*options.id));
+    if (options.id) label("lab_desc").setText(objectName(*options.id));
     UIPushButton& confirmButton = button("btn_use");
     confirmButton.setButtonLabelString(verb(options.isUse));
-    if (!options.isUse) {
-        confirmButton.loadTextureNormal("btn_gold.png");
-        confirmButton.loadTexturePressed("btn_gold_pressed.png");
-    }
+    if (!options.isUse) setTone(confirmButton, "gold");
 
     onClick(button("btn_down"), [this] { setCount(count_ - 1); });
     onClick(button("btn_up"), [this] { setCount(count_ + 1); });

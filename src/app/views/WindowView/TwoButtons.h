@@ -21,10 +21,6 @@ public:
     void setLeftButtonTitleText(std::string text);
     void setRightButtonTitleText(std::string text);
 
-    /// For other pictures or an icon, or to disable one.
-    UIPushButton& leftButton() const { return *leftButton_; }
-    UIPushButton& rightButton() const { return *rightButton_; }
-
 protected:
     /// Makes the row for the window to place.
     NodePtr makeButtons(WindowBase& window);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/util/view/palette.h"
 #include "app/views/WindowView/WindowTitleWidget.h"
 #include "engine/Action.h"
 #include "engine/ColorLayer.h"
@@ -20,7 +21,6 @@ enum PanelOrder {
     closeOrder = 101
 };
 
-constexpr Color shadeColor{0, 0, 0, 150};
 constexpr Vec2 viewOrigin{35, 40};
 /// How much larger the panel is than its content view.
 constexpr Size frameRoom{70, 100};
@@ -73,7 +73,7 @@ WindowBase::WindowBase(const WindowFrame& frame) {
 }
 
 void WindowBase::addShade() {
-    addWidgetTouchEventListener(add<ColorLayer>(shadeColor), [this] { closeWindow(); });
+    addWidgetTouchEventListener(add<ColorLayer>(palette::dimming), [this] { closeWindow(); });
 }
 
 void WindowBase::addPanel(std::optional<WindowType> type, const Node* content) {

@@ -1,6 +1,7 @@
 #include "app/views/WindowView/WindowWithALabel.h"
 
 #include "app/constant/macros.h"
+#include "app/util/view/palette.h"
 
 namespace lantern {
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr double textWidth = 470;
 constexpr double textSize = 24;
-constexpr Color textColor = Color::hex(0xf3e9d2);
 constexpr double coordinateSize = 30;
 constexpr double coordinateHeight = 70;
 constexpr double gap = 10;
@@ -25,7 +25,7 @@ std::shared_ptr<Label> centredLabel(std::string name, std::string text, double f
 WindowWithALabel::WindowWithALabel(std::optional<std::string> title, std::string content, WindowType wType,
                                    const std::string& coordinate)
     : WindowBase({.title = std::move(title), .wType = wType}),
-      tipLabel_(addToWindow(centredLabel("lab_tip", std::move(content), textSize, textColor))) {
+      tipLabel_(addToWindow(centredLabel("lab_tip", std::move(content), textSize, palette::text))) {
     if (!coordinate.empty())
         coordinateLabel_ =
             &addToWindow(centredLabel("lab_coordinate", coordinate, coordinateSize, macros::COLOR_GREEN));

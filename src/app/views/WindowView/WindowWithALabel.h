@@ -14,8 +14,6 @@ public:
                      WindowType wType = WindowType::Small, const std::string& coordinate = {});
 
     void setLabelText(std::string text) { tipLabel_.setText(std::move(text)); }
-    /// For another font, colour or alignment.
-    Label& tipLabel() const { return tipLabel_; }
 
 protected:
     /// Puts a row of buttons at the foot, and keeps the texts clear of it.

@@ -1,8 +1,6 @@
 #include "app/views/castle/MainDetailLayer.h"
 
-#include "app/config/general/DescriptionLT.h"
-#include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/info/InfoScreens.h"
+#include "app/controllers/city/buildingJumps.h"
 #include "app/logic/city/BuildingLogic.h"
 #include "app/logic/troop/BarracksLogic.h"
 #include "app/models/buff/BuffMgr.h"
@@ -10,8 +8,10 @@
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/troop/BarracksMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/general/BtnMoreInfoWidget.h"
 #include "framework/ui/LayoutView.h"
 
@@ -95,20 +95,17 @@ public:
 class MainDetailCellResourceLayer : public MainDetailCellLayer {
 public:
     explicit MainDetailCellResourceLayer(int resourceID)
-        : MainDetailCellLayer("zhu_chen_huadong.json",
-                              lookup<DescriptionLT>().GetIcon(resourceID, {.isBig = true})) {
+        : MainDetailCellLayer("zhu_chen_huadong.json", objectIcon(resourceID, {.isBig = true})) {
         setName("card_" + std::to_string(resourceID));
-        label("lab_title")
-            .setText(i18n("main_production", {{"mtype", lookup<DescriptionLT>().GetName(resourceID)}}));
+        label("lab_title").setText(i18n("main_production", {{"mtype", objectName(resourceID)}}));
 
         const BuildingLogic::ResourceInfo resource = BuildingLogic::GetResourceInfo(resourceID);
         showCount("lab_income", "main_total_income", resource.TotalOutPut);
         showCount("lab_own", "main_own", resource.TotalOwn);
         showCount("lab_capacity", "main_capacity", resource.TotalCapacity);
 
-        keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(resourceID, 0, [this](const GoodsEvent& event) {
-            showCount("lab_own", "main_own", sharedMgr<PlayerMgr>().GetGoodsCount(event.ObjectID));
-        }));
+        keep(followAmount(resourceID,
+                          [this, resourceID] { showCount("lab_own", "main_own", ownedAmount(resourceID)); }));
     }
 };
 
@@ -136,11 +133,7 @@ MainDetailLayer::MainDetailLayer(IdPair castle, Size size) : UIListView(Rect({},
     for (const int resourceID :
          {objectCateID::ORE, objectCateID::STONE, objectCateID::WOOD, objectCateID::SILVER})
         addRow<MainDetailCellResourceLayer>(resourceID);
-    addRow<BtnMoreInfoWidget>(
-        [castle] {
-            openScreen(BuildingInfoRoute{castle.ObjectID, castle.PrivateID});
-        },
-        Size{size.width, buttonBandHeight});
+    addRow<BtnMoreInfoWidget>([castle] { openBuildingInfo(castle); }, Size{size.width, buttonBandHeight});
 }
 
 }  // namespace lantern

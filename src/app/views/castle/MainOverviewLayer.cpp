@@ -1,7 +1,7 @@
 #include "app/views/castle/MainOverviewLayer.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/models/city/CityMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "framework/ui/LayoutView.h"
 
@@ -21,10 +21,9 @@ class MainOverviewCellLayer : public LayoutView {
 public:
     MainOverviewCellLayer(const BuildingItem& building, bool isLight)
         : LayoutView("zhu_chen_zonglan_huadong_1.json") {
-        const auto& descriptions = lookup<DescriptionLT>();
         image("img_bk").setVisible(!isLight);
-        image("img_icon").setImage(descriptions.GetIcon(building.id().ObjectID));
-        label("lab_name").setText(descriptions.GetName(building.id().ObjectID));
+        image("img_icon").setImage(objectIcon(building.id().ObjectID));
+        label("lab_name").setText(objectName(building.id().ObjectID));
         label("lab_level").setText(std::to_string(building.lv()));
     }
 };

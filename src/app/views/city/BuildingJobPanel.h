@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/views/LoadingBar/JobAction.h"
 #include "framework/ui/LayoutView.h"
 #include "protocol/IdPair.h"
 
@@ -19,16 +20,14 @@ public:
     void setAsksBeforeCancel(bool asks) { asksBeforeCancel_ = asks; }
 
 private:
-    enum class State { SpeedUp, Free, Help };
-
     void updateState();
-    void showState(State state);
+    void showAction(JobAction action);
     void btnCancelCallback();
     void btnSpeedUpCallback();
 
     IdPair building_;
     TimeLoadingBarBase& lb_time_;
-    State state_ = State::SpeedUp;
+    JobAction action_ = JobAction::SpeedUp;
     bool asksBeforeCancel_ = false;
 };
 

@@ -11,13 +11,10 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 
 namespace lantern {
 namespace {
-
-Amount ownedCharges() {
-    return floorToAmount(sharedMgr<BagMgr>().GetCountByOID(SpecialItem::DEMOLITION));
-}
 
 /// Empty when the shop does not sell the item.
 std::string priceText() {
@@ -40,14 +37,14 @@ DestroyOrDeconstructWindow::DestroyOrDeconstructWindow(IdPair building, int leve
 }
 
 void DestroyOrDeconstructWindow::UpdateInfo() {
-    const Amount owned = ownedCharges();
+    const Amount owned = ownedCount(SpecialItem::DEMOLITION);
     label("lab_own").setText(i18n("troop_lab_own", {{"value", owned}}));
     widget("panel_price").setVisible(owned == 0);
     button("btn_destroy").setButtonLabelString(owned > 0 ? i18n("items_lab_use") : "");
 }
 
 void DestroyOrDeconstructWindow::btnDestroyCallBack() {
-    if (ownedCharges() > 0)
+    if (ownedCount(SpecialItem::DEMOLITION) > 0)
         demolish(ProductionMode::PM_Instant);
     else
         sharedMgr<ShopMgr>().BuyInShop(objectCateID::SHOP_ITEM, SpecialItem::SHOP_DEMOLITION, 1);

@@ -19,6 +19,7 @@
 #include "app/models/prayer/PrayMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/effects.h"
+#include "app/util/view/holdings.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/city/CityCamera.h"
 #include "app/views/city/CityPlot.h"
@@ -168,7 +169,7 @@ void MainCityLayer::updateBuildingData(const BuildingEvent& event) {
         if (plot) plot->clear();
     } else if (plot) {
         plot->building()->changeState();
-    } else if (const BuildingItem* building = currentCity() ? currentCity()->GetBuilding(id) : nullptr) {
+    } else if (const BuildingItem* building = ownedBuilding(id)) {
         addNewBuilding(*building, event.type == OperateType::ADD);
     }
 }

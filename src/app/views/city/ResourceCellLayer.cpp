@@ -7,35 +7,27 @@
 
 #include "app/config/ItemLibClassify.h"
 #include "app/config/buildingdata/BuildTerms.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/SpecialItem.h"
 #include "app/constant/cityResources.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/item/ItemScreens.h"
-#include "app/controllers/queue/QueueScreens.h"
 #include "app/controllers/share/ShareScreens.h"
 #include "app/logic/queue/QueueLogic.h"
 #include "app/logic/shop/ShopLogic.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/palette.h"
+#include "app/views/LoadingBar/JobAction.h"
 
 namespace lantern {
 namespace {
 
-constexpr Color plainColor = Color::hex(0xf3e9d2);
-constexpr Color metColor = Color::hex(0x7db9f0);
-constexpr Color unmetColor = Color::hex(0xf0705e);
-
-std::string nameOf(int objectID) {
-    return lookup<DescriptionLT>().GetName(objectID);
-}
-
 std::string iconOf(int objectID) {
     const bool isHero = ItemLibClassify::GetCateIDOID(objectID) == objectCateID::HERO;
-    return lookup<DescriptionLT>().GetIcon(objectID, {.prefix = isHero ? "avatar_" : ""});
+    return objectIcon(objectID, {.prefix = isHero ? "avatar_" : ""});
 }
 
 std::string levelIconOf(int objectID) {
@@ -52,15 +44,14 @@ void getProp(int propID) {
     if (propID == SpecialItem::GOLD_MINE_PLAN)
         openScreen(ShareRewardRoute{});
     else if (const auto shop = ShopLogic::GetManagerIDByPropID(propID))
-        openScreen(PropGetRoute{.managerid = *shop, .title = nameOf(*shop)});
+        openScreen(PropGetRoute{.managerid = *shop, .title = objectName(*shop)});
 }
 
 void speedUpSoonestJob() {
     const std::vector<QueueEntry> jobs = QueueLogic::GetTimeQueue(QueueType::BuildingProQue);
     const auto soonest =
         std::ranges::min_element(jobs, {}, [](const QueueEntry& job) { return job.timeInfo->remaining(); });
-    if (soonest == jobs.end()) return;
-    openScreen(SpeedUpRoute{.title = i18n("speedup_build"), .timeInfo = soonest->timeInfo});
+    if (soonest != jobs.end()) openSpeedUp(soonest->timeInfo);
 }
 
 }  // namespace
@@ -73,7 +64,7 @@ ResourceCellLayer::ResourceCellLayer() : LayoutView("sheng_ji_jie_miam_huadong.j
 }
 
 void ResourceCellLayer::setReward(int objectID, Amount amount) {
-    const std::string text = fmt::format("{}:+{}", nameOf(objectID), convertkDecimalStyle(amount));
+    const std::string text = fmt::format("{}:+{}", objectName(objectID), convertkDecimalStyle(amount));
     show(iconOf(objectID), text, Verdict::none, {});
 }
 
@@ -85,13 +76,13 @@ void ResourceCellLayer::setCondition(int objectID, CondAmount amount) {
 void ResourceCellLayer::setBuildCondition(int objectID, CondAmount amount) {
     if (specialID::PropsID.contains(objectID)) {
         const std::string text =
-            i18n("need_prop_count", {{"name", nameOf(objectID)},
+            i18n("need_prop_count", {{"name", objectName(objectID)},
                                      {"count", convertkDecimalStyle(amount.owned)},
                                      {"needCount", convertkDecimalStyle(amount.needed)}});
         return showRequirement(iconOf(objectID), text, objectID, amount);
     }
     const std::string text =
-        i18n("need_building_level", {{"name", nameOf(objectID)}, {"level", amount.needed}});
+        i18n("need_building_level", {{"name", objectName(objectID)}, {"level", amount.needed}});
     showRequirement(levelIconOf(objectID), text, objectID, amount);
 }
 
@@ -139,7 +130,10 @@ void ResourceCellLayer::show(std::string_view icon, std::string text, Verdict ve
     image("img_icon").setImage(icon);
     widget("panel_queue").setVisible(false);
     label("lab_name").setText(std::move(text));
-    label("lab_name").setColor(verdict == Verdict::none ? plainColor : isMet ? metColor : unmetColor);
+    label("lab_name")
+        .setColor(verdict == Verdict::none ? palette::text
+                  : isMet                  ? palette::blue
+                                           : palette::red);
     image("img_yes").setImage(isMet ? "yes.png" : "no.png");
     image("img_yes").setVisible(verdict != Verdict::none && !action_);
     button("btn_getresource").setVisible(action_ != nullptr);

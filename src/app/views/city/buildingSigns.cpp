@@ -14,11 +14,12 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/roulette/RouletteEvents.h"
 #include "app/models/roulette/RouletteMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/troop/TroopEvents.h"
+#include "app/util/view/effects.h"
+#include "app/util/view/holdings.h"
 #include "app/views/city/BuildingModel.h"
 #include "engine/Armature.h"
 #include "engine/FrameAnimation.h"
@@ -71,9 +72,7 @@ void addBadge(BuildingModel& model, const Badge& kind) {
     };
     refresh();
     badge.every(badgeInterval, refresh);
-    badge.listen(sharedMgr<TimeQueueMgr>(), [&kind, refresh](const QueueEvent& event) {
-        if (event.queueType == kind.queueType) refresh();
-    });
+    badge.keep(followQueue(kind.queueType, refresh));
     if (kind.buildID == Build_Hospital)
         badge.listen(gViewEvent(), [refresh](const event_troop_cure_back&) { refresh(); });
 }
@@ -93,14 +92,13 @@ void addGoblin(BuildingModel& model) {
         const bool lively = goblinHasSomething();
         sparkle.setVisible(lively);
         if (!lively) return wheel.stopAllActions();
-        if (!wheel.hasActions()) wheel.runAction(forever(rotateBy(goblinTurnSeconds, 360)));
+        if (!wheel.hasActions()) spin(wheel, goblinTurnSeconds);
     };
     goblinBack();
     model.listen(gViewEvent(), [goblinBack](const event_dailylogindata_success&) { goblinBack(); });
     model.listen(gViewEvent(), [goblinBack](const event_roulettedata_success&) { goblinBack(); });
     model.listen(sharedMgr<ShopMgr>(), [goblinBack](const ShopEvent&) { goblinBack(); });
-    model.keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(
-        objectCateID::CHIP_COIN, 0, [goblinBack](const GoodsEvent&) { goblinBack(); }));
+    model.keep(followAmount(objectCateID::CHIP_COIN, goblinBack));
 }
 
 void addCoins(BuildingModel& model, IdPair mine) {

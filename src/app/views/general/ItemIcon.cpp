@@ -3,8 +3,7 @@
 #include <string_view>
 
 #include "app/config/ItemLibClassify.h"
-#include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/view/fitting.h"
 #include "engine/Sprite.h"
 
@@ -21,7 +20,7 @@ ItemIcon::ItemIcon(int objectID, bool showBG, bool showFrame, Size size, const I
     };
     if (showFrame) frame_ = addLayer(images.frame, "obj_bk_large.png");
     if (showBG) quality_ = addLayer(images.quality, ItemLibClassify::getQualityFrame(objectID));
-    item_ = addLayer(images.item, lookup<DescriptionLT>().GetIcon(objectID));
+    item_ = addLayer(images.item, objectIcon(objectID));
 }
 
 }  // namespace lantern

@@ -1,21 +1,17 @@
 #include "app/views/general/ObjectIconView.h"
 
-#include <algorithm>
-#include <array>
-
 #include "app/config/ItemLibClassify.h"
-#include "app/config/general/DescriptionLT.h"
+#include "app/constant/cityResources.h"
 #include "app/constant/objectCateID.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 
 namespace lantern {
 
 namespace {
 
 bool isResource(int objectID) {
-    using namespace objectCateID;
-    constexpr std::array resources{FOOD, WOOD, STONE, ORE, SILVER, GOLD};
-    return std::ranges::count(resources, ItemLibClassify::GetCateIDOID(objectID)) > 0;
+    const int cateID = ItemLibClassify::GetCateIDOID(objectID);
+    return isCityResource(cateID) || cateID == objectCateID::GOLD;
 }
 
 }  // namespace
@@ -33,7 +29,7 @@ ObjectIconView::ObjectIconView(const Options& options) : LayoutView("object_icon
 }
 
 std::string ObjectIconView::pictureOf(int objectID) {
-    return lookup<DescriptionLT>().GetIcon(objectID, {.isBig = isResource(objectID)});
+    return objectIcon(objectID, {.isBig = isResource(objectID)});
 }
 
 void ObjectIconView::setPicture(std::string_view layer, std::string_view picture) {

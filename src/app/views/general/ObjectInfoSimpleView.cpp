@@ -1,7 +1,6 @@
 #include "app/views/general/ObjectInfoSimpleView.h"
 
-#include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/view/fitting.h"
 
 namespace lantern {
@@ -14,9 +13,8 @@ ObjectInfoSimpleView::ObjectInfoSimpleView(int objectID, ObjectIconView::Options
 }
 
 void ObjectInfoSimpleView::refreshView() {
-    const auto& descriptions = lookup<DescriptionLT>();
-    label("lab_object_name").setText(descriptions.GetName(objectID_));
-    label("lab_desc").setText(descriptions.GetDes(objectID_));
+    label("lab_object_name").setText(objectName(objectID_));
+    label("lab_desc").setText(objectDescription(objectID_));
 }
 
 }  // namespace lantern

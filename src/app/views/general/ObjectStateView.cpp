@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/view/fitting.h"
 #include "app/views/general/ObjectIconView.h"
@@ -26,7 +25,7 @@ void ObjectStateView::refreshView(int objectID, std::optional<bool> state) {
     icon->setScale(objectIconScale);
     loadIconTexture(icon);
     setState(state);
-    setDescText(lookup<DescriptionLT>().GetName(objectID));
+    setDescText(objectName(objectID));
 }
 
 void ObjectStateView::setState(std::optional<bool> state) {

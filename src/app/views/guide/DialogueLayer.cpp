@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
+#include "app/util/view/effects.h"
 #include "app/util/view/input.h"
 #include "engine/Armature.h"
 #include "engine/FrameAnimation.h"
@@ -18,7 +18,7 @@ constexpr int burstFrames = 15;
 void addHalo(Node& portrait) {
     auto& light = portrait.addChild(make<Sprite>("hero_half_bg.png"), -1);
     light.setPosition(portrait.size().center());
-    light.runAction(forever(rotateBy(lightTurnTime, 360)));
+    spin(light, lightTurnTime);
 
     auto& burst = portrait.addChild(make<Sprite>(), -1);
     burst.setPosition(portrait.size().center());
@@ -55,7 +55,7 @@ void DialogueLayer::showHero(int heroID) {
     auto portrait = make<Sprite>(fmt::format("hero_half_{}.png", heroID));
     addHalo(*portrait);
     setSpeaker(std::move(portrait));
-    label("lab_name").setText(lookup<DescriptionLT>().GetName(heroID));
+    label("lab_name").setText(objectName(heroID));
     widget("panel_name").setVisible(true);
 }
 

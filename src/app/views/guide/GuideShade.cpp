@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/util/view/input.h"
+#include "app/util/view/palette.h"
 #include "app/views/guide/GuidePointer.h"
 #include "engine/ClipNode.h"
 #include "engine/ColorLayer.h"
@@ -29,7 +30,7 @@ GuideShade::GuideShade(Node& target, const GuideStepType::Shade& look, Listeners
       pointer_(add<GuidePointer>()) {
     setName("GuideShade");
     Node::setSize(screenSize());
-    shade_.add<ColorLayer>(dimming);
+    shade_.add<ColorLayer>(palette::dimming);
     shade_.setVisible(!look.nobackground);
     button_.setName("btn_guide");
     onClick(button_, listeners_.tapped);

@@ -16,8 +16,6 @@ class UIPushButton;
 /// The control itself is never touched: a button of the shade's own lies in the hole.
 class GuideShade : public Node {
 public:
-    static constexpr Color dimming{0, 0, 0, 150};
-
     struct Listeners {
         std::function<void()> tapped;
         /// The control has been hidden or has gone.

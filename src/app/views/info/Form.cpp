@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/util/view/palette.h"
 #include "base/Numbers.h"
 #include "engine/NineSlice.h"
 
@@ -17,7 +18,6 @@ constexpr double rowPadding = 6;
 constexpr double cellPadding = 16;
 constexpr double centredCellPadding = 3;
 constexpr double headFontSize = 18;
-constexpr Color headColor{125, 185, 240};
 constexpr int backgroundOrder = -1;
 
 template <class Value>
@@ -79,7 +79,7 @@ Form::Slots Form::columnsOf(const Options& options) {
         columns.push_back({.left = left,
                            .width = options.f_width * shares[index] / whole,
                            .cell = {.fontsize = options.fontSize,
-                                    .color = entryOr(options.listcolor, index, MoreInfoCell::textColor),
+                                    .color = entryOr(options.listcolor, index, palette::text),
                                     .align = align}});
         left += columns.back().width;
     }
@@ -102,7 +102,7 @@ void Form::addHeads(Slots columns, const std::vector<ColumnHead>& heads) {
         columns[index].cell = {.text = head.text,
                                .fontsize = headFontSize,
                                .bold = true,
-                               .color = headColor,
+                               .color = palette::blue,
                                .align = head.align,
                                .img = head.img};
     }

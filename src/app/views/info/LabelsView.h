@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/views/info/MoreInfoCell.h"
+#include "app/util/view/palette.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/TextStyle.h"
 
@@ -16,7 +17,7 @@ public:
         std::string text{};
         /// With a width in its box, the text wraps.
         TextStyle style{};
-        Color color = MoreInfoCell::textColor;
+        Color color = palette::text;
         /// Where its centre lies, as a share of the row's width.
         double scale = 1;
     };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/logic/info/MoreInfoData.h"
+#include "app/util/view/palette.h"
 #include "engine/Node.h"
 
 namespace lantern {
@@ -11,14 +12,11 @@ namespace lantern {
 /// bottom left corner.
 class MoreInfoCell : public Node {
 public:
-    static constexpr Color textColor{243, 233, 210};
-    static constexpr Color titleColor{246, 220, 148};
-
     struct Options {
         std::string text{};
         double fontsize = 20;
         bool bold = false;
-        Color color = textColor;
+        Color color = palette::text;
         ColumnAlign align = ColumnAlign::Left;
         double width = 370;
         std::string img{};

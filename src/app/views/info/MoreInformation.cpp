@@ -1,6 +1,7 @@
 #include "app/views/info/MoreInformation.h"
 
 #include "app/util/rules/i18n.h"
+#include "app/util/view/palette.h"
 #include "app/views/info/Form.h"
 #include "framework/ui/UIListView.h"
 
@@ -41,10 +42,8 @@ void MoreInformation::addSection(const MoreInfoSection& section, std::optional<i
     Form::Options table{
         .heads = section.tbHead, .data = section.tbData, .f_width = width, .curLv = level, .scaleline = true};
     if (!section.subTitle.empty())
-        table.formtitle = {{.text = section.subTitle,
-                            .fontsize = titleFontSize,
-                            .bold = true,
-                            .color = MoreInfoCell::titleColor}};
+        table.formtitle = {
+            {.text = section.subTitle, .fontsize = titleFontSize, .bold = true, .color = palette::title}};
     if (table.data.empty()) table.data = {{i18n("troop_lab_no_strongvs")}};
     sections_.addRow<Form>(table);
 }

@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "app/config/ItemLibClassify.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/config/shop/ShopLT.h"
 #include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/buttons.h"
 #include "app/util/view/input.h"
 #include "app/views/general/SingleCell.h"
 #include "app/views/item/itemCounts.h"
@@ -30,12 +31,6 @@ int itemBehind(int objectID) {
     return good && !good->Result.empty() ? good->Result.front().key : objectID;
 }
 
-void dress(UIPushButton& button, std::string_view tone, std::string title) {
-    button.loadTextureNormal(fmt::format("btn_{}.png", tone));
-    button.loadTexturePressed(fmt::format("btn_{}_pressed.png", tone));
-    button.setButtonLabelString(std::move(title));
-}
-
 }  // namespace
 
 ItemRow::ItemRow()
@@ -45,8 +40,7 @@ ItemRow::ItemRow()
 }
 
 void ItemRow::showObject(int objectID) {
-    const DescriptionLT& descriptions = lookup<DescriptionLT>();
-    showTexts(descriptions.GetName(objectID), descriptions.GetDes(objectID), descriptions.GetIcon(objectID),
+    showTexts(objectName(objectID), objectDescription(objectID), objectIcon(objectID),
               ItemLibClassify::getQualityFrame(itemBehind(objectID)));
     setName(fmt::format("row_{}", objectID));
 }
@@ -79,11 +73,10 @@ void ItemRow::showContents(const Yields& contents) {
     double height = 0;
     for (const Yield& content : contents | std::views::reverse) {
         if (content.rate != 1) continue;
-        auto& line =
-            panel.add<SingleCell>(SingleCell::Data{.objID = content.key,
-                                                   .desc = lookup<DescriptionLT>().GetName(content.key),
-                                                   .num = convertkDecimalStyle(content.value),
-                                                   .isBK = panel.children().size() % 2 == 0});
+        auto& line = panel.add<SingleCell>(SingleCell::Data{.objID = content.key,
+                                                            .desc = objectName(content.key),
+                                                            .num = convertkDecimalStyle(content.value),
+                                                            .isBK = panel.children().size() % 2 == 0});
         line.setPosition({(plainSize_.width - line.size().width) / 2, contentFoot + height});
         height += line.size().height + contentGap;
     }
@@ -94,14 +87,16 @@ UIPushButton& ItemRow::offerUse(bool enabled) {
     UIPushButton& useButton = button("btn_use");
     useButton.setVisible(true);
     useButton.setButtonEnabled(enabled);
-    dress(useButton, "green", i18n("items_lab_use"));
+    setTone(useButton, "green");
+    useButton.setButtonLabelString(i18n("items_lab_use"));
     arrangeButtons();
     return useButton;
 }
 
 UIPushButton& ItemRow::offerFree() {
     UIPushButton& freeButton = offerUse();
-    dress(freeButton, "purple", i18n("btn_title_free"));
+    setTone(freeButton, "purple");
+    freeButton.setButtonLabelString(i18n("btn_title_free"));
     return freeButton;
 }
 

@@ -1,6 +1,5 @@
 #include "app/views/item/ItemsCell.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/config/item/ObjectLT.h"
 #include "app/config/shop/ShopLT.h"
 #include "app/constant/SpecialItem.h"
@@ -11,8 +10,10 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/world/WorldMapMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/generalUtil.h"
+#include "app/util/view/holdings.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/item/buffPrompts.h"
 #include "app/views/item/itemCounts.h"
@@ -70,14 +71,13 @@ std::optional<int> ItemsCell::replacedBuff() const {
 
 bool ItemsCell::useSpecialItem() const {
     const IdPair city = sharedMgr<CityMgr>().GetCurrentCityID();
-    const DescriptionLT& descriptions = lookup<DescriptionLT>();
     switch (itemID_) {
         case SpecialItem::RANDOM_PORTIAL:
             WaitingView::startWaiting();
             sharedMgr<WorldMapMgr>().ReqRandomMoveCity(city);
             return true;
         case SpecialItem::SENIOR_PORTIAL:
-            openWindow<WindowWithALabel>(descriptions.GetName(itemID_), descriptions.GetDes(itemID_));
+            openWindow<WindowWithALabel>(objectName(itemID_), objectDescription(itemID_));
             return true;
         case SpecialItem::PLAYER_CHANGE_NAME: openScreen(ChangeNameRoute{}); return true;
         case SpecialItem::CITY_CHANGE_NAME: openScreen(ChangeNameRoute{city}); return true;

@@ -1,12 +1,13 @@
 #include "app/views/item/PropWindow.h"
 
 #include "app/config/ItemLibClassify.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/config/shop/ShopLT.h"
 #include "app/logic/shop/ShopLogic.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/item/itemCounts.h"
 
 namespace lantern {
@@ -25,11 +26,10 @@ PropWindow::PropWindow(const PropWindowRoute& route)
 }
 
 void PropWindow::showItem() {
-    const DescriptionLT& descriptions = lookup<DescriptionLT>();
-    image("img_icon").setImage(descriptions.GetIcon(route_.objID));
+    image("img_icon").setImage(objectIcon(route_.objID));
     image("img_bg").setImage(ItemLibClassify::getQualityFrame(route_.objID));
-    label("lab_name").setText(descriptions.GetName(route_.objID));
-    label("lab_detail").setText(descriptions.GetDes(route_.objID));
+    label("lab_name").setText(objectName(route_.objID));
+    label("lab_detail").setText(objectDescription(route_.objID));
     showOwnedCount(label("lab_own"), ownedCount(route_.objID));
 }
 

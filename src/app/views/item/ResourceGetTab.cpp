@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "app/constant/objectCateID.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/formats.h"
+#include "app/util/view/holdings.h"
+#include "app/util/view/resourceNames.h"
 
 namespace lantern {
 
@@ -16,20 +17,16 @@ ResourceGetTab::ResourceGetTab(int resourceID, Listener listener)
                                    {"btn_silver", &Titles::title5}}),
       onChosen_(std::move(listener)) {
     showSelected(resourceID);
-    followStock(objectCateID::STONE, label("lab_stone"));
-    followStock(objectCateID::WOOD, label("lab_wood"));
-    followStock(objectCateID::ORE, label("lab_ore"));
-    followStock(objectCateID::FOOD, label("lab_food"));
-    followStock(objectCateID::SILVER, label("lab_silver"));
+    for (const auto& [id, name] : resourceNames)
+        followStock(id, label("lab_" + name));
 }
 
 void ResourceGetTab::followStock(int resourceID, Label& count) {
     const auto redraw = [resourceID, &count] {
-        count.setText(convertNumberWithUnit(double(sharedMgr<PlayerMgr>().GetGoodsCount(resourceID))));
+        count.setText(convertNumberWithUnit(double(ownedAmount(resourceID))));
     };
     redraw();
-    keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(resourceID, 0,
-                                                         [redraw](const GoodsEvent&) { redraw(); }));
+    keep(followAmount(resourceID, redraw));
 }
 
 }  // namespace lantern

@@ -7,6 +7,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/item/itemCounts.h"
 

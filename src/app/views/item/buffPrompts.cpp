@@ -5,9 +5,9 @@
 #include <array>
 #include <utility>
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/WindowView/SimpleWindow.h"
 
@@ -36,7 +36,7 @@ bool isBuffCover(int propertyID) {
 }
 
 void askToReplaceBuff(int propertyID, int itemID, std::function<void()> replace) {
-    const std::string name = findText(nameKey(propertyID)).value_or(lookup<DescriptionLT>().GetName(itemID));
+    const std::string name = findText(nameKey(propertyID)).value_or(objectName(itemID));
     openWindow<SimpleWindow>({.title = i18n("buff_cover_title"),
                               .content = i18n("buff_cover_content", {{"name", name}}),
                               .lBtnCallback = std::move(replace)});

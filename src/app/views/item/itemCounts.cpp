@@ -8,17 +8,15 @@
 #include "app/controllers/general/WaitingView.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/item/BagMgr.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
+#include "app/util/view/palette.h"
 #include "app/views/WindowView/ResourceUseLayer.h"
 
 namespace lantern {
 
 namespace {
-
-constexpr Color someOwned = Color::hex(0x94d672);
-constexpr Color noneOwned = Color::hex(0x8d9aa7);
 
 CountedAction behindBlocker(CountedAction action) {
     return [action = std::move(action)](int count) {
@@ -29,19 +27,15 @@ CountedAction behindBlocker(CountedAction action) {
 
 }  // namespace
 
-Amount ownedCount(int objectID) {
-    return floorToAmount(sharedMgr<BagMgr>().GetCountByOID(objectID));
-}
-
 void showOwnedCount(Label& label, Amount count) {
     label.setText(i18n("items_lab_own", {{"num", convertkDecimalStyle(count)}}));
-    label.setColor(count > 0 ? someOwned : noneOwned);
+    label.setColor(count > 0 ? palette::green : palette::muted);
     label.setVisible(true);
 }
 
 void askHowManyToBuy(int shopID, Amount price, CountedAction buy, Amount most) {
     if (price <= 0 || most <= 0) return;
-    const Amount affordable = sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD) / price;
+    const Amount affordable = ownedGold() / price;
     if (affordable <= 0) return ErrHandle::Handle(Err_Shop_Cond);
     openWindow<ResourceUseLayer>({.id = shopID,
                                   .maxNum = int(std::min({affordable, most, Amount{MostAtOnce}})),

@@ -16,8 +16,6 @@ using CountedAction = std::function<void(int count)>;
 /// The most that one purchase or one use takes.
 inline constexpr int MostAtOnce = 100;
 
-Amount ownedCount(int objectID);
-
 /// "Owned: 3" in green, or muted when there are none.
 void showOwnedCount(Label& label, Amount count);
 

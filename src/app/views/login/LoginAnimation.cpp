@@ -23,7 +23,7 @@ void LoginAnimation::setUp() {
     align(anchor::center, screenSize().center());
     addChild(make<Sprite>("login_bk.png"), -1).setPosition(size().center());
 
-    widget("cloud").runAction(forever(rotateBy(MistTurn, 360)));
+    spin(widget("cloud"), MistTurn);
     startGlow(widget("glow1"), 1);
     startGlow(widget("glow2"), 1.2);
     startFlashes("shandian", 3, 3);

@@ -1,13 +1,13 @@
 #include "app/views/main/BottomPopCompleteLayer.h"
 
 #include "app/config/ItemLibClassify.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/Sound.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/Stage.h"
 #include "app/controllers/general/NavigationEvents.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/ViewEvents.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/view/effects.h"
 #include "app/util/view/fitting.h"
@@ -58,7 +58,7 @@ BottomPopCompleteLayer::BottomPopCompleteLayer(const PopInfo::Reward& reward, Ve
     setName("reward");
     align(anchor::center, start);
     label("label_number").setText("X" + convertNumberWithUnit(static_cast<double>(reward.count)));
-    image("image_icon").setImage(lookup<DescriptionLT>().GetIcon(id, {.isBig = bare}));
+    image("image_icon").setImage(objectIcon(id, {.isBig = bare}));
     image("image_bg").setImage(ItemLibClassify::getQualityFrame(id));
     image("image_bg").setVisible(!bare);
     image("image_box").setVisible(!bare);

@@ -14,6 +14,7 @@
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/effects.h"
 #include "app/util/view/fitting.h"
 #include "app/util/view/generalUtil.h"
 #include "app/util/view/input.h"
@@ -22,7 +23,7 @@ namespace lantern {
 namespace {
 
 constexpr double swipeWay = 40;
-constexpr double spinnerDegreesPerSecond = 300;
+constexpr double spinnerTurnSeconds = 1.2;
 constexpr double lineLeft = 58;
 constexpr double lineRight = 552;
 constexpr double wordGap = 6;
@@ -54,7 +55,7 @@ double write(Label& label, std::string text, double left) {
 }  // namespace
 
 ChatStrip::ChatStrip() : LayoutView("main_chat.json") {
-    image("img_waiting").runAction(forever(rotateBy(1, spinnerDegreesPerSecond)));
+    spin(image("img_waiting"), spinnerTurnSeconds);
     bindTouches();
     showChannel(channel_);
     updateLastChatData();

@@ -1,6 +1,5 @@
 #include "app/views/main/MainBottomLayer.h"
 
-#include <algorithm>
 #include <array>
 
 #include "app/controllers/alliance/AllianceScreens.h"
@@ -12,27 +11,20 @@
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/controllers/task/TaskScreens.h"
 #include "app/controllers/world/WorldScreens.h"
-#include "app/logic/alliance/AllianceExtLogic.h"
-#include "app/logic/mail/MailLogic.h"
 #include "app/models/ViewEvents.h"
-#include "app/models/alliance/AllianceEvents.h"
-#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/guide/GuideEvents.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/models/mail/MailEvents.h"
-#include "app/models/mail/MailMgr.h"
-#include "app/models/task/TaskEvents.h"
-#include "app/models/task/TaskMgr.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/generalUtil.h"
 #include "app/util/view/input.h"
 #include "app/util/view/sounds.h"
-#include "app/views/general/BadgeLayer.h"
 #include "app/views/main/ChatStrip.h"
 #include "app/views/main/IdleReminder.h"
 #include "app/views/main/MainEvents.h"
 #include "app/views/main/MainLayer.h"
+#include "app/views/main/bottomBadges.h"
 #include "base/Log.h"
 
 namespace lantern {
@@ -50,33 +42,22 @@ bool hasWorldMap() {
     return present;
 }
 
-/// Requests for help and resources from the other members, and rallies for and against the alliance.
-int allianceNewsCount() {
-    const auto& alliance = sharedMgr<AllianceExtMgr>();
-    const int self = sharedMgr<PlayerMgr>().GetPlayerid();
-    const auto needs = std::ranges::count_if(alliance.GetAllMemberResList(),
-                                             [self](const auto& need) { return need.playerid() != self; });
-    return static_cast<int>(std::ssize(alliance.AllianceHelpList()) + needs) +
-           AllianceExtLogic::GetDeclareSize() + AllianceExtLogic::GetBeDeclareSize();
-}
-
 }  // namespace
 
 MainBottomLayer::MainBottomLayer(MainLayer& mainLayer)
     : LayoutView("main_bottom.json"),
       mainLayer_(mainLayer),
-      chatStrip_(addChild(make<ChatStrip>(), -1)),
+
       reminder_(add<IdleReminder>(*this)) {
-    chatStrip_.setY(size().height);
+    addChild(make<ChatStrip>(), -1).setY(size().height);
     sharedMgr<PlayerMgr>().setMainCityViewType(viewType_);
     markSelected(button("btn_home"));
     bindButtons();
     offerSwitchToGuide();
-    listenToManagers();
-    refreshMailBadge();
-    refreshQuestBadge();
-    refreshAllianceBadge();
-    refreshGiftChest();
+    addBottomBadges(*this);
+    listen(gViewEvent(), [this](const ViewEventEnum::event_tiaozhuang_world_change& jump) {
+        tiaozhuangEnable(jump.point);
+    });
 }
 
 void MainBottomLayer::bindButtons() {
@@ -104,17 +85,6 @@ void MainBottomLayer::offerSwitchToGuide() {
     for (const int step : switchSteps)
         openScreen(GuideTargetRoute{guideID::op_Gather, step, weak(button("btn_home")),
                                     [this] { btnHomeCallback(); }});
-}
-
-void MainBottomLayer::listenToManagers() {
-    using namespace ViewEventEnum;
-    listen(sharedMgr<MailMgr>(), [this](const MailEvent&) { refreshMailBadge(); });
-    listen(sharedMgr<TaskMgr>(), [this](const TaskEvent&) { refreshQuestBadge(); });
-    listen(gViewEvent(), [this](const event_refresh_alliance_helplist&) { refreshAllianceBadge(); });
-    listen(gViewEvent(), [this](const event_declaredata_back&) { refreshAllianceBadge(); });
-    listen(gViewEvent(), [this](const event_alliance_res_need_receive&) { refreshAllianceBadge(); });
-    listen(gViewEvent(), [this](const event_refresh_alliance_giftlist&) { refreshGiftChest(); });
-    listen(gViewEvent(), [this](const event_tiaozhuang_world_change& jump) { tiaozhuangEnable(jump.point); });
 }
 
 void MainBottomLayer::markSelected(const Node& chosen) {
@@ -200,25 +170,6 @@ void MainBottomLayer::setViewType(MainViewType type) {
     const bool inCity = type == MainViewType::City;
     image("img_home").setImage(inCity ? "icon_world.png" : "icon_home.png");
     label("lab_home").setText(i18n(inCity ? "main_world" : "main_city"));
-}
-
-void MainBottomLayer::refreshMailBadge() {
-    BadgeLayer::showOn(button("btn_mail"), MailLogic::GetNewSize(MailType::ALL_MAIL));
-}
-
-void MainBottomLayer::refreshQuestBadge() {
-    int finished = 0;
-    for (const int category : TaskMgr::GetAllTaskCateID())
-        finished += sharedMgr<TaskMgr>().GetTaskFinishCount(category);
-    BadgeLayer::showOn(button("btn_quest"), finished);
-}
-
-void MainBottomLayer::refreshAllianceBadge() {
-    BadgeLayer::showOn(button("btn_alliance"), allianceNewsCount());
-}
-
-void MainBottomLayer::refreshGiftChest() {
-    image("img_gift").setVisible(!sharedMgr<AllianceExtMgr>().GetAllianceGiftList().empty());
 }
 
 }  // namespace lantern

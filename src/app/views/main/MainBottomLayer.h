@@ -2,13 +2,11 @@
 
 #include <optional>
 
-#include "app/models/player/PlayerMgr.h"
 #include "framework/ui/LayoutView.h"
 #include "protocol/WorldPoint.h"
 
 namespace lantern {
 
-class ChatStrip;
 class IdleReminder;
 class MainLayer;
 
@@ -25,7 +23,6 @@ public:
     MainViewType viewType() const { return viewType_; }
     /// Where items fly to.
     Node& getBagImg() { return button("btn_items"); }
-    ChatStrip& chatStrip() const { return chatStrip_; }
 
     /// Changes to the other view behind the cloud curtain, one switch at a time. The world map opens at the
     /// tile.
@@ -38,7 +35,6 @@ public:
 private:
     void bindButtons();
     void offerSwitchToGuide();
-    void listenToManagers();
     void markSelected(const Node& chosen);
 
     void switchToCity();
@@ -48,13 +44,7 @@ private:
     void loadMapResourceFinish();
     void setViewType(MainViewType type);
 
-    void refreshMailBadge();
-    void refreshQuestBadge();
-    void refreshAllianceBadge();
-    void refreshGiftChest();
-
     MainLayer& mainLayer_;
-    ChatStrip& chatStrip_;
     IdleReminder& reminder_;
     MainViewType viewType_ = MainViewType::City;
     bool switching_ = false;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/buffKinds.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/activity/ActivityScreens.h"
@@ -28,9 +27,11 @@
 #include "app/models/player/PlayerEvents.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/recharge/RechargeMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/view/effects.h"
 #include "app/util/view/fitting.h"
+#include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
 #include "app/views/general/NumJump.h"
 #include "app/views/main/BottomPopCompleteLayer.h"
@@ -57,10 +58,6 @@ const std::map<int, std::string_view> EventTable{
     {201, "201event.json"}, {202, "202event.json"}, {203, "203event.json"}, {204, "204event.json"},
     {205, "206event.json"}, {206, "205event.json"}, {207, "207event.json"}, {208, "208event.json"},
 };
-
-Amount owned(int objectID) {
-    return sharedMgr<PlayerMgr>().GetGoodsCount(objectID);
-}
 
 Sprite& addLoop(Node& host, std::vector<SpriteFrame> frames) {
     Sprite& loop = addCentered(host, make<Sprite>(frames.front()));
@@ -100,8 +97,9 @@ void showCountdown(Label& clock, Amount seconds, bool shown) {
 
 MainHeaderLayer::MainHeaderLayer()
     : LayoutView("main_header.json"),
-      power_(NumJump::addTo(widget("panel_power"), anchor::left, numberScale, owned(objectCateID::POWER))),
-      gold_(NumJump::addTo(widget("panel_gold"), anchor::right, numberScale, owned(objectCateID::GOLD))) {
+      power_(
+          NumJump::addTo(widget("panel_power"), anchor::left, numberScale, ownedAmount(objectCateID::POWER))),
+      gold_(NumJump::addTo(widget("panel_gold"), anchor::right, numberScale, ownedGold())) {
     power_.setName("lab_power_value");
     gold_.setName("lab_gold");
     gold_.setColor(goldColor);
@@ -134,12 +132,11 @@ void MainHeaderLayer::bindButtons() {
 }
 
 void MainHeaderLayer::listenToManagers() {
-    auto& player = sharedMgr<PlayerMgr>();
     for (const int objectID : {objectCateID::POWER, objectCateID::GOLD})
-        keep(player.addObjectIDEventListener(objectID, 0, [this](const GoodsEvent&) { refreshNumbers(); }));
-    keep(player.addObjectIDEventListener(objectCateID::VIP_LV, 0,
-                                         [this](const GoodsEvent&) { refreshVip(); }));
-    listen(player, [this](const PlayerEvent& event) { label("lab_name").setText(event.newName); });
+        keep(followAmount(objectID, [this] { refreshNumbers(); }));
+    keep(followAmount(objectCateID::VIP_LV, [this] { refreshVip(); }));
+    listen(sharedMgr<PlayerMgr>(),
+           [this](const PlayerEvent& event) { label("lab_name").setText(event.newName); });
 
     keep(sharedMgr<HeroMgr>().addCateIDEventListener(objectCateID::HERO,
                                                      [this](const HeroEvent&) { refreshAvatar(); }));
@@ -168,8 +165,8 @@ void MainHeaderLayer::openOffer() {
 }
 
 void MainHeaderLayer::refreshNumbers() {
-    power_.refresh(owned(objectCateID::POWER));
-    gold_.refresh(owned(objectCateID::GOLD));
+    power_.refresh(ownedAmount(objectCateID::POWER));
+    gold_.refresh(ownedGold());
 }
 
 /// Shows the first hero who has skill points to spend, or else the first who holds a post.
@@ -190,13 +187,12 @@ void MainHeaderLayer::refreshAvatar() {
         skillReminder_ =
             &addLoop(widget("img_avatar_frame"), numberedFrames("touxiangtixing", reminderFrames));
     }
-    avatar.setButtonImage(UIButton::State::Normal,
-                          lookup<DescriptionLT>().GetIcon(shown->ObjectID, {.prefix = "avatar_"}));
+    avatar.setButtonImage(UIButton::State::Normal, objectIcon(shown->ObjectID, {.prefix = "avatar_"}));
 }
 
 void MainHeaderLayer::refreshVip() {
     UIButton& vip = button("btn_vip");
-    vip.setButtonLabelString(fmt::format("VIP {}", owned(objectCateID::VIP_LV)));
+    vip.setButtonLabelString(fmt::format("VIP {}", ownedAmount(objectCateID::VIP_LV)));
 
     const bool active = VipLogic::IsVipActive();
     if (active && !vipGlow_) vipGlow_ = &addLoop(vip, vipGlow());

@@ -7,20 +7,15 @@
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/queue/QueueScreens.h"
-#include "app/controllers/recharge/RechargeScreens.h"
 #include "app/controllers/task/TaskScreens.h"
 #include "app/controllers/world/WorldScreens.h"
 #include "app/logic/startUpRequests.h"
 #include "app/models/ViewEvents.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/guide/GuideMgr.h"
-#include "app/models/player/PlayerEvents.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/models/recharge/RechargeMgr.h"
 #include "app/models/task/TaskEvents.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
-#include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/main/BottomPopControl.h"
@@ -28,7 +23,9 @@
 #include "app/views/main/MainEvents.h"
 #include "app/views/main/MainHeaderLayer.h"
 #include "app/views/main/ResourceBarLayer.h"
-#include "app/views/main/rechargeOffer.h"
+#include "app/views/main/StartUpPopUps.h"
+#include "app/views/world/WorldPositionView.h"
+#include "app/views/world/WorldView.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/PictureCache.h"
@@ -54,18 +51,6 @@ void setShown(Node* widget, bool shown) {
 bool hasLimitChallenge() {
     const auto& challenge = sharedMgr<TaskMgr>().getLimtChallengeTable();
     return challenge && challenge->id() != 0;
-}
-
-/// Nothing opens by itself before the first tutorial is over.
-bool isPastTutorial() {
-    return sharedMgr<GuideMgr>().GuideIsFinish(guideID::op_Gather);
-}
-
-std::optional<int> startUpOfferID() {
-    const auto& recharge = sharedMgr<RechargeMgr>();
-    if (const auto offer = recharge.GetFirstRecharge()) return offer->data.id();
-    if (recharge.GetRechargeList().empty()) return std::nullopt;
-    return recharge.GetRechargeList().front().data.id();
 }
 
 }  // namespace
@@ -97,9 +82,7 @@ void MainLayer::delayLoad() {
     every(purgeInterval, [] { engine().pictures().purgeUnused(); });
 
     openScreen(StartGuideRoute{});
-    if (isPastTutorial()) showRechargeOffer();
-    listen(gViewEvent(), [this](const ViewEventEnum::event_dailylogindata_success&) { showDailyPopUps(); });
-    sharedMgr<PlayerMgr>().RequestDailyLoginData();
+    add<StartUpPopUps>();
 }
 
 void MainLayer::addNavigationController() {
@@ -233,24 +216,6 @@ Node* MainLayer::place(const NodePtr& widget, int order, std::optional<Vec2> pos
     if (!widget) return nullptr;
     if (position) widget->setPosition(*position);
     return &addChild(widget, order);
-}
-
-void MainLayer::showRechargeOffer() {
-    if (const auto offerID = startUpOfferID()) openRechargeOffer(*offerID);
-}
-
-void MainLayer::showDailyPopUps() {
-    if (!isPastTutorial()) return;
-    auto& player = sharedMgr<PlayerMgr>();
-    if (player.GetExileState()) {
-        presenter().popupTip({.title = i18n("tip_default_title"), .content = i18n("exile_tip")});
-        player.SetExileState();
-    }
-    if (isFirstPop_ && player.CheckCanCheckIn(DailyLoginCate::DailyLogin_Bonus)) {
-        // Cleared first, because the screen asks for the daily records again.
-        isFirstPop_ = false;
-        if (openScreen(BonusRoute{})) gViewEvent().dispatch(ViewEventEnum::event_hide_challenge_chat{});
-    }
 }
 
 }  // namespace lantern

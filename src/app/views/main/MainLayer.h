@@ -65,9 +65,6 @@ private:
     /// Adds the widget, if there is one. Without a position it stays where it has put itself.
     Node* place(const NodePtr& widget, int order, std::optional<Vec2> position = {});
 
-    void showRechargeOffer();
-    void showDailyPopUps();
-
     MainBottomLayer* layerBottom_ = nullptr;
     MainCityLayer* layerMainCity_ = nullptr;
     ResourceBarLayer* resourceBar_ = nullptr;
@@ -79,7 +76,6 @@ private:
     Node* onlineButton_ = nullptr;
     Node* limitChallengeButton_ = nullptr;
     Node* limitChallengeChatTip_ = nullptr;
-    bool isFirstPop_ = true;
 };
 
 }  // namespace lantern

@@ -6,32 +6,23 @@
 
 #include "app/config/ItemLibClassify.h"
 #include "app/config/equipment/EquipGemLT.h"
-#include "app/config/general/DescriptionLT.h"
 #include "app/config/general/PlayerLT.h"
 #include "app/config/item/ObjectLT.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/Presenter.h"
-#include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
+#include "app/util/view/palette.h"
 
 namespace lantern {
 namespace {
 
-/// Pure red is hard to read on the dark panel.
-constexpr Color warningColor{240, 112, 94};
 constexpr const char* allianceIcon = "icon_alliance.png";
 
-std::string nameOf(int objectID) {
-    return lookup<DescriptionLT>().GetName(objectID);
-}
-
-std::string iconOf(int objectID) {
-    return lookup<DescriptionLT>().GetIcon(objectID);
-}
-
 Notice itemNotice(int itemID, std::string_view titleKey, std::string text) {
-    return {i18n(titleKey), std::move(text), iconOf(itemID),
+    return {i18n(titleKey), std::move(text), objectIcon(itemID),
             std::string(ItemLibClassify::getQualityFrame(itemID))};
 }
 
@@ -53,7 +44,7 @@ std::string getAllianceHelpIcon(QueueType queueType) {
 }
 
 std::string heroExpText(int heroID, std::string exp) {
-    return i18n("bottom_pop_info_hero_exp", {{"heroname", nameOf(heroID)}, {"count", std::move(exp)}});
+    return i18n("bottom_pop_info_hero_exp", {{"heroname", objectName(heroID)}, {"count", std::move(exp)}});
 }
 
 Amount getHeroExp(int expItemID) {
@@ -76,7 +67,7 @@ Notice helpedNotice(const PopInfo& info) {
 
 /// It shows the level at which the points were gained.
 Notice vipNotice(const PopInfo& info) {
-    const Amount level = sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::VIP_LV) - info.viplv_add;
+    const Amount level = ownedAmount(objectCateID::VIP_LV) - info.viplv_add;
     return {"VIP", i18n("vip_exp_add", {{"num", info.num}}),
             fmt::format("vip_lv{}.png", std::max<Amount>(level, 0)), "vip_lv_cell_bk.png"};
 }
@@ -85,15 +76,15 @@ Notice vipNotice(const PopInfo& info) {
 Notice gemNotice(int gemID, std::string_view textKey) {
     constexpr double percent = 100;
     const Rates properties = lookup<EquipGemLT>().GetGemProperty(gemID).value_or(Rates{});
-    if (properties.empty()) return itemNotice(gemID, "equipinfo_property_add", nameOf(gemID));
+    if (properties.empty()) return itemNotice(gemID, "equipinfo_property_add", objectName(gemID));
     const auto [property, value] = *properties.begin();
     return itemNotice(gemID, "equipinfo_property_add",
-                      i18n(textKey, {{"name", nameOf(property)}, {"count", value * percent}}));
+                      i18n(textKey, {{"name", objectName(property)}, {"count", value * percent}}));
 }
 
 Notice inRed(Notice notice) {
-    notice.titleColor = warningColor;
-    notice.descColor = warningColor;
+    notice.titleColor = palette::red;
+    notice.descColor = palette::red;
     return notice;
 }
 
@@ -106,11 +97,12 @@ Notice noticeOf(const PopInfo& info) {
         case InfoType::DailyTask: return taskNotice("task_cate_2611", "icon_quest.png");
         case InfoType::AllianceTask: return taskNotice("task_cate_2612", allianceIcon);
         case InfoType::UseItem:
-            return itemNotice(id, "bottom_pop_info_use_item", nameOf(id) + i18n("bottom_pop_info_use_name"));
+            return itemNotice(id, "bottom_pop_info_use_item",
+                              objectName(id) + i18n("bottom_pop_info_use_name"));
         case InfoType::SkillUp:
             return {i18n("bottom_pop_info_skill_up"),
-                    i18n("bottom_pop_info_skill_info", {{"name", nameOf(id)}, {"level", info.num}}),
-                    iconOf(id)};
+                    i18n("bottom_pop_info_skill_info", {{"name", objectName(id)}, {"level", info.num}}),
+                    objectIcon(id)};
         case InfoType::ChangeName:
             return itemNotice(id, "bottom_pop_info_change_name",
                               i18n("bottom_pop_info_new_name", {{"name", info.name}}));
@@ -127,13 +119,13 @@ Notice noticeOf(const PopInfo& info) {
         case InfoType::Monster_warning:
             return inRed({.strTitle = i18n("bottom_pop_title_monster_warning"),
                           .strDesc = i18n("bottom_pop_desc_monster_warning"),
-                          .fileIcon = iconOf(id),
+                          .fileIcon = objectIcon(id),
                           .low = true});
         case InfoType::Favorites: return {info.name, i18n("collect_ok")};
         case InfoType::Goto:
             return {.strDesc = i18n("goto_content"), .descColor = Color(macros::COLOR_ORANGE)};
         case InfoType::LimitedChallenge:
-            return {i18n("limited_title"), i18n("limited_finish_tip", {{"desc", nameOf(id)}})};
+            return {i18n("limited_title"), i18n("limited_finish_tip", {{"desc", objectName(id)}})};
         case InfoType::EquipGem: return gemNotice(id, "bottom_pop_desc_equip_gem");
         case InfoType::DownGem: return inRed(gemNotice(id, "bottom_pop_desc_down_gem"));
         case InfoType::PrayExp: return {i18n("mail_getexp"), heroExpText(id, std::to_string(info.num))};

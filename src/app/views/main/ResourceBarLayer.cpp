@@ -1,17 +1,16 @@
 #include "app/views/main/ResourceBarLayer.h"
 
-#include <map>
 #include <string>
 
 #include "app/constant/macros.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/general/initNavigationController.h"
 #include "app/controllers/item/ItemScreens.h"
-#include "app/models/player/PlayerEvents.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/view/effects.h"
+#include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
+#include "app/util/view/resourceNames.h"
 
 namespace lantern {
 namespace {
@@ -19,19 +18,12 @@ namespace {
 /// Long enough for the icon's flash to be seen.
 constexpr double openDelay = 0.3;
 
-/// What each resource's widgets and picture are named after.
-const std::map<int, std::string> resourceNames{
-    {objectCateID::FOOD, "food"}, {objectCateID::WOOD, "wood"},     {objectCateID::STONE, "stone"},
-    {objectCateID::ORE, "ore"},   {objectCateID::SILVER, "silver"},
-};
-
 }  // namespace
 
 ResourceBarLayer::ResourceBarLayer() : LayoutView("resource_bar.json") {
     for (const auto& [id, name] : resourceNames) {
         onClick(button("Button_" + name), [this, resourceID = id] { openSoon(resourceID); });
-        keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(
-            id, 0, [this](const GoodsEvent&) { refreshResource(); }));
+        keep(followAmount(id, [this] { refreshResource(); }));
     }
     refreshResource();
 }
@@ -46,7 +38,7 @@ Node* ResourceBarLayer::getResImg(int objectID) {
 
 void ResourceBarLayer::refreshResource() {
     for (const auto& [id, name] : resourceNames) {
-        const Amount amount = sharedMgr<PlayerMgr>().GetGoodsCount(id);
+        const Amount amount = ownedAmount(id);
         Label& counter = label("lab_" + name);
         counter.setText(convertNumberWithUnit(static_cast<double>(amount)));
         counter.setColor(amount == 0 ? macros::COLOR_RED : macros::COLOR_WHITE);

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/queue/QueueScreens.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
+#include "app/views/LoadingBar/JobAction.h"
 #include "app/views/LoadingBar/TimeLBMainWidget.h"
 #include "engine/ClipNode.h"
 #include "engine/Engine.h"
@@ -22,10 +21,7 @@ constexpr double leftMargin = 8;
 constexpr double belowScreenTop = 166;
 
 void btnSpeedUpCallback(UIPushButton&, const QueueEntry& job) {
-    const bool isMarch = job.queueType == QueueType::MarchQue;
-    openScreen(SpeedUpRoute{.cateid = isMarch ? objectCateID::EXPEDITION_ITEM : objectCateID::SEEP_UP_ITEM,
-                            .title = QueueLogic::speedTitle(job.queueType),
-                            .timeInfo = job.timeInfo});
+    openSpeedUp(job.timeInfo);
 }
 
 }  // namespace

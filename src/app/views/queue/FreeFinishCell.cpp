@@ -1,11 +1,10 @@
 #include "app/views/queue/FreeFinishCell.h"
 
 #include "app/constant/macros.h"
-#include "app/controllers/general/WaitingView.h"
 #include "app/logic/vip/VipLogic.h"
-#include "app/models/city/CityMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/views/LoadingBar/JobAction.h"
 
 namespace lantern {
 
@@ -34,8 +33,7 @@ void FreeFinishCell::refreshView() {
 }
 
 void FreeFinishCell::use() {
-    WaitingView::startWaiting(*finishButton_);
-    sharedMgr<CityMgr>().SpeedUpUpgradeByVip(building_);
+    finishForFree(building_, *finishButton_);
 }
 
 }  // namespace lantern

@@ -8,9 +8,9 @@
 #include "app/logic/queue/QueueLogic.h"
 #include "app/logic/shop/ShopLogic.h"
 #include "app/models/march/ArmyMgr.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/util/view/holdings.h"
 #include "app/views/item/itemCounts.h"
 
 namespace lantern {
@@ -57,7 +57,7 @@ void UseItemCell::setData(const SpeedUpOffer& offer) {
 }
 
 Amount UseItemCell::owned() const {
-    return sharedMgr<PlayerMgr>().GetGoodsCount(itemID_);
+    return ownedAmount(itemID_);
 }
 
 Amount UseItemCell::price() const {

@@ -1,13 +1,14 @@
 #include "app/views/research/HeroTechPopLayer.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/config/hero/HeroLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/WaitingView.h"
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/logic/hero/HeroLogic.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/views/research/TechEntry.h"
 
 namespace lantern {
@@ -21,7 +22,7 @@ constexpr int closeStep = 6;
 std::string obstacleText(const SkillCheck& check) {
     if (check.SkillPoint && !check.SkillPoint->isMet()) return i18n("skill_point_cond");
     if (check.SkillLv && !check.SkillLv->isMet())
-        return i18n("skill_lv_cond", {{"name", lookup<DescriptionLT>().GetName(check.SkillLv->skillID)}});
+        return i18n("skill_lv_cond", {{"name", objectName(check.SkillLv->skillID)}});
     if (check.HeroLv && !check.HeroLv->isMet())
         return i18n("skill_hero_cond", {{"lv", check.HeroLv->needed}});
     return i18n("skill_locked_cond");
@@ -33,8 +34,7 @@ HeroTechPopLayer::HeroTechPopLayer(IdPair hero, int skillID)
     : TechPopBase(skillID, "layer_hero_tech_pop.json"), hero_(hero), skillID_(skillID) {
     onClick(
         button("btn_study"), [this] { btnStudyCheck(); }, Sound::TimeOver);
-    keep(sharedMgr<HeroMgr>().addObjectIDEventListener(hero.ObjectID, hero.PrivateID,
-                                                       [this](const HeroEvent&) { refreshView(); }));
+    keep(followHero(hero, [this] { refreshView(); }));
     refreshView();
 }
 

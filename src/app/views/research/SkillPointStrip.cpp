@@ -2,12 +2,12 @@
 
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 
 namespace lantern {
 
 SkillPointStrip::SkillPointStrip(IdPair hero) : LayoutView("layer_skill_point.json"), hero_(hero) {
-    keep(sharedMgr<HeroMgr>().addObjectIDEventListener(hero.ObjectID, hero.PrivateID,
-                                                       [this](const HeroEvent&) { refreshView(); }));
+    keep(followHero(hero, [this] { refreshView(); }));
     refreshView();
 }
 

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/views/research/HeroTechPopLayer.h"
 #include "app/views/research/TechnologyPopLayer.h"
 #include "framework/ui/UILoadingBar.h"
@@ -13,7 +12,6 @@
 namespace lantern {
 namespace {
 
-constexpr Color undimmed{255, 255, 255};
 constexpr Color dimmed{96, 102, 110};
 constexpr int opaque = 255;
 constexpr int faded = 150;
@@ -30,11 +28,10 @@ void TechCell::resetData(const TechEntry& entry) {
     entry_ = entry;
     setName(fmt::format("tech_{}", entry.ObjectID));
 
-    const auto& descriptions = lookup<DescriptionLT>();
-    label("lab_tech_name").setText(descriptions.GetName(entry.ObjectID));
+    label("lab_tech_name").setText(objectName(entry.ObjectID));
     label("lab_tech_name").setOpacity(entry.UnLock ? opaque : faded);
-    image("img_tech").setImage(descriptions.GetIcon(entry.ObjectID));
-    image("img_tech").setColor(entry.UnLock ? undimmed : dimmed);
+    image("img_tech").setImage(objectIcon(entry.ObjectID));
+    image("img_tech").setColor(entry.UnLock ? colors::white : dimmed);
     image("img_tech_lock").setVisible(!entry.UnLock);
     showProgress();
 }

@@ -6,10 +6,10 @@
 #include "app/controllers/general/TopLayer.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/guide/GuideScreens.h"
-#include "app/models/hero/HeroMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/fitting.h"
+#include "app/util/view/holdings.h"
 #include "app/views/research/TechLines.h"
 #include "framework/ui/UIListView.h"
 
@@ -58,8 +58,7 @@ void TechContentView::addCells(TechCell::Progress progress) {
 
 void TechContentView::followChanges() {
     if (hero_) {
-        keep(sharedMgr<HeroMgr>().addObjectIDEventListener(hero_->ObjectID, hero_->PrivateID,
-                                                           [this](const HeroEvent&) { refreshView(); }));
+        keep(followHero(*hero_, [this] { refreshView(); }));
     } else {
         listen(sharedMgr<ResearchInstituteMgr>(), [this](const TechnologyEvent&) { refreshView(); });
     }

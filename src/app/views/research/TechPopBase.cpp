@@ -4,17 +4,16 @@
 
 #include <cmath>
 
-#include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/views/research/TechEntry.h"
 #include "framework/ui/UILoadingBar.h"
 
 namespace lantern {
 
 TechPopBase::TechPopBase(int objectID, std::string_view layoutFile)
-    : WindowBase({.title = lookup<DescriptionLT>().GetName(objectID), .layout = layoutFile}) {
-    label("lab_desc").setText(lookup<DescriptionLT>().GetDes(objectID));
-    image("img_icon").setImage(lookup<DescriptionLT>().GetIcon(objectID));
+    : WindowBase({.title = objectName(objectID), .layout = layoutFile}) {
+    label("lab_desc").setText(objectDescription(objectID));
+    image("img_icon").setImage(objectIcon(objectID));
 }
 
 void TechPopBase::showLevel(const TechEntry& entry) {

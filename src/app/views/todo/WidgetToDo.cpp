@@ -4,9 +4,10 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/todo/TodoScreens.h"
 #include "app/models/buff/BuffMgr.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/todo/ToDoMgr.h"
+#include "app/util/view/effects.h"
+#include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
 
 namespace lantern {
@@ -38,7 +39,7 @@ void remindOfRevenge(const RevengeShopEvent& event) {
 WidgetToDo::WidgetToDo() : LayoutView("widget_todo.json") {
     Node::setAnchorPoint(anchor::center);
     onClick(button("btn_todo"), [] { openScreen(ToDoRoute{}); });
-    widget("effect").runAction(forever(rotateBy(glowTurnTime, 360)));
+    spin(widget("effect"), glowTurnTime);
 
     sharedMgr<ToDoMgr>().refreshStatus();
     refreshToDoStatus();
@@ -48,8 +49,7 @@ WidgetToDo::WidgetToDo() : LayoutView("widget_todo.json") {
 
 void WidgetToDo::watchTheGame() {
     every(1, [] { refresh(todoCate::activity); });
-    keep(sharedMgr<PlayerMgr>().addObjectIDEventListener(
-        objectCateID::CHIP_COIN, 0, [](const GoodsEvent&) { refresh(todoCate::lottery); }));
+    keep(followAmount(objectCateID::CHIP_COIN, [] { refresh(todoCate::lottery); }));
     listen(gViewEvent(),
            [](const ViewEventEnum::event_dailylogindata_success&) { refresh(todoCate::reward); });
     listen(sharedMgr<TimeQueueMgr>(), [](const QueueEvent& event) { refreshQueue(event); });

@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/view/input.h"
 
@@ -17,8 +16,8 @@ constexpr Color lockedShade{96, 96, 104};
 TroopCellLayer::TroopCellLayer(std::string_view layoutFile, const TroopCellData& data, Callback callback)
     : LayoutView(layoutFile), kind_(data.ObjectID) {
     setName(fmt::format("troop_{}", kind_));
-    image("img_troop").setImage(lookup<DescriptionLT>().GetIcon(kind_));
-    label("lab_troop_name").setText(lookup<DescriptionLT>().GetName(kind_));
+    image("img_troop").setImage(objectIcon(kind_));
+    label("lab_troop_name").setText(objectName(kind_));
     onClick(button("btn_troop"), [kind = kind_, callback = std::move(callback)] { callback(kind); });
 
     if (data.count) setTroopCount(*data.count);

@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/logic/troop/BarracksLogic.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/troop/BarracksMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
@@ -42,13 +42,13 @@ BonusIDs bonusesOf(TroopType type) {
 }
 
 std::string bonusText(int additionID, double share) {
-    return fmt::format("{} {}", lookup<DescriptionLT>().GetName(additionID), convertPercent(share));
+    return fmt::format("{} {}", objectName(additionID), convertPercent(share));
 }
 
 }  // namespace
 
 TroopInfoLayer::TroopInfoLayer(int kind, std::function<void()> dismissListener)
-    : WindowBase({.title = lookup<DescriptionLT>().GetName(kind), .layout = "tan_tan_kuang_ren_wu.json"}),
+    : WindowBase({.title = objectName(kind), .layout = "tan_tan_kuang_ren_wu.json"}),
       kind_(kind),
       dismissListener_(std::move(dismissListener)) {
     showTroopFacts(*this, kind);

@@ -1,11 +1,11 @@
 #include "app/views/troop/TroopLockLayer.h"
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/config/troop/TroopLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/logic/city/BuildingLogic.h"
 #include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
@@ -16,7 +16,7 @@ namespace {
 
 std::string unlockingResearchOf(int kind) {
     const Amounts research = lookup<TroopLT>().GetUnlockCond(kind).value_or(Amounts{});
-    return lookup<DescriptionLT>().GetName(research.empty() ? kind : research.begin()->first);
+    return objectName(research.empty() ? kind : research.begin()->first);
 }
 
 }  // namespace

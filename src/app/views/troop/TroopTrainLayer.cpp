@@ -9,10 +9,10 @@
 #include "app/logic/queue/QueueLogic.h"
 #include "app/logic/troop/BarracksLogic.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/models/player/PlayerMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
 #include "app/util/view/palette.h"
 #include "app/views/troop/troopPanels.h"
@@ -24,10 +24,6 @@ using enum ProductionMode;
 
 constexpr double usualPercent = 50;
 constexpr double tutorialPercent = 100;
-
-Amount owned(int objectID) {
-    return sharedMgr<PlayerMgr>().GetGoodsCount(objectID);
-}
 
 void showCost(Label& figure, Amount held, Amount needed) {
     figure.setText(
@@ -60,13 +56,13 @@ void TroopTrainLayer::setUp() {
 void TroopTrainLayer::refresh() {
     TrainingCheck price = BarracksLogic::IsCanProductTroop(kind(), count());
     for (const int resource : cityResources)
-        showCost(costLabel(*this, resource), owned(resource), price.ResourceCond[resource].needed);
+        showCost(costLabel(*this, resource), ownedAmount(resource), price.ResourceCond[resource].needed);
     label("lab_train_time").setText(getTimeStringBySeconds(double(price.RecruitTime)));
     label("lab_gold").setText(convertkDecimalStyle(price.InstantCraft));
 
     const bool isQueueFree =
         QueueLogic::CheckQueue(isTrap(kind()) ? QueueType::TrapProQue : QueueType::ArmyProQue);
-    const bool hasGold = price.InstantCraft <= owned(objectCateID::GOLD);
+    const bool hasGold = price.InstantCraft <= ownedGold();
     label("lab_gold").setColor(hasGold ? palette::text : palette::red);
     button("btn_train").setButtonEnabled(count() > 0 && isAffordable() && isQueueFree);
     button("btn_instant_train").setButtonEnabled(count() > 0 && hasGold);

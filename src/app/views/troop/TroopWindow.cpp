@@ -1,7 +1,6 @@
 #include "app/views/troop/TroopWindow.h"
 
-#include "app/config/general/DescriptionLT.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
 #include "app/util/view/slides.h"
@@ -11,7 +10,7 @@
 namespace lantern {
 
 TroopWindow::TroopWindow(int kind, std::string_view layoutFile)
-    : WindowBase({.title = lookup<DescriptionLT>().GetName(kind), .layout = layoutFile}), kind_(kind) {
+    : WindowBase({.title = objectName(kind), .layout = layoutFile}), kind_(kind) {
     showTroopFacts(*this, kind);
     onClick(button("btn_stats"), [this] { openStats(); });
 }

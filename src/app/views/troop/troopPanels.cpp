@@ -6,37 +6,30 @@
 #include <array>
 #include <memory>
 
-#include "app/config/general/DescriptionLT.h"
 #include "app/config/troop/TroopLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/logic/troop/BarracksLogic.h"
-#include "app/models/ModuleMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/effects.h"
 #include "app/util/view/input.h"
+#include "app/util/view/resourceNames.h"
 #include "framework/ui/LayoutView.h"
 
 namespace lantern {
 namespace {
 
-struct Resource {
-    int id;
-    std::string_view name;
-};
-
-constexpr std::array<Resource, 5> resources{{{objectCateID::STONE, "stone"},
-                                             {objectCateID::WOOD, "wood"},
-                                             {objectCateID::ORE, "ore"},
-                                             {objectCateID::FOOD, "food"},
-                                             {objectCateID::SILVER, "silver"}}};
+/// The order in which the figures of a cost are numbered.
+constexpr std::array costOrder{objectCateID::STONE, objectCateID::WOOD, objectCateID::ORE, objectCateID::FOOD,
+                               objectCateID::SILVER};
 
 /// Long enough for the tapped picture to flash.
 constexpr double shortcutDelay = 0.3;
 constexpr double iconGap = 6;
 
 std::string nameOf(TroopType type) {
-    return lookup<DescriptionLT>().GetName(int(type));
+    return objectName(int(type));
 }
 
 std::string namesOf(const std::vector<TroopType>& types) {
@@ -55,7 +48,7 @@ void placeAfter(const Label& text, Node& icon) {
 
 void showTroopFacts(LayoutView& view, int kind) {
     if (isTrap(kind)) view.image("img_troopbk").setImage("dialog_trap_bk.png");
-    view.image("image_troop").setImage(lookup<DescriptionLT>().GetIcon(kind, {.isBig = true}));
+    view.image("image_troop").setImage(objectIcon(kind, {.isBig = true}));
 
     const TroopInhibitInfo info = BarracksLogic::GetTroopInhibitInfo(kind);
     view.label("lab_type").setText(i18n("troop_lab_type", {{"_type", nameOf(info.Cate)}}));
@@ -66,24 +59,25 @@ void showTroopFacts(LayoutView& view, int kind) {
 }
 
 Label& costLabel(LayoutView& view, int resourceID) {
-    const auto place = std::ranges::find(resources, resourceID, &Resource::id) - resources.begin();
+    const auto place = std::ranges::find(costOrder, resourceID) - costOrder.begin();
     return view.label(fmt::format("lab_resource_num_{}", place + 1));
 }
 
 void showTroopCosts(LayoutView& view, const Amounts& cost, const std::function<std::string(Amount)>& format) {
-    for (const Resource& resource : resources)
-        costLabel(view, resource.id).setText(format(cost.contains(resource.id) ? cost.at(resource.id) : 0));
+    for (const int id : costOrder)
+        costLabel(view, id).setText(format(cost.contains(id) ? cost.at(id) : 0));
 }
 
 void addResourceShortcuts(LayoutView& view, const std::function<void()>& opened) {
     const auto pending = std::make_shared<Ticket>();
-    for (const Resource& resource : resources) {
-        const auto open = [id = resource.id, opened] {
+    for (const int id : costOrder) {
+        const std::string& name = resourceNames.at(id);
+        const auto open = [id, opened] {
             if (openScreen(ResourceGetRoute{id}) && opened) opened();
         };
-        UIPushButton& shortcut = view.button(fmt::format("btn_{}", resource.name));
+        UIPushButton& shortcut = view.button(fmt::format("btn_{}", name));
         shortcut.setVisible(true);
-        onClick(shortcut, [&view, name = resource.name, pending, open] {
+        onClick(shortcut, [&view, name, pending, open] {
             addHighLightSprite(view.widget(fmt::format("img_{}", name)), fmt::format("{}.png", name));
             pending->cancel();
             *pending = view.after(shortcutDelay, open);
