@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/models/city/BuildingItem.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"

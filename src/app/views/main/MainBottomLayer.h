@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/models/player/PlayerMgr.h"
 #include "framework/ui/LayoutView.h"
 #include "protocol/WorldPoint.h"
 

@@ -10,6 +10,7 @@
 #include "app/config/item/ObjectLT.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCateID.h"
+#include "app/models/ModuleMgr.h"
 #include "app/models/Presenter.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"

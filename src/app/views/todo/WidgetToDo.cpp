@@ -4,6 +4,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/todo/TodoScreens.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/player/PlayerEvents.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/view/effects.h"
