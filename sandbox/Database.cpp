@@ -1,6 +1,8 @@
 #include "sandbox/Database.h"
 
 #include <fmt/core.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 #include <sqlite3.h>
 
 #include "base/Owned.h"
@@ -33,9 +35,9 @@ public:
 
     int number() const { return sqlite3_column_int(statement_.get(), 0); }
 
-    std::string bytes() const {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_.get(), 0));
-        return data ? std::string(data, sqlite3_column_bytes(statement_.get(), 0)) : "";
+    std::string bytes(int column = 0) const {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
+        return data ? std::string(data, sqlite3_column_bytes(statement_.get(), column)) : "";
     }
 
 private:
@@ -45,7 +47,11 @@ private:
         sqlite3_bind_blob64(statement_.get(), ++bound_, value.data(), value.size(), SQLITE_STATIC);
     }
 
-    [[noreturn]] void fail() const { database_.fail(sqlite3_errmsg(database_.connection_.get())); }
+    [[noreturn]] void fail() const {
+        sqlite3* connection = database_.connection_.get();
+        const bool isLocked = sqlite3_errcode(connection) == SQLITE_BUSY;
+        database_.fail(isLocked ? "another game has it open" : sqlite3_errmsg(connection));
+    }
 
     const Database& database_;
     Owned<sqlite3_stmt, sqlite3_finalize> statement_;
@@ -65,6 +71,8 @@ Database::Database(Path file) : file_(std::move(file)) {
     connection_.reset(opened);
     if (result != SQLITE_OK) fail(sqlite3_errstr(result));
 
+    // Closing would otherwise pour the journal of a killed game into a file that may turn out to be damaged.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Records are cached in memory, so a second sandbox on this file would overwrite the first one's.
     Query(*this, "PRAGMA locking_mode = EXCLUSIVE").step();
     if (Query check(*this, "PRAGMA quick_check"); !check.step() || check.bytes() != "ok")
@@ -76,6 +84,20 @@ Database::Database(Path file) : file_(std::move(file)) {
         .step();
     Query(*this, "CREATE TABLE IF NOT EXISTS records (player, kind, bytes, PRIMARY KEY (player, kind))")
         .step();
+    checkRecords();
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+/// SQLite vouches for its pages, not for what is written on them.
+void Database::checkRecords() const {
+    using namespace google::protobuf;
+    for (Query query(*this, "SELECT kind, bytes FROM records"); query.step();) {
+        const Descriptor* kind = DescriptorPool::generated_pool()->FindMessageTypeByName(query.bytes(0));
+        if (!kind) continue;
+        const std::unique_ptr<Message> record(MessageFactory::generated_factory()->GetPrototype(kind)->New());
+        if (!record->ParseFromString(query.bytes(1)))
+            fail(fmt::format("a record of {} is damaged", kind->name()));
+    }
 }
 
 std::optional<int> Database::findAccount(const std::string& name) const {

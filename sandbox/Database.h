@@ -35,6 +35,7 @@ private:
         void operator()(sqlite3* connection) const;
     };
 
+    void checkRecords() const;
     void begin();
     bool inTransaction() const;
     [[noreturn]] void fail(std::string_view reason) const;

@@ -213,10 +213,10 @@ bool Sandbox::addFault(std::string_view requestName, Fault fault) {
     return true;
 }
 
-auto Sandbox::takeFault(std::string_view requestName) -> std::optional<Fault> {
+std::optional<Fault> Sandbox::takeFault(std::string_view requestName) {
     const auto found = faults_.find(requestName);
-    if (found == faults_.end()) return std::nullopt;
-    return faults_.extract(found).mapped();
+    if (found != faults_.end()) return faults_.extract(found).mapped();
+    return faultSource_ ? faultSource_(requestName) : std::nullopt;
 }
 
 void Sandbox::send(CommandCode code, std::string_view body) {

@@ -33,6 +33,12 @@ struct Options {
     std::uint64_t seed = 1;
 };
 
+/// What befalls a request in place of being served: it is refused with the code, or else goes unanswered.
+struct Fault {
+    std::optional<int> code;
+};
+using FaultSource = std::function<std::optional<Fault>(std::string_view requestName)>;
+
 /// Everything outside the client, on loopback: the game server and the web services.
 /// Its rules come in families: each <Name>Family.cpp defines `void add<Name>Family(Sandbox&)`, which the
 /// build finds. Every request and hook runs as one transaction, and one that is refused changes nothing.
@@ -103,6 +109,8 @@ public:
     /// The next request of this name is refused, or goes unanswered. False if there is no such request.
     bool refuseNext(std::string_view requestName, int code);
     bool muteNext(std::string_view requestName);
+    /// Is asked about every other request, until an empty one takes its place.
+    void setFaultSource(FaultSource source) { faultSource_ = std::move(source); }
     void send(CommandCode code, std::string_view body);
     std::vector<std::string_view> requestNames() const;
 
@@ -113,11 +121,6 @@ private:
         std::string_view name;
         std::function<void(Player&, CommandMessage&)> serve;
         std::function<std::optional<CommandMessage>(CommandMessage&, int code)> refusal;
-    };
-
-    /// No code: stay silent.
-    struct Fault {
-        std::optional<int> code;
     };
 
     /// False if the reply has no way to say so; a raw one says it through `void setError(int)`.
@@ -151,6 +154,7 @@ private:
     World world_;
     std::map<CommandCode, Route> routes_;
     std::map<std::string, Fault, std::less<>> faults_;
+    FaultSource faultSource_;
     std::multimap<Stage, std::function<void(Player&, Start)>> furnishers_;
     std::vector<std::function<void(Player&)>> timeHooks_;
     std::vector<std::function<bool(Player&, int, Amount)>> givers_;

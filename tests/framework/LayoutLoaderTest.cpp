@@ -156,8 +156,10 @@ TEST_F(LayoutLoaderTest, PathsStepThroughTheLayoutsOwnNesting) {
 TEST_F(LayoutLoaderTest, AViewSurvivesAMissingLayoutOrWidget) {
     LayoutView& view = scene().add<LayoutView>("absent.json");
     view.button("btn_use").setButtonLabelString("Use");
-    EXPECT_THAT(log.takeProblems(),
-                ElementsAre(HasSubstr("absent.json"), AllOf(HasSubstr("absent.json"), HasSubstr("btn_use"))));
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("absent.json")));
+
+    scene().add<LayoutView>("gallery.json").button("btn_absent").setButtonLabelString("Use");
+    EXPECT_THAT(log.takeProblems(), ElementsAre(AllOf(HasSubstr("gallery.json"), HasSubstr("btn_absent"))));
 }
 
 TEST_F(LayoutLoaderTest, TheGalleryBuildsDrawsAndLeavesNothingBehind) {

@@ -1,7 +1,7 @@
 #include "tools/driver/Driver.h"
 
 #include <fmt/format.h>
-#include "framework/ui/UIButton.h"
+#include <fmt/ranges.h>
 
 #include <map>
 #include <ostream>
@@ -10,7 +10,9 @@
 #include "engine/InputRouter.h"
 #include "engine/Keyboard.h"
 #include "engine/OffscreenDisplay.h"
+#include "framework/ui/UIButton.h"
 #include "shell/LayoutPreview.h"
+#include "tools/driver/Mishaps.h"
 #include "tools/driver/Monkey.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/reports.h"
@@ -231,8 +233,17 @@ void Driver::layout(Words& words) {
 }
 
 void Driver::monkey(Words& words) {
-    Monkey monkey(session_, std::uint64_t(words.takeInteger("SEED")));
-    monkey.play(words.takeInteger("TAPS"));
+    const auto seed = std::uint64_t(words.takeInteger("SEED"));
+    const auto taps = words.takeInteger("TAPS");
+    std::optional<Mishaps> mishaps;
+    if (!words.empty()) {
+        if (words.take("rough") != "rough") throw Failure("only `rough` may follow TAPS");
+        mishaps.emplace(session_, ~seed);
+    }
+
+    Monkey monkey(session_, seed, mishaps ? &*mishaps : nullptr);
+    monkey.play(taps);
+    if (mishaps) out_ << fmt::format("the monkey met: {}\n", mishaps->tally());
     out_ << fmt::format("the monkey reached: {}", fmt::join(monkey.screensReached(), " ")) << std::endl;
 }
 

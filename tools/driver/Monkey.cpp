@@ -1,12 +1,18 @@
 #include "tools/driver/Monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "app/constant/Build_Cate.h"
+#include "app/controllers/general/UINavigationController.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Keyboard.h"
+#include "engine/Scene.h"
+#include "tools/driver/Mishaps.h"
 #include "tools/driver/Session.h"
+#include "tools/driver/Words.h"
 
 namespace lantern::driver {
 namespace {
@@ -14,56 +20,106 @@ namespace {
 constexpr std::array phrases{"7", "0",    "-1",    "99999999999999999999", "Moss",
                              " ", "苔藓", "مدينة", "%s {0} '\"\\",         "a\nb"};
 constexpr std::array screenEndings{"Scene", "Controller", "Window"};
+/// Lists and maps take the touches for these.
+constexpr std::array tappedThroughOthers{"building_", "plot_", "row_", "troop_", "prayer_site"};
 constexpr int longestDrag = 400;
-constexpr double blindShare = 0.1;
+constexpr double blindShare = 0.05;
+constexpr double drawnShare = 0.01;
+
+constexpr int tapsBetweenProofs = 250;
+/// Enough to sit out every time limit and to get through the tutorial.
+constexpr int mostEscapeAttempts = 200;
+
+/// Something that can be tapped, and how much the monkey wants to.
+struct Lure {
+    const Sighting* sighting;
+    std::size_t identity;
+    double urge;
+};
+
+bool invitesTap(const Node& node) {
+    const auto isNamed = [&](const char* start) { return node.name().starts_with(start); };
+    return node.isTouchEnabled() || std::ranges::any_of(tappedThroughOthers, isNamed);
+}
+
+std::size_t identityOf(const Node& control) {
+    std::size_t identity = 0;
+    for (const Node* node = &control; node; node = node->parent())
+        identity = identity * 31 + std::hash<std::string>()(node->name());
+    return identity;
+}
+
+bool isInGame() {
+    const Scene* scene = engine().runningScene();
+    return scene && (scene->name() == "MainScene" || scene->name() == "LoginScene" ||
+                     scene->name() == "EnterForegroundScene");
+}
+
+bool isScreenOpen() {
+    return gNavigationController() && gNavigationController()->depth() > 0;
+}
 
 }  // namespace
 
+Monkey::Monkey(Session& session, std::uint64_t seed, Mishaps* mishaps)
+    : session_(session), hand_(session), random_(seed), mishaps_(mishaps) {}
+
 void Monkey::play(std::int64_t taps) {
     while (taps > 0) {
-        if (makeMove()) --taps;
-        if (engine().quitRequested()) session_.restart();
+        if (mishaps_) mishaps_->threaten();
+        if (makeMove() && --taps % tapsBetweenProofs == 0 && isInGame()) proveInputIsFree();
     }
     noteScreens(session_.survey());
 }
 
 bool Monkey::makeMove() {
     if (engine().keyboard().focusedField()) typeSomething();
+    if (random_.fraction() < drawnShare) engine().draw();
     const Survey survey = session_.survey();
     noteScreens(survey);
     const Vec2 point = pickPoint(survey);
 
     const auto percent = random_.between(1, 100);
-    if (percent <= 70) {
+    if (percent <= 72) {
         hand_.tapAt(point);
-    } else if (percent <= 78) {
+    } else if (percent <= 84) {
         // Too quick for the click to land, so that the next move falls between a tap and its effect.
         engine().input().touchDown(point);
         engine().input().touchUp(point);
         session_.playFrame();
-    } else if (percent <= 88) {
+    } else if (percent <= 92) {
         hand_.dragFrom(
             point, {random_.between(-longestDrag, longestDrag), random_.between(-longestDrag, longestDrag)});
-    } else if (percent <= 91) {
-        hand_.wheelAt(point, double(random_.between(-5, 5)));
     } else if (percent <= 95) {
+        hand_.wheelAt(point, double(random_.between(-5, 5)));
+    } else if (percent <= 98) {
         engine().input().pressKey(Key::Back);
         session_.playFrame();
     } else {
         session_.wait(double(random_.between(1, 5)));
     }
-    return percent <= 78;
+    if (engine().quitRequested()) session_.restart();
+    return percent <= 84;
 }
 
 Vec2 Monkey::pickPoint(const Survey& survey) {
-    std::vector<Vec2> inviting;
+    std::vector<Lure> lures;
     for (const Sighting& sighting : survey.sightings()) {
-        const Vec2 center = sighting.shownBox().center();
-        if (sighting.node->isTouchEnabled() && !survey.coverOf(sighting, center)) inviting.push_back(center);
+        if (!invitesTap(*sighting.node)) continue;
+        const std::size_t identity = identityOf(*sighting.node);
+        lures.push_back({&sighting, identity, random_.fraction() / std::sqrt(1 + timesTouched_[identity])});
     }
-    if (inviting.empty() || random_.fraction() < blindShare)
-        return screenSize().at({random_.fraction(), random_.fraction()});
-    return inviting[std::size_t(random_.between(0, std::ssize(inviting) - 1))];
+    if (random_.fraction() < blindShare) lures.clear();
+    std::ranges::stable_sort(lures, std::greater(), &Lure::urge);
+
+    for (const Lure& lure : lures) {
+        const Vec2 center = lure.sighting->shownBox().center();
+        if (survey.coverOf(*lure.sighting, center)) continue;
+        ++timesTouched_[lure.identity];
+        logInfo("monkey: aims at {}", describe(*lure.sighting->node));
+        return center;
+    }
+    return screenSize().at({random_.fraction(), random_.fraction()});
 }
 
 void Monkey::typeSomething() {
@@ -73,11 +129,55 @@ void Monkey::typeSomething() {
 
 void Monkey::noteScreens(const Survey& survey) {
     for (const Sighting& sighting : survey.sightings()) {
-        if (sighting.node->children().empty()) continue;
-        const std::string type = typeName(*sighting.node);
+        const Node& node = *sighting.node;
+        if (node.children().empty() || !typesSeen_.emplace(typeid(node)).second) continue;
+        const std::string type = typeName(node);
         for (const char* ending : screenEndings)
             if (type.ends_with(ending)) screens_.insert(type);
     }
+}
+
+void Monkey::proveInputIsFree() {
+    std::optional<std::string> obstacle;
+    for (int attempt = 0; attempt < mostEscapeAttempts; ++attempt) {
+        if (mishaps_) mishaps_->relent();
+        obstacle = tryBarAndMap();
+        if (!obstacle) return;
+
+        // Only the back key while a screen is open: a tap would as soon lead deeper.
+        if (isScreenOpen()) engine().input().pressKey(Key::Back);
+        session_.wait(1);
+        if (!isScreenOpen() || attempt % 4 == 3) makeMove();
+    }
+    throw Failure("input stays blocked: " + *obstacle);
+}
+
+std::optional<std::string> Monkey::tryBarAndMap() {
+    const Target items("btn_items", {});
+    const Target castle(fmt::format("building_{}", Build_Cate::Build_Castle), {});
+
+    const Survey survey = session_.survey();
+    const auto button = items.find(survey);
+    if (!button || !survey.reachablePoint(*button)) return "there is no way back to the city";
+    try {
+        openAndClose(items);
+        hand_.scrollTo(Target("city", {}), castle);
+        openAndClose(castle);
+        return std::nullopt;
+    } catch (const LoggedProblem&) {
+        throw;
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+}
+
+void Monkey::openAndClose(const Target& door) {
+    hand_.tap(door);
+    if (!session_.waitFor(isScreenOpen, 2)) throw Failure(door.word() + " opens nothing");
+    session_.wait(1);
+    engine().input().pressKey(Key::Back);
+    hand_.awaitEffect();
+    if (isScreenOpen()) throw Failure("the back key does not close what " + door.word() + " opened");
 }
 
 }  // namespace lantern::driver

@@ -1,18 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
 
 #include "base/Random.h"
 #include "tools/driver/Hand.h"
 
 namespace lantern::driver {
 
-/// Plays at random, mostly on what takes touches. The same seed plays the same way.
+class Mishaps;
+
+/// Plays at random, and prefers what it has seldom touched. The same seed plays the same way.
+///
+/// In the game it stops now and then to prove that input is not blocked for good: left in peace, it must find
+/// its way to the city and open one screen from the bar and one from the map.
 class Monkey {
 public:
-    Monkey(Session& session, std::uint64_t seed) : session_(session), hand_(session), random_(seed) {}
+    /// Without `mishaps` nothing goes wrong around it.
+    Monkey(Session& session, std::uint64_t seed, Mishaps* mishaps);
 
     /// Taps this often, and between the taps drags, scrolls, types, goes back and waits.
     void play(std::int64_t taps);
@@ -26,10 +35,19 @@ private:
     void typeSomething();
     void noteScreens(const Survey& survey);
 
+    void proveInputIsFree();
+    /// What stood in the way, if anything did.
+    std::optional<std::string> tryBarAndMap();
+    void openAndClose(const Target& door);
+
     Session& session_;
     Hand hand_;
     Random random_;
+    Mishaps* mishaps_;
     std::set<std::string> screens_;
+    std::set<std::type_index> typesSeen_;
+    /// By a control's name and those of its ancestors.
+    std::map<std::size_t, int> timesTouched_;
 };
 
 }  // namespace lantern::driver

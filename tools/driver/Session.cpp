@@ -74,7 +74,7 @@ bool Session::waitFor(const std::function<bool()>& condition, double seconds) {
 
 void Session::checkLog() {
     const std::vector<std::string> problems = log_.takeProblems();
-    if (!problems.empty()) throw Failure(fmt::format("{}", fmt::join(problems, "\n")));
+    if (!problems.empty()) throw LoggedProblem(fmt::format("{}", fmt::join(problems, "\n")));
 }
 
 std::string Session::translate(std::string_view key) {

@@ -34,9 +34,11 @@ public:
     void wait(double seconds);
     /// Plays frames until the condition holds, for `seconds` at most. False if it never did.
     bool waitFor(const std::function<bool()>& condition, double seconds);
+    /// Lets time pass without a frame, as on a phone that sleeps.
+    void skip(double seconds) { clock_.advance(seconds); }
     /// Ends the app and its sandbox, and starts both on the same home.
     void restart();
-    /// Throws a `Failure` for the problems logged since the last call.
+    /// Throws a `LoggedProblem` for the problems logged since the last call.
     void checkLog();
 
     Survey survey() { return Survey(solids_); }

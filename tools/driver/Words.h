@@ -14,6 +14,11 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A failure that no script can have meant: the game has logged a problem.
+struct LoggedProblem : Failure {
+    using Failure::Failure;
+};
+
 /// Cuts at each `separator` outside double quotes, and drops empty pieces. The quotes stay.
 std::vector<std::string> splitOutsideQuotes(std::string_view text, char separator);
 /// The text between double quotes, with `\"`, `\\` and `\n` read. Anything else is returned as it is.

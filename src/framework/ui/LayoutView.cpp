@@ -1,19 +1,29 @@
 #include "framework/ui/LayoutView.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
+#include "framework/layoutloader/LayoutLoader.h"
 #include "framework/ui/UICheckBoxButton.h"
 #include "framework/ui/UIInput.h"
 #include "framework/ui/UIListViewEx.h"
 #include "framework/ui/UILoadingBar.h"
 #include "framework/ui/UIPageView.h"
 #include "framework/ui/UISlider.h"
-#include "framework/ui/widgets.h"
 
 namespace lantern {
+namespace {
+
+/// The root of a layout that could not be read. The loader has said why, and no widget need repeat it.
+constexpr const char* unreadLayout = "unread_layout";
+
+}  // namespace
 
 Node& LayoutView::loadLayout(std::string_view layoutFile) {
     layoutFile_ = layoutFile;
-    Node& root = addChild(widgets::loadLayer(layoutFile));
+    const NodePtr loaded = layoutloader().load(layoutFile);
+    Node& root = loaded ? addChild(loaded) : add();
+    if (!loaded) root.setName(unreadLayout);
     Node::setSize(root.size());
     return root;
 }
@@ -58,8 +68,11 @@ UIPageView& LayoutView::pageView(std::string_view name) {
 }
 
 Node& LayoutView::standIn(std::string_view name) {
-    logProblem("{}: the widget \"{}\" is {}", layoutFile_, name,
-               findWidget(name) ? "of another kind" : "missing");
+    const auto isUnread = [](const NodePtr& child) { return child->name() == unreadLayout; };
+    if (std::ranges::none_of(children(), isUnread)) {
+        logProblem("{}: the widget \"{}\" is {}", layoutFile_, name,
+                   findWidget(name) ? "of another kind" : "missing");
+    }
     Node& holder = add();
     holder.setVisible(false);
     return holder;

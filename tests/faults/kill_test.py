@@ -1,0 +1,122 @@
+"""Kills the game at random moments, while it starts and while it shops. KILLS says how often.
+
+Usage: kill_test.py PROGRAMS
+"""
+
+import json
+import os
+import random
+import signal
+import threading
+import time
+import unittest
+from contextlib import suppress
+
+from programs import ENTER, HomeTest
+
+KILLS = int(os.environ.get("KILLS", 6))
+# The very first start has the most to write, so it is interrupted again and again.
+KILLS_PER_HOME = 10
+ROW, PRICE = "row_120097", 100
+OPEN_SHOP = [*ENTER, "until btn_items", "wait 3", "tap btn_items", "tap @items_type_treasure", f"until {ROW}"]
+
+
+class Ended(Exception):
+    """The game ended in the middle of a conversation."""
+
+
+class Shopper:
+    """Buys one chest after another, and remembers how many the screen has shown as owned."""
+
+    def __init__(self, test):
+        self.test = test
+        self.confirmed = self.asked_for = self.wealth = None
+
+    def look(self, game, *lines):
+        """Plays the lines; gives the gold and the chests that then show."""
+        with suppress(BrokenPipeError):
+            os.write(game.stdin.fileno(), "\n".join([*lines, "tree", ""]).encode())
+        shown, row = {}, None
+        for line in game.stdout:
+            if not line.startswith("{") or not line.endswith("\n"):
+                self.test.log.append(line)
+                continue
+            node = json.loads(line)
+            row = node["name"] if node["name"].startswith("row_") else row
+            if node["name"] == "lab_gold" or (node["name"], row) == ("lab_own", ROW):
+                shown[node["name"]] = int("".join(filter(str.isdigit, node["text"])))
+            if len(shown) == 2:
+                return shown["lab_gold"], shown["lab_own"]
+        raise Ended
+
+    def take_stock(self, game):
+        gold, chests = self.look(game, *OPEN_SHOP)
+        if self.wealth is not None:
+            self.test.assertIn(chests, {self.confirmed, self.asked_for}, "a confirmed purchase is lost")
+            self.test.assertEqual(gold + chests * PRICE, self.wealth, "a purchase is half saved")
+        self.confirmed, self.wealth = chests, gold + chests * PRICE
+
+    def buy(self, game):
+        self.asked_for = self.confirmed + 1
+        _, self.confirmed = self.look(game, f"tap {ROW}/btn_buy", "tap btn_use")
+        self.test.assertEqual(self.confirmed, self.asked_for)
+        self.test.purchases += 1
+
+
+class KillTest(HomeTest):
+    def visit(self, shopper):
+        """An undisturbed run. Gives the seconds that it took to reach the shop."""
+        began = time.monotonic()
+        game = self.start("lantern-drive", "-")
+        try:
+            shopper.take_stock(game)
+        except Ended:
+            self.fail("the game does not start again:\n" + "".join(self.log))
+        seconds = time.monotonic() - began
+        log, _ = game.communicate()
+        self.assertEqual(game.returncode, 0, log)
+        return seconds
+
+    def kill_while_starting(self, seconds):
+        # As a guest on a phone the real game enters by itself.
+        game = random.choice([("lantern", "--platform", "android", "--account", "guest"), ("lantern-drive", "-")])
+        game = self.start(*game)
+        with suppress(BrokenPipeError):
+            os.write(game.stdin.fileno(), "\n".join([*OPEN_SHOP, ""]).encode())
+        time.sleep(random.uniform(0, seconds))
+        game.kill()
+        self.expect_killed(game)
+
+    def kill_while_shopping(self, shopper):
+        game = self.start("lantern-drive", "-")
+        with suppress(Ended):
+            shopper.take_stock(game)
+            began = time.monotonic()
+            shopper.buy(game)
+            threading.Timer(random.uniform(0, 3 * (time.monotonic() - began)), game.kill).start()
+            while True:
+                shopper.buy(game)
+        self.expect_killed(game)
+
+    def expect_killed(self, game):
+        log = "".join(self.log) + game.stdout.read()
+        self.assertEqual(game.wait(), -signal.SIGKILL, log)
+        self.assertNotIn("damaged", log)
+
+    def test_it_starts_again_and_keeps_what_was_confirmed(self):
+        self.log, self.purchases = [], 0
+        seconds = self.visit(Shopper(self))
+        for first in range(0, KILLS, KILLS_PER_HOME):
+            self.move_home()
+            shopper = Shopper(self)
+            for kill in range(first, min(first + KILLS_PER_HOME, KILLS)):
+                if kill % 2 == 0:
+                    self.kill_while_starting(seconds)
+                else:
+                    self.kill_while_shopping(shopper)
+            seconds = self.visit(shopper)
+        print(f"{KILLS} kills; none of {self.purchases} confirmed purchases was lost")
+
+
+if __name__ == "__main__":
+    unittest.main()

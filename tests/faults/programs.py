@@ -1,0 +1,28 @@
+"""What the fault tests share: the programs, whose folder is the first argument, and a home to give them."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PROGRAMS = Path(sys.argv.pop(1)).resolve()
+HEADLESS = os.environ | {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy"}
+ENTER = ["until btn_enter_game", "tap btn_enter_game", "until MainScene"]
+
+
+class HomeTest(unittest.TestCase):
+    def setUp(self):
+        self.move_home()
+
+    def move_home(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def start(self, program, *flags):
+        """Its log and its output come through one pipe. It is killed at the end of the test, if not before."""
+        command = [PROGRAMS / program, "--language", "en", "--start", "established", "--home", self.home, *flags]
+        pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "stderr": subprocess.STDOUT}
+        process = self.enterContext(subprocess.Popen(command, env=HEADLESS, text=True, errors="replace", **pipes))
+        self.addCleanup(process.kill)
+        return process
