@@ -57,7 +57,7 @@ bool Mishaps::happens(const char* mishap, int onceIn) {
 }
 
 std::optional<sandbox::Fault> Mishaps::faultOf(std::string_view request) {
-    logInfo("mishap? {}", request);
+    logInfo("mishap: {} is at risk", request);
     if (happens("refusal", 20)) return sandbox::Fault{anyOf(refusals, random_)};
     if (happens("silence", 40)) return sandbox::Fault{};
     return std::nullopt;

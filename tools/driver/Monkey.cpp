@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Keyboard.h"
@@ -25,6 +27,8 @@ constexpr std::array tappedThroughOthers{"building_", "plot_", "row_", "troop_",
 constexpr int longestDrag = 400;
 constexpr double blindShare = 0.05;
 constexpr double drawnShare = 0.01;
+constexpr double boredShare = 0.08;
+constexpr double roamingShare = 0.4;
 
 constexpr int tapsBetweenProofs = 250;
 /// Enough to sit out every time limit and to get through the tutorial.
@@ -75,6 +79,7 @@ void Monkey::play(std::int64_t taps) {
 bool Monkey::makeMove() {
     if (engine().keyboard().focusedField()) typeSomething();
     if (random_.fraction() < drawnShare) engine().draw();
+    moveOn();
     const Survey survey = session_.survey();
     noteScreens(survey);
     const Vec2 point = pickPoint(survey);
@@ -88,8 +93,7 @@ bool Monkey::makeMove() {
         engine().input().touchUp(point);
         session_.playFrame();
     } else if (percent <= 92) {
-        hand_.dragFrom(
-            point, {random_.between(-longestDrag, longestDrag), random_.between(-longestDrag, longestDrag)});
+        hand_.dragFrom(point, anyOffset());
     } else if (percent <= 95) {
         hand_.wheelAt(point, double(random_.between(-5, 5)));
     } else if (percent <= 98) {
@@ -100,6 +104,20 @@ bool Monkey::makeMove() {
     }
     if (engine().quitRequested()) session_.restart();
     return percent <= 84;
+}
+
+/// Or else it would spend its life in the first long list, and in the corner of the city where it began.
+void Monkey::moveOn() {
+    if (isScreenOpen() && random_.fraction() < boredShare) {
+        engine().input().pressKey(Key::Back);
+        hand_.awaitEffect();
+    }
+    if (gNavigationController() && !isScreenOpen() && random_.fraction() < roamingShare)
+        hand_.dragFrom(screenSize().center(), anyOffset());
+}
+
+Vec2 Monkey::anyOffset() {
+    return {random_.between(-longestDrag, longestDrag), random_.between(-longestDrag, longestDrag)};
 }
 
 Vec2 Monkey::pickPoint(const Survey& survey) {

@@ -31,6 +31,8 @@ public:
 private:
     /// Answers whether it was a tap.
     bool makeMove();
+    void moveOn();
+    Vec2 anyOffset();
     Vec2 pickPoint(const Survey& survey);
     void typeSomething();
     void noteScreens(const Survey& survey);

@@ -6,6 +6,9 @@
 namespace lantern {
 namespace {
 
+/// From the login request to the city. The loading screen has no button, so a silent server must not keep it up.
+constexpr double EntryTimeLimit = 30;
+
 Svrconn& svrconn() {
     return gModuleMgr().svrconn();
 }
@@ -44,10 +47,7 @@ GameLoginCntr::GameLoginCntr() : machine_(makeMachine()) {
     machine_.onAfter(Event::kickedoff, [this] { dispatch(PLAYER_KICKEDOFF{}); });
 
     listen(svrconn(), [this](const Svrconn::SERVER_CONNECTED&) { machine_.fire(Event::connected); });
-    listen(svrconn(), [this](const Svrconn::SERVER_BLOCKED&) {
-        machine_.fire(Event::disconnected);
-        dispatch(SERVER_DISCONNECTED{});
-    });
+    listen(svrconn(), [this](const Svrconn::SERVER_BLOCKED&) { giveUp(); });
     listen(login_, [this](const Login::LOGIN_RESPONSE& response) {
         if (machine_.is(State::gamelogining)) lrp_.Process(response.args);
     });
@@ -69,6 +69,7 @@ void GameLoginCntr::UserAccount(const std::string& account, const std::string& p
 }
 
 void GameLoginCntr::hangUp() {
+    timeLimit_.cancel();
     login_.Shutdown();
     svrconn().close();
 }
@@ -76,6 +77,16 @@ void GameLoginCntr::hangUp() {
 void GameLoginCntr::sendLogin() {
     login_.Shutdown();
     login_.Start(account_, proof_);
+
+    timeLimit_.cancel();
+    timeLimit_ = after(EntryTimeLimit, [this] {
+        if (!machine_.is(State::gamerunning) || global().gameStatus == gameStatusEnum::Connecting) giveUp();
+    });
+}
+
+void GameLoginCntr::giveUp() {
+    machine_.fire(Event::disconnected);
+    dispatch(SERVER_DISCONNECTED{});
 }
 
 void GameLoginCntr::onRoleSelected(const LoginResultPorcess::SELECT_RESULT& role) {

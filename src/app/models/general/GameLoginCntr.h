@@ -9,6 +9,7 @@ namespace lantern {
 
 /// Turns an account and a server into a running game: connects, logs in, takes the first role and passes the
 /// gateway check. When the link reopens by itself it does so again, silently. It never shows anything.
+/// A server that leaves the login or the first data unanswered for too long counts as disconnected.
 class GameLoginCntr : public Model {
 public:
     struct GAME_ENTERED {
@@ -50,6 +51,7 @@ private:
     static StateMachine<State, Event> makeMachine();
     void hangUp();
     void sendLogin();
+    void giveUp();
     void onRoleSelected(const LoginResultPorcess::SELECT_RESULT& role);
     void onGatewayAnswer(int result);
     void reject(GAME_REJECTED reason);
@@ -62,6 +64,7 @@ private:
     std::string account_;
     std::string proof_;
     int pid_ = 0;
+    Ticket timeLimit_;
 };
 
 }  // namespace lantern
