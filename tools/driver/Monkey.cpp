@@ -60,7 +60,7 @@ bool isInGame() {
 }
 
 bool isScreenOpen() {
-    return gNavigationController() && gNavigationController()->depth() > 0;
+    return isInGame() && gNavigationController() && gNavigationController()->depth() > 0;
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void Monkey::moveOn() {
         engine().input().pressKey(Key::Back);
         hand_.awaitEffect();
     }
-    if (gNavigationController() && !isScreenOpen() && random_.fraction() < roamingShare)
+    if (isInGame() && !isScreenOpen() && random_.fraction() < roamingShare)
         hand_.dragFrom(screenSize().center(), anyOffset());
 }
 
