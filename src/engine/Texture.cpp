@@ -55,8 +55,13 @@ void Texture::decode() {
 }
 
 void Texture::decodeInBackground() {
-    if (!pixels_ && !uploaded_ && !broken_ && !decoding_.valid())
-        decoding_ = std::async(std::launch::async, read, file_);
+    if (pixels_ || uploaded_ || broken_ || decoding_.valid()) return;
+    decoding_ = std::async(std::launch::async, [file = file_] {
+        Decoded decoded = read(file);
+        // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
+        SDL_TLSCleanup();
+        return decoded;
+    });
 }
 
 bool Texture::isDecoding() const {
