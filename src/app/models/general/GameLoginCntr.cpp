@@ -6,7 +6,8 @@
 namespace lantern {
 namespace {
 
-/// From the login request to the city. The loading screen has no button, so a silent server must not keep it up.
+/// From the login request to the city. The loading screen has no button, so a silent server must not keep it
+/// up.
 constexpr double EntryTimeLimit = 30;
 
 Svrconn& svrconn() {
