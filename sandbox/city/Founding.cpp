@@ -24,10 +24,10 @@ struct Group {
     int lv;
 };
 
-/// With the first fields and the tutorial's buildings, enough for a castle of level 5 without a wait for any
-/// harvest, and still below the capacity, so that the first farm is seen to yield.
+/// Enough for the first fields, the tutorial's buildings and a castle of level 4; the packs in the bag pay for
+/// level 5. The resource bar shows amounts this small to the last digit, so the first farm is seen to yield.
 const Amounts firstResources{
-    {FOOD, 130'000}, {WOOD, 180'000}, {STONE, 180'000}, {ORE, 80'000}, {SILVER, 20'000}};
+    {FOOD, 48'000}, {WOOD, 80'000}, {STONE, 80'000}, {ORE, 32'000}, {SILVER, 20'000}};
 
 /// Enough for the next castle, with room left in the stores.
 const Amounts establishedResources{
@@ -36,12 +36,13 @@ constexpr int EstablishedLevel = 15;
 constexpr double EstablishedMineGold = 120;
 
 /// The academy is one level short of what the next castle needs, and a few plots of each part stay free.
+/// Plots are filled in this order, which surrounds the castle with buildings that differ.
 constexpr Group establishedTown[] = {
-    {Build_Storehouse, 1, 15},  {Build_Institute, 1, 14},    {Build_Smithy, 1, 15},   {Build_Market, 1, 14},
-    {Build_Embassy, 1, 12},     {Build_WarHalls, 1, 8},      {Build_Prison, 1, 15},   {Build_Altar, 1, 3},
-    {Build_HeroExpAltar, 1, 7}, {Build_Barrack, 4, 14},      {Build_Hospital, 3, 14}, {Build_Villa, 4, 12},
-    {Build_Farm, 6, 14},        {Build_Loggingfield, 6, 14}, {Build_Quarry, 6, 14},   {Build_Ore, 4, 15},
-    {Build_Gold, 1, 1},         {Build_HeroCemetery, 1, 1},
+    {Build_Storehouse, 1, 15}, {Build_Institute, 1, 14}, {Build_Smithy, 1, 15}, {Build_Prison, 1, 15},
+    {Build_Embassy, 1, 12}, {Build_WarHalls, 1, 8}, {Build_Altar, 1, 3}, {Build_HeroExpAltar, 1, 7},
+    {Build_Villa, 1, 12}, {Build_Market, 1, 14}, {Build_Barrack, 1, 14}, {Build_Hospital, 1, 14},
+    {Build_Villa, 3, 12}, {Build_Barrack, 3, 14}, {Build_Hospital, 2, 14}, {Build_Farm, 6, 14},
+    {Build_Loggingfield, 6, 14}, {Build_Quarry, 6, 14}, {Build_Ore, 4, 15}, {Build_Gold, 1, 1}, {Build_HeroCemetery, 1, 1},
 };
 
 bool isTaken(World& world, int x, int y) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "app/config/general/PlayerLT.h"
 #include "app/constant/ErrDefine.h"
@@ -19,8 +20,24 @@ namespace {
 constexpr PushType pushTypes[] = {PushType::PushBuildFinish, PushType::PushTechnologyFinish,
                                   PushType::PushEnemyAttack};
 
+constexpr std::array nameHeads{"Alder", "Briar", "Fern", "Hazel", "Heather", "Rowan", "Thorn", "Willow"};
+constexpr std::array nameTails{"brook", "dale", "field", "ford", "mere", "vale", "wick", "wood"};
+
+bool isTaken(World& world, const std::string& name) {
+    return std::ranges::any_of(world.playerIDs(),
+                               [&](int id) { return world.state<ProfileState>(id).name() == name; });
+}
+
+/// Such as "Briarbrook", with the player's number after it if somebody is called that already.
+std::string firstName(Player& player) {
+    const auto id = static_cast<std::size_t>(player.id());
+    const std::string name = fmt::format("{}{}", nameHeads[id % nameHeads.size()],
+                                         nameTails[id / nameHeads.size() % nameTails.size()]);
+    return isTaken(player.world(), name) ? fmt::format("{}{}", name, id) : name;
+}
+
 void furnish(Player& player, Start) {
-    player.state<ProfileState>().set_name(fmt::format("Lord{}", player.id()));
+    player.state<ProfileState>().set_name(firstName(player));
     player.state<ProfileState>().set_logintime(player.now());
 }
 
@@ -30,11 +47,6 @@ tutorial::PlayInfoPB greet(Player& player, const NoBody&) {
     tutorial::PlayInfoPB reply;
     reply.set_name(profile::name(player));
     return reply;
-}
-
-bool isTaken(World& world, const std::string& name) {
-    return std::ranges::any_of(world.playerIDs(),
-                               [&](int id) { return world.state<ProfileState>(id).name() == name; });
 }
 
 tutorial::NamePB changeName(Player& player, tutorial::NamePB request) {

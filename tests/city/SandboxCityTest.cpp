@@ -5,6 +5,7 @@
 #include "app/logic/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/OtherMgr.h"
+#include "app/models/item/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "sandbox/buff/Buffs.h"
@@ -54,6 +55,13 @@ protected:
             pass(static_cast<double>(job.timeInfo->remaining()));
     }
 
+    void openResourcePacks() {
+        auto& bag = sharedMgr<BagMgr>();
+        for (const int pack : {90000, 90100, 91000, 91100, 92000, 92100, 93000, 93100})
+            bag.UseGood(pack, static_cast<int>(bag.GetCountByOID(pack)));
+        settle();
+    }
+
     Amount onServer(int objectID) {
         sandbox::Player owner = player();
         return sandbox::goods::count(owner, objectID);
@@ -81,6 +89,7 @@ TEST_F(SandboxCityTest, ANewAccountPlaysTheTutorialAndReachesCastleFiveOnItsOwnM
 
     const Amount began = clock.seconds();
     for (int lv = 2; lv <= 5; ++lv) {
+        if (lv == 5) openResourcePacks();
         for (const int buildID : {Build_Castle, Build_Storehouse, Build_Farm, Build_Quarry}) {
             if (cityMgr().buildingLevel(Build_Castle) == 5) break;
             ASSERT_EQ(IsCanUpgradeBuilding(highest(buildID)).state, OperateState::NotCond)

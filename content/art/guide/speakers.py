@@ -72,6 +72,8 @@ def advisor(art):
     shut = both_sides(svg.path("M117 123q12 8 24 0", stroke="#2a1a12", stroke_width=2.6))
     for name, eyes in (("advisor_eyes.png", open_eyes("#3f9a5c")), ("advisor_eyes_shut.png", shut)):
         art.picture(name, 80, 30, svg.placed(eyes, -110, -107))
+    head = svg.placed(body + open_eyes("#3f9a5c"), -20, -7, scale=0.5)
+    art.picture("advisor_portrait.png", 110, 110, svg.group(head, clip_path=svg.clip(svg.circle(55, 55, 50))))
     art.picture("advisor_lantern.png", 120, 150, lantern())
 
     parts = {

@@ -41,11 +41,12 @@ TEST_F(BarsTest, TheLightFollowsTheFillAtAnySize) {
     auto& bar = showBar<LoadingBarBase>({.size = Size(200, 40)});
     EXPECT_EQ(bar.widget("img_progressbar_bk").screenBox(), Rect(0, 0, 200, 40));
     const Rect fill = bar.widget("progressbar").screenBox();
+    constexpr double whenEmpty = 10;
     for (const auto& [given, shown] : {std::pair{150, 100}, {-30, 30}, {0, 0}}) {
         bar.setLBPercent(given);
         EXPECT_EQ(bar.percent(), shown);
         EXPECT_NEAR(bar.widget("img_progress_light").screenBox().center().x,
-                    fill.x + fill.width * shown / 100, 0.01);
+                    fill.x + (shown == 0 ? whenEmpty : fill.width * shown / 100), 0.01);
     }
 }
 

@@ -23,7 +23,7 @@ protected:
     QueueScreensTest() {
         enterGame();
         sharedMgr<ShopMgr>().ReqShopInfo(objectCateID::SHOP_ITEM);
-        for (const int item : {MinuteItem, UnsoldItem, 46002, 46003})
+        for (const int item : {MinuteItem, UnsoldItem, 46002, 46003, 46005, 46200})
             setOwned(item, 0);
     }
 

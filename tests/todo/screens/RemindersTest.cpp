@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(RemindersTest, ABusyQueueSilencesItsOwnReminderOnly) {
-    EXPECT_EQ(reminders().getRandomTodo(), std::nullopt);
+    EXPECT_EQ(ToDoMgr::getRandomTodo(reminders().getCanDoList()), std::nullopt);
     const std::pair<QueueType, todoCate> cases[] = {
         {QueueType::BuildingProQue, build}, {QueueType::TechProQue, tech}, {QueueType::ArmyProQue, barrack},
         {QueueType::TrapProQue, defence},   {QueueType::MarchQue, march},  {QueueType::CureProQue, hospital}};

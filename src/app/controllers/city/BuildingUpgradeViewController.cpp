@@ -3,6 +3,7 @@
 #include "app/controllers/general/UINavigationController.h"
 #include "app/logic/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
 #include "app/views/city/buildingPortrait.h"
@@ -22,7 +23,7 @@ bool isLevelUnlocked(int buildID, int level) {
 
 BuildingUpgradeViewController::BuildingUpgradeViewController(IdPair building)
     : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Upgrade, building) {
-    setTitle(i18n("upgrade"));
+    setTitle(i18n("upgrade", {{"name", objectName(building.ObjectID)}}));
 }
 
 void BuildingUpgradeViewController::refreshUpgradeBtn() {

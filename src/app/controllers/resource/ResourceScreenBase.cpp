@@ -4,6 +4,7 @@
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/formats.h"
 
 namespace lantern {
 
@@ -21,7 +22,7 @@ void ResourceScreenBase::offerResource(std::string_view buttonName, int resource
 }
 
 void ResourceScreenBase::showAmount(std::string_view labelName, Amount amount) {
-    label(labelName).setText(std::to_string(amount));
+    label(labelName).setText(convertkDecimalStyle(amount));
 }
 
 }  // namespace lantern

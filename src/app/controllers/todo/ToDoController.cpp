@@ -19,7 +19,7 @@ void ToDoController::viewDidLoad() {
 
 void ToDoController::refreshView() {
     std::vector<MenuItem> items;
-    for (const todoCate cate : sharedMgr<ToDoMgr>().refreshToDoList()) {
+    for (const todoCate cate : withDestination(sharedMgr<ToDoMgr>().refreshToDoList())) {
         items.push_back({.title = ToDoMgr::getToDoTitle(cate),
                          .icon = std::string(ToDoMgr::getToDoIcon(cate)),
                          .callback = [cate] { jumpTo(cate); },

@@ -3,6 +3,7 @@
 #include "app/controllers/todo/ToDoController.h"
 #include "app/controllers/todo/ToDoDialogue.h"
 #include "app/controllers/todo/TodoScreens.h"
+#include "app/controllers/todo/jumpTo.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/view/scene.h"
@@ -17,7 +18,7 @@ bool mayRemind() {
 
 NodePtr popTodoLayer(const ToDoPopRoute&) {
     if (!mayRemind()) return nullptr;
-    const auto cate = sharedMgr<ToDoMgr>().getRandomTodo();
+    const auto cate = ToDoMgr::getRandomTodo(withDestination(sharedMgr<ToDoMgr>().getCanDoList()));
     return cate ? make<ToDoDialogue>(*cate) : nullptr;
 }
 

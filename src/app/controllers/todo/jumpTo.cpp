@@ -7,6 +7,7 @@
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/recharge/RechargeScreens.h"
 #include "app/controllers/roulette/RouletteScreens.h"
+#include "app/controllers/world/WorldScreens.h"
 #include "app/logic/task/TaskLogic.h"
 #include "app/models/world/WorldMapMgr.h"
 
@@ -24,7 +25,22 @@ void goToCityOnMap() {
     if (city && navigation) navigation->gotoWorldMapPos({city->x, city->y});
 }
 
+bool hasDestination(todoCate cate) {
+    switch (cate) {
+        case todoCate::activity: return hasRoute<ActivityViewRoute>();
+        case todoCate::reward: return hasRoute<BonusRoute>();
+        case todoCate::lottery: return hasRoute<RouletteRoute>();
+        case todoCate::march: return hasRoute<MapLayerRoute>();
+        default: return true;
+    }
+}
+
 }  // namespace
+
+std::vector<todoCate> withDestination(std::vector<todoCate> cates) {
+    std::erase_if(cates, [](todoCate cate) { return !hasDestination(cate); });
+    return cates;
+}
 
 void jumpTo(todoCate cate) {
     switch (cate) {

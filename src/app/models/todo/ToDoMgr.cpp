@@ -102,9 +102,9 @@ const std::vector<todoCate>& ToDoMgr::refreshToDoList() {
     return canDo_;
 }
 
-std::optional<todoCate> ToDoMgr::getRandomTodo() const {
-    if (canDo_.empty()) return std::nullopt;
-    return canDo_[static_cast<std::size_t>(runtime().random.between(0, std::ssize(canDo_) - 1))];
+std::optional<todoCate> ToDoMgr::getRandomTodo(const std::vector<todoCate>& among) {
+    if (among.empty()) return std::nullopt;
+    return among[static_cast<std::size_t>(runtime().random.between(0, std::ssize(among) - 1))];
 }
 
 std::string_view ToDoMgr::getToDoIcon(todoCate cate) {

@@ -28,7 +28,7 @@ public:
     /// Refreshes every status and lists those that are due, the most pressing first.
     const std::vector<todoCate>& refreshToDoList();
     const std::vector<todoCate>& getCanDoList() const { return canDo_; }
-    std::optional<todoCate> getRandomTodo() const;
+    static std::optional<todoCate> getRandomTodo(const std::vector<todoCate>& among);
 
     static std::string_view getToDoIcon(todoCate cate);
     static std::string getToDoTitle(todoCate cate);

@@ -12,6 +12,8 @@ namespace lantern {
 namespace {
 
 constexpr double lightScale = 1.2;
+/// Keeps the light of an empty bar inside the track's round end.
+constexpr double lightInset = 10;
 /// Between the track's ends and the texts.
 constexpr double textMargin = 15;
 /// What a tip leaves to the other text: enough for a time with days, or a share of a long bar.
@@ -116,7 +118,8 @@ void LoadingBarBase::placeTexts(Size track) {
 
 void LoadingBarBase::placeLight() {
     const Rect full = fill_.boundingBox();
-    light_.setPosition({full.x + full.width * percent() / 100, full.center().y});
+    const double reach = full.width * percent() / 100;
+    light_.setPosition({full.x + std::max(lightInset, reach), full.center().y});
     if (lightEffect_) lightEffect_->setPosition(light_.position());
 }
 

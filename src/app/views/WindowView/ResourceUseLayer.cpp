@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/buttons.h"
 #include "app/util/view/input.h"
@@ -25,11 +26,15 @@ int roundHalfDown(double value) {
 }  // namespace
 
 ResourceUseLayer::ResourceUseLayer(const Options& options)
-    : WindowBase(
-          {.title = verb(options.isUse), .wType = WindowType::Small, .layout = "resource_use_cell.json"}),
+    : WindowBase({.title = verb(options.isUse), .layout = "resource_use_cell.json"}),
       maxNum_(std::max(0, options.maxNum)),
+      price_(options.price),
       callback_(options.callback) {
-    if (options.id) label("lab_desc").setText(objectName(*options.id));
+    if (options.id) {
+        label("lab_desc").setText(objectName(*options.id));
+        image("img_icon").setImage(objectIcon(*options.id));
+    }
+    widget("panel_total").setVisible(price_.has_value());
     UIPushButton& confirmButton = button("btn_use");
     confirmButton.setButtonLabelString(verb(options.isUse));
     if (!options.isUse) setTone(confirmButton, "gold");
@@ -46,6 +51,7 @@ ResourceUseLayer::ResourceUseLayer(const Options& options)
 void ResourceUseLayer::setCount(int count) {
     count_ = std::clamp(count, 0, maxNum_);
     label("lab_num").setText(fmt::format("{}/{}", count_, maxNum_));
+    if (price_) label("lab_total").setText(convertkDecimalStyle(*price_ * count_));
     slider("slider_train_num").setSliderValue(100.0 * count_ / std::max(1, maxNum_));
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/views/WindowView/WindowBase.h"
+#include "base/Numbers.h"
 
 namespace lantern {
 
@@ -12,9 +13,11 @@ class ResourceUseLayer : public WindowBase {
 public:
     struct Options {
         bool isUse = false;
-        /// The object whose name is shown.
+        /// The object whose name and picture are shown.
         std::optional<int> id{};
         int maxNum = 10;
+        /// In gold, of one. With it the window shows what the count comes to.
+        std::optional<Amount> price{};
         /// It may run after the row that opened the window has gone.
         std::function<void(int count)> callback{};
     };
@@ -26,6 +29,7 @@ private:
     void confirm();
 
     int maxNum_;
+    std::optional<Amount> price_;
     int count_ = 0;
     std::function<void(int)> callback_;
 };

@@ -50,7 +50,7 @@ SizeClass sizeClassOf(std::optional<WindowType> type) {
 }
 
 std::shared_ptr<Sprite> makeBackground(std::optional<WindowType> type, const Node* content) {
-    if (type || !content) return make<Sprite>(sizeClassOf(type).background);
+    if (type || !content) return make<NineSlice>(sizeClassOf(type).background);
     const auto fitted = make<NineSlice>("window.png");
     fitted->setSize({std::max(leastWidth, content->size().width + frameRoom.width),
                      content->size().height + frameRoom.height});
@@ -84,6 +84,7 @@ void WindowBase::addPanel(std::optional<WindowType> type, const Node* content) {
     background.setPosition(whole.center());
     background.setTouchEnabled(true);
     background.add<Sprite>("window_bottom.png").setPosition({whole.width / 2, ornamentY});
+    background_ = &background;
 
     panel_->setSize(whole);
     panel_->setPosition(screenSize().center() - whole.center());
@@ -105,6 +106,18 @@ void WindowBase::addCloseButton(std::optional<WindowType> type) {
 void WindowBase::place(Node& node, Vec2 side) const {
     const Rect box = node.boundingBox();
     node.setPosition(node.position() + getViewSize().at(side) - box.size().at(side) - box.origin());
+}
+
+void WindowBase::shrinkViewTo(double height) {
+    const double spare = getViewSize().height - height;
+    if (spare <= 0) return;
+    for (Node* box : {panel_, background_, view_})
+        box->setSize({box->size().width, box->size().height - spare});
+    for (Node* atTop : {closeButton_, drapery_, static_cast<Node*>(banner_)}) {
+        if (atTop) atTop->setPosition(atTop->position() - Vec2(0, spare));
+    }
+    background_->setPosition(panel_->size().center());
+    panel_->setPosition(panel_->position() + Vec2(0, spare / 2));
 }
 
 void WindowBase::setWindowTitle(std::string title) {

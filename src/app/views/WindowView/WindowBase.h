@@ -61,6 +61,8 @@ public:
     Node& view() const { return *view_; }
     Size getViewSize() const { return view_->size(); }
     void setViewSize(Size size) { view_->setSize(size); }
+    /// Lowers a window whose content needs less height than its size class has. Its foot stays the view's.
+    void shrinkViewTo(double height);
     /// Moves the bottom left corner of the panel.
     void setWindowPos(Vec2 position) { panel_->setPosition(position); }
 
@@ -80,6 +82,7 @@ private:
     void place(Node& node, Vec2 side) const;
 
     Node* panel_ = nullptr;
+    Node* background_ = nullptr;
     Node* view_ = nullptr;
     Node* closeButton_ = nullptr;
     Node* drapery_ = nullptr;

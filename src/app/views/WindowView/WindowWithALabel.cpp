@@ -12,6 +12,8 @@ constexpr double textSize = 24;
 constexpr double coordinateSize = 30;
 constexpr double coordinateHeight = 70;
 constexpr double gap = 10;
+/// Above and below the text, together.
+constexpr double textMargins = 80;
 
 std::shared_ptr<Label> centredLabel(std::string name, std::string text, double fontSize, Color color) {
     auto label = make<Label>(std::move(text), TextStyle{.fontSize = fontSize, .align = TextAlign::Center});
@@ -33,7 +35,9 @@ WindowWithALabel::WindowWithALabel(std::optional<std::string> title, std::string
 }
 
 void WindowWithALabel::addButtonRow(NodePtr row) {
-    layOutTexts(addToWindowBottom(std::move(row)).size().height + gap);
+    const double floor = addToWindowBottom(std::move(row)).size().height + gap;
+    shrinkViewTo(floor + (coordinateLabel_ ? coordinateHeight : 0) + tipLabel_.textSize().height + textMargins);
+    layOutTexts(floor);
 }
 
 void WindowWithALabel::layOutTexts(double floor) {

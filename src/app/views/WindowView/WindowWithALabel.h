@@ -16,7 +16,7 @@ public:
     void setLabelText(std::string text) { tipLabel_.setText(std::move(text)); }
 
 protected:
-    /// Puts a row of buttons at the foot, and keeps the texts clear of it.
+    /// Puts a row of buttons at the foot, keeps the texts clear of it, and gives up the height left over.
     void addButtonRow(NodePtr row);
 
 private:

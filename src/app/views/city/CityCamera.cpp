@@ -24,6 +24,8 @@ constexpr Vec2 zoomPivot{320, 315};
 
 constexpr Vec2 startPosition{0, -1100};
 constexpr int startZoomSteps = 5;
+/// A view higher than this begins with more of the town below the castle, not more of the mountains above it.
+constexpr double designViewHeight = 675;
 
 /// As fractions of the view: left of the middle, beside the drum of new buildings.
 constexpr Vec2 focusPoint{0.25, 0.5};
@@ -44,7 +46,7 @@ CityCamera::CityCamera(Size viewSize, NodePtr ground) : UIScrollViewExForMap(Rec
     addScrollNode(std::move(ground));
     addPinchLayer();
 
-    jumpTo({.position = startPosition});
+    jumpTo({.position = startPosition + Vec2(0, viewSize.height - designViewHeight)});
     for (int step = 0; step < startZoomSteps; ++step)
         setMapScaleAndPosition(Zoom::Out);
 

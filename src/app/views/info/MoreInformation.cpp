@@ -30,6 +30,15 @@ MoreInformation::MoreInformation(std::string title, const MoreInfoData& info, Wi
     sections_.setItemGap(sectionGap);
     for (const MoreInfoSection& section : info)
         addSection(section, markedLevel(info));
+    fitToSections();
+}
+
+void MoreInformation::fitToSections() {
+    double height = 0;
+    for (const Node* row : sections_.rows<Node>())
+        height += row->size().height + sectionGap;
+    shrinkViewTo(height);
+    sections_.setViewRect(Rect({}, getViewSize()));
 }
 
 void MoreInformation::addSection(const MoreInfoSection& section, std::optional<int> level) {

@@ -15,6 +15,7 @@ public:
     MoreInformation(std::string title, const MoreInfoData& info, WindowType wType = WindowType::Large);
 
 private:
+    void fitToSections();
     void addSection(const MoreInfoSection& section, std::optional<int> level);
 
     UIListView& sections_;

@@ -39,6 +39,7 @@ void askHowManyToBuy(int shopID, Amount price, CountedAction buy, Amount most) {
     if (affordable <= 0) return ErrHandle::Handle(Err_Shop_Cond);
     openWindow<ResourceUseLayer>({.id = shopID,
                                   .maxNum = int(std::min({affordable, most, Amount{MostAtOnce}})),
+                                  .price = price,
                                   .callback = behindBlocker(std::move(buy))});
 }
 
