@@ -24,8 +24,9 @@ struct Group {
     int lv;
 };
 
-/// Enough for the first fields, the tutorial's buildings and a castle of level 4; the packs in the bag pay for
-/// level 5. The resource bar shows amounts this small to the last digit, so the first farm is seen to yield.
+/// Enough for the first fields, the tutorial's buildings and a castle of level 4; the packs in the bag pay
+/// for level 5. The resource bar shows amounts this small to the last digit, so the first farm is seen to
+/// yield.
 const Amounts firstResources{
     {FOOD, 48'000}, {WOOD, 80'000}, {STONE, 80'000}, {ORE, 32'000}, {SILVER, 20'000}};
 
@@ -38,11 +39,13 @@ constexpr double EstablishedMineGold = 120;
 /// The academy is one level short of what the next castle needs, and a few plots of each part stay free.
 /// Plots are filled in this order, which surrounds the castle with buildings that differ.
 constexpr Group establishedTown[] = {
-    {Build_Storehouse, 1, 15}, {Build_Institute, 1, 14}, {Build_Smithy, 1, 15}, {Build_Prison, 1, 15},
-    {Build_Embassy, 1, 12}, {Build_WarHalls, 1, 8}, {Build_Altar, 1, 3}, {Build_HeroExpAltar, 1, 7},
-    {Build_Villa, 1, 12}, {Build_Market, 1, 14}, {Build_Barrack, 1, 14}, {Build_Hospital, 1, 14},
-    {Build_Villa, 3, 12}, {Build_Barrack, 3, 14}, {Build_Hospital, 2, 14}, {Build_Farm, 6, 14},
-    {Build_Loggingfield, 6, 14}, {Build_Quarry, 6, 14}, {Build_Ore, 4, 15}, {Build_Gold, 1, 1}, {Build_HeroCemetery, 1, 1},
+    {Build_Storehouse, 1, 15}, {Build_Institute, 1, 14},    {Build_Smithy, 1, 15},
+    {Build_Prison, 1, 15},     {Build_Embassy, 1, 12},      {Build_WarHalls, 1, 8},
+    {Build_Altar, 1, 3},       {Build_HeroExpAltar, 1, 7},  {Build_Villa, 1, 12},
+    {Build_Market, 1, 14},     {Build_Barrack, 1, 14},      {Build_Hospital, 1, 14},
+    {Build_Villa, 3, 12},      {Build_Barrack, 3, 14},      {Build_Hospital, 2, 14},
+    {Build_Farm, 6, 14},       {Build_Loggingfield, 6, 14}, {Build_Quarry, 6, 14},
+    {Build_Ore, 4, 15},        {Build_Gold, 1, 1},          {Build_HeroCemetery, 1, 1},
 };
 
 bool isTaken(World& world, int x, int y) {

@@ -36,7 +36,8 @@ WindowWithALabel::WindowWithALabel(std::optional<std::string> title, std::string
 
 void WindowWithALabel::addButtonRow(NodePtr row) {
     const double floor = addToWindowBottom(std::move(row)).size().height + gap;
-    shrinkViewTo(floor + (coordinateLabel_ ? coordinateHeight : 0) + tipLabel_.textSize().height + textMargins);
+    shrinkViewTo(floor + (coordinateLabel_ ? coordinateHeight : 0) + tipLabel_.textSize().height +
+                 textMargins);
     layOutTexts(floor);
 }
 

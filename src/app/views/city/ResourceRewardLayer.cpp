@@ -45,7 +45,8 @@ void ResourceRewardLayer::rebuild(std::size_t requirements, std::size_t rewards)
     requirementCount_ = requirements;
 
     list_.addRow<LayoutView>("sheng_ji_jie_mian.json").label("lab_title").setText(subject_.description);
-    if (requirements > 0) addSection(i18n(subject_.isResearch ? "research_condition" : "build_condition"), requirements);
+    if (requirements > 0)
+        addSection(i18n(subject_.isResearch ? "research_condition" : "build_condition"), requirements);
     addSection(i18n(subject_.isResearch ? "research_reward" : "build_reward"), rewards);
     list_.addRow<BtnMoreInfoWidget>(subject_.openMoreInformation, moreInfoSize);
     list_.setScrollOffset(offset);
