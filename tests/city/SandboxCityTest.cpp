@@ -259,7 +259,7 @@ TEST_F(SandboxCityTest, FieldsYieldFromTheMomentTheyStandEvenWhileTheGameIsClose
     pass(Hour);
     EXPECT_NEAR(city().GetResourceCount(WOOD).value(), static_cast<double>(wood + 440), 0.01);
     EXPECT_EQ(onServer(WOOD), wood + 440);
-    clock.advance(2000 * Hour);
+    clock.advance(4000 * Hour);
     enterGame();
     EXPECT_EQ(owned(WOOD), 202'000);
 }
