@@ -23,6 +23,8 @@ namespace lantern::driver {
 namespace {
 
 constexpr double longestUntil = 60;
+/// A notice or a flying reward may lie over the screen for this long.
+constexpr double longestUntidiness = 4;
 
 void requireFocus() {
     if (!engine().keyboard().focusedField()) throw Failure("no field has the focus; tap one first");
@@ -66,6 +68,7 @@ void Driver::play(std::string_view line) {
 
     (this->*command->second)(words);
     words.expectEnd();
+    if (keepsTidy_) requireTidiness(longestUntidiness);
     session_.checkLog();
 }
 
@@ -178,8 +181,16 @@ void Driver::expectDisabled(Words& words) {
 }
 
 void Driver::tidy(Words&) {
-    const std::vector<std::string> faults = untidyLabels(session_.survey());
-    if (!faults.empty()) throw Failure(fmt::format("{}", fmt::join(faults, "\n")));
+    requireTidiness(0);
+}
+
+void Driver::requireTidiness(double withinSeconds) {
+    std::vector<std::string> faults;
+    const auto isTidy = [&] {
+        faults = untidyLabels(session_.survey());
+        return faults.empty();
+    };
+    if (!session_.waitFor(isTidy, withinSeconds)) throw Failure(fmt::format("{}", fmt::join(faults, "\n")));
 }
 
 void Driver::shot(Words& words) {

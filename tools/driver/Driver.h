@@ -18,6 +18,8 @@ public:
 
     /// Throws a `Failure` if the line is malformed, does not come true, or a problem is logged meanwhile.
     void play(std::string_view line);
+    /// Whether every command must leave the screen tidy.
+    void setKeepsTidy(bool keepsTidy) { keepsTidy_ = keepsTidy; }
 
 private:
     /// A target, and perhaps what it is to read.
@@ -31,6 +33,7 @@ private:
     /// Why the expectation does not hold; nothing if it does.
     std::optional<std::string> objectionTo(const Expectation& expectation);
     void awaitPresence(Words& words, bool present, double seconds);
+    void requireTidiness(double withinSeconds);
 
     void tap(Words& words);
     void drag(Words& words);
@@ -58,6 +61,7 @@ private:
     Session& session_;
     Hand hand_;
     std::ostream& out_;
+    bool keepsTidy_ = false;
 };
 
 }  // namespace lantern::driver

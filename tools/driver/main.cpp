@@ -18,6 +18,7 @@ struct Request {
     std::vector<std::string> languages;
     std::string script;
     bool inWindow = false;
+    bool keepsTidy = false;
 };
 
 std::unique_ptr<CLI::App> makeParser(Request& request) {
@@ -29,6 +30,7 @@ std::unique_ptr<CLI::App> makeParser(Request& request) {
         ->check(
             [](const std::string& code) { return languageOfCode(code) ? "" : "unknown language " + code; });
     parser->add_flag("--window", request.inWindow, "Play in a real window, in real time");
+    parser->add_flag("--tidy", request.keepsTidy, "Check that the screen is tidy after every command");
     return parser;
 }
 
@@ -43,6 +45,7 @@ void applyScriptFlags(Request& request) {
 bool playScript(std::istream& script, const Request& request) {
     Session session(request.flags, appStages(), request.inWindow);
     Driver driver(session, std::cout);
+    driver.setKeepsTidy(request.keepsTidy);
     std::string line;
     int number = 0;
     try {

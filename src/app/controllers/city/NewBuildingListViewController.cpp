@@ -6,6 +6,7 @@
 #include "app/config/buildingdata/CityPlots.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/Stage.h"
 #include "app/controllers/city/CityScreens.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/logic/city/BuildingLogic.h"
@@ -14,9 +15,12 @@
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/deviceModel.h"
 #include "app/views/city/BuildingDrum.h"
 #include "app/views/city/CityViewEvents.h"
 #include "app/views/city/cityGuides.h"
+#include "app/views/main/MainBottomLayer.h"
+#include "app/views/main/MainLayer.h"
 
 namespace lantern {
 namespace {
@@ -28,6 +32,14 @@ std::vector<int> offeredTypes(int plotTag) {
     return types;
 }
 
+/// On an iPad the bottom bar makes way for the drum.
+void putBottomBarAt(double y) {
+    const auto mainLayer = stage().mainLayer.lock();
+    if (!mainLayer || !isIPad()) return;
+    mainLayer->layerBottom().stopAllActions();
+    mainLayer->layerBottom().setY(y);
+}
+
 }  // namespace
 
 NewBuildingListViewController::NewBuildingListViewController(int plotTag, std::optional<int> taskBuildID)
@@ -36,6 +48,7 @@ NewBuildingListViewController::NewBuildingListViewController(int plotTag, std::o
 }
 
 void NewBuildingListViewController::viewDidLoad() {
+    putBottomBarAt(MainBottomLayer::hiddenY);
     onClick(button("btn_build"), [this] { gotoBuildViewController(); });
     onClick(button("btn_install"), [this] { instantBuild(); });
 
@@ -57,6 +70,7 @@ void NewBuildingListViewController::onEnter() {
 }
 
 void NewBuildingListViewController::viewDidDisappear() {
+    putBottomBarAt(0);
     gViewEvent().dispatch(ViewEventEnum::event_cancel_preview{plotTag_});
 }
 

@@ -1,6 +1,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/item/BuffShopController.h"
 #include "app/controllers/item/ItemScreens.h"
+#include "app/controllers/item/ItemsViewController.h"
 #include "app/controllers/item/PropGetController.h"
 #include "app/controllers/item/ResourceGetController.h"
 #include "app/controllers/item/ShopBagviewController.h"
@@ -10,6 +11,7 @@ namespace lantern {
 
 void addItemRoutes(ScreenRegistry& registry) {
     registry.add<ShopBagRoute, ShopBagviewController>();
+    registry.add<ItemsViewRoute, ItemsViewController>();
     registry.add<BuffShopRoute, BuffShopController>();
     registry.add<ResourceGetRoute, ResourceGetController>();
     registry.add<PropGetRoute, PropGetController>();

@@ -12,6 +12,9 @@ namespace lantern {
 /// The items screen of the bottom bar: the general shop and the bag.
 struct ShopBagRoute {};
 
+/// The plainer form of that screen, which no button opens.
+struct ItemsViewRoute {};
+
 /// Every kind of buff with its running time.
 struct BuffShopRoute {};
 

@@ -8,6 +8,7 @@
 #include "app/controllers/general/NavigationEvents.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/ViewEvents.h"
+#include "app/util/view/deviceModel.h"
 #include "app/util/view/effects.h"
 #include "base/Runtime.h"
 
@@ -29,6 +30,7 @@ constexpr double designViewHeight = 675;
 
 /// As fractions of the view: left of the middle, beside the drum of new buildings.
 constexpr Vec2 focusPoint{0.25, 0.5};
+constexpr Vec2 focusPointOnIPad{0.25, 1 / 2.6};
 constexpr double moveSeconds = 0.3;
 constexpr double focusSeconds = 0.2;
 constexpr double focusBackSeconds = 0.1;
@@ -140,7 +142,7 @@ CityCamera::Pose CityCamera::restingPose() const {
 }
 
 CityCamera::Pose CityCamera::aimedAt(Vec2 groundPoint, double scale) const {
-    return {scale, size().at(focusPoint) - groundPoint * scale};
+    return {scale, size().at(isIPad() ? focusPointOnIPad : focusPoint) - groundPoint * scale};
 }
 
 CityCamera::Pose CityCamera::keptInside(Pose pose) const {

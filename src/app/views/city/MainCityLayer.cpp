@@ -13,6 +13,7 @@
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/general/WaitingView.h"
+#include "app/controllers/general/initNavigationController.h"
 #include "app/controllers/prayer/PrayerScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
@@ -220,10 +221,7 @@ void MainCityLayer::initPraylayer() {
     prayerSite_->setSwallowsTouches(false);
     addWidgetTouchEventListener(*prayerSite_, [this] {
         addHighLightSprite(*prayerSite_, prayerPicture);
-        afterFlash([] {
-            popToMain();
-            openScreen(PrayRoute{});
-        });
+        afterFlash([] { initNavigationController(PrayRoute{}); });
     });
 }
 

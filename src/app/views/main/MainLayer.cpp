@@ -16,6 +16,7 @@
 #include "app/models/task/TaskEvents.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/resmgr/ResLoadMgr.h"
+#include "app/util/view/deviceModel.h"
 #include "app/util/view/input.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/main/BottomPopControl.h"
@@ -43,6 +44,7 @@ constexpr double baseLine = macros::scrollView_common_posy;
 constexpr Vec2 onlineButtonPlace{5, 249};
 constexpr Vec2 challengeButtonPlace{105, 249};
 constexpr Vec2 helpButtonPlace{580, 320};
+constexpr Vec2 helpButtonPlaceOnIPad{55, 400};
 
 void setShown(Node* widget, bool shown) {
     if (widget) widget->setVisible(shown);
@@ -76,7 +78,7 @@ void MainLayer::delayLoad() {
     resourceBar_ = &addChild(make<ResourceBarLayer>(), overHeader);
     resourceBar_->align(anchor::topLeft, {0, screenSize().height - MainHeaderLayer::barHeight});
     if (const NodePtr jobs = makeWidget(AllTimeQueueRoute{})) addChild(jobs, overMap);
-    place(makeWidget(AllianceHelpButtonRoute{}), overMap, helpButtonPlace);
+    place(makeWidget(AllianceHelpButtonRoute{}), overMap, isIPad() ? helpButtonPlaceOnIPad : helpButtonPlace);
     empireCell_ = place(makeWidget(EmpireRecommendTaskRoute{}), overMap, Vec2{0, baseLine});
     setShown(empireCell_, !layerWorldMap_);
     every(purgeInterval, [] { engine().pictures().purgeUnused(); });
