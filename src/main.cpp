@@ -31,7 +31,7 @@ void play(Flags flags) {
         window.pumpEvents(shell.engine());
         if (shell.engine().quitRequested()) return;
         shell.advance(Seconds(thisFrame - lastFrame).count());
-        if (!window.isHidden()) shell.engine().draw();
+        shell.draw();
         lastFrame = thisFrame;
         std::this_thread::sleep_until(thisFrame + Seconds(shell.engine().frameInterval()));
     }

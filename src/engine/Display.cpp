@@ -27,6 +27,7 @@ void Display::clear() {
 
 void Display::present() {
     SDL_RenderPresent(&renderer());
+    ++framesPresented_;
 }
 
 }  // namespace lantern

@@ -25,10 +25,14 @@ public:
 
     void clear();
     void present();
+    int framesPresented() const { return framesPresented_; }
 
     /// Lets an input method work on a field at this box of the screen.
     virtual void startTextInput(const Rect& /*field*/, Size /*screenSize*/) {}
     virtual void stopTextInput() {}
+
+private:
+    int framesPresented_ = 0;
 };
 
 }  // namespace lantern

@@ -74,7 +74,7 @@ void Engine::closeScene() {
 }
 
 void Engine::advance(double dt) {
-    pictures_->finishLoads();
+    pictures_->finishLoads(display_);
     runtime_.timers.advance(dt);
     tickNodes(dt);
     if (nextScene_) switchScene();

@@ -7,8 +7,10 @@
 
 #include "base/Log.h"
 #include "base/Runtime.h"
+#include "engine/Display.h"
 #include "engine/PictureDocuments.h"
 #include "engine/Texture.h"
+#include "engine/Worker.h"
 
 namespace lantern {
 namespace {
@@ -112,7 +114,7 @@ struct PictureCache::Load : Registration {
 };
 
 PictureCache::PictureCache(Runtime& runtime, bool decodesAhead)
-    : runtime_(runtime), decodesAhead_(decodesAhead) {}
+    : runtime_(runtime), decoder_(decodesAhead ? std::make_unique<Worker>() : nullptr) {}
 
 PictureCache::~PictureCache() = default;
 
@@ -179,19 +181,19 @@ bool PictureCache::hasSheet(std::string_view sheet) {
 
 void PictureCache::loadSheet(std::string_view sheet) {
     const auto texture = sheetNamed(sheet);
-    if (texture && decodesAhead_) texture->decodeInBackground();
+    if (texture && decoder_) texture->decodeInBackground(*decoder_);
 }
 
 Subscription PictureCache::loadSheetInBackground(std::string_view sheet, std::function<void()> done) {
     loadSheet(sheet);
     auto load = std::make_shared<Load>();
-    load->texture = decodesAhead_ ? sheetNamed(sheet) : nullptr;
+    load->texture = decoder_ ? sheetNamed(sheet) : nullptr;
     load->done = std::move(done);
     loads_.push_back(load);
     return Subscription(std::move(load));
 }
 
-void PictureCache::finishLoads() {
+void PictureCache::finishLoads(Display& display) {
     for (const auto& entry : std::exchange(loads_, {})) {
         const auto load = entry.lock();
         if (!load || !load->active) continue;
@@ -199,7 +201,8 @@ void PictureCache::finishLoads() {
             loads_.push_back(load);
             continue;
         }
-        if (const auto texture = std::exchange(load->texture, nullptr)) texture->decode();
+        // Uploading at once leaves the decoded copy's memory to the next sheet.
+        if (const auto texture = std::exchange(load->texture, nullptr)) texture->upload(display.renderer());
         load->active = false;
         runtime_.guard(load->done);
     }
@@ -225,6 +228,12 @@ void PictureCache::purgeUnused() {
     std::erase_if(particles_, unused);
     for (const auto& [name, sheet] : index().sheets)
         if (sheet.texture.use_count() == 1) unloadSheet(name);
+}
+
+void PictureCache::purgeBeyond(std::size_t bytes) {
+    if (decodedBytes() <= bytes) return;
+    for (const auto& [name, sheet] : index().sheets)
+        if (!sheet.requested && sheet.texture.use_count() == 1) sheet.texture->freePixels();
 }
 
 std::size_t PictureCache::decodedBytes() const {

@@ -14,7 +14,9 @@
 
 namespace lantern {
 
+class Display;
 class Runtime;
+class Worker;
 struct ArmatureData;
 struct BitmapFont;
 struct ParticleData;
@@ -49,6 +51,8 @@ public:
     bool isSheetLoaded(std::string_view sheet);
     /// Frees the pixels of the sheets from which no node shows a picture.
     void purgeUnused();
+    /// The same, but only when pictures take more than `bytes`, and it spares the sheets loaded by name.
+    void purgeBeyond(std::size_t bytes);
     /// The memory that decoded pictures take.
     std::size_t decodedBytes() const;
 
@@ -62,8 +66,9 @@ public:
     std::shared_ptr<const ArmatureData> armature(std::string_view file);
     std::shared_ptr<const ParticleData> particles(std::string_view file);
 
-    /// Completes the background loads that are ready. The engine calls this each frame.
-    void finishLoads();
+    /// Completes the background loads that are ready, and hands their pixels to the display's renderer. The
+    /// engine calls this each frame.
+    void finishLoads(Display& display);
 
 private:
     struct Index;
@@ -79,7 +84,7 @@ private:
                                          std::string_view file);
 
     Runtime& runtime_;
-    bool decodesAhead_;
+    std::unique_ptr<Worker> decoder_;  ///< Null unless sheets are decoded ahead.
     std::string language_ = "zh";
     std::unique_ptr<Index> index_;
     ByName<FrameAnimation> animations_;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/Worker.h"
 
 namespace lantern {
 namespace {
@@ -54,9 +55,9 @@ void Texture::decode() {
         size_ = {pixels_->w, pixels_->h};
 }
 
-void Texture::decodeInBackground() {
+void Texture::decodeInBackground(Worker& worker) {
     if (pixels_ || uploaded_ || broken_ || decoding_.valid()) return;
-    decoding_ = std::async(std::launch::async, [file = file_] {
+    decoding_ = worker.run([file = file_] {
         Decoded decoded = read(file);
         // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
         SDL_TLSCleanup();

@@ -14,6 +14,8 @@
 
 namespace lantern {
 
+class Worker;
+
 /// A clear surface of the one pixel format that the engine uses: 32-bit ARGB with straight alpha.
 SdlPtr<SDL_Surface> makeSurface(Size pixels);
 /// Clear outside the surface.
@@ -37,7 +39,7 @@ public:
     SDL_Texture* reduced(SDL_Renderer& renderer, const Rect& part, int halvings);
 
     void decode();
-    void decodeInBackground();
+    void decodeInBackground(Worker& worker);
     bool isDecoding() const;
     void freePixels();
     std::size_t bytes() const;

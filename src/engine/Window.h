@@ -32,9 +32,6 @@ public:
     /// Shows a link in the desktop's browser.
     static void openLink(const std::string& url);
 
-    /// A hidden window need not be drawn.
-    bool isHidden() const { return hidden_; }
-
     /// Tells, with true, that the window was minimised or hidden, and with false that it is back.
     Signal<bool> hiddenChanged;
 

@@ -108,6 +108,10 @@ void Shell::advance(double dt) {
     if (change == Change::Restart) startRun();
 }
 
+void Shell::draw() {
+    if (!inBackground_) engine().draw();
+}
+
 void Shell::serve() {
     while (sandbox_ && sandbox_->poll()) {
     }

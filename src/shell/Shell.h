@@ -42,6 +42,8 @@ public:
 
     /// Plays one frame without drawing it, then changes stage or restarts if that was asked for.
     void advance(double dt);
+    /// Draws nothing while the app is in the background.
+    void draw();
     /// Waits until the web has answered and the sandbox is quiet, so that no answer's frame depends on
     /// chance.
     void settle();

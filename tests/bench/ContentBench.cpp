@@ -9,11 +9,11 @@
 #include "app/config/general/KeywordFilter.h"
 #include "app/util/rules/i18n.h"
 #include "base/Files.h"
+#include "tests/bench/figures.h"
 
-namespace lantern {
+namespace lantern::bench {
 namespace {
 
-/// Should stay under 100 ms.
 void LoadAllTablesAndTexts(benchmark::State& state) {
     const TemporaryFolder home;
     const Files files(home.path());
@@ -21,10 +21,11 @@ void LoadAllTablesAndTexts(benchmark::State& state) {
         loadAllLookups(Tables(files, defaultLanguage));
         benchmark::DoNotOptimize(localize(files, defaultLanguage));
     }
+    setGoal(state, 100);
 }
-BENCHMARK(LoadAllTablesAndTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAllTablesAndTexts)->Name("Loading all tables and texts")->Unit(benchmark::kMillisecond);
 
-/// Should stay under 1 ms. Every keyword begins as some word of the line does, which is the slow case.
+/// Every keyword begins as some word of the line does, which is the slow case.
 void FilterALineAgainst5000Keywords(benchmark::State& state) {
     std::vector<std::string> keywords;
     for (int number = 0; number < 5000; ++number)
@@ -35,8 +36,11 @@ void FilterALineAgainst5000Keywords(benchmark::State& state) {
         "五分钟后在北门集合，带上攻城器械和北门7的援军。";
     for (auto _ : state)
         benchmark::DoNotOptimize(filter.filter(line));
+    setGoal(state, 1);
 }
-BENCHMARK(FilterALineAgainst5000Keywords)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterALineAgainst5000Keywords)
+    ->Name("Filtering a chat line against 5,000 keywords")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace lantern
+}  // namespace lantern::bench

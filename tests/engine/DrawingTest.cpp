@@ -250,13 +250,31 @@ TEST_F(Drawing, PixelsAreDecodedOnlyToBeSeenAndComeBackAfterAPurge) {
     EXPECT_FALSE(pictures_.isSheetLoaded("kit.plist"));
 }
 
+TEST_F(Drawing, BeyondABudgetOnlyPicturesThatNobodyShowsOrAskedForAreFreed) {
+    constexpr std::size_t sheetBytes = 80 * 80 * 4;
+    const auto bytesLeftBy = [&](std::size_t budget) {
+        pictures_.purgeBeyond(budget);
+        return pictures_.decodedBytes();
+    };
+    for (const bool loadedByName : {false, true}) {
+        if (loadedByName) pictures_.loadSheet("kit.plist");
+        auto& sprite = place<Sprite>("quarters.png");
+        engine_.draw();
+        EXPECT_EQ(bytesLeftBy(0), sheetBytes);
+        sprite.removeSelf();
+        play(frame);
+        EXPECT_EQ(bytesLeftBy(sheetBytes), sheetBytes);
+        EXPECT_EQ(bytesLeftBy(sheetBytes - 1), loadedByName ? sheetBytes : 0);
+    }
+}
+
 TEST_F(Drawing, BackgroundLoadsCompleteInAFrameUnlessCancelled) {
     PictureCache pictures(runtime_, true);
     const Subscription wanted = pictures.loadSheetInBackground("kit.plist", note("kit"));
     pictures.loadSheetInBackground("kit.plist", note("cancelled")).cancel();
     EXPECT_TRUE(heard_.empty());
     while (wanted.active())
-        pictures.finishLoads();
+        pictures.finishLoads(engine_.display());
     EXPECT_THAT(heard_, ElementsAre("kit"));
     EXPECT_EQ(pictures.decodedBytes(), 80 * 80 * 4);
 }
@@ -267,7 +285,7 @@ TEST_F(Drawing, ABackgroundLoadOfAnUnreadableSheetIsReportedAndStillCompletes) {
     for (const char* sheet : {"cut", "gone"}) {
         const Subscription load = pictures.loadSheetInBackground(sheet, note(sheet));
         while (load.active())
-            pictures.finishLoads();
+            pictures.finishLoads(engine_.display());
         EXPECT_THAT(log_.takeProblems(), ElementsAre(HasSubstr(sheet)));
     }
     EXPECT_THAT(heard_, ElementsAre("cut", "gone"));

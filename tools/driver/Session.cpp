@@ -28,6 +28,7 @@ Session::Session(Flags flags, Stages stages, bool inWindow) : setup_{std::move(f
     if (inWindow) {
         auto window = std::make_unique<Window>("Lantern of Moss, driven", setup_.flags.size);
         window_ = window.get();
+        watched_ = true;
         hiding_ = window->hiddenChanged.connect([this](bool hidden) { shell_->setInBackground(hidden); });
         display_ = std::move(window);
     } else {
@@ -53,8 +54,10 @@ void Session::playFrame() {
     frameSeconds_ += Seconds(std::chrono::steady_clock::now() - start).count();
     ++framesTimed_;
 
-    if (window_ && !window_->isHidden()) shell_->engine().draw();
-    if (window_) std::this_thread::sleep_until(start + Seconds(dt));
+    if (watched_) {
+        shell_->draw();
+        std::this_thread::sleep_until(start + Seconds(dt));
+    }
     if (!shell_->sandbox()) std::this_thread::sleep_for(pauseForServer);
     checkLog();
 }

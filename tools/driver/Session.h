@@ -29,6 +29,9 @@ public:
     Display& display() { return *display_; }
     Language language() const { return setup_.flags.language; }
 
+    /// Whether each frame is drawn and lasts its real time, as it does at first in a window.
+    void setWatched(bool watched) { watched_ = watched; }
+
     void playFrame();
     /// Plays as many whole frames as it takes.
     void wait(double seconds);
@@ -54,6 +57,7 @@ private:
     Shell::Setup setup_;
     std::unique_ptr<Display> display_;
     Window* window_ = nullptr;
+    bool watched_ = false;
     Subscription hiding_;
     std::unique_ptr<Shell> shell_;
     SolidPictures solids_;

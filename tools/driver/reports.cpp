@@ -37,17 +37,22 @@ double drawMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-long peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 double toThousandths(double value) {
     return std::round(value * 1000) / 1000;
 }
 
 }  // namespace
+
+Census takeCensus() {
+    const Scene* scene = engine().runningScene();
+    return {engine().nodeCount(), scene ? listenersBelow(*scene) : 0, engine().runtime().timers.count()};
+}
+
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
 
 void printTree(Session& session, std::ostream& out) {
     const Survey survey = session.survey();
@@ -69,14 +74,14 @@ void printTree(Session& session, std::ostream& out) {
 }
 
 void printStats(Session& session, std::ostream& out) {
-    const Scene* scene = engine().runningScene();
+    const Census census = takeCensus();
     printLine({{"frameMs", toThousandths(session.takeFrameMilliseconds())},
                {"drawMs", toThousandths(drawMilliseconds())},
                {"peakMemoryMB", peakMegabytes()},
                {"picturesMB", engine().pictures().decodedBytes() >> 20},
-               {"nodes", engine().nodeCount()},
-               {"listeners", scene ? listenersBelow(*scene) : 0},
-               {"timers", engine().runtime().timers.count()}},
+               {"nodes", census.nodes},
+               {"listeners", census.listeners},
+               {"timers", census.timers}},
               out);
 }
 

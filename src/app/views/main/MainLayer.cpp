@@ -37,7 +37,10 @@ namespace {
 enum Order { map, overMap, header, overHeader, screens, bottomBar, speechBubble };
 
 constexpr double loadDelay = 0.3;
+constexpr double memoryStepInterval = 10;
 constexpr double purgeInterval = 110;
+constexpr std::size_t megabyte = 1 << 20;
+constexpr std::size_t pictureBudget = 96 * megabyte;
 constexpr double slideSeconds = 1;
 
 constexpr double baseLine = macros::scrollView_common_posy;
@@ -53,6 +56,12 @@ void setShown(Node* widget, bool shown) {
 bool hasLimitChallenge() {
     const auto& challenge = sharedMgr<TaskMgr>().getLimtChallengeTable();
     return challenge && challenge->id() != 0;
+}
+
+void reclaimMemory() {
+    PictureCache& pictures = engine().pictures();
+    pictures.purgeBeyond(pictureBudget);
+    logInfo("pictures take {} MB", pictures.decodedBytes() / megabyte);
 }
 
 }  // namespace
@@ -81,6 +90,7 @@ void MainLayer::delayLoad() {
     place(makeWidget(AllianceHelpButtonRoute{}), overMap, isIPad() ? helpButtonPlaceOnIPad : helpButtonPlace);
     empireCell_ = place(makeWidget(EmpireRecommendTaskRoute{}), overMap, Vec2{0, baseLine});
     setShown(empireCell_, !layerWorldMap_);
+    every(memoryStepInterval, reclaimMemory);
     every(purgeInterval, [] { engine().pictures().purgeUnused(); });
 
     openScreen(StartGuideRoute{});

@@ -1,0 +1,38 @@
+#include "tests/bench/FrameCost.h"
+
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "tests/bench/figures.h"
+#include "tools/driver/Session.h"
+
+namespace lantern::bench {
+namespace {
+
+/// Notes when its turn to be drawn comes. A window's renderer only queues what is drawn, and rasterises when
+/// the frame is presented, so in front of everything this marks the moment between the two.
+class FinishLine : public Node {
+public:
+    double crossedAt() const { return crossedAt_; }
+
+private:
+    void draw(Canvas&) const override { crossedAt_ = cpuMilliseconds(); }
+
+    mutable double crossedAt_ = 0;
+};
+
+}  // namespace
+
+FrameCost showFrame(driver::Session& session, const std::function<void()>& input) {
+    const double start = cpuMilliseconds();
+    input();
+    session.playFrame();
+    auto& finishLine = engine().runningScene()->addChild(make<FinishLine>(), std::numeric_limits<int>::max());
+    session.shell().draw();
+    const FrameCost cost{finishLine.crossedAt() - start, cpuMilliseconds() - start};
+    finishLine.removeSelf();
+    return cost;
+}
+
+}  // namespace lantern::bench

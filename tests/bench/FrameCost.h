@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+namespace lantern::driver {
+class Session;
+}
+
+namespace lantern::bench {
+
+/// In milliseconds of CPU time.
+struct FrameCost {
+    /// The game's own share, which a graphics card does not take over.
+    double beforeRasterising = 0;
+    double whole = 0;
+};
+
+/// Plays and draws one frame that begins with `input`.
+FrameCost showFrame(
+    driver::Session& session, const std::function<void()>& input = [] {});
+
+}  // namespace lantern::bench

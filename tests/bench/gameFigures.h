@@ -1,0 +1,21 @@
+#pragma once
+
+namespace lantern::driver {
+class Session;
+}
+
+// Each of these plays on from where the one before has left the game, and prints what it measured.
+
+namespace lantern::bench {
+
+/// Logs in as a player would, with every frame drawn. To be called first in the process.
+void measureStart(driver::Session& session);
+void measurePanning(driver::Session& session);
+/// With `eachScreen` it prints every screen's times, and not only the slowest.
+void measureOpening(driver::Session& session, bool eachScreen);
+void measureLeftovers(driver::Session& session);
+void measureRecyclingList(driver::Session& session);
+void measureHiddenWindow(driver::Session& session);
+void measureAnHour(driver::Session& session);
+
+}  // namespace lantern::bench

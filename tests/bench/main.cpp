@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "shell/appStages.h"
+#include "tests/bench/figures.h"
+#include "tests/bench/gameFigures.h"
+#include "tools/driver/Session.h"
+#include "tools/driver/reports.h"
+
+namespace lantern::bench {
+namespace {
+
+/// The game's own window, which has sheets and sounds loaded as they are for a player, but with no desktop.
+void useUnseenWindow() {
+    setenv("SDL_VIDEODRIVER", "dummy", true);
+    setenv("SDL_RENDER_DRIVER", "software", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    // SDL would turn Ctrl-C into a request to quit, which nothing here waits for.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
+}
+
+void measureGame(bool eachScreen) {
+    useUnseenWindow();
+    driver::Session session({.size = designSize, .established = true}, appStages(), true);
+    measureStart(session);
+    measurePanning(session);
+    measureOpening(session, eachScreen);
+    measureRecyclingList(session);
+    measureHiddenWindow(session);
+    measureLeftovers(session);
+    measureAnHour(session);
+    print({"Peak memory through all of this", double(driver::peakMegabytes()), "MB", 200});
+}
+
+}  // namespace
+}  // namespace lantern::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    try {
+        lantern::bench::printHeading();
+        lantern::bench::measureGame(argc > 1 && std::string_view(argv[1]) == "--each-screen");
+        lantern::bench::printRegisteredBenchmarks();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "lantern-bench: {}\n", error.what());
+        return 1;
+    }
+}

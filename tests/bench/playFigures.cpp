@@ -1,0 +1,155 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "tests/bench/FrameCost.h"
+#include "tests/bench/figures.h"
+#include "tests/bench/gameFigures.h"
+#include "tests/bench/screenTour.h"
+#include "tools/driver/Hand.h"
+#include "tools/driver/Session.h"
+#include "tools/driver/reports.h"
+
+namespace lantern::bench {
+namespace {
+
+using driver::Session;
+
+/// In seconds: long enough for a screen to slide in or out, and for its requests to be answered.
+constexpr double settlingTime = 1;
+
+/// Plays at the game's own pace with every frame drawn, and gives the time that rasterising them took.
+double watchUntil(Session& session, const std::function<bool()>& done) {
+    constexpr int patience = 3600;
+    double rasterising = 0;
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == patience) throw std::runtime_error("the game does not reach the city");
+        const auto start = std::chrono::steady_clock::now();
+        const FrameCost cost = showFrame(session);
+        rasterising += cost.whole - cost.beforeRasterising;
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(engine().frameInterval()));
+    }
+    return rasterising;
+}
+
+/// Looks in the tree alone: a survey of what is visible would cost more than the frames that are measured.
+Node* findNode(std::string_view name) {
+    return engine().runningScene()->find<Node>(name);
+}
+
+/// From the order to open a screen until its first frame is drawn, or one of the next frames if that is
+/// dearer: some screens fill themselves only then.
+FrameCost costOfOpening(Session& session, const Screen& screen) {
+    constexpr int nextFrames = 4;
+    FrameCost dearest = showFrame(session, [&] { open(screen); });
+    for (int frame = 0; frame < nextFrames; ++frame)
+        dearest = std::ranges::max(dearest, showFrame(session), {}, &FrameCost::beforeRasterising);
+    closeAll();
+    showFrame(session);
+    return dearest;
+}
+
+/// Each screen counts with the best of its `tries`.
+void printOpening(Session& session, std::string_view when, int tries, double goal, bool eachScreen) {
+    std::vector<Figure> figures;
+    double slowestWhole = 0;
+    for (const Screen& screen : screenTour()) {
+        FrameCost best = costOfOpening(session, screen);
+        for (int tried = 1; tried < tries; ++tried)
+            best = std::ranges::min(best, costOfOpening(session, screen), {}, &FrameCost::beforeRasterising);
+        figures.push_back({"    " + screen.name, best.beforeRasterising, "ms", goal});
+        slowestWhole = std::max(slowestWhole, best.whole);
+    }
+    std::ranges::sort(figures, std::greater(), &Figure::value);
+
+    print({fmt::format("Opening the slowest screen {}, before rasterising", when), figures.front().value,
+           "ms", goal});
+    print({"  with the software renderer", slowestWhole, "ms"});
+    print({fmt::format("  the median of {} screens, before rasterising", figures.size()),
+           figures[figures.size() / 2].value, "ms"});
+    if (eachScreen) std::ranges::for_each(figures, print);
+}
+
+/// Goes round the tour for as long as it takes.
+void visitScreens(Session& session, int visits, double secondsEach) {
+    const std::vector<Screen> tour = screenTour();
+    for (int visit = 0; visit < visits; ++visit) {
+        open(tour[visit % tour.size()]);
+        session.wait(secondsEach);
+        closeAll();
+    }
+}
+
+/// The least of many counts, since walkers, sparks and notices come and go.
+driver::Census restingCensus(Session& session) {
+    constexpr int counts = 15;
+    driver::Census least = driver::takeCensus();
+    for (int count = 0; count < counts; ++count) {
+        session.wait(settlingTime);
+        const driver::Census now = driver::takeCensus();
+        least = {std::min(least.nodes, now.nodes), std::min(least.listeners, now.listeners),
+                 std::min(least.timers, now.timers)};
+    }
+    return least;
+}
+
+}  // namespace
+
+void measureStart(Session& session) {
+    session.setWatched(false);
+    std::optional<Vec2> button;
+    const auto buttonRests = [&] {
+        const Node* node = findNode("btn_enter_game");
+        if (!node) return false;
+        const Vec2 middle = node->screenBox().center();
+        return std::exchange(button, middle) == middle && Rect(screenSize()).containsPoint(middle);
+    };
+    double rasterising = watchUntil(session, buttonRests);
+    driver::Hand(session).tapAt(*button);
+    rasterising += watchUntil(session, [] { return findNode("building_20000") != nullptr; });
+
+    print({"From the start of the process to the city drawn", cpuMilliseconds(), "ms", 1000});
+    print({"  of which the software renderer rasterised", rasterising, "ms"});
+    session.wait(settlingTime);
+}
+
+void measureOpening(Session& session, bool eachScreen) {
+    printOpening(session, "at first", 1, 66, eachScreen);
+    printOpening(session, "again", 3, 16, eachScreen);
+}
+
+void measureLeftovers(Session& session) {
+    const driver::Census before = restingCensus(session);
+    visitScreens(session, 1000, settlingTime);
+    const driver::Census after = restingCensus(session);
+    print({"Nodes after 1,000 screens were opened and closed", double(after.nodes), "", before.nodes});
+    print({"  listeners", double(after.listeners), "", before.listeners});
+    print({"  timers", double(after.timers), "", before.timers});
+}
+
+void measureHiddenWindow(Session& session) {
+    const int before = session.display().framesPresented();
+    session.setWatched(true);
+    session.shell().setInBackground(true);
+    session.wait(settlingTime);
+    print({"Frames drawn by a hidden window", double(session.display().framesPresented() - before), "", 0});
+    session.shell().setInBackground(false);
+    session.setWatched(false);
+    session.wait(settlingTime);
+}
+
+void measureAnHour(Session& session) {
+    constexpr int secondsPerScreen = 10;
+    const double cost =
+        cpuMillisecondsOf([&] { visitScreens(session, 3600 / secondsPerScreen, secondsPerScreen); });
+    print({"A virtual hour, with another screen every 10 s", cost / 1000, "s", 10});
+}
+
+}  // namespace lantern::bench

@@ -1,0 +1,76 @@
+#include "tests/bench/screenTour.h"
+
+#include <fmt/core.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "app/constant/Build_Cate.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/city/CityScreens.h"
+#include "app/controllers/city/buildingJumps.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/info/InfoScreens.h"
+#include "app/controllers/item/ItemScreens.h"
+#include "app/controllers/player/PlayerScreens.h"
+#include "app/controllers/research/ResearchScreens.h"
+#include "app/controllers/todo/TodoScreens.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/util/view/scene.h"
+#include "app/views/WindowView/WindowBase.h"
+
+namespace lantern::bench {
+namespace {
+
+template <class Route>
+Screen at(std::string name, Route route) {
+    return {std::move(name), [route] { return openScreen(route); }};
+}
+
+void addBuildingScreens(std::vector<Screen>& tour) {
+    std::set<int> types;
+    for (const auto& [id, building] : sharedMgr<CityMgr>().GetCurrentCityItem()->BuildingList())
+        if (types.insert(id.ObjectID).second)
+            tour.push_back(
+                {fmt::format("building {}", id.ObjectID), std::bind_front(openBuildingScreen, id)});
+}
+
+}  // namespace
+
+std::vector<Screen> screenTour() {
+    constexpr int firstFieldPlot = 2001;
+    const IdPair hero = sharedMgr<HeroMgr>().GetSelfHeroItemList().at(0)->id();
+    std::vector<Screen> tour{
+        at("items", ShopBagRoute{}),
+        at("buffs", BuffShopRoute{}),
+        at("resource packs", ResourceGetRoute{}),
+        at("shop", PropGetRoute{}),
+        at("to-do list", ToDoRoute{}),
+        at("new name", ChangeNameRoute{}),
+        at("new building", BuildingBuildRoute{Build_Cate::Build_Farm, firstFieldPlot}),
+        at("castle levels", BuildingInfoRoute{Build_Cate::Build_Castle}),
+        at("hero properties", HeroInfoRoute{hero}),
+        at("combat research", CombatTechRoute{}),
+        at("trap research", WallTrapsTechRoute{}),
+        at("economy research", EconomicsTechRoute{}),
+        at("commander skills", CommanderTechRoute{hero}),
+        at("aedile skills", AedilesTechRoute{hero}),
+        at("vindicator skills", VindicatorTechRoute{hero}),
+    };
+    addBuildingScreens(tour);
+    return tour;
+}
+
+void open(const Screen& screen) {
+    if (!screen.open()) throw std::runtime_error(screen.name + " does not open");
+}
+
+void closeAll() {
+    while (WindowBase* window = findOnScene<WindowBase>())
+        window->removeSelf();
+    popToMain();
+}
+
+}  // namespace lantern::bench

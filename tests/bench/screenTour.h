@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lantern::bench {
+
+struct Screen {
+    std::string name;
+    /// False when nothing was opened.
+    std::function<bool()> open;
+};
+
+/// The screens and windows that can be opened on the established city as it stands.
+std::vector<Screen> screenTour();
+/// Throws if the screen declines.
+void open(const Screen& screen);
+/// Closes every screen and window.
+void closeAll();
+
+}  // namespace lantern::bench
