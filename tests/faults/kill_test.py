@@ -17,6 +17,9 @@ from programs import ENTER, HomeTest
 KILLS = int(os.environ.get("KILLS", 6))
 # The very first start has the most to write, so it is interrupted again and again.
 KILLS_PER_HOME = 10
+DRIVER = ["lantern-drive", "--account", "shopper", "-"]
+# At its first start on a phone it enters by itself, as a guest.
+REAL_GAME = ["lantern", "--platform", "android"]
 ROW, PRICE = "row_120097", 100
 OPEN_SHOP = [*ENTER, "until btn_items", "wait 3", "tap btn_items", "tap @items_type_treasure", f"until {ROW}"]
 
@@ -67,7 +70,7 @@ class KillTest(HomeTest):
     def visit(self, shopper):
         """An undisturbed run. Gives the seconds that it took to reach the shop."""
         began = time.monotonic()
-        game = self.start("lantern-drive", "-")
+        game = self.start(*DRIVER)
         try:
             shopper.take_stock(game)
         except Ended:
@@ -78,9 +81,7 @@ class KillTest(HomeTest):
         return seconds
 
     def kill_while_starting(self, seconds):
-        # As a guest on a phone the real game enters by itself.
-        game = random.choice([("lantern", "--platform", "android", "--account", "guest"), ("lantern-drive", "-")])
-        game = self.start(*game)
+        game = self.start(*random.choice([DRIVER, REAL_GAME]))
         with suppress(BrokenPipeError):
             os.write(game.stdin.fileno(), "\n".join([*OPEN_SHOP, ""]).encode())
         time.sleep(random.uniform(0, seconds))
@@ -88,7 +89,7 @@ class KillTest(HomeTest):
         self.expect_killed(game)
 
     def kill_while_shopping(self, shopper):
-        game = self.start("lantern-drive", "-")
+        game = self.start(*DRIVER)
         with suppress(Ended):
             shopper.take_stock(game)
             began = time.monotonic()
