@@ -3,8 +3,10 @@
 #include "app/constant/macros.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/city/buildingJumps.h"
+#include "app/logic/troop/HospitalLogic.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/models/prayer/PrayMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
@@ -14,6 +16,7 @@
 #include "app/views/city/CityPlot.h"
 #include "app/views/city/CityViewEvents.h"
 #include "app/views/city/MainCityLayer.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Sprite.h"
@@ -371,6 +374,36 @@ TEST_F(CityViewTest, TheTutorialTurnsTheCameraAndTheDrum) {
     sharedMgr<GuideMgr>().FinishGuideStep(op_BuildAcademy);
     open("plot_41");
     EXPECT_TRUE(sharedMgr<GuideMgr>().GuideIsFinish(op_BuildThirdIn));
+}
+
+TEST_F(CityViewTest, WorkAndTapsAreHeard) {
+    enterCity();
+    const auto heard = [] { return engine().audio().lastEffect(); };
+    open("plot_9");
+    EXPECT_THAT(heard(), testing::EndsWith("building_change.mp3"));
+    pressBack();
+
+    cities().CreateBuilding(Build_Farm, CityPlots::tagOfIndex(9), PM_Resources);
+    settle();
+    EXPECT_THAT(heard(), testing::EndsWith("build.mp3"));
+    cities().SpeedUpUpgradeByVip(plot(9).building()->id());
+    play(3);
+    open("building_21000");
+    EXPECT_THAT(heard(), testing::EndsWith("21000.mp3"));
+}
+
+TEST_F(CityViewTest, TheHospitalCallsForItsWoundedAndTheGoblinForItsBonus) {
+    enterCity(Start::Established);
+    const Node& call = *view_->find("status_heal");
+    EXPECT_TRUE(call.isVisible());
+    sharedMgr<BarracksMgr>().CureTroop(HospitalLogic::GetAllTroopCureInfo().CureList, PM_Instant);
+    play(0.5);
+    EXPECT_FALSE(call.isVisible());
+
+    sharedMgr<PlayerMgr>().RequestDailyLoginData();
+    play(0.5);
+    EXPECT_TRUE(view_->find("img_goblin")->hasActions());
+    EXPECT_TRUE(view_->find("lizi_goblin")->isVisible());
 }
 
 }  // namespace

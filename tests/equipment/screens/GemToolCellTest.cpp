@@ -1,6 +1,10 @@
 #include "app/views/equipment/GemToolCell.h"
 
 #include "app/config/equipment/EquipGemLT.h"
+#include "app/controllers/general/SimpleControllerBase.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "protocol/globalcmd/EquipCard.h"
+#include "protocol/globalcmd/StoreHouse.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -20,6 +24,21 @@ TEST_F(GemToolCellTest, AToolReachesGemsUpToItsGrade) {
     cell.setData({.downCate = GemDown_Cate::Down_Normal});
     EXPECT_EQ(textOf("btn_use"), "Free");
     EXPECT_FALSE(shows("btn_buy"));
+}
+
+TEST_F(GemToolCellTest, ATapTakesTheGemOutAndLeavesTheScreen) {
+    sharedMgr<EquipCardMgr>();
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 1000000 PrivateID: 4 } Count: 1 }");
+    pushScreen<SimpleControllerBase>();
+    auto& cell = currentScene().add<GemToolCell>();
+    cell.setData({.downCate = GemDown_Cate::Down_Normal, .equipid = {1000000, 4}, .slot = 2});
+    tap("btn_use");
+
+    const auto requests = sent(CTS_REQUEST_DOWN_EQUIP_CARD);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].index(), 2);
+    EXPECT_FALSE(requests[0].buy());
+    EXPECT_EQ(navigation().depth(), 0);
 }
 
 }  // namespace

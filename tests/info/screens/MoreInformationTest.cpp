@@ -3,7 +3,9 @@
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/config/research/TechnologyLT.h"
 #include "app/controllers/info/InfoScreens.h"
+#include "app/models/city/CityMgr.h"
 #include "app/views/info/Form.h"
+#include "app/views/info/LabelsTitleView.h"
 #include "app/views/info/LabelsView.h"
 #include "engine/Scene.h"
 #include "framework/ui/UIListView.h"
@@ -79,6 +81,19 @@ TEST_F(MoreInformationTest, ALabelRowSpreadsItsLabelsAndGrowsToTheTallest) {
     EXPECT_EQ(tallest.position().x, 480);
     EXPECT_EQ(row.size().height, tallest.size().height);
     EXPECT_EQ(row.children().front()->size(), row.size());
+    EXPECT_EQ(make<LabelsTitleView>("Title")->size(), Size(600, 40));
+}
+
+using HeroPanelTest = SandboxScreenTest;
+
+TEST_F(HeroPanelTest, ListsTheAdditionsOfAPostedHero) {
+    enterGame(sandbox::Start::Established);
+    ASSERT_TRUE(openScreen(HeroInfoRoute{sharedMgr<CityMgr>().heroesAt(City_Position::Commander).at(0)}));
+    play(0.5);
+    shot("hero_panel");
+    EXPECT_TRUE(shows("@text_moreinfo_hero_addition_name"));
+    EXPECT_TRUE(shows("line/~\"%\""));
+    EXPECT_TRUE(untidyLabels().empty());
 }
 
 }  // namespace

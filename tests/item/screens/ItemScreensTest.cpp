@@ -250,5 +250,18 @@ TEST_F(ItemScreensTest, TheResourceScreenListsOwnedPacksFirstAndMakesRoomForAnOf
     EXPECT_FALSE(shows("offer#2"));
 }
 
+TEST_F(ItemScreensTest, ThePlainerScreenKeepsItsCategoryBetweenShopAndBag) {
+    loadShops();
+    setOwned(AllianceGift, 2);
+    open(ItemsViewRoute{});
+    EXPECT_TRUE(shows("row_120000/btn_buy"));
+    tap("@items_type_treasure");
+    tap("@items_bag");
+    EXPECT_TRUE(shows("row_99000/btn_use"));
+    EXPECT_FALSE(shows("btn_buy"));
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+    shot("plain_items");
+}
+
 }  // namespace
 }  // namespace lantern

@@ -1,16 +1,28 @@
+#include <set>
+
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/chat/ChatScreens.h"
+#include "app/controllers/hero/HeroScreens.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/todo/TodoScreens.h"
+#include "app/logic/mail/MailLogic.h"
+#include "app/logic/task/TaskLogic.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/shop/ShopMgr.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Chat.h"
 #include "protocol/globalcmd/Comments.h"
+#include "protocol/globalcmd/GameTask.h"
+#include "protocol/globalcmd/Mail.h"
+#include "protocol/globalcmd/StoreHouse.h"
 #include "sandbox/buff/Buffs.h"
+#include "sandbox/hero/Heroes.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/shop/Shops.h"
 #include "tests/main/screens/MainScreenTest.h"
 
 namespace lantern {
@@ -141,6 +153,64 @@ TEST_F(MainBarsTest, RemindersComeEverMoreSeldomAndOnlyInTheBareCity) {
     EXPECT_EQ(reminders, 2) << "the idle time counts from the return";
     pass(3);
     EXPECT_EQ(reminders, 3);
+}
+
+TEST_F(MainBarsTest, TheVipButtonGlowsWhileVipIsActive) {
+    constexpr int dayOfVip = 41004;
+    const Node& vip = *mainLayer->find("btn_vip");
+    const std::size_t plain = vip.children().size();
+    onServer([](sandbox::Player& player) { sandbox::buffs::grant(player, dayOfVip); });
+    EXPECT_EQ(vip.children().size(), plain + 1);
+    onServer([](sandbox::Player& player) { sandbox::buffs::end(player, PropertyAdditionID::VipActiveBuff); });
+    EXPECT_EQ(vip.children().size(), plain);
+}
+
+TEST_F(MainBarsTest, TheAvatarLeadsToTheFirstHeroWithPointsToSpend) {
+    const auto& opened = leadToScreen<HeroViewRoute>();
+    const IdPair first = sharedMgr<HeroMgr>().GetSelfHeroItemList().front()->id();
+    onServer([first](sandbox::Player& player) {
+        sandbox::SavedHero& hero = *sandbox::heroes::find(player, first);
+        hero.mutable_data()->mutable_skilllist()->set_skillpoint(0);
+        sandbox::goods::announceUpdated(player, sandbox::heroes::record(hero));
+    });
+    tap("btn_avatar");
+    EXPECT_THAT(opened, ElementsAre(FieldsAre(2)));
+}
+
+TEST_F(MainBarsTest, AChestSitsOnTheAllianceButtonWhileAGiftWaits) {
+    tutorial::AllianceGiftListPB gifts;
+    gifts.add_giftlist()->mutable_timeinfo()->set_remaining(600);
+    push(STC_ALLIANCE_GIFT_DATA_BACK, gifts);
+    EXPECT_TRUE(shows("img_gift"));
+    push(STC_ALLIANCE_GIFT_DATA_BACK);
+    EXPECT_FALSE(shows("img_gift"));
+}
+
+TEST_F(MainBarsTest, ARevengeShopThatOpensIsAnnouncedByItsCategory) {
+    std::set<RevengeCate> announced;
+    screenRegistry().addAction<RevengePopRoute>(
+        [&](const RevengePopRoute& pop) { announced.insert(pop.cate); });
+    onServer([](sandbox::Player& player) {
+        sandbox::shops::openRevenge(player, ShopMgr::getRevengeShopidList()[1]);
+    });
+    EXPECT_THAT(announced, ElementsAre(RevengeCate::hero_death));
+}
+
+TEST_F(MainBarsTest, BadgesCountUnreadMailAndFinishedQuests) {
+    const int unread = MailLogic::GetNewSize(MailType::ALL_MAIL);
+    tutorial::MailList mails;
+    auto& mail = *mails.add_mail();
+    mail.set_mailid(9001);
+    mail.set_mailtype(static_cast<int>(MailType::PERSON_MAIL));
+    push(STC_NOTICE_NEW_MAIL, mails);
+    EXPECT_EQ(textOf("btn_mail/badge/lab_count"), std::to_string(unread + 1));
+
+    tutorial::GroupTaskPB tasks;
+    auto& task = *tasks.add_taskgroup();
+    task.set_taskid(TaskLogic::GetRecommendTask().value().ObjectID);
+    task.set_status(static_cast<int>(EmpireTaskStates::FinishQuest));
+    push(STC_TASK_GET_TASK_LIST_BACK, tasks);
+    EXPECT_EQ(textOf("btn_quest/badge/lab_count"), "1");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "app/controllers/general/CloudLayer.h"
 #include "app/controllers/task/TaskScreens.h"
 #include "app/controllers/world/WorldScreens.h"
+#include "app/models/world/WorldMapMgr.h"
 #include "app/util/view/generalUtil.h"
 #include "app/util/view/scene.h"
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/main/MainBottomLayer.h"
 #include "app/views/main/MainEvents.h"
 #include "app/views/world/WorldView.h"
+#include "protocol/globalcmd/GameTask.h"
 #include "tests/main/screens/MainScreenTest.h"
 
 namespace lantern {
@@ -135,6 +137,50 @@ TEST_F(ViewSwitchTest, AModuleJumpLeavesOnlyItsOwnScreenOrTheWorld) {
     generalUtil::openModuleById(static_cast<int>(moduleID::module_world));
     EXPECT_EQ(navigation().depth(), 0);
     expectView(MainViewType::WorldMap);
+}
+
+/// Notes the tile that it is to name.
+struct NotingPositionBar : WorldPositionView {
+    void showTile(WorldPoint named) override { tile = named; }
+    std::optional<WorldPoint> tile;
+};
+
+TEST_F(ViewSwitchTest, TheMapsFullViewHidesTheBarsAndItsArrowLeadsHome) {
+    provideWorldMap();
+    screenRegistry().add<WorldPositionRoute, NotingPositionBar>();
+    tap("btn_home");
+    expectView(MainViewType::WorldMap);
+    mainLayer->backButton()->setVisible(true);
+    tap("btn_back_home");
+    EXPECT_THAT(jumps, ElementsAre(std::nullopt));
+    EXPECT_EQ(static_cast<NotingPositionBar*>(mainLayer->layerPos())->tile,
+              WorldMapMgr::GetCurrentCityPoint());
+
+    mainLayer->hideToolbar();
+    play(1.1);
+    EXPECT_FALSE(shows("btn_home"));
+    EXPECT_FALSE(shows("lab_food"));
+    pressBack();
+    expectView(MainViewType::City);
+    EXPECT_TRUE(shows("lab_food"));
+    EXPECT_FALSE(mainLayer->layerPos()->isVisible());
+}
+
+using ChallengeButtonTest = MainScreenTest;
+
+TEST_F(ChallengeButtonTest, ShowsWhileAChallengeIsLeft) {
+    enterGame();
+    const NodePtr button = make();
+    screenRegistry().add<LimitedChallengeButtonRoute>([&](const auto&) { return button; });
+    showMainScreen();
+
+    tutorial::LimitChallengePB challenge;
+    challenge.set_id(6000);
+    push(STC_REQUEST_LIMIT_CHALLENGE_BACK, challenge);
+    EXPECT_TRUE(button->isVisible());
+    challenge.set_id(0);
+    push(STC_GET_CHALLENGE_REWARD_BACK, challenge);
+    EXPECT_FALSE(button->isVisible());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "app/controllers/general/SimpleControllerBase.h"
 #include "app/logic/vip/VipLogic.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/views/queue/UseItemCell.h"
+#include "protocol/globalcmd/Army.h"
 #include "tests/support/PretendedJobs.h"
 #include "tests/support/screens/ScreenTest.h"
 
@@ -153,6 +155,23 @@ TEST_F(QueueScreensTest, AJobThatTurnsFreeMovesToTheTop) {
     building->set_remaining(10);
     play(1.2);
     EXPECT_EQ(textOf("btn_state#1"), "Free");
+}
+
+using MarchSpeedUpTest = ScreenTest;
+
+TEST_F(MarchSpeedUpTest, AnItemGoesToTheMarchWithoutAPicker) {
+    PretendedJobs jobs;
+    const TimeInfo time = jobs.start(MarchQue, 6000);
+    currentScene()
+        .add<UseItemCell>(MarchQue, time->timeid())
+        .setData({.index = UnsoldItem, .isNotSale = true});
+    tap("btn_use");
+
+    const auto requests = sent(CTS_SPEED_UP_BATTLEQUEUE);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].queueid(), time->timeid());
+    EXPECT_EQ(requests[0].itemid(), UnsoldItem);
+    EXPECT_FALSE(requests[0].buy());
 }
 
 }  // namespace

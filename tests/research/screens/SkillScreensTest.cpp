@@ -1,5 +1,6 @@
 #include "app/constant/SpecialItem.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/guide/GuideDirector.h"
 #include "app/controllers/research/ResearchScreens.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/item/BagMgr.h"
@@ -161,6 +162,23 @@ TEST_F(SkillScreens, EveryTreeLeavesItsLinesAClearWayDown) {
         }
         view.removeSelf();
     }
+}
+
+TEST_F(SkillScreens, AGuideLeadsThroughLearningASkillAndOutAgain) {
+    using namespace GuideStepType;
+    update(9, 1, {{husbandry, 0}});
+    openScreen(AedilesTechRoute{hero});
+    const GuideRecord learning{{{Delay{}}, {Delay{}}, {Shade{}}, {Shade{}}, {Delay{}}, {Shade{}}, {Shade{}}}};
+    sharedMgr<GuideDirector>().setScript({{guideID::op_AddSkill, learning}});
+    openScreen(DoGuideRoute{guideID::op_AddSkill});
+    for (int shade = 0; shade < 4; ++shade) {
+        // Longer than the busy blocker waits for the reply.
+        pass(16);
+        play(1);
+        tap("btn_guide");
+    }
+    EXPECT_THAT(sent(CTS_UPGRADE_SKILL), SizeIs(1));
+    EXPECT_EQ(navigation().depth(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/todo/TodoScreens.h"
+#include "app/logic/task/TaskLogic.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/views/WindowView/WindowEvents.h"
 #include "tests/support/PretendedJobs.h"
@@ -83,6 +85,14 @@ TEST_F(RemindersTest, TheGoblinKeepsOffOpenScreensAndMindsTheSwitch) {
     EXPECT_FALSE(openScreen(RevengePopRoute{.cate = RevengeCate::hero_death, .overScreens = true}));
     reminders().tipTag = true;
     EXPECT_TRUE(openScreen(RevengePopRoute{.cate = RevengeCate::hero_death, .overScreens = true}));
+}
+
+TEST_F(RemindersTest, WithoutARecommendedTaskTheBuildersReminderLeadsToTheCity) {
+    sharedMgr<TaskMgr>().Refresh();
+    ASSERT_FALSE(TaskLogic::GetRecommendTask());
+    openScreen(ToDoRoute{});
+    tap("@todo_build_title");
+    EXPECT_EQ(navigation().depth(), 0);
 }
 
 }  // namespace
