@@ -10,6 +10,7 @@
 #include "app/views/world/WorldView.h"
 #include "protocol/globalcmd/GameTask.h"
 #include "tests/main/screens/MainScreenTest.h"
+#include "app/views/world/WorldPositionView.h"
 
 namespace lantern {
 namespace {
