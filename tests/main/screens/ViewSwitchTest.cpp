@@ -7,10 +7,10 @@
 #include "app/views/city/MainCityLayer.h"
 #include "app/views/main/MainBottomLayer.h"
 #include "app/views/main/MainEvents.h"
+#include "app/views/world/WorldPositionView.h"
 #include "app/views/world/WorldView.h"
 #include "protocol/globalcmd/GameTask.h"
 #include "tests/main/screens/MainScreenTest.h"
-#include "app/views/world/WorldPositionView.h"
 
 namespace lantern {
 namespace {
