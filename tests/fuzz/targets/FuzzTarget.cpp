@@ -77,7 +77,6 @@ class LayoutTarget : public FuzzTarget {
         engine_.replaceScene(scene);
         engine_.advance(0.1);
         engine_.advance(0.1);
-        require(quiet.count("script error") == 0, "no callback throws");
     }
 
     std::vector<std::string> seeds() const override {
@@ -92,6 +91,8 @@ class LayoutTarget : public FuzzTarget {
     TemporaryFolder home_;
     Runtime runtime_{clock_, Files(home_.path())};
     Engine engine_{runtime_};
+    Subscription errors_ =
+        runtime_.scriptError.connect([](const std::string& error) { throw std::logic_error(error); });
 };
 
 /// The first line names a table, and the rest stands in for it while every lookup is built.
