@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <compare>
 #include <cstdint>
 
@@ -32,8 +33,8 @@ private:
     static constexpr std::uint8_t channel(int value) { return std::uint8_t(std::clamp(value, 0, 255)); }
 };
 
-constexpr Color lerp(Color from, Color to, double share) {
-    const auto mix = [share](int low, int high) { return int(low + (high - low) * share + 0.5); };
+inline Color lerp(Color from, Color to, double share) {
+    const auto mix = [share](int low, int high) { return int(std::lround(low + (high - low) * share)); };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
