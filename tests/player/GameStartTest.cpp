@@ -1,6 +1,9 @@
+#include "app/logic/RequestMainSceneData.h"
+#include "app/logic/startUpRequests.h"
 #include "app/models/ViewEvents.h"
 #include "app/models/general/DataLoadMgr.h"
 #include "app/models/general/GameTop.h"
+#include "app/models/item/ItemCenter.h"
 #include "app/models/player/PlayerMgr.h"
 #include "tests/support/SandboxTest.h"
 
@@ -17,6 +20,13 @@ protected:
         gModuleMgr().gametop().ShutDown();
         settle();
         logIn();
+    }
+
+    /// What the main scene asks for when it opens, and in its twelve ticks after.
+    void openMainScene() {
+        RequestMainSceneData();
+        sendStartUpRequests(sharedMgr<ItemCenter>());
+        pass(2);
     }
 };
 
@@ -36,6 +46,16 @@ TEST_P(GameStartTest, TheDataIsAnnouncedOnceForEachStartAndOnlyWhenAllOfItIsIn) 
     startAgain();
     EXPECT_THAT(announcements, SizeIs(2));
     EXPECT_EQ(log.count("is ignored"), 0);
+}
+
+TEST_P(GameStartTest, TheServerAnswersWhatTheMainScreenAsksAndEveryAnswerIsHeard) {
+    enterGame(GetParam());
+    openMainScene();
+    startAgain();
+    openMainScene();
+    // The sandbox would have logged a request it does not know as a problem.
+    EXPECT_EQ(log.count("is ignored"), 0);
+    EXPECT_THAT(screen.tips, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStates, GameStartTest,
