@@ -1,10 +1,13 @@
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/research/AcademyViewController.h"
+#include "app/controllers/research/ResearchScreens.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/research/TechConfig.h"
 #include "app/views/research/TechnologyCellLayer.h"
 #include "app/views/research/TechnologyPopLayer.h"
+#include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/Guide.h"
 #include "protocol/globalcmd/Technology.h"
 #include "protocol/globalcmd/TimeUpdate.h"
@@ -27,7 +30,10 @@ constexpr IdPair institute{Build_Cate::Build_Institute, 2};
 
 class ResearchScreens : public ScreenTest {
 protected:
-    ResearchScreens() {
+    ResearchScreens() { furnish(); }
+
+    /// What a game that has just started needs for the academy.
+    void furnish() {
         sharedMgr<CityMgr>();
         sharedMgr<ResearchInstituteMgr>();
         sharedMgr<GuideMgr>();
@@ -183,6 +189,35 @@ TEST_F(ResearchScreens, TheCategoryCellsOpenTreesThatFollowTheResearch) {
         EXPECT_FALSE(shows(root + "img_tech_lock"));
         EXPECT_EQ(textOf(root + "lab_tech_progress"), "3/10");
         popToMain();
+    }
+}
+
+TEST_F(ResearchScreens, TheFixedTreesAndTheirPopupAreTidyInBothLanguages) {
+    for (const auto& [language, suffix] : {std::pair{Language::English, "en"}, {Language::Chinese, "zh"}}) {
+        startGame(net, language);
+        furnish();
+        unlock(scouting, 3);
+        unlock(51000, 10);
+        unlock(cropRotation, 1);
+        unlock(forestry);
+        openScreen(CombatTechRoute{});
+        openScreen(WallTrapsTechRoute{});
+        openScreen(EconomicsTechRoute{});
+
+        while (UIViewController* tree = navigation().topViewController()) {
+            for (const int offset : {0, 700, 1400}) {
+                tree->list("list_tree").setScrollOffset(offset);
+                EXPECT_THAT(untidyLabels(), IsEmpty()) << tree->title() << " " << offset;
+                shot(fmt::format("research_{}_{}_{}", suffix, navigation().depth(), offset));
+            }
+            tree->close();
+        }
+
+        auto& popup = openWindow<TechnologyPopLayer>(IdPair{cropRotation, instance});
+        play(0.5);
+        EXPECT_THAT(untidyLabels(), IsEmpty());
+        shot(fmt::format("research_popup_{}", suffix));
+        popup.close();
     }
 }
 

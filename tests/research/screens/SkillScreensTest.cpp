@@ -115,7 +115,7 @@ TEST_F(SkillScreens, AResetIsAskedForOnlyWithItsItem) {
     EXPECT_THAT(sent(CTS_RESET_SKILL_POINT), SizeIs(1));
 }
 
-TEST_F(SkillScreens, TheThreeTreesAreTidyFromTopToBottom) {
+TEST_F(SkillScreens, TheThreeTreesAndTheirPopupAreTidyFromTopToBottom) {
     for (const auto& [language, suffix] : {std::pair{Language::English, "en"}, {Language::Chinese, "zh"}}) {
         startGame(net, language);
         enlist();
@@ -132,6 +132,12 @@ TEST_F(SkillScreens, TheThreeTreesAreTidyFromTopToBottom) {
             }
             tree->close();
         }
+
+        auto& popup = openWindow<HeroTechPopLayer>(hero, 53041);
+        play(0.5);
+        EXPECT_THAT(untidyLabels(), IsEmpty());
+        shot(fmt::format("skill_popup_{}", suffix));
+        popup.close();
     }
 }
 
