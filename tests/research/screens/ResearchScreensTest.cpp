@@ -143,8 +143,11 @@ TEST_F(ResearchScreens, TheButtonsWaitForTheUnlockAndEndAtTheTopLevel) {
     EXPECT_THAT(enabledButtons(), IsEmpty()) << "its condition is met, but the server has not unlocked it";
 
     unlock(forestry, 9);
+    run(cropRotation, 1);
+    EXPECT_THAT(enabledButtons(), ElementsAre("btn_instant_build")) << "another research is running";
+    reach(cropRotation, 2);
     run(forestry, 9);
-    EXPECT_THAT(enabledButtons(), ElementsAre("btn_instant_build"));
+    EXPECT_THAT(enabledButtons(), IsEmpty()) << "it is itself on the way to the next level";
 
     reach(forestry, 10);
     EXPECT_THAT(enabledButtons(), IsEmpty());

@@ -4,11 +4,20 @@
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/logic/research/TechnologyLogic.h"
 #include "app/models/research/ResearchInstituteMgr.h"
+#include "app/models/research/TechnologyItem.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/research/TechEntry.h"
 
 namespace lantern {
+namespace {
+
+bool isBeingResearched(int researchID) {
+    const TechnologyItem* running = TechnologyLogic::runningResearch();
+    return running && running->ObjectID() == researchID;
+}
+
+}  // namespace
 
 TechnologyUpgradeViewController::TechnologyUpgradeViewController(IdPair research)
     : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Technology, research) {
@@ -27,8 +36,9 @@ void TechnologyUpgradeViewController::refreshUpgradeBtn() {
     label("lab_original_time").setVisible(!research.isAtTop());
     if (research.isAtTop()) label("lab_real_time").setText(i18n("tech_max_level"));
 
-    // The check passes a locked research whose conditions are met, but only the server unlocks it.
-    if (!research.UnLock) showButtons(OperateState::PrepositionLack);
+    // The check passes a locked research whose conditions are met, but only the server unlocks it. One that
+    // is being researched counts as a full queue, yet not even gold buys the level that it is already on.
+    if (!research.UnLock || isBeingResearched(research.ObjectID)) showButtons(OperateState::PrepositionLack);
     if (TechnologyLogic::canStart(research.ObjectID))
         openScreen(GuidePointerRoute{.guide = guideID::op_ResearchTechnology,
                                      .widget = weak(button("btn_upgrade"))});
