@@ -42,7 +42,9 @@ TEST(GeneralLogic, SplitsAndJoinsLists) {
     EXPECT_EQ(parts.others, (Amounts{{357, 9}, {22000, 1}}));
     EXPECT_EQ(GeneralLogic::MergeCond({{357, 100}, {358, 50}}, {{357, 25}}),
               (Amounts{{357, 125}, {358, 50}}));
+    EXPECT_THAT(GeneralLogic::Split("a=b=c", "="), ElementsAre("a", "b", "c"));
     EXPECT_THAT(GeneralLogic::Split("a,,b,", ","), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(GeneralLogic::Split("a", ","), ElementsAre("a"));
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ TEST(TextRules, JudgeTypedText) {
     EXPECT_EQ(trimStr("Old Rowan \t"), (TrimmedText{true, "Old Rowan"}));
     EXPECT_EQ(trimStr(""), (TrimmedText{false, ""}));
     EXPECT_EQ(calcCharCount("三个字a"), 4);
+    EXPECT_EQ(calcCharCount("三个字"), 3);
     EXPECT_TRUE(compareIsSameCode("a", "Z"));
+    EXPECT_FALSE(compareIsSameCode("a", "1"));
     EXPECT_FALSE(compareIsSameCode("1", "2"));
 }
 

@@ -1,5 +1,7 @@
 #include "app/util/rules/formats.h"
 
+#include <tuple>
+
 #include "app/util/rules/i18n.h"
 #include "tests/support/ScriptedTest.h"
 
@@ -17,6 +19,9 @@ TEST(Formats, WriteNumbersAndDurations) {
     expectTexts(getTimeStringBySeconds,
                 {{93784, "1d 02:03:04"}, {86400, "1d 00:00:00"}, {59.9, "00:00:59"}, {-5, "00:00:00"}});
     expectTexts(convertNumberWithUnit, {{0, "0"},
+                                        {999, "999"},
+                                        {1000, "1000"},
+                                        {12345, "12345"},
                                         {99999, "99999"},
                                         {-5000, "-5000"},
                                         {100000, "100k"},
@@ -24,14 +29,17 @@ TEST(Formats, WriteNumbersAndDurations) {
                                         {-12345, "-12.3k"},
                                         {999999, "1000.0k"},
                                         {1e6, "1m"},
+                                        {1234567, "1.2m"},
+                                        {2.5e6, "2.5m"},
                                         {12345678, "12.3m"},
                                         {1.5e9, "1.5b"}});
     expectTexts(convertSousandToK, {{99999, "99999"}, {123456, "123k"}, {123500, "124k"}});
     expectTexts(convertkDecimalStyle,
                 {{999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-123456, "-123,456"}});
     expectTexts([](double rate) { return convertPercent(rate); },
-                {{0.125, "12.5%"}, {0.123456, "12.35%"}, {0.07, "7%"}});
+                {{0.25, "25%"}, {0.125, "12.5%"}, {0.123456, "12.35%"}, {0.07, "7%"}});
     EXPECT_EQ(convertPercent(0.25, 1), "25.0%");
+    EXPECT_EQ(round(2.5, 0), 3);
     EXPECT_EQ(round(-2.5, 0), -2);
     EXPECT_EQ(round(0.123456, 4), 0.1235);
 }
@@ -42,6 +50,23 @@ TEST(Formats, ShortenATextBetweenCharacters) {
     EXPECT_EQ(convertOmissionText(10, "abcdefghij", 100), "abcdefghij");
     EXPECT_EQ(convertOmissionText(50, "一二三四五六七八", 100), "一二 ...");
     EXPECT_EQ(convertOmissionText(0, "", 0), "");
+}
+
+TEST(Formats, NameTheLanguagesOfChatTranslationAndOfAlliances) {
+    const std::tuple<Language, std::string_view, std::string_view> targets[] = {
+        {Language::Chinese, "cn", "zh-CN"},  {Language::English, "com", "en"},
+        {Language::German, "com", "en"},     {Language::Russian, "com", "en"},
+        {Language::Arabic, "com", "ar"},     {Language::Turkish, "com", "tr"},
+        {Language::Vietnamese, "com", "vn"}, {Language::Thai, "com", "th"},
+    };
+    for (const auto& [language, hostLabel, languageCode] : targets) {
+        const TranslationTarget target = getGoogleChatLanguageSubfix(language);
+        EXPECT_EQ(target.hostLabel, hostLabel) << languageCode;
+        EXPECT_EQ(target.languageCode, languageCode);
+    }
+    EXPECT_EQ(getAllianceLanguage(LanguageType::ENGLISH), "ENGLISH");
+    EXPECT_EQ(getAllianceLanguage(LanguageType::THAILAND), "THAILAND");
+    EXPECT_EQ(getAllianceLanguage(LanguageType{18}), "");
 }
 
 using TranslatedFormats = ScriptedTest;
