@@ -46,6 +46,7 @@ class DataBuildTest(unittest.TestCase):
     def test_a_loose_end_fails_the_build_but_not_a_draft(self):
         for name, text, message in (
             ("tables/a/L_Cost.csv", "#\nCond:pairs\n8:7", 'L_Cost.csv, row 3, column Cond: there is no object "8"'),
+            ("tables/a/L_Task.csv", 'Prize:prize\n7=0=1\n"7=0=2,8=0=1"', 'row 3, column Prize: there is no object "8"'),
             ("objects/a/more.yaml", "9: {zh: 九, en: Nine}", 'there is no picture "9.png"'),
             ("texts/b/en.yaml", "maybe: Maybe", 'zh.yaml lacks the text "maybe"'),
             ("texts/b/en.yaml", "yes: Aye", 'the text "yes" is already written'),
@@ -62,6 +63,7 @@ class DataBuildTest(unittest.TestCase):
         for name, text, message in (
             ("tables/a/L_Cost.csv", "Lv,Cond\n1\n", "row 2: 1 cells for 2 columns"),
             ("tables/a/L_Cost.csv", "Cond:pairs\n7:1 7\n", "row 2, column Cond: .* is not a list of pairs"),
+            ("tables/a/L_Task.csv", "Prize:prize\n7=0\n", "row 2, column Prize: .* is not a list of prize"),
             ("tables/a/L_Tip.en.csv", "Tip\nScout.\n", "lacks L_Tip.zh"),
             ("objects/b/more.yaml", "7: {picture: none, zh: 七, en: Seven}", "already made by"),
             ("objects/b/more.yaml", "9: {zh: 九, en: Nine | One, then eight.}", 'unknown key "then eight."'),

@@ -50,7 +50,8 @@ def way_to(task):
 
 def task_row(task):
     prize = ",".join(f"{thing}=0={amount}" for thing, amount in task.prize.items())
-    return {"TaskID:id": task.id, "Type": task.group, "PTID": task.previous, "Target": str(task.goal), "Prize": prize}
+    return {"TaskID:id": task.id, "Type": task.group, "PTID": task.previous, "Target": str(task.goal),
+            "Prize:prize": prize}
 
 
 def tables():

@@ -11,8 +11,9 @@ from sheets import cell_text, write_table
 
 SOURCES = ("tables", languages.HEADER)
 
-# For each mark that a column may carry: every how many numbers of a cell an object id comes.
-ID_STRIDES = {"id": 1, "good": 1, "ids": 1, "pairs": 2, "triples": 3}
+# For each mark that a column may carry: every how many numbers of a cell an object id comes. A prize is
+# written "id=0=count,id=0=count".
+ID_STRIDES = {"id": 1, "good": 1, "ids": 1, "pairs": 2, "triples": 3, "prize": 3}
 
 
 class Table:
@@ -59,8 +60,8 @@ def _read_csv(path):
     return headings, [(number, dict(zip(headings, map(str.strip, cells)))) for number, cells in lines[1:]]
 
 
-def _numbers(text):
-    return re.findall(r"[^ :\[\]]+", text)
+def _numbers(text, mark=None):
+    return re.split(r"[=,]", text) if mark == "prize" else re.findall(r"[^ :\[\]]+", text)
 
 
 def _note_references(step, heading, text, where):
@@ -72,7 +73,7 @@ def _note_references(step, heading, text, where):
         return step.expect("picture", text, where)
     if mark not in ID_STRIDES:
         raise ContentError(f'{where}: the mark "{mark}" is none of picture, {", ".join(ID_STRIDES)}')
-    numbers = _numbers(text)
+    numbers = _numbers(text, mark)
     if len(numbers) % ID_STRIDES[mark]:
         raise ContentError(f'{where}: "{text}" is not a list of {mark}')
     for object_id in numbers[:: ID_STRIDES[mark]]:
