@@ -4,6 +4,7 @@
 #include "app/config/item/ObjectLT.h"
 #include "app/config/shop/ShopLT.h"
 #include "app/config/vip/VIPLT.h"
+#include "app/constant/macros.h"
 #include "tests/config/ShippedTables.h"
 
 namespace lantern {
@@ -93,6 +94,7 @@ TEST_F(ShippedTables, StockTheLoyaltyShopFromTheFund) {
     EXPECT_EQ(alliance.GetShopResult(120013), std::nullopt);
     EXPECT_EQ(alliance.GetGiftCount(alliance.GetMaxGiftLevel()), 10);
     EXPECT_EQ(alliance.GetGiftCount(10), 0);
+    EXPECT_EQ(alliance.GetResourceHelpTime(), 6 * macros::ONE_HOUR_SEC);
 }
 
 TEST_F(ShippedTables, TellAVipValueOfZeroFromAMiss) {

@@ -44,6 +44,9 @@ MONSTERS = [
     (30909, 14, army(4, 60_000), spoils(1_000_000, finer(RARE_TREASURE, 3)), 5, 6 * HOUR),
 ]
 
+# The server's own window for a monster; none of them keeps one.
+NOT_TIMED = {"BeginTime": None, "EndTime": None}
+
 IDLE_FRAMES = {30906: 8, 30909: 12}
 ATTACK_FRAMES = {30909: 12}
 
@@ -61,6 +64,7 @@ def animation(monster):
 def tables():
     columns = ("BlockID:id", "Lv", "Troop:pairs", "Reward:triples", "count", "Time")
     return {
-        "L_Monster": [{**dict(zip(columns, monster)), "RefreshTime": 600} for monster in MONSTERS],
+        "L_Monster": [{**dict(zip(columns, monster)), **NOT_TIMED, "RefreshTime": 600, "EndRefreshTime": None}
+                      for monster in MONSTERS],
         "L_MonsterAnimation": [animation(monster[0]) for monster in MONSTERS],
     }

@@ -3,9 +3,17 @@
 #include "base/Log.h"
 
 namespace lantern {
+namespace {
+
+const ResourceHelpTimeRow* firstRow(const std::vector<ResourceHelpTimeRow>& rows) {
+    return rows.empty() ? nullptr : &rows.front();
+}
+
+}  // namespace
 
 AllianceLT::AllianceLT(const Tables& tables)
-    : AllianceGiftData_(indexBy(tables.rows<AllianceGiftRow>("L_AllianceGiftData"), &AllianceGiftRow::lv)) {
+    : AllianceGiftData_(indexBy(tables.rows<AllianceGiftRow>("L_AllianceGiftData"), &AllianceGiftRow::lv)),
+      resourceHelpTime_(firstRow(tables.rows<ResourceHelpTimeRow>("L_ResourceHelpTime"))) {
     addGoods(tables.rows<ShopRow>("L_AllianceShop"), AllianceShopIDList_);
     addGoods(tables.rows<ShopRow>("L_AllianceFundShop"), AllianceFundShopIDList_);
 }

@@ -19,8 +19,16 @@ struct AllianceGiftRow {
     LANTERN_COLUMNS(lv, exp, giftCount)
 };
 
-/// The gift levels of an alliance, and its two shops. A good of the fund shop yields a good of the loyalty
-/// shop, which it puts in stock. The `Get` functions log what they miss.
+/// How long a member's request for resources stays open, in seconds.
+struct ResourceHelpTimeRow {
+    int time = 0;
+
+    LANTERN_COLUMNS(time)
+};
+
+/// The gift levels of an alliance, its two shops, and how long a request for resources is open. A good of the
+/// fund shop yields a good of the loyalty shop, which it puts in stock. The `Get` functions log what they
+/// miss.
 class AllianceLT {
 public:
     using GoodsByTab = std::map<AllianceDetailTabs, std::vector<int>>;
@@ -38,6 +46,11 @@ public:
     std::optional<Amounts> GetShopCond(int goodID) const;
     std::optional<Yields> GetShopResult(int goodID) const;
 
+    /// Seconds; the table's one row.
+    std::optional<int> GetResourceHelpTime() const {
+        return columnOf(resourceHelpTime_, &ResourceHelpTimeRow::time);
+    }
+
 private:
     void addGoods(const std::vector<ShopRow>& rows, GoodsByTab& tabs);
     const AllianceGiftRow* levelOrLog(int giftLevel) const;
@@ -47,6 +60,7 @@ private:
     GoodsByTab AllianceShopIDList_;
     GoodsByTab AllianceFundShopIDList_;
     KeyIndex<ShopRow> goods_;
+    const ResourceHelpTimeRow* resourceHelpTime_;
 };
 
 }  // namespace lantern
