@@ -29,8 +29,8 @@ TEST_F(GemToolCellTest, AToolReachesGemsUpToItsGrade) {
 TEST_F(GemToolCellTest, ATapTakesTheGemOutAndLeavesTheScreen) {
     sharedMgr<EquipCardMgr>();
     receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 1000000 PrivateID: 4 } Count: 1 }");
-    pushScreen<SimpleControllerBase>();
-    auto& cell = currentScene().add<GemToolCell>();
+    const auto below = pushScreen<SimpleControllerBase>();
+    auto& cell = pushScreen<SimpleControllerBase>()->add<GemToolCell>();
     cell.setData({.downCate = GemDown_Cate::Down_Normal, .equipid = {1000000, 4}, .slot = 2});
     tap("btn_use");
 
@@ -38,7 +38,8 @@ TEST_F(GemToolCellTest, ATapTakesTheGemOutAndLeavesTheScreen) {
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(requests[0].index(), 2);
     EXPECT_FALSE(requests[0].buy());
-    EXPECT_EQ(navigation().depth(), 0);
+    EXPECT_EQ(navigation().depth(), 1);
+    EXPECT_TRUE(below->isOnTop());
 }
 
 }  // namespace

@@ -27,4 +27,10 @@ bool UIViewController::isOnTop() const {
     return navigationController_ && navigationController_->topViewController() == this;
 }
 
+UIViewController* screenOf(const Node& node) {
+    for (Node* above = node.parent(); above; above = above->parent())
+        if (auto* screen = dynamic_cast<UIViewController*>(above)) return screen;
+    return nullptr;
+}
+
 }  // namespace lantern

@@ -47,4 +47,7 @@ private:
     UINavigationController* navigationController_ = nullptr;
 };
 
+/// The screen that a row or widget lies on, or null when it lies on none.
+UIViewController* screenOf(const Node& node);
+
 }  // namespace lantern

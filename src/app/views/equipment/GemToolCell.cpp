@@ -2,7 +2,7 @@
 
 #include "app/config/equipment/EquipGemLT.h"
 #include "app/config/shop/ShopLT.h"
-#include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/general/UIViewController.h"
 #include "app/logic/shop/ShopLogic.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/util/rules/i18n.h"
@@ -32,7 +32,8 @@ void GemToolCell::showTool() {
 void GemToolCell::removeGem(std::optional<int> boughtFrom) const {
     playSoundDeffect(Sound::PUT_BAG);
     sharedMgr<EquipCardMgr>().UnloadGem(info_.equipid, info_.gemoid, info_.slot, info_.downCate, boughtFrom);
-    if (UINavigationController* navigation = gNavigationController()) navigation->popViewControllerAnimated();
+    // Its own screen, not whichever lies on top.
+    if (UIViewController* screen = screenOf(*this)) screen->close();
 }
 
 }  // namespace lantern
