@@ -44,7 +44,7 @@ void DesktopNative::record(std::string call) {
 }
 
 int DesktopNative::getAppVersionCode() const {
-    return platform() == DevicePlatform::Desktop ? 1 : newBaseVersion;
+    return options_.appVersionCode.value_or(platform() == DevicePlatform::Desktop ? 1 : newBaseVersion);
 }
 
 std::string DesktopNative::channelID() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "base/Subscriber.h"
 #include "platform/NativeLayer.h"
@@ -19,6 +20,8 @@ public:
         std::string account;
         /// Shows a link that has passed the check. Without it the link is only recorded.
         std::function<void(const std::string& url)> browser;
+        /// Absent: a phone's app is as new as the content needs, and a desktop has none.
+        std::optional<int> appVersionCode;
     };
 
     /// A desktop has no message boxes of its own, so whoever draws the game hears this and shows one.

@@ -1,6 +1,7 @@
 """Journeys that need a prepared home or a second process. The argument is the folder of the programs."""
 
 import json
+import os
 import socket
 import socketserver
 import subprocess
@@ -103,6 +104,28 @@ class StartTest(unittest.TestCase):
 
     def test_the_game_logs_into_a_sandbox_in_another_process(self):
         self.drive(ENTER, "--server", self.start_sandbox())
+
+    def test_the_game_itself_logs_into_a_sandbox_in_another_process(self):
+        # As a guest on a phone it goes on to the city by itself, in a window that nobody sees.
+        command = [PROGRAMS / "lantern", "--language", "en", "--home", self.home / "game", "--platform", "android"]
+        headless = os.environ | {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy", "LANTERN_VERBOSE": "1"}
+        pipes = {"stdout": subprocess.PIPE, "stderr": subprocess.STDOUT}
+        game = self.enterContext(
+            subprocess.Popen([*command, "--server", self.start_sandbox()], env=headless, text=True, **pipes)
+        )
+        self.addCleanup(game.kill)
+        impatience = threading.Timer(120, game.kill)
+        impatience.start()
+        self.addCleanup(impatience.cancel)
+
+        ready = "LoginLayer:enterMainScene"
+        log = ""
+        while ready not in log and (line := game.stdout.readline()):
+            log += line
+        game.terminate()
+        self.assertIn("GWProcess  result=1", log)
+        self.assertIn(ready, log)
+        self.assertEqual(game.wait(), 0, log)
 
     def test_the_developer_logs_in_under_a_typed_name_which_is_remembered(self):
         port = free_port()

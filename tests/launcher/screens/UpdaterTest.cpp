@@ -28,11 +28,15 @@ protected:
     struct Start : Subscriptions {
         Start(UpdaterTest& test) : runtime(test.clock, Files(test.phone->path())) {
             useOneWebHost(runtime.deployment, fmt::format("127.0.0.1:{}", test.server.webPort()));
-            device.emplace(runtime, DesktopNative::Options{.platform = DevicePlatform::Android});
+            for (const auto* page : {"store_page", "store_page_ios"})
+                if (!test.hasStorePage) runtime.deployment.set(page, "");
+            device.emplace(runtime, test.phoneOptions);
             launcher.emplace(runtime, *device, "en");
             updater.emplace(*launcher);
             listen(*updater, [this](const Updater::Finished&) { finished = true; });
             listen(*updater, [this](const Updater::LauncherReplaced&) { replaced = true; });
+            listen(device->native,
+                   [this](const DesktopNative::AlertOpened& alert) { alerts.push_back(alert); });
             updater->start();
         }
 
@@ -40,6 +44,7 @@ protected:
         std::optional<Device> device;
         std::optional<Launcher> launcher;
         std::optional<Updater> updater;
+        std::vector<DesktopNative::AlertOpened> alerts;
         bool finished = false;
         bool replaced = false;
     };
@@ -81,6 +86,8 @@ protected:
         EXPECT_EQ(start.runtime.settings.getString("version"), "2");
     }
 
+    DesktopNative::Options phoneOptions{.platform = DevicePlatform::Android};
+    bool hasStorePage = true;
     const TextMap published{{"same.txt", "same"}, {"ui/changed.txt", "new"}, {"sound/new one.txt", "fresh"}};
     LogCapture log;
     ManualClock clock;
@@ -146,6 +153,25 @@ TEST_F(UpdaterTest, OnlyASoundLauncherPackageReplacesTheOldOneAndRestartsOnce) {
     ASSERT_TRUE(writeFile(shelf() / "launcher.zip", emptyArchive));
     EXPECT_TRUE(run()->replaced);
     expectUpdated(*run());
+}
+
+TEST_F(UpdaterTest, AnAppOlderThanTheContentOnlyOffersTheStore) {
+    phoneOptions.appVersionCode = newBaseVersion - 1;
+    for (const bool storePage : {true, false}) {
+        hasStorePage = storePage;
+        auto start = run();
+        EXPECT_FALSE(start->finished);
+        EXPECT_EQ(readFile(updates() / "ui/changed.txt"), "old");
+        ASSERT_EQ(start->alerts.size(), 1U);
+        EXPECT_EQ(start->alerts[0].alert.message, start->launcher->text("STR_LCHER_NEW_BASE_VERSION"));
+
+        start->alerts[0].press();
+        const bool storeOpened =
+            std::ranges::any_of(start->device->native.calls(),
+                                [](const std::string& call) { return call.starts_with("openURL"); });
+        EXPECT_EQ(storeOpened, storePage);
+        EXPECT_FALSE(start->runtime.settings.has("version"));
+    }
 }
 
 TEST_F(UpdaterTest, AGarbledVersionAnswerOffersARetry) {

@@ -11,6 +11,7 @@
 #include "app/views/login/EnterGameView.h"
 #include "app/views/login/LoginAnimation.h"
 #include "app/views/login/mainSceneEntry.h"
+#include "base/Log.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
 #include "platform/Device.h"
@@ -70,9 +71,14 @@ void LoginLayer::showEnterGameView() {
 }
 
 void LoginLayer::loginCallBack() {
-    keep(loadMainTextures(Rounding::Down, [] { presenter().enterScene(SceneName::MainScene); }));
+    keep(loadMainTextures(Rounding::Down, enterMainScene));
     RequestMainSceneData();
     sharedMgr<DataAnalysisMgr>().NextDayLogin();
+}
+
+void LoginLayer::enterMainScene() {
+    logInfo("LoginLayer:enterMainScene at {}", runtime().clock.seconds());
+    presenter().enterScene(SceneName::MainScene);
 }
 
 }  // namespace lantern

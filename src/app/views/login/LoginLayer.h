@@ -17,6 +17,7 @@ private:
     void startLogin();
     void showEnterGameView();
     void loginCallBack();
+    static void enterMainScene();
 
     EnterGameView* panel_ = nullptr;
 };
