@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ protected:
     OffscreenDisplay display_{designSize};
     Engine engine_{runtime_, display_};
 };
+
+inline const char* phaseName(TouchPhase phase) {
+    constexpr std::array names{"began", "moved", "ended", "cancelled", "added", "removed"};
+    return names.at(std::size_t(phase));
+}
 
 inline void PrintTo(Color color, std::ostream* out) {
     *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);

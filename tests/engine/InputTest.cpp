@@ -16,8 +16,7 @@ protected:
         node.setSize({100, 100});
         node.setSwallowsTouches(swallows);
         node.setTouchHandler([=, this](const TouchEvent& event) {
-            constexpr std::array phases{"began", "moved", "ended", "cancelled", "added", "removed"};
-            heard_.push_back(name + " " + phases.at(std::size_t(event.phase)));
+            heard_.push_back(name + " " + phaseName(event.phase));
             return accepts;
         });
         return node;
