@@ -195,6 +195,38 @@ TEST_F(InputTest, EditsWholeCharactersAndWaitsForTheInputMethod) {
     EXPECT_THAT(events, ElementsAre("began", "aé城", "a城", "a", "ended", "return"));
 }
 
+/// The texts that a player sees in the field.
+std::vector<std::string> shownIn(const Node& node) {
+    std::vector<std::string> texts;
+    if (!node.isVisible()) return texts;
+    if (const auto text = node.shownText(); text && !text->empty()) texts.push_back(*text);
+    for (const NodePtr& child : node.children())
+        std::ranges::copy(shownIn(*child), std::back_inserter(texts));
+    return texts;
+}
+
+TEST_F(InputTest, APlaceholderFillsOnlyAnEmptyFieldAndSeveralLinesTakeBreaks) {
+    input.setPlaceHolder("Search");
+    input.setCharset(UIInput::Charset::Lines);
+    EXPECT_THAT(shownIn(input), ElementsAre("Search"));
+    tap(input);
+    keys.compose("chen");
+    EXPECT_THAT(shownIn(input), ElementsAre("chen"));
+    keys.type("a");
+    keys.press(EditKey::Return);
+    keys.type("b");
+    EXPECT_THAT(shownIn(input), ElementsAre("a\nb"));
+    EXPECT_TRUE(input.isEditing());
+    for (int i = 0; i < 3; ++i)
+        keys.press(EditKey::Backspace);
+    EXPECT_THAT(shownIn(input), ElementsAre("Search"));
+
+    input.setPasswordEnabled(true);
+    keys.type("城a");
+    EXPECT_THAT(shownIn(input), ElementsAre("••"));
+    EXPECT_THAT(events, ElementsAre("began", "a", "a\n", "a\nb", "a\n", "a", "", "城a"));
+}
+
 TEST_F(InputTest, MayCloseItsWindowWhileEditing) {
     input.onChanged([this](const std::string&) { input.removeSelf(); });
     tap(input);
