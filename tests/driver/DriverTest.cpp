@@ -140,6 +140,7 @@ TEST_F(Driving, WhatDoesNotComeTrueFailsAndSaysWhy) {
         {"tap 700,10", "off the screen"},
         {"tap lab#0", "no target"},
         {"drag lab 10", "DY is missing"},
+        {"wait -1", "does not go back"},
         {"tidy up", "too many"},
         {"type hello", "no field"},
         {"jump", "no command"},

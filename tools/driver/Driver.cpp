@@ -115,7 +115,9 @@ void Driver::key(Words& words) {
 }
 
 void Driver::wait(Words& words) {
-    session_.wait(words.takeNumber("SECONDS"));
+    const double seconds = words.takeNumber("SECONDS");
+    if (seconds < 0) throw Failure("time does not go back");
+    session_.wait(seconds);
 }
 
 Driver::Expectation Driver::takeExpectation(Words& words) {
