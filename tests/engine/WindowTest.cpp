@@ -72,9 +72,10 @@ protected:
     void pressKey(EditKey /*key*/) override { heard_.push_back("edit key"); }
     void focusLost() override { heard_.push_back("focus lost"); }
 
-    // SDL's own window that nobody sees.
+    // SDL's own window that nobody sees. A graphics driver would leak as it is unloaded.
     const bool unseen_ =
-        setenv("SDL_VIDEODRIVER", "offscreen", 1) == 0 && setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1) == 0 && setenv("SDL_RENDER_DRIVER", "software", 1) == 0 &&
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1) == 0 && setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
     std::vector<std::string> heard_;
     LogCapture log_{LogLevel::Problem};
     TemporaryFolder home_;

@@ -174,6 +174,8 @@ protected:
         input.onEnded([this](const std::string&) { events.push_back("ended"); });
         input.onReturn([this](const std::string&) { events.push_back("return"); });
     }
+    // The field's last listener must not outlive `events`.
+    ~InputTest() override { keys.dismiss(); }
 
     UIInput& input = scene().addChild(box<UIInput>({200, 50}));
     Keyboard& keys = game.keyboard();
