@@ -12,6 +12,7 @@ namespace {
 
 using nlohmann::json;
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -158,8 +159,21 @@ TEST_F(LayoutLoaderTest, AViewSurvivesAMissingLayoutOrWidget) {
     view.button("btn_use").setButtonLabelString("Use");
     EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("absent.json")));
 
-    scene().add<LayoutView>("gallery.json").button("btn_absent").setButtonLabelString("Use");
-    EXPECT_THAT(log.takeProblems(), ElementsAre(AllOf(HasSubstr("gallery.json"), HasSubstr("btn_absent"))));
+    LayoutView& gallery = scene().add<LayoutView>("gallery.json");
+    std::vector<std::size_t> nodes;
+    for (int second = 0; second < 3; ++second) {
+        for (LayoutView* asked : {&view, &gallery}) {
+            asked->label("lab_clock").setText("00:12:41");
+            asked->button("lab_title").setButtonLabelString("Use");
+        }
+        nodes.push_back(game.nodeCount());
+    }
+    EXPECT_THAT(nodes, Each(nodes.front()));
+    EXPECT_EQ(&view.label("lab_clock"), &view.label("lab_clock"));
+    EXPECT_EQ(view.findWidget("lab_clock"), nullptr);
+    EXPECT_THAT(log.takeProblems(),
+                ElementsAre(AllOf(HasSubstr("gallery.json"), HasSubstr("\"lab_clock\" is missing")),
+                            HasSubstr("lab_title\" is of another kind")));
 }
 
 TEST_F(LayoutLoaderTest, TheGalleryBuildsDrawsAndLeavesNothingBehind) {

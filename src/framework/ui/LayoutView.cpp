@@ -16,6 +16,8 @@ namespace {
 
 /// The root of a layout that could not be read. The loader has said why, and no widget need repeat it.
 constexpr const char* unreadLayout = "unread_layout";
+/// Before the name of a missing widget, for the node that holds its stand-ins; no layout names a node so.
+constexpr std::string_view standInMark = "?";
 
 }  // namespace
 
@@ -68,12 +70,18 @@ UIPageView& LayoutView::pageView(std::string_view name) {
 }
 
 Node& LayoutView::standIn(std::string_view name) {
+    // A screen may ask for its widgets every second; one stand-in and one report are enough.
+    const std::string holderName = fmt::format("{}{}", standInMark, name);
+    for (const NodePtr& child : children())
+        if (child->name() == holderName) return *child;
+
     const auto isUnread = [](const NodePtr& child) { return child->name() == unreadLayout; };
     if (std::ranges::none_of(children(), isUnread)) {
         logProblem("{}: the widget \"{}\" is {}", layoutFile_, name,
                    findWidget(name) ? "of another kind" : "missing");
     }
     Node& holder = add();
+    holder.setName(holderName);
     holder.setVisible(false);
     return holder;
 }

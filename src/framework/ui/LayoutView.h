@@ -28,8 +28,8 @@ class UISlider;
 ///     };
 ///
 /// A name may be a path, "panel_food/lab_count", where a layout repeats a piece. A widget that is missing or
-/// of another kind is reported, and a hidden stand-in takes the calls, so that a bad layout never ends the
-/// game.
+/// of another kind is reported once, and a hidden stand-in takes the calls, so that a bad layout never ends
+/// the game.
 class LayoutView : public Node {
 public:
     LayoutView() = default;
@@ -41,7 +41,10 @@ public:
     template <std::derived_from<Node> T = Node>
     T& widget(std::string_view name) {
         if (T* found = dynamic_cast<T*>(findWidget(name))) return *found;
-        return standIn(name).add<T>();
+        Node& holder = standIn(name);
+        for (const NodePtr& child : holder.children())
+            if (T* earlier = dynamic_cast<T*>(child.get())) return *earlier;
+        return holder.add<T>();
     }
     /// Null, and no report, when there is no such widget.
     Node* findWidget(std::string_view name) const;
@@ -59,7 +62,7 @@ public:
     UIPageView& pageView(std::string_view name);
 
 private:
-    /// Reports the missing widget and gives a hidden node to hold its stand-in.
+    /// The hidden node that holds the stand-ins for a missing widget. The first call reports it.
     Node& standIn(std::string_view name);
 
     std::string layoutFile_;
