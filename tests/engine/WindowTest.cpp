@@ -29,6 +29,7 @@ protected:
         });
         pad_ = &pad;
     }
+    ~Desktop() override { EXPECT_THAT(log_.takeProblems(), testing::IsEmpty()); }
 
     /// Window points run down from the top; the screen's run up from the bottom.
     static void mouse(Uint32 type, int y) {
