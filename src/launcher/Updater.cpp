@@ -72,7 +72,7 @@ void Updater::start() {
     });
 }
 
-void Updater::get(const std::string& url, double timeout, Handler handler) {
+void Updater::requestFromServer(const std::string& url, double timeout, Handler handler) {
     HttpRequest request{.url = url, .timeout = timeout};
     if (handler == &Updater::onFile) request.onProgress = [this](Amount bytes) { announceProgress(bytes); };
     keep(launcher_.device.http.start(std::move(request), std::bind_front(handler, this)));
@@ -87,7 +87,7 @@ Path Updater::stagedPath(const std::string& name) const {
 }
 
 void Updater::checkUpdate() {
-    if (launcher_.device.native.getAppVersionCode() < newBaseVersion) return askForNewerApp();
+    if (launcher_.device.native.getAppVersionCode() < newBaseVersion) return baseVersionDifferent();
 
     auto list = loadList(launcher_.updateFolder() / Launcher::fListName);
     if (!list) list = loadList(launcher_.runtime.files.content() / Launcher::fListName);
@@ -96,14 +96,15 @@ void Updater::checkUpdate() {
         return dispatch(Finished{});
     }
     current_ = std::move(*list);
-    get(launcher_.device.channelUrl.versionUrl, FirstQueryTimeout, &Updater::onVersion);
+    requestFromServer(launcher_.device.channelUrl.versionUrl, FirstQueryTimeout, &Updater::onReqGameVersion);
 }
 
 void Updater::askReserveForVersion() {
-    get(launcher_.device.channelUrl.versionUrl_reserve, QueryTimeout, &Updater::onVersion);
+    requestFromServer(launcher_.device.channelUrl.versionUrl_reserve, QueryTimeout,
+                      &Updater::onReqGameVersion);
 }
 
-void Updater::onVersion(const HttpAnswer& answer) {
+void Updater::onReqGameVersion(const HttpAnswer& answer) {
     if (answer.completed() && !answer.ok()) return retryLater([this] { askReserveForVersion(); });
 
     const auto published = answer.ok() ? parseVersionAnswer(answer.body) : std::nullopt;
@@ -118,24 +119,25 @@ void Updater::onVersion(const HttpAnswer& answer) {
 }
 
 void Updater::requestLauncherPackage() {
-    get(launcher_.device.channelUrl.updateUrl + Launcher::lcherZipName, QueryTimeout,
-        &Updater::onLauncherPackage);
+    requestFromServer(launcher_.device.channelUrl.updateUrl + Launcher::lcherZipName, QueryTimeout,
+                      &Updater::onLauncherPacakgeFinished);
 }
 
-void Updater::onLauncherPackage(const HttpAnswer& answer) {
+void Updater::onLauncherPacakgeFinished(const HttpAnswer& answer) {
     ChannelUrl& addresses = launcher_.device.channelUrl;
     if (!answer.ok() || !unpackArchive(answer.body))
         return addresses.switchToReserve() ? requestLauncherPackage() : fail("UPDATE_ERR_1");
 
     if (answer.body == launcher_.readNewest(Launcher::lcherZipName))
-        return get(addresses.updateUrl + Launcher::fListName, DownloadTimeout, &Updater::onFileList);
+        return requestFromServer(addresses.updateUrl + Launcher::fListName, DownloadTimeout,
+                                 &Updater::onFileListDownloaded);
 
     const Path package = launcher_.updateFolder() / Launcher::lcherZipName;
     if (!writeFile(package, answer.body)) return failToWrite(package);
     dispatch(LauncherReplaced{});
 }
 
-void Updater::onFileList(const HttpAnswer& answer) {
+void Updater::onFileListDownloaded(const HttpAnswer& answer) {
     if (!answer.ok()) return fail("UPDATE_ERR_1");
 
     auto list = parseFileList(answer.body);
@@ -148,11 +150,11 @@ void Updater::onFileList(const HttpAnswer& answer) {
     const Path stagedList = stagedPath(Launcher::fListName);
     if (!writeFile(stagedList, answer.body)) return failToWrite(stagedList);
     next_ = std::move(*list);
-    planDownloads();
-    requestFile();
+    updateNeedDownloadFiles();
+    reqNextResFile();
 }
 
-void Updater::planDownloads() {
+void Updater::updateNeedDownloadFiles() {
     downloads_.clear();
     staged_.clear();
     totalBytes_ = 0;
@@ -174,11 +176,11 @@ void Updater::planDownloads() {
     }
 }
 
-void Updater::requestFile() {
+void Updater::reqNextResFile() {
     announceProgress(0);
-    if (downloads_.empty()) return swap();
-    get(launcher_.device.channelUrl.updateUrl + encodePath(downloads_.front().name), DownloadTimeout,
-        &Updater::onFile);
+    if (downloads_.empty()) return endAllResFileDownloaded();
+    requestFromServer(launcher_.device.channelUrl.updateUrl + encodePath(downloads_.front().name),
+                      DownloadTimeout, &Updater::onFile);
 }
 
 void Updater::onFile(const HttpAnswer& answer) {
@@ -186,7 +188,7 @@ void Updater::onFile(const HttpAnswer& answer) {
     if (!answer.ok() || fileDataMd5(answer.body) != entry.code) {
         logWarning("{} did not arrive whole; it is asked for again", entry.name);
         announceProgress(0);
-        return retryLater([this] { requestFile(); });
+        return retryLater([this] { reqNextResFile(); });
     }
     if (!writeFile(stagedPath(entry.name), answer.body)) return failToWrite(stagedPath(entry.name));
 
@@ -194,7 +196,7 @@ void Updater::onFile(const HttpAnswer& answer) {
     finishedBytes_ += entry.size;
     staged_.push_back(entry.name);
     downloads_.pop_front();
-    requestFile();
+    reqNextResFile();
 }
 
 void Updater::announceProgress(Amount bytesInProgress) {
@@ -203,7 +205,7 @@ void Updater::announceProgress(Amount bytesInProgress) {
         Progress{totalBytes_ == 0 ? 100 : std::min(100.0, done * 100 / static_cast<double>(totalBytes_))});
 }
 
-void Updater::swap() {
+void Updater::endAllResFileDownloaded() {
     const Path folder = launcher_.updateFolder();
     for (const std::string& name : staged_)
         if (!move(stagedPath(name), folder / name)) return failToWrite(folder / name);
@@ -234,7 +236,7 @@ void Updater::failToWrite(const Path& path) {
     fail("UPDATE_ERR_WRITE");
 }
 
-void Updater::askForNewerApp() {
+void Updater::baseVersionDifferent() {
     const native::Alert alert{launcher_.text("STR_LCHER_NEW_BASE_VERSION_TITLE"),
                               launcher_.text("STR_LCHER_NEW_BASE_VERSION"),
                               launcher_.text("STR_LCHER_NEW_BASE_VERSION_BUTTOM_LABEL")};

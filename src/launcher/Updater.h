@@ -34,26 +34,26 @@ private:
     using Handler = void (Updater::*)(const HttpAnswer&);
 
     Timers& timers() const override;
-    void get(const std::string& url, double timeout, Handler handler);
+    void requestFromServer(const std::string& url, double timeout, Handler handler);
     void retryLater(std::function<void()> retry);
     Path stagedPath(const std::string& name) const;
 
     void checkUpdate();
     void askReserveForVersion();
-    void onVersion(const HttpAnswer& answer);
+    void onReqGameVersion(const HttpAnswer& answer);
     void requestLauncherPackage();
-    void onLauncherPackage(const HttpAnswer& answer);
-    void onFileList(const HttpAnswer& answer);
-    void planDownloads();
-    void requestFile();
+    void onLauncherPacakgeFinished(const HttpAnswer& answer);
+    void onFileListDownloaded(const HttpAnswer& answer);
+    void updateNeedDownloadFiles();
+    void reqNextResFile();
     void onFile(const HttpAnswer& answer);
     void announceProgress(Amount bytesInProgress);
-    void swap();
+    void endAllResFileDownloaded();
 
     void succeed();
     void fail(std::string_view messageKey);
     void failToWrite(const Path& path);
-    void askForNewerApp();
+    void baseVersionDifferent();
 
     Launcher& launcher_;
     FileList current_;

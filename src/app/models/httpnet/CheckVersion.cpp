@@ -50,10 +50,10 @@ void CheckVersion::ReqGameVersionRsp(const HttpAnswer& answer) {
 
 void CheckVersion::requestFileList(double timeout) {
     keep(device().http.start({.url = device().channelUrl.updateUrl + "flist", .timeout = timeout},
-                             [this](const HttpAnswer& answer) { onFileList(answer); }));
+                             [this](const HttpAnswer& answer) { onResponse(answer); }));
 }
 
-void CheckVersion::onFileList(const HttpAnswer& answer) {
+void CheckVersion::onResponse(const HttpAnswer& answer) {
     if (!answer.ok()) {
         sharedMgr<DataAnalysisMgr>().SecondCheckVersionFinsih();
         offerRetry([this] {

@@ -21,7 +21,7 @@ private:
     void requestVersion();
     void ReqGameVersionRsp(const HttpAnswer& answer);
     void requestFileList(double timeout);
-    void onFileList(const HttpAnswer& answer);
+    void onResponse(const HttpAnswer& answer);
     void offerRetry(std::function<void()> retry);
     void enter_game();
 
