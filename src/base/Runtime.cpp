@@ -19,7 +19,7 @@ void Runtime::guard(const std::function<void()>& callback) {
         callback();
     } catch (const std::exception& error) {
         logProblem("script error: {}", error.what());
-        scriptError.emit(error.what());
+        onScriptError.emit(error.what());
     }
 }
 

@@ -31,7 +31,7 @@ public:
     Files files;
     Settings settings;
     Deployment deployment;
-    Signal<const std::string&> scriptError;
+    Signal<const std::string&> onScriptError;
 };
 
 }  // namespace lantern

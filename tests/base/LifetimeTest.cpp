@@ -102,7 +102,7 @@ TEST_F(TimersTest, AnExceptionIsReportedAndTheOthersStillRun) {
     LogCapture log;
     std::vector<std::string> seen;
     const Subscription reports =
-        runtime.scriptError.connect([&](const std::string& text) { seen.push_back(text); });
+        runtime.onScriptError.connect([&](const std::string& text) { seen.push_back(text); });
     const Subscription broken = timers.after(1, [] { throw std::runtime_error("oops"); });
     const Subscription sound = timers.after(1, [&] { seen.emplace_back("ran"); });
 

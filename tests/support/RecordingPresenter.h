@@ -20,7 +20,7 @@ struct RecordingPresenter : Presenter {
     void playSound(std::string_view effect) override { sounds.emplace_back(effect); }
     void enterScene(SceneName scene) override { scenes.push_back(scene); }
     void restartIntoLauncher() override { restarted = true; }
-    void releaseGlobalData() override { loading = false; }
+    void ReleaseGlobalData() override { loading = false; }
 
     bool waiting = false;
     bool loading = false;

@@ -108,7 +108,7 @@ void Stage::openRecharge() {
     openScreenOnce(FirstPayRoute{});
 }
 
-void Stage::releaseGlobalData() {
+void Stage::ReleaseGlobalData() {
     LoadingIndicatorLayer::stop();
     popInfoDropped.emit();
 

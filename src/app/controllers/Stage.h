@@ -44,7 +44,7 @@ public:
     void setPopInfo(const PopInfo& info) override { popInfo.emit(info); }
     void openRecharge() override;
     void playSound(std::string_view effect) override { sounds_.playEffect(effect); }
-    void releaseGlobalData() override;
+    void ReleaseGlobalData() override;
 
     /// Each sets its own pointer when it is made.
     std::weak_ptr<UINavigationController> navigationController;

@@ -59,7 +59,7 @@ public:
     /// Destroys the game when this frame has ended, and starts again from the launcher.
     virtual void restartIntoLauncher() = 0;
     /// Drops the loading screen, waiting notices and the pictures of city and map, before the game is left.
-    virtual void releaseGlobalData() = 0;
+    virtual void ReleaseGlobalData() = 0;
 };
 
 }  // namespace lantern

@@ -92,7 +92,7 @@ class LayoutTarget : public FuzzTarget {
     Runtime runtime_{clock_, Files(home_.path())};
     Engine engine_{runtime_};
     Subscription errors_ =
-        runtime_.scriptError.connect([](const std::string& error) { throw std::logic_error(error); });
+        runtime_.onScriptError.connect([](const std::string& error) { throw std::logic_error(error); });
 };
 
 /// The first line names a table, and the rest stands in for it while every lookup is built.

@@ -71,7 +71,7 @@ public:
 
         // A handler may report a stray reply on purpose, but nothing it leaves behind may break a countdown.
         const Subscription errors =
-            runtime().scriptError.connect([](const std::string& error) { throw std::logic_error(error); });
+            runtime().onScriptError.connect([](const std::string& error) { throw std::logic_error(error); });
         clock.advance(2);
         runtime().timers.advance(2);
     }

@@ -74,12 +74,12 @@ void GameTop::Reconnect() {
 }
 
 void GameTop::ReloadLoginScene() {
-    presenter().releaseGlobalData();
+    presenter().ReleaseGlobalData();
     presenter().enterScene(SceneName::LoginScene);
 }
 
 void GameTop::LoadEnterForegroundScene() {
-    presenter().releaseGlobalData();
+    presenter().ReleaseGlobalData();
     presenter().enterScene(SceneName::EnterForegroundScene);
 }
 

@@ -33,7 +33,7 @@ sdkmodule::sdkmodule() {
     listen(native, [](const native::PushTokenArrived& push) { device().native.setPushToken(push.token); });
     listen(native,
            [](const native::Shared&) { ErrHandle::PopupTip({.content = i18n("tip_share_success")}); });
-    listen(runtime().scriptError, [this](const std::string& message) { sendErrReport(message); });
+    listen(runtime().onScriptError, [this](const std::string& message) { sendErrReport(message); });
 }
 
 void sdkmodule::listenToAccount(EventSource& native) {
@@ -77,7 +77,7 @@ void sdkmodule::enterForegroundCallBack() {
     if (!news.linkIsUp) {
         using enum gameStatusEnum;
         const gameStatusEnum status = global().gameStatus;
-        sharedMgr<PlayerMgr>().setMainCityViewType(MainViewType::City);
+        sharedMgr<PlayerMgr>().setMainCityViewType(MainCityViewType::kViewCity);
         news.logsInAgain = status != EnterLogin && status != Disconnect && status != EnterForeground;
     }
     if (news.logsInAgain) {
