@@ -54,9 +54,9 @@ protected:
     }
 
     /// Lets a switch end, and checks that every part of the screen agrees on the view.
-    void expectView(MainViewType view) {
+    void expectView(MainCityViewType view) {
         play(2);
-        const bool inCity = view == MainViewType::City;
+        const bool inCity = view == MainCityViewType::kViewCity;
         EXPECT_EQ(mainLayer->layerBottom().viewType(), view);
         EXPECT_EQ(mainLayer->layerMainCity().isVisible(), inCity);
         EXPECT_EQ(mainLayer->layerWorldMap() == nullptr, inCity);
@@ -78,30 +78,30 @@ TEST_F(ViewSwitchTest, WithoutAWorldMapNoRoadToItChangesAnything) {
 
     EXPECT_EQ(findOnScene<CloudLayer>(), nullptr);
     EXPECT_EQ(navigation().depth(), 1);
-    EXPECT_EQ(sharedMgr<PlayerMgr>().getMainCityViewType(), MainViewType::City);
+    EXPECT_EQ(sharedMgr<PlayerMgr>().getMainCityViewType(), MainCityViewType::kViewCity);
     pressBack();
-    expectView(MainViewType::City);
+    expectView(MainCityViewType::kViewCity);
 }
 
 TEST_F(ViewSwitchTest, SwitchesOnceAtATimeAndTheBackKeyClosesScreensBeforeTheMap) {
     provideWorldMap();
     mainLayer->layerBottom().btnHomeCallback();
     mainLayer->layerBottom().btnHomeCallback();
-    expectView(MainViewType::WorldMap);
+    expectView(MainCityViewType::kViewMap);
     EXPECT_THAT(opened, ElementsAre(std::nullopt));
 
     tap("btn_quest");
     pressBack();
-    expectView(MainViewType::WorldMap);
+    expectView(MainCityViewType::kViewMap);
     pressBack();
-    expectView(MainViewType::City);
+    expectView(MainCityViewType::kViewCity);
 }
 
 TEST_F(ViewSwitchTest, AJumpClosesTheScreensAndShowsItsTileFromEitherView) {
     provideWorldMap();
     tap("btn_quest");
     jumpTo(farm);
-    expectView(MainViewType::WorldMap);
+    expectView(MainCityViewType::kViewMap);
     EXPECT_EQ(navigation().depth(), 0);
 
     tap("btn_quest");
@@ -115,14 +115,14 @@ TEST_F(ViewSwitchTest, AJumpInTheMiddleOfASwitchWins) {
     provideWorldMap();
     mainLayer->layerBottom().btnHomeCallback();
     jumpTo(farm);
-    expectView(MainViewType::WorldMap);
+    expectView(MainCityViewType::kViewMap);
 
     mainLayer->layerBottom().btnHomeCallback();
     jumpTo(mine);
-    expectView(MainViewType::WorldMap);
+    expectView(MainCityViewType::kViewMap);
     EXPECT_THAT(opened, ElementsAre(farm, mine));
     tap("btn_home");
-    expectView(MainViewType::City);
+    expectView(MainCityViewType::kViewCity);
 }
 
 TEST_F(ViewSwitchTest, AModuleJumpLeavesOnlyItsOwnScreenOrTheWorld) {
@@ -137,7 +137,7 @@ TEST_F(ViewSwitchTest, AModuleJumpLeavesOnlyItsOwnScreenOrTheWorld) {
     EXPECT_EQ(navigation().depth(), 1);
     generalUtil::openModuleById(static_cast<int>(moduleID::module_world));
     EXPECT_EQ(navigation().depth(), 0);
-    expectView(MainViewType::WorldMap);
+    expectView(MainCityViewType::kViewMap);
 }
 
 /// Notes the tile that it is to name.
@@ -150,7 +150,7 @@ TEST_F(ViewSwitchTest, TheMapsFullViewHidesTheBarsAndItsArrowLeadsHome) {
     provideWorldMap();
     screenRegistry().add<WorldPositionRoute, NotingPositionBar>();
     tap("btn_home");
-    expectView(MainViewType::WorldMap);
+    expectView(MainCityViewType::kViewMap);
     mainLayer->backButton()->setVisible(true);
     tap("btn_back_home");
     EXPECT_THAT(jumps, ElementsAre(std::nullopt));
@@ -162,7 +162,7 @@ TEST_F(ViewSwitchTest, TheMapsFullViewHidesTheBarsAndItsArrowLeadsHome) {
     EXPECT_FALSE(shows("btn_home"));
     EXPECT_FALSE(shows("lab_food"));
     pressBack();
-    expectView(MainViewType::City);
+    expectView(MainCityViewType::kViewCity);
     EXPECT_TRUE(shows("lab_food"));
     EXPECT_FALSE(mainLayer->layerPos()->isVisible());
 }

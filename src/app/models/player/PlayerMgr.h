@@ -19,7 +19,7 @@ class PushDataList;
 
 namespace lantern {
 
-enum class MainViewType { City = 0, WorldMap = 1 };
+enum class MainCityViewType { kViewCity = 0, kViewMap = 1 };
 
 /// The player who is logged in, and the one place to ask how much of anything the player has.
 class PlayerMgr : public Manager, public IDEvent<GoodsEvent> {
@@ -68,8 +68,8 @@ public:
     /// Clears the flag, once the player has been told.
     void SetExileState() { isExiled_ = false; }
 
-    void setMainCityViewType(MainViewType type) { mainViewType_ = type; }
-    MainViewType getMainCityViewType() const { return mainViewType_; }
+    void setMainCityViewType(MainCityViewType type) { mainViewType_ = type; }
+    MainCityViewType getMainCityViewType() const { return mainViewType_; }
 
 private:
     static constexpr int NoPlayerYet = 9999;
@@ -87,7 +87,7 @@ private:
     Amount slogindays_ = 0;
     std::map<PushType, bool> pushData_;
     std::map<DailyLoginCate, tutorial::DailyLoginInfoPB> dailyLoginData_;
-    MainViewType mainViewType_ = MainViewType::City;
+    MainCityViewType mainViewType_ = MainCityViewType::kViewCity;
     bool isExiled_ = false;
 };
 

@@ -54,7 +54,7 @@ void IdleReminder::popTodoLayer() {
     auto& toDo = sharedMgr<ToDoMgr>();
     toDo.refreshToDoList();
     const UINavigationController* screens = gNavigationController();
-    if (!screens || screens->depth() > 0 || bottomBar_.viewType() != MainViewType::City) return;
+    if (!screens || screens->depth() > 0 || bottomBar_.viewType() != MainCityViewType::kViewCity) return;
 
     if (toDo.tipTag) {
         openScreen(ToDoPopRoute{});

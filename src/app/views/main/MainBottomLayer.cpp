@@ -69,7 +69,7 @@ void MainBottomLayer::bindButtons() {
     };
     bind("btn_home", [this] {
         btnHomeCallback();
-        return switching_;
+        return !loadResourceFinish_;
     });
     bind("btn_quest", [] { return initNavigationController(TaskViewRoute{}); });
     bind("btn_items", [] { return initNavigationController(ShopBagRoute{}); });
@@ -92,16 +92,16 @@ void MainBottomLayer::markSelected(const Node& chosen) {
 }
 
 void MainBottomLayer::btnHomeCallback(std::optional<WorldPoint> tilePos) {
-    if (switching_) return;
-    if (viewType_ == MainViewType::WorldMap)
+    if (!loadResourceFinish_) return;
+    if (viewType_ == MainCityViewType::kViewMap)
         switchToCity();
     else if (hasWorldMap())
         switchToWorld(tilePos);
 }
 
 void MainBottomLayer::tiaozhuangEnable(std::optional<WorldPoint> point) {
-    if (viewType_ == MainViewType::WorldMap) {
-        if (switching_)
+    if (viewType_ == MainCityViewType::kViewMap) {
+        if (!loadResourceFinish_)
             gotoTilePos_ = point;
         else
             mainLayer_.gotoWorldMapPos(point);
@@ -112,17 +112,17 @@ void MainBottomLayer::tiaozhuangEnable(std::optional<WorldPoint> point) {
 }
 
 void MainBottomLayer::showWorldAtOnce() {
-    if (switching_ || !hasWorldMap()) return;
+    if (!loadResourceFinish_ || !hasWorldMap()) return;
     popToMain();
-    if (mainLayer_.enterWorldMap()) setViewType(MainViewType::WorldMap);
+    if (mainLayer_.enterWorldMap()) setViewType(MainCityViewType::kViewMap);
 }
 
 void MainBottomLayer::switchToCity() {
-    switching_ = true;
+    loadResourceFinish_ = false;
     CloudLayer::show();
     playBackgroudMusic();
-    sharedMgr<PlayerMgr>().setMainCityViewType(MainViewType::City);
-    setViewType(MainViewType::City);
+    sharedMgr<PlayerMgr>().setMainCityViewType(MainCityViewType::kViewCity);
+    setViewType(MainCityViewType::kViewCity);
     keep(sharedMgr<ResLoadMgr>().setTexture({TextureGroup::main},
                                             {.finished = [this] { loadMainResourceFinish(); }}));
 }
@@ -131,15 +131,15 @@ void MainBottomLayer::switchToWorld(std::optional<WorldPoint> tilePos) {
     auto& guide = sharedMgr<GuideMgr>();
     if (!guide.GuideIsFinish(guideID::op_Gather)) guide.ReqCreateNewResource();
     playWorldBackgroudMusic();
-    sharedMgr<PlayerMgr>().setMainCityViewType(MainViewType::WorldMap);
+    sharedMgr<PlayerMgr>().setMainCityViewType(MainCityViewType::kViewMap);
     loadWorld(tilePos);
 }
 
 void MainBottomLayer::loadWorld(std::optional<WorldPoint> tilePos) {
-    switching_ = true;
+    loadResourceFinish_ = false;
     gotoTilePos_ = tilePos;
     CloudLayer::show();
-    setViewType(MainViewType::WorldMap);
+    setViewType(MainCityViewType::kViewMap);
     keep(sharedMgr<ResLoadMgr>().setTexture({TextureGroup::map},
                                             {.finished = [this] { loadMapResourceFinish(); }}));
 }
@@ -149,7 +149,7 @@ void MainBottomLayer::loadMainResourceFinish() {
     mainLayer_.enterMainCity();
     mainLayer_.showToolbar();
     reminder_.startTodoScheduler();
-    switching_ = false;
+    loadResourceFinish_ = true;
     auto& guide = sharedMgr<GuideMgr>();
     if (guide.runningStep() == returnToCityStep) guide.dispatch(GuideFinishEvent{guideID::op_Gather});
     CloudLayer::hide();
@@ -158,16 +158,16 @@ void MainBottomLayer::loadMainResourceFinish() {
 void MainBottomLayer::loadMapResourceFinish() {
     popToMain();
     if (!mainLayer_.enterWorldMap(std::exchange(gotoTilePos_, std::nullopt))) return switchToCity();
-    switching_ = false;
+    loadResourceFinish_ = true;
     after(mapCurtainDelay, [this] {
         // A switch begun meanwhile needs the curtain, and will open it.
-        if (!switching_) CloudLayer::hide();
+        if (loadResourceFinish_) CloudLayer::hide();
     });
 }
 
-void MainBottomLayer::setViewType(MainViewType type) {
+void MainBottomLayer::setViewType(MainCityViewType type) {
     viewType_ = type;
-    const bool inCity = type == MainViewType::City;
+    const bool inCity = type == MainCityViewType::kViewCity;
     image("img_home").setImage(inCity ? "icon_world.png" : "icon_home.png");
     label("lab_home").setText(i18n(inCity ? "main_world" : "main_city"));
 }

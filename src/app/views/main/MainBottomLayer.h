@@ -21,7 +21,7 @@ public:
     explicit MainBottomLayer(MainLayer& mainLayer);
 
     /// The view that is shown, or that a switch under way will show.
-    MainViewType viewType() const { return viewType_; }
+    MainCityViewType viewType() const { return viewType_; }
     /// Where items fly to.
     Node& getBagImg() { return button("btn_items"); }
 
@@ -43,12 +43,13 @@ private:
     void loadWorld(std::optional<WorldPoint> tilePos);
     void loadMainResourceFinish();
     void loadMapResourceFinish();
-    void setViewType(MainViewType type);
+    void setViewType(MainCityViewType type);
 
     MainLayer& mainLayer_;
     IdleReminder& reminder_;
-    MainViewType viewType_ = MainViewType::City;
-    bool switching_ = false;
+    MainCityViewType viewType_ = MainCityViewType::kViewCity;
+    /// False while a switch is under way.
+    bool loadResourceFinish_ = true;
     std::optional<WorldPoint> gotoTilePos_;
 };
 

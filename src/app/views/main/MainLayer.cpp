@@ -108,7 +108,7 @@ void MainLayer::addLimitChallenge() {
     showLimitChallenge(false);
 
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_list_receive&) {
-        showLimitChallenge(hasLimitChallenge() && layerBottom_->viewType() == MainViewType::City);
+        showLimitChallenge(hasLimitChallenge() && layerBottom_->viewType() == MainCityViewType::kViewCity);
     });
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_reward_receive&) {
         if (!hasLimitChallenge()) showLimitChallenge(false);
