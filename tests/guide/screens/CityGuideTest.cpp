@@ -27,8 +27,13 @@ TEST_F(CityGuideTest, LeadsFromThePlotThroughTheDrumToAStandingFarm) {
     sharedMgr<GuideMgr>().RequestGuideData();
     RequestMainSceneData();
     settle();
-    const GuideRecord farm{
-        {{Delay{1.5}}, {Shade{}}, {Delay{0.5}}, {Delay{}}, {Shade{}}, {Shade{}}, {SendCmd{}}}};
+    const GuideRecord farm{{{type_delay{1.5}},
+                            {type_shade{}},
+                            {type_delay{0.5}},
+                            {type_delay{}},
+                            {type_shade{}},
+                            {type_shade{}},
+                            {type_sendCmd{}}}};
     sharedMgr<GuideDirector>().setScript({{op_BuildFarm, farm}});
     currentScene().add<MainLayer>();
 

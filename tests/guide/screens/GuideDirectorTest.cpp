@@ -41,7 +41,7 @@ protected:
 
     /// A shade over one button, then a wait for the server.
     UIPushButton& startFarmGuide(std::function<void()> onTap = [] {}) {
-        director().setScript({{op_BuildFarm, {{{Shade{"guide_build", 0, 10}}, {Wait{}}}}}});
+        director().setScript({{op_BuildFarm, {{{type_shade{"guide_build", 0, 10}}, {type_wait{}}}}}});
         UIPushButton& target = addButton("btn_target");
         openScreen(GuideTargetRoute{op_BuildFarm, 1, weak(target), std::move(onTap)});
         openScreen(StartGuideRoute{});
@@ -62,9 +62,10 @@ TEST_F(GuideDirectorTest, PlaysAChainOfEveryKindOfStepAndSkipsWhatIsFinished) {
     const auto& exits = record<ViewEventEnum::event_finish_guide_reset_task>(gViewEvent());
     director().setScript({
         {op_BuildFarm,
-         {{{Delay{1}}, {Shade{"guide_shade_frame", 1, 8}}, {Shade{}}, {Wait{}}}, op_BuildStone}},
-        {op_BuildStone, {{{Wait{}}}, op_JoinAlliance}},
-        {op_JoinAlliance, {{{Dialogue{}}, {ShowHero{10003}}, {SendCmd{}}}}},
+         {{{type_delay{1}}, {type_shade{"guide_shade_frame", 1, 8}}, {type_shade{}}, {type_wait{}}},
+          op_BuildStone}},
+        {op_BuildStone, {{{type_wait{}}}, op_JoinAlliance}},
+        {op_JoinAlliance, {{{type_dialogue{}}, {type_showhero{10003}}, {type_sendCmd{}}}}},
     });
     finish(op_BuildStone);
     addButton("btn_other", {320, 300});
@@ -102,9 +103,9 @@ TEST_F(GuideDirectorTest, PlaysAChainOfEveryKindOfStepAndSkipsWhatIsFinished) {
 }
 
 TEST_F(GuideDirectorTest, AChainBeginsAtItsFirstUnfinishedGuideAndNotAtAllOnceItsLastIsFinished) {
-    director().setScript({{op_EquipCard, {{{Wait{}}}, op_AddSkill}},
-                          {op_AddSkill, {{{Wait{}}}}},
-                          {op_BuildFarm, {{{Wait{}}}}}});
+    director().setScript({{op_EquipCard, {{{type_wait{}}}, op_AddSkill}},
+                          {op_AddSkill, {{{type_wait{}}}}},
+                          {op_BuildFarm, {{{type_wait{}}}}}});
     finish(op_Gather);
     openScreen(StartGuideRoute{});
     EXPECT_EQ(runningStep(), std::nullopt);
@@ -186,7 +187,7 @@ protected:
     const auto& hearLastWordsOn(DevicePlatform platform) {
         startGame(net, Language::English, platform);
         const auto& told = record<ViewEventEnum::event_limit_challenge_stop_chat>(gViewEvent());
-        director().setScript({{op_Gather, {std::vector(13, GuideStepRecord{Dialogue{}})}}});
+        director().setScript({{op_Gather, {std::vector(13, GuideStepRecord{type_dialogue{}})}}});
         director().doGuide({op_Gather, 13});
         tapAt({320, 600});
         play(1.5);

@@ -174,7 +174,13 @@ TEST_F(SkillScreens, AGuideLeadsThroughLearningASkillAndOutAgain) {
     using namespace GuideStepType;
     update(9, 1, {{husbandry, 0}});
     openScreen(AedilesTechRoute{hero});
-    const GuideRecord learning{{{Delay{}}, {Delay{}}, {Shade{}}, {Shade{}}, {Delay{}}, {Shade{}}, {Shade{}}}};
+    const GuideRecord learning{{{type_delay{}},
+                                {type_delay{}},
+                                {type_shade{}},
+                                {type_shade{}},
+                                {type_delay{}},
+                                {type_shade{}},
+                                {type_shade{}}}};
     sharedMgr<GuideDirector>().setScript({{guideID::op_AddSkill, learning}});
     openScreen(DoGuideRoute{guideID::op_AddSkill});
     for (int shade = 0; shade < 4; ++shade) {

@@ -27,6 +27,11 @@ namespace {
 
 using namespace ViewEventEnum;
 
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
 constexpr int pointTag = 73;
 constexpr int pointerOrder = DrawOrder::tutorial + 100;
 constexpr double musicUnderSpeech = 0.8;
@@ -120,7 +125,15 @@ void GuideDirector::doGuide(GuideStep step) {
 
     clearLayer();
     progress().setRunningStep(step);
-    std::visit([&](const auto& type) { run(step, type); }, record->type);
+    std::visit(Overloaded{
+                   [&](const GuideStepType::type_dialogue& dialogue) { PopDialogue(step, dialogue); },
+                   [&](const GuideStepType::type_shade& shade) { AddShade(step, shade); },
+                   [&](const GuideStepType::type_delay& delay) { DelayGuide(delay); },
+                   [&](const GuideStepType::type_wait&) { WaitGuide(step.guide); },
+                   [&](const GuideStepType::type_sendCmd&) { FinishGuide(step.guide); },
+                   [&](const GuideStepType::type_showhero& hero) { ShowHero(hero.heroid); },
+               },
+               record->type);
 }
 
 void GuideDirector::doNextStep() {
@@ -143,7 +156,7 @@ void GuideDirector::ExitGuide() {
     engine().audio().setMusicVolume(1);
 }
 
-void GuideDirector::run(GuideStep step, const GuideStepType::Dialogue& dialogue) {
+void GuideDirector::PopDialogue(GuideStep step, const GuideStepType::type_dialogue& dialogue) {
     if (step == lastWords || step.guide == guideID::op_Recommended)
         gViewEvent().dispatch(event_limit_challenge_stop_chat{.state = false});
     if (step == lastWords && isOnIOS())
@@ -158,7 +171,7 @@ void GuideDirector::run(GuideStep step, const GuideStepType::Dialogue& dialogue)
     playSoundDeffect(dialogue.sound);
 }
 
-void GuideDirector::run(GuideStep step, const GuideStepType::Shade& shade) {
+void GuideDirector::AddShade(GuideStep step, const GuideStepType::type_shade& shade) {
     const GuideTargetRoute target = guideButtons_[{step.guide, step.step}];
     const auto widget = target.widget.lock();
     if (!widget || !widget->isShown()) {
@@ -175,32 +188,32 @@ void GuideDirector::run(GuideStep step, const GuideStepType::Shade& shade) {
     showLayer(make<GuideShade>(*widget, shade, GuideShade::Listeners{tapped, [this] { ExitGuide(); }}));
 }
 
-void GuideDirector::run(GuideStep, const GuideStepType::Delay& delay) {
+void GuideDirector::DelayGuide(const GuideStepType::type_delay& delay) {
     const auto layer = make<ColorLayer>(palette::dimming);
     layer->after(delay.time, [this] { doNextStep(); });
     showLayer(layer);
 }
 
-void GuideDirector::run(GuideStep step, const GuideStepType::Wait&) {
+void GuideDirector::WaitGuide(guideID guide) {
     const auto layer = make<ColorLayer>(palette::dimming);
-    layer->listen(progress(), [this, step](const GuideFinishEvent& event) {
-        if (event.guide == step.guide) doNextStep();
+    layer->listen(progress(), [this, guide](const GuideFinishEvent& event) {
+        if (event.guide == guide) doNextStep();
     });
     layer->after(longestWait, [this] { ExitGuide(); });
     showLayer(layer);
 }
 
-void GuideDirector::run(GuideStep step, const GuideStepType::SendCmd&) {
-    progress().FinishGuideStep(step.guide);
+void GuideDirector::FinishGuide(guideID guide) {
+    progress().FinishGuideStep(guide);
     doNextStep();
 }
 
-void GuideDirector::run(GuideStep, const GuideStepType::ShowHero& hero) {
-    const std::string text = findText(fmt::format("guide_hero_dialogue_{}", hero.heroid)).value_or("");
+void GuideDirector::ShowHero(int heroid) {
+    const std::string text = findText(fmt::format("guide_hero_dialogue_{}", heroid)).value_or("");
     const auto dialogue = make<DialogueLayer>(text, [this] { doNextStep(); });
-    dialogue->showHero(hero.heroid);
+    dialogue->showHero(heroid);
     showLayer(dialogue);
-    playSoundDeffect(hero.heroid);
+    playSoundDeffect(heroid);
 }
 
 void GuideDirector::showLayer(const NodePtr& layer) {

@@ -44,12 +44,13 @@ private:
     void doNextGuide(guideID after);
     const GuideStepRecord* find(GuideStep step) const;
 
-    void run(GuideStep step, const GuideStepType::Dialogue& dialogue);
-    void run(GuideStep step, const GuideStepType::Shade& shade);
-    void run(GuideStep step, const GuideStepType::Delay& delay);
-    void run(GuideStep step, const GuideStepType::Wait& wait);
-    void run(GuideStep step, const GuideStepType::SendCmd& report);
-    void run(GuideStep step, const GuideStepType::ShowHero& hero);
+    void PopDialogue(GuideStep step, const GuideStepType::type_dialogue& dialogue);
+    void AddShade(GuideStep step, const GuideStepType::type_shade& shade);
+    void DelayGuide(const GuideStepType::type_delay& delay);
+    void WaitGuide(guideID guide);
+    /// Reports the guide and steps on, whichever it is.
+    void FinishGuide(guideID guide);
+    void ShowHero(int heroid);
 
     void showLayer(const std::shared_ptr<Node>& layer);
     void clearLayer();

@@ -15,13 +15,13 @@ namespace lantern {
 namespace GuideStepType {
 
 /// The advisor speaks the text "guide_dialogue_step_ID_STEP" until the player taps.
-struct Dialogue {
+struct type_dialogue {
     /// Played in place of all other effects.
     std::string_view sound{};
 };
 
 /// Only the control that a screen has registered for this step can be tapped.
-struct Shade {
+struct type_shade {
     /// Of the pictures that loop over the control: the stem of their names, the first number and the count.
     std::string_view aname{};
     int begin = 0;
@@ -31,26 +31,26 @@ struct Shade {
     std::optional<Rect> hole{};
 };
 
-struct Delay {
+struct type_delay {
     double time = 0.1;
 };
 
 /// Lasts until the guide's `GuideFinishEvent`.
-struct Wait {};
+struct type_wait {};
 
 /// Reports the guide to the server as finished.
-struct SendCmd {};
+struct type_sendCmd {};
 
 /// A hero speaks the text "guide_hero_dialogue_ID" until the player taps.
-struct ShowHero {
+struct type_showhero {
     int heroid = 0;
 };
 
 }  // namespace GuideStepType
 
 struct GuideStepRecord {
-    std::variant<GuideStepType::Dialogue, GuideStepType::Shade, GuideStepType::Delay, GuideStepType::Wait,
-                 GuideStepType::SendCmd, GuideStepType::ShowHero>
+    std::variant<GuideStepType::type_dialogue, GuideStepType::type_shade, GuideStepType::type_delay,
+                 GuideStepType::type_wait, GuideStepType::type_sendCmd, GuideStepType::type_showhero>
         type;
     /// Reported to the analytics when the player leaves the step.
     std::string_view event_tokenID{};

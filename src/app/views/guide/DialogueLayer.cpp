@@ -60,7 +60,7 @@ void DialogueLayer::showHero(int heroID) {
 }
 
 void DialogueLayer::setSpeaker(NodePtr speaker) {
-    Node& place = widget("panel_people");
+    Node& place = widget("img_people");
     place.addChild(std::move(speaker)).align(anchor::bottom, place.size().at(anchor::bottom));
 }
 

@@ -20,7 +20,7 @@ constexpr double glowWidth = 14;
 
 }  // namespace
 
-GuideShade::GuideShade(Node& target, const GuideStepType::Shade& look, Listeners listeners)
+GuideShade::GuideShade(Node& target, const GuideStepType::type_shade& look, Listeners listeners)
     : target_(weak(target)),
       hole_(look.hole),
       listeners_(std::move(listeners)),

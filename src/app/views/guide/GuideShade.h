@@ -22,7 +22,7 @@ public:
         std::function<void()> lost;
     };
 
-    GuideShade(Node& target, const GuideStepType::Shade& look, Listeners listeners);
+    GuideShade(Node& target, const GuideStepType::type_shade& look, Listeners listeners);
 
 private:
     void followTarget();
