@@ -43,8 +43,13 @@ void BuildingsLayer::changeState() {
     showActivity();
 }
 
-void BuildingsLayer::setBurning(bool burning) {
-    burning_ = burning;
+void BuildingsLayer::eventFire() {
+    burning_ = true;
+    showActivity();
+}
+
+void BuildingsLayer::eventReset() {
+    burning_ = false;
     showActivity();
 }
 

@@ -24,7 +24,8 @@ public:
 
     /// Follows the record: another level, or the start or end of a job.
     void changeState();
-    void setBurning(bool burning);
+    void eventFire();
+    void eventReset();
     virtual void buildingHighLight();
 
 protected:

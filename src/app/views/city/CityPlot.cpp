@@ -69,7 +69,8 @@ void CityPlot::refresh() {
     setName(building_ ? fmt::format("building_{}", building_->id().ObjectID)
                       : fmt::format("plot_{}", index_));
     button_.setVisible(!building_ && !preview_);
-    if (building_) building_->setBurning(burning_);
+    if (building_ && burning_) building_->eventFire();
+    if (building_ && !burning_) building_->eventReset();
     if (preview_) preview_->showFire(burning_);
 }
 

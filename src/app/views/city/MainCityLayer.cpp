@@ -228,7 +228,7 @@ void MainCityLayer::initPraylayer() {
 void MainCityLayer::btnGroundCheck(CityPlot& plot) {
     if (plot.building()) return tapBuilding(plot);
     plot.flash();
-    afterFlash([this, &plot] { openBuildingList(plot); });
+    afterFlash([this, &plot] { delayBlockCheck(plot); });
 }
 
 void MainCityLayer::tapBuilding(CityPlot& plot) {
@@ -247,7 +247,7 @@ void MainCityLayer::afterFlash(std::function<void()> open) {
     pendingTap_ = after(tapDelay, std::move(open));
 }
 
-void MainCityLayer::openBuildingList(const CityPlot& plot) {
+void MainCityLayer::delayBlockCheck(const CityPlot& plot) {
     if (plot.building()) return;
     WaitingView::starWaitingNoIndicator(tapDelay);
     popToMain();

@@ -51,7 +51,7 @@ private:
     // Taps and tasks.
     void tapBuilding(CityPlot& plot);
     void afterFlash(std::function<void()> open);
-    void openBuildingList(const CityPlot& plot);
+    void delayBlockCheck(const CityPlot& plot);
     void openBuildingLayer(IdPair building);
     void mapMoveToEmptyBlock(bool isInside, int buildID);
     void mapMoveToBuildBlock(IdPair building);
