@@ -42,7 +42,7 @@ void UINavigationController::pushViewController(std::shared_ptr<UIViewController
 
     UIViewController* covered = topViewController();
     screen->navigationController_ = this;
-    stack_.push_back({screen, std::move(options.key)});
+    viewControllers_.push_back({screen, std::move(options.key)});
     if (covered) covered->detach();
 
     // A screen that fails to load must still show, or the player would have no way back.
@@ -66,14 +66,15 @@ void UINavigationController::popViewControllerAnimated() {
 
 void UINavigationController::closeViewController(UIViewController& screen) {
     const auto closing = shared(screen);
-    if (std::erase_if(stack_, [&](const Entry& entry) { return entry.screen == closing; }) == 0) return;
+    if (std::erase_if(viewControllers_, [&](const Entry& entry) { return entry.screen == closing; }) == 0)
+        return;
     showTopScreen();
     dismiss(closing);
     refreshView();
 }
 
 void UINavigationController::popToRootViewControllerAnimated() {
-    const std::vector<Entry> closing = std::exchange(stack_, {});
+    const std::vector<Entry> closing = std::exchange(viewControllers_, {});
     if (!closing.empty()) closing.back().screen->detach();
     for (const Entry& entry : closing)
         dismiss(entry.screen);
@@ -98,22 +99,24 @@ void UINavigationController::showTopScreen() {
 
 void UINavigationController::refreshView() {
     const bool wasOpen = isVisible();
-    setVisible(!stack_.empty());
-    if (wasOpen && stack_.empty()) announceReturnToMain();
+    setVisible(!viewControllers_.empty());
+    if (wasOpen && viewControllers_.empty()) announceReturnToMain();
 }
 
 UIViewController* UINavigationController::topViewController() const {
-    return stack_.empty() ? nullptr : stack_.back().screen.get();
+    return viewControllers_.empty() ? nullptr : viewControllers_.back().screen.get();
 }
 
 UIViewController* UINavigationController::screenBelow(const UIViewController& screen) const {
     const auto found =
-        std::ranges::find(stack_, &screen, [](const Entry& entry) { return entry.screen.get(); });
-    return found == stack_.begin() || found == stack_.end() ? nullptr : std::prev(found)->screen.get();
+        std::ranges::find(viewControllers_, &screen, [](const Entry& entry) { return entry.screen.get(); });
+    return found == viewControllers_.begin() || found == viewControllers_.end()
+               ? nullptr
+               : std::prev(found)->screen.get();
 }
 
 bool UINavigationController::holds(std::string_view key) const {
-    return !key.empty() && std::ranges::find(stack_, key, &Entry::key) != stack_.end();
+    return !key.empty() && std::ranges::find(viewControllers_, key, &Entry::key) != viewControllers_.end();
 }
 
 void UINavigationController::gotoWorldMapPos(Vec2 tilePos) const {
@@ -125,12 +128,12 @@ void UINavigationController::gotoArmyPos(int queueID) const {
 }
 
 void UINavigationController::onExit() {
-    if (!stack_.empty()) announceReturnToMain();
+    if (!viewControllers_.empty()) announceReturnToMain();
 }
 
 void UINavigationController::onCleanup() {
     if (gNavigationController() == this) stage().navigationController.reset();
-    for (const Entry& entry : std::exchange(stack_, {})) {
+    for (const Entry& entry : std::exchange(viewControllers_, {})) {
         entry.screen->navigationController_ = nullptr;
         // The top screen is a child, and is cleaned up as one.
         if (!entry.screen->parent()) entry.screen->cleanup();

@@ -35,7 +35,7 @@ public:
 
     UIViewController* topViewController() const;
     UIViewController* screenBelow(const UIViewController& screen) const;
-    std::size_t depth() const { return stack_.size(); }
+    std::size_t depth() const { return viewControllers_.size(); }
     bool holds(std::string_view key) const;
     TopLayer& navigationBar() const { return navigationBar_; }
 
@@ -61,7 +61,7 @@ private:
     void showTopScreen();
     void refreshView();
 
-    std::vector<Entry> stack_;
+    std::vector<Entry> viewControllers_;
     TopLayer& navigationBar_;
 };
 

@@ -44,8 +44,8 @@ WaitingView& WaitingView::block(const Rect& area, double seconds) {
     blocker.setName("WaitingView");
     blocker.setTouchEnabled(true);
     blocker.area_ = area;
-    blocker.autoStop_.cancel();
-    blocker.autoStop_ = blocker.after(seconds, stopWaiting);
+    blocker.timerKey_.cancel();
+    blocker.timerKey_ = blocker.after(seconds, stopWaiting);
     global().btnStatus = false;
     return blocker;
 }

@@ -29,7 +29,7 @@ private:
     void spinAt(Vec2 screenPoint);
 
     Rect area_;
-    Ticket autoStop_;
+    Ticket timerKey_;
 };
 
 }  // namespace lantern
