@@ -28,24 +28,24 @@ void ResourceGetController::viewDidLoad() {
     refreshFirstpay();
     showResource(itemType_);
 
-    listen(sharedMgr<BagMgr>(), [this](const BagEvent& event) { onBagChanged(event); });
-    listen(sharedMgr<ShopMgr>(), [this](const ShopEvent&) { rows_.update(currentRows()); });
+    listen(sharedMgr<BagMgr>(), [this](const BagEvent& event) { updateItemData(event); });
+    listen(sharedMgr<ShopMgr>(), [this](const ShopEvent&) { rows_.update(addResourceCell()); });
     listen(sharedMgr<RechargeMgr>(), [this](const RechargeEvent&) { refreshFirstpay(); });
     sharedMgr<RechargeMgr>().ReqRechargeList();
 }
 
 void ResourceGetController::showResource(int resourceID) {
     itemType_ = resourceID;
-    rows_.show(currentRows());
+    rows_.show(addResourceCell());
 }
 
-void ResourceGetController::onBagChanged(const BagEvent& event) {
+void ResourceGetController::updateItemData(const BagEvent& event) {
     const bool isListed =
         std::ranges::count(rows_.records(), event.ObjectID, &ResourceItemCell::Data::objID) > 0;
     if (isListed && ownedCount(event.ObjectID) == 0)
-        rows_.show(currentRows());
+        rows_.show(addResourceCell());
     else
-        rows_.update(currentRows());
+        rows_.update(addResourceCell());
 }
 
 void ResourceGetController::refreshFirstpay() {
@@ -65,7 +65,7 @@ void ResourceGetController::refreshFirstpay() {
     sources.refresh();
 }
 
-std::vector<ResourceItemCell::Data> ResourceGetController::currentRows() const {
+std::vector<ResourceItemCell::Data> ResourceGetController::addResourceCell() const {
     const ShopLogic::ResourceSources sources = ShopLogic::GetShopItemsByCateID(itemType_);
     std::vector<ResourceItemCell::Data> rows;
     for (const BagRow& pack : sources.owned)

@@ -21,9 +21,9 @@ public:
 private:
     void viewDidLoad() override;
     void showResource(int resourceID);
-    void onBagChanged(const BagEvent& event);
+    void updateItemData(const BagEvent& event);
     void refreshFirstpay();
-    std::vector<ResourceItemCell::Data> currentRows() const;
+    std::vector<ResourceItemCell::Data> addResourceCell() const;
 
     int itemType_;
     NodePtr offer_;
