@@ -14,7 +14,7 @@ Amount idleTraps() {
     return sharedMgr<BarracksMgr>().GetIdleTroopTotalCount(objectCateID::TRAP_ARMY);
 }
 
-Amount trapsInTheMaking() {
+Amount trainCount() {
     Amount count = 0;
     for (const QueueEntry& job : QueueLogic::GetTimeQueue(QueueType::TrapProQue))
         count += job.count;
@@ -34,7 +34,7 @@ void CityWallController::setTroopCountLab() {
 }
 
 std::optional<Amount> CityWallController::limit() const {
-    return capacity() - idleTraps() - trapsInTheMaking();
+    return capacity() - idleTraps() - trainCount();
 }
 
 Amount CityWallController::capacity() const {

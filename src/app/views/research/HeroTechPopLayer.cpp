@@ -30,8 +30,8 @@ std::string obstacleText(const SkillCheck& check) {
 
 }  // namespace
 
-HeroTechPopLayer::HeroTechPopLayer(IdPair hero, int skillID)
-    : TechPopBase(skillID, "layer_hero_tech_pop.json"), hero_(hero), skillID_(skillID) {
+HeroTechPopLayer::HeroTechPopLayer(IdPair hero, int sid)
+    : TechPopBase(sid, "layer_hero_tech_pop.json"), hero_(hero), sid_(sid) {
     onClick(
         button("btn_study"), [this] { btnStudyCheck(); }, Sound::TimeOver);
     keep(followHero(hero, [this] { refreshView(); }));
@@ -39,12 +39,12 @@ HeroTechPopLayer::HeroTechPopLayer(IdPair hero, int skillID)
 }
 
 void HeroTechPopLayer::refreshView() {
-    const TechEntry skill = TechEntry::ofSkill(hero_, skillID_);
+    const TechEntry skill = TechEntry::ofSkill(hero_, sid_);
     showLevel(skill);
     showEffects(skill);
 
     const HeroItem* hero = sharedMgr<HeroMgr>().GetHeroItemByID(hero_);
-    const SkillCheck check = hero ? HeroLogic::IsCanUpgradeHeroSkill(*hero, skillID_) : SkillCheck{};
+    const SkillCheck check = hero ? HeroLogic::IsCanUpgradeHeroSkill(*hero, sid_) : SkillCheck{};
     button("btn_study").setButtonEnabled(check.ok);
     label("lab_cond").setText(obstacleText(check));
     label("lab_cond").setVisible(!check.ok && !skill.isAtTop());
@@ -53,9 +53,9 @@ void HeroTechPopLayer::refreshView() {
 
 void HeroTechPopLayer::showEffects(const TechEntry& skill) {
     const auto& table = lookup<HeroLT>();
-    const std::optional<double> next = bonusOf(table.GetHeroSkill(skillID_, skill.lv + 1));
+    const std::optional<double> next = bonusOf(table.GetHeroSkill(sid_, skill.lv + 1));
     const bool hasEffect = next || skill.isAtTop();
-    const double current = hasEffect ? bonusOf(table.GetHeroSkill(skillID_, skill.lv)).value_or(0) : 0;
+    const double current = hasEffect ? bonusOf(table.GetHeroSkill(sid_, skill.lv)).value_or(0) : 0;
 
     label("lab_curr_buff").setText(i18n("tech_hero_curr", {{"value", current}}));
     label("lab_next_buff").setText(i18n("tech_hero_next", {{"value", next.value_or(0)}}));
@@ -74,7 +74,7 @@ void HeroTechPopLayer::addGuide() {
 
 void HeroTechPopLayer::btnStudyCheck() {
     WaitingView::startWaiting(button("btn_study"));
-    sharedMgr<HeroMgr>().UpgradeSkill(hero_, skillID_);
+    sharedMgr<HeroMgr>().UpgradeSkill(hero_, sid_);
 }
 
 }  // namespace lantern

@@ -9,7 +9,7 @@ namespace lantern {
 /// and follows the hero, so that point after point can be spent.
 class HeroTechPopLayer : public TechPopBase {
 public:
-    HeroTechPopLayer(IdPair hero, int skillID);
+    HeroTechPopLayer(IdPair hero, int sid);
 
 private:
     void refreshView();
@@ -18,7 +18,7 @@ private:
     void btnStudyCheck();
 
     IdPair hero_;
-    int skillID_;
+    int sid_;
 };
 
 }  // namespace lantern
