@@ -22,7 +22,7 @@ NodePtr popTodoLayer(const ToDoPopRoute&) {
     return cate ? make<ToDoDialogue>(*cate) : nullptr;
 }
 
-NodePtr DailyRevengepopTodoLayer(const RevengePopRoute& route) {
+NodePtr RevengepopTodoLayer(const RevengePopRoute& route) {
     if (!mayRemind() || !sharedMgr<ToDoMgr>().tipTag) return nullptr;
     if (!route.overScreens && gNavigationController()->depth() > 0) return nullptr;
     return make<ToDoDialogue>(route.cate);
@@ -34,7 +34,7 @@ void addTodoRoutes(ScreenRegistry& registry) {
     registry.add<ToDoRoute, ToDoController>();
     registry.add<ToDoButtonRoute, WidgetToDo>();
     registry.add<ToDoPopRoute>(popTodoLayer);
-    registry.add<RevengePopRoute>(DailyRevengepopTodoLayer);
+    registry.add<RevengePopRoute>(RevengepopTodoLayer);
 }
 
 }  // namespace lantern

@@ -87,7 +87,7 @@ ToDoMgr::ToDoMgr() {
 
 void ToDoMgr::refreshStatus(todoCate cate) {
     const bool isDue = reminderOf(cate).isDue();
-    const bool hasChanged = isDue ? due_.insert(cate).second : due_.erase(cate) > 0;
+    const bool hasChanged = isDue ? todo_status_list_.insert(cate).second : todo_status_list_.erase(cate) > 0;
     if (hasChanged) gViewEvent().dispatch(ViewEventEnum::event_todo_status_change{cate, isDue});
 }
 
@@ -98,7 +98,7 @@ void ToDoMgr::refreshStatus() {
 
 const std::vector<todoCate>& ToDoMgr::refreshToDoList() {
     refreshStatus();
-    canDo_.assign(due_.begin(), due_.end());
+    canDo_.assign(todo_status_list_.begin(), todo_status_list_.end());
     return canDo_;
 }
 

@@ -17,11 +17,11 @@ class ToDoMgr : public Manager {
 public:
     ToDoMgr();
     /// `tipTag` and `tipTime` stay.
-    void Refresh() override { due_.clear(); }
+    void Refresh() override { todo_status_list_.clear(); }
 
-    bool getToDoStatus(todoCate cate) const { return due_.contains(cate); }
+    bool getToDoStatus(todoCate cate) const { return todo_status_list_.contains(cate); }
     /// Whether there is anything at all to do.
-    bool getToDoStatus() const { return !due_.empty(); }
+    bool getToDoStatus() const { return !todo_status_list_.empty(); }
     void refreshStatus(todoCate cate);
     void refreshStatus();
 
@@ -40,7 +40,8 @@ public:
     int tipTime = 1;
 
 private:
-    std::set<todoCate> due_;
+    /// The categories whose last computed status is true.
+    std::set<todoCate> todo_status_list_;
     std::vector<todoCate> canDo_;
 };
 

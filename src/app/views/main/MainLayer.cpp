@@ -105,13 +105,14 @@ void MainLayer::addLimitChallenge() {
     limitChallengeChatTip_ = place(makeWidget(LimitedChallengeChatTipRoute{}), speechBubble);
     limitChallengeButton_ =
         place(makeWidget(LimitedChallengeButtonRoute{}), overHeader, challengeButtonPlace);
-    showLimitChallenge(false);
+    setLimitChallengeButtonVisible(false);
 
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_list_receive&) {
-        showLimitChallenge(hasLimitChallenge() && layerBottom_->viewType() == MainCityViewType::kViewCity);
+        setLimitChallengeButtonVisible(hasLimitChallenge() &&
+                                       layerBottom_->viewType() == MainCityViewType::kViewCity);
     });
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_reward_receive&) {
-        if (!hasLimitChallenge()) showLimitChallenge(false);
+        if (!hasLimitChallenge()) setLimitChallengeButtonVisible(false);
     });
 }
 
@@ -219,7 +220,7 @@ void MainLayer::setCityButtonsVisible(bool visible) {
     gViewEvent().dispatch(ViewEventEnum::event_main_view_change{});
 }
 
-void MainLayer::showLimitChallenge(bool shown) {
+void MainLayer::setLimitChallengeButtonVisible(bool shown) {
     setShown(limitChallengeButton_, shown);
     setShown(limitChallengeChatTip_, shown);
 }

@@ -61,7 +61,7 @@ private:
     void removeWorldMap();
     void slideBars(double bottomY);
     void setCityButtonsVisible(bool visible);
-    void showLimitChallenge(bool shown);
+    void setLimitChallengeButtonVisible(bool shown);
     /// Adds the widget, if there is one. Without a position it stays where it has put itself.
     Node* place(const NodePtr& widget, int order, std::optional<Vec2> position = {});
 
