@@ -33,11 +33,11 @@ public:
     }
 
 private:
-    void use() override {
+    void btnUseCheck() override {
         startBuff([itemID = itemID_] { sharedMgr<BagMgr>().UseGood(itemID); });
     }
 
-    void buy() override {
+    void btnBuyCheck() override {
         startBuff([shopID = shopID_] {
             sharedMgr<ShopMgr>().BuyInShop(objectCateID::BUFF_SHOP_ITEM, shopID, 1, true);
         });

@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    void buy() override {
+    void btnBuyCheck() override {
         askHowManyToBuy(good_.objID, *good_.price, [good = good_](int count) {
             sharedMgr<ShopMgr>().BuyInShop(good.managerID, good.objID, count);
         });

@@ -25,8 +25,8 @@ public:
     void setData(const GemItemInfo& info);
 
 private:
-    void use() override { removeGem(std::nullopt); }
-    void buy() override { removeGem(info_.shopID); }
+    void btnUseCheck() override { removeGem(std::nullopt); }
+    void btnBuyCheck() override { removeGem(info_.shopID); }
     void showTool();
     void removeGem(std::optional<int> boughtFrom) const;
 

@@ -35,8 +35,8 @@ int itemBehind(int objectID) {
 
 ItemRow::ItemRow()
     : LayoutView("shang_dian_huadong.json"), plainSize_(size()), usePlace_(button("btn_use").position()) {
-    onClick(button("btn_use"), [this] { use(); });
-    onClick(button("btn_buy"), [this] { buy(); });
+    onClick(button("btn_use"), [this] { btnUseCheck(); });
+    onClick(button("btn_buy"), [this] { btnBuyCheck(); });
 }
 
 void ItemRow::showObject(int objectID) {

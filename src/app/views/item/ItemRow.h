@@ -23,9 +23,9 @@ protected:
     ItemRow();
 
     /// The green button.
-    virtual void use() {}
+    virtual void btnUseCheck() {}
     /// The gold button.
-    virtual void buy() {}
+    virtual void btnBuyCheck() {}
 
     /// For an item, or for a shop's good.
     void showObject(int objectID);

@@ -49,13 +49,13 @@ void ItemsCell::showBagItem() {
     if (itemID_ == SpecialItem::SENIOR_PORTIAL) useButton.setButtonLabelString(i18n("items_lab_info"));
 }
 
-void ItemsCell::buy() {
+void ItemsCell::btnBuyCheck() {
     askHowManyToBuy(data_.objID, *data_.price, [shopID = data_.objID](int count) {
         sharedMgr<ShopMgr>().BuyInShop(SHOP_ITEM, shopID, count);
     });
 }
 
-void ItemsCell::use() {
+void ItemsCell::btnUseCheck() {
     if (const std::optional<int> buff = replacedBuff())
         askToReplaceBuff(*buff, itemID_, [itemID = itemID_] { sharedMgr<BagMgr>().UseGood(itemID); });
     else if (!useSpecialItem())

@@ -25,8 +25,8 @@ private:
     void showGood();
     void showBagItem();
 
-    void buy() override;
-    void use() override;
+    void btnBuyCheck() override;
+    void btnUseCheck() override;
     std::optional<int> replacedBuff() const;
     /// False for an item that has no way of its own.
     bool useSpecialItem() const;

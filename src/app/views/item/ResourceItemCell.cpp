@@ -44,14 +44,14 @@ void ResourceItemCell::setData(const Data& data) {
         offerUse();
 }
 
-void ResourceItemCell::use() {
+void ResourceItemCell::btnUseCheck() {
     if (data_.heroid)
         useOnHero(*data_.heroid);
     else if (!data_.price || ShopLogic::CheckUseCond(lookup<ObjectLT>().GetCond(itemID_)).usable)
         useFromBag(itemID_);
 }
 
-void ResourceItemCell::buy() {
+void ResourceItemCell::btnBuyCheck() {
     if (data_.heroid) return buyForHero(*data_.heroid);
     askHowManyToBuy(data_.objID, *data_.price, [good = data_](int count) {
         sharedMgr<ShopMgr>().BuyInShop(good.managerID, good.objID, count, true);

@@ -23,8 +23,8 @@ public:
     void setData(const Data& data);
 
 private:
-    void use() override;
-    void buy() override;
+    void btnUseCheck() override;
+    void btnBuyCheck() override;
     void useOnHero(IdPair hero) const;
     void buyForHero(IdPair hero) const;
 

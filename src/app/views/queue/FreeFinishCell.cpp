@@ -32,7 +32,7 @@ void FreeFinishCell::refreshView() {
     finishButton_->setButtonLabelString(isLocked ? "" : i18n("btn_title_free"));
 }
 
-void FreeFinishCell::use() {
+void FreeFinishCell::btnUseCheck() {
     finishForFree(building_, *finishButton_);
 }
 

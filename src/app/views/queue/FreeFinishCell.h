@@ -14,7 +14,7 @@ public:
     void setTimeInfo(TimeInfo timeInfo);
 
 private:
-    void use() override;
+    void btnUseCheck() override;
     void refreshView();
 
     IdPair building_;

@@ -65,7 +65,7 @@ Amount UseItemCell::price() const {
     return good ? valueOf(good->Cond, objectCateID::GOLD) : 0;
 }
 
-void UseItemCell::use() {
+void UseItemCell::btnUseCheck() {
     const auto job = QueueLogic::GetTimeQueue(queueType_, timeID_);
     if (!job) return;
     if (queueType_ == QueueType::MarchQue) return speedUpMarch(*job, {.itemID = itemID_, .shopID = {}});
@@ -78,7 +78,7 @@ void UseItemCell::use() {
     askHowManyToUse(itemID_, most, spend);
 }
 
-void UseItemCell::buy() {
+void UseItemCell::btnBuyCheck() {
     const auto job = QueueLogic::GetTimeQueue(queueType_, timeID_);
     if (!job || price() <= 0) return;
     if (queueType_ == QueueType::MarchQue) return speedUpMarch(*job, {.itemID = {}, .shopID = shopID_});

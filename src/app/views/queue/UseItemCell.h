@@ -20,8 +20,8 @@ public:
     void setData(const SpeedUpOffer& offer);
 
 private:
-    void use() override;
-    void buy() override;
+    void btnUseCheck() override;
+    void btnBuyCheck() override;
     Amount owned() const;
     Amount price() const;
 
