@@ -56,13 +56,13 @@ void ItemsCell::btnBuyCheck() {
 }
 
 void ItemsCell::btnUseCheck() {
-    if (const std::optional<int> buff = replacedBuff())
+    if (const std::optional<int> buff = checkBuffCover())
         askToReplaceBuff(*buff, itemID_, [itemID = itemID_] { sharedMgr<BagMgr>().UseGood(itemID); });
     else if (!useSpecialItem())
         useByConditions();
 }
 
-std::optional<int> ItemsCell::replacedBuff() const {
+std::optional<int> ItemsCell::checkBuffCover() const {
     if (!data_.asksBeforeReplacing) return std::nullopt;
     for (const Yield& effect : lookup<ObjectLT>().GetResult(itemID_).value_or(Yields{}))
         if (isBuffCover(effect.key)) return effect.key;

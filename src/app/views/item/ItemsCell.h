@@ -27,7 +27,7 @@ private:
 
     void btnBuyCheck() override;
     void btnUseCheck() override;
-    std::optional<int> replacedBuff() const;
+    std::optional<int> checkBuffCover() const;
     /// False for an item that has no way of its own.
     bool useSpecialItem() const;
     void useByConditions() const;
