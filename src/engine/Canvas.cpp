@@ -78,7 +78,10 @@ bool isSoftware(SDL_Renderer& renderer) {
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area)
-    : renderer_(renderer), screenDensity_(area.width / screenSize.width), software_(isSoftware(renderer)) {
+    : renderer_(renderer),
+      screenDensity_(area.width / screenSize.width),
+      screenPixels_(area.width * area.height),
+      software_(isSoftware(renderer)) {
     state_.toPixels = Transform::placing({area.x, area.top()}, {screenDensity_, -screenDensity_});
     setClip(area);
 }
@@ -148,13 +151,7 @@ void Canvas::copy(Texture& texture, Rect source, Rect box) {
 
     source = snapped(source);
     if (source.empty()) return;
-    if (const int halvings = halvingsFor(source.size(), state_.toPixels.apply(box).size()); halvings > 0) {
-        if (SDL_Texture* reduced = texture.reduced(renderer_, source, halvings)) {
-            pixels = reduced;
-            source = {0, 0, int(source.width) >> halvings, int(source.height) >> halvings};
-        }
-        setClip(clip_);
-    }
+    pixels = scaledAhead(texture, *pixels, source, box);
 
     // The software renderer scales and turns a whole picture before it clips.
     if (software_) {
@@ -173,6 +170,34 @@ void Canvas::copy(Texture& texture, Rect source, Rect box) {
         copyUpright(*pixels, source, box);
     else
         copyTurned(*pixels, source, box);
+}
+
+SDL_Texture* Canvas::scaledAhead(Texture& texture, SDL_Texture& uploaded, Rect& source, const Rect& box) {
+    if (software_ && !state_.toPixels.isUpright())
+        if (SDL_Texture* resized = resizedToTurn(texture, source, box)) return resized;
+
+    const int halvings = halvingsFor(source.size(), state_.toPixels.apply(box).size());
+    if (halvings == 0) return &uploaded;
+    SDL_Texture* reduced = texture.reduced(renderer_, source, halvings);
+    setClip(clip_);
+    if (!reduced) return &uploaded;
+    source = {0, 0, int(source.width) >> halvings, int(source.height) >> halvings};
+    return reduced;
+}
+
+SDL_Texture* Canvas::resizedToTurn(Texture& texture, Rect& source, const Rect& box) {
+    const Transform& toPixels = state_.toPixels;
+    const Size turned(std::round(box.width * toPixels.xAxis.length()),
+                      std::round(box.height * toPixels.yAxis.length()));
+    // A small picture turns cheaply, and often changes its size as it turns; one larger than the screen would
+    // take too much memory.
+    const double pixels = turned.width * turned.height;
+    if (pixels < screenPixels_ / 16 || pixels > screenPixels_) return nullptr;
+
+    SDL_Texture* resized = texture.resized(renderer_, source, turned);
+    setClip(clip_);
+    if (resized) source = Rect(turned);
+    return resized;
 }
 
 void Canvas::copyUpright(SDL_Texture& texture, const Rect& source, const Rect& box) {

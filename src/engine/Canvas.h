@@ -71,6 +71,11 @@ private:
     void clipToPixels(const Rect& pixels, const std::function<void()>& drawContent);
     void setClip(const Rect& pixels);
     void copy(Texture& texture, Rect source, Rect box);
+    /// The texture to draw `source` from at the size of `box`, made ahead where the renderer's own scaling
+    /// would blur or cost too much, and the part of it to draw.
+    SDL_Texture* scaledAhead(Texture& texture, SDL_Texture& uploaded, Rect& source, const Rect& box);
+    /// The software renderer turns a picture four times as fast when it need not filter it.
+    SDL_Texture* resizedToTurn(Texture& texture, Rect& source, const Rect& box);
     void copyUpright(SDL_Texture& texture, const Rect& source, const Rect& box);
     void copyTurned(SDL_Texture& texture, const Rect& source, const Rect& box);
     void eraseAroundCircle(Size square);
@@ -80,6 +85,7 @@ private:
     State state_;
     Rect clip_;  ///< In whole pixels.
     double screenDensity_;
+    double screenPixels_;
     bool software_;
 };
 

@@ -17,6 +17,23 @@ namespace {
 constexpr auto pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int bytesPerPixel = 4;
 
+/// A part of `from`, smoothed to `pixels` on a texture of its own; the whole of it without a part.
+SdlPtr<SDL_Texture> copyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_Rect* part, Size pixels) {
+    SdlPtr<SDL_Texture> copy(SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                               int(pixels.width), int(pixels.height)));
+    if (!copy) return nullptr;
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, copy.get());
+    SDL_SetTextureColorMod(&from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(&from, 255);
+    SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer, &from, part, nullptr);
+    SDL_SetRenderTarget(&renderer, outerTarget);
+    return copy;
+}
+
 }  // namespace
 
 SdlPtr<SDL_Surface> makeSurface(Size pixels) {
@@ -98,24 +115,29 @@ SDL_Texture* Texture::reduced(SDL_Renderer& renderer, const Rect& part, int halv
 
     SDL_Texture* larger = halvings > 1 ? reduced(renderer, part, halvings - 1) : uploaded_.get();
     if (!larger) return nullptr;
-    SDL_Texture* half = SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET,
-                                          source.w >> halvings, source.h >> halvings);
-    if (!half) return nullptr;
-    entry->second.reset(half);
-    SDL_SetTextureScaleMode(half, SDL_ScaleModeLinear);
+    entry->second = copyOf(renderer, *larger, halvings > 1 ? nullptr : &source,
+                           {source.w >> halvings, source.h >> halvings});
+    return entry->second.get();
+}
 
-    SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer);
-    SDL_SetRenderTarget(&renderer, half);
-    SDL_SetTextureColorMod(larger, 255, 255, 255);
-    SDL_SetTextureAlphaMod(larger, 255);
-    SDL_SetTextureBlendMode(larger, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(&renderer, larger, halvings > 1 ? nullptr : &source, nullptr);
-    SDL_SetRenderTarget(&renderer, outerTarget);
-    return half;
+SDL_Texture* Texture::resized(SDL_Renderer& renderer, const Rect& part, Size pixels) {
+    const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
+    SdlPtr<SDL_Texture>& entry = resized_[{source.x, source.y, source.w, source.h}];
+    int width = 0;
+    int height = 0;
+    if (entry) SDL_QueryTexture(entry.get(), nullptr, nullptr, &width, &height);
+    if (entry && width == int(pixels.width) && height == int(pixels.height)) return entry.get();
+
+    entry.reset();
+    if (!uploaded_) return nullptr;
+    entry = copyOf(renderer, *uploaded_, &source, pixels);
+    if (entry) SDL_SetTextureScaleMode(entry.get(), SDL_ScaleModeNearest);
+    return entry.get();
 }
 
 void Texture::freePixels() {
     reduced_.clear();
+    resized_.clear();
     decoding_ = {};
     pixels_.reset();
     uploaded_.reset();

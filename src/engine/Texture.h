@@ -37,6 +37,10 @@ public:
     /// pixels, so a picture that is drawn much smaller than it is needs this to stay smooth. Null if it
     /// cannot be made. Making one resets the renderer's clip.
     SDL_Texture* reduced(SDL_Renderer& renderer, const Rect& part, int halvings);
+    /// A part of the uploaded texture smoothed once to exactly `pixels`, to be turned without filtering: the
+    /// software renderer turns a picture four times as fast when it does not filter. Each part keeps only its
+    /// latest size. Null if it cannot be made. Making one resets the renderer's clip.
+    SDL_Texture* resized(SDL_Renderer& renderer, const Rect& part, Size pixels);
 
     void decode();
     void decodeInBackground(Worker& worker);
@@ -60,6 +64,7 @@ private:
     SdlPtr<SDL_Surface> pixels_;
     SdlPtr<SDL_Texture> uploaded_;
     std::map<std::array<int, 5>, SdlPtr<SDL_Texture>> reduced_;  ///< By the part and the halvings.
+    std::map<std::array<int, 4>, SdlPtr<SDL_Texture>> resized_;  ///< By the part.
     Size size_;
     bool opaque_ = false;
     bool broken_ = false;

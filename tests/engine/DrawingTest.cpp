@@ -86,6 +86,20 @@ TEST_F(Drawing, SpritesFlipTurnCropAndTint) {
     expectQuarters({colors::black, colors::black, red, red});
 }
 
+TEST_F(Drawing, ATurnedPictureIsSmoothAtEverySize) {
+    auto& sprite = place<Sprite>("quarters.png");
+    sprite.setRotation(90);
+    for (const double scale : {8.0, 6.0}) {
+        sprite.setScale(scale);
+        engine_.draw();
+        // Red lies above green on the right, and their edge runs through the middle.
+        const Color edge = colorAt(100 + int(10 * scale), 100);
+        EXPECT_GT(edge.r, 60) << scale;
+        EXPECT_GT(edge.g, 60) << scale;
+        EXPECT_THAT(colorAt(100 + int(10 * scale), 100 + int(10 * scale)), LooksLike(red)) << scale;
+    }
+}
+
 TEST_F(Drawing, APictureDrawnVerySmallBlendsAllItsPixelsAndStaysClipped) {
     OffscreenDisplay stripes({64, 64});
     stripes.clear();
