@@ -1,6 +1,7 @@
 #include "engine/PictureCache.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -46,6 +47,7 @@ struct PictureCache::Index {
     struct Sheet {
         std::string file;
         bool opaque = false;
+        bool loose = false;  ///< A file that the index does not know.
         bool located = false;
         bool requested = false;
         std::shared_ptr<Texture> texture;
@@ -99,10 +101,22 @@ struct PictureCache::Index {
         return sheet.texture;
     }
 
+    /// Back to what the file says, for search paths that may have changed since.
+    void forgetFiles() {
+        std::erase_if(pictures, [](const auto& entry) { return entry.second.sheet->loose; });
+        std::erase_if(sheets, [](const auto& entry) { return entry.second.loose; });
+        for (auto& [name, sheet] : sheets)
+            sheet = {sheet.file, sheet.opaque};
+        reported.clear();
+    }
+
     void reportMissing(std::string_view kind, std::string_view name) {
         if (reported.emplace(name).second) logProblem("missing {} {}", kind, name);
     }
 
+    std::optional<std::string> source;  ///< The file that this was read from, and in which language.
+    std::string language;
+    bool stale = false;  ///< Until it has been compared with the file again.
     ByName<Sheet> sheets;
     ByName<Picture> pictures;
     std::set<std::string> reported;
@@ -119,19 +133,29 @@ PictureCache::PictureCache(Runtime& runtime, bool decodesAhead)
 PictureCache::~PictureCache() = default;
 
 PictureCache::Index& PictureCache::index() {
-    if (index_) return *index_;
+    if (index_ && !index_->stale) return *index_;
+    // Reading the index takes as long as drawing a frame, and each stage asks for it again.
+    std::optional<std::string> source = runtime_.files.read(std::string(indexFile));
+    if (index_ && index_->source == source && index_->language == language_) {
+        index_->forgetFiles();
+        index_->stale = false;
+        return *index_;
+    }
     index_ = std::make_unique<Index>();
     try {
-        index_->read(Json::parse(readOrThrow(runtime_.files, std::string(indexFile))), language_);
+        if (!source) throw std::runtime_error("the file is missing");
+        index_->read(Json::parse(*source), language_);
     } catch (const std::exception& error) {
         logProblem("cannot read {}: {}", indexFile, error.what());
     }
+    index_->source = std::move(source);
+    index_->language = language_;
     return *index_;
 }
 
 void PictureCache::setLanguage(std::string language) {
     language_ = std::move(language);
-    index_.reset();
+    if (index_) index_->stale = true;
     fonts_.clear();
     armatures_.clear();
     particles_.clear();
@@ -153,7 +177,7 @@ SpriteFrame PictureCache::loosePicture(std::string_view file) {
         index_->reportMissing("picture", file);
         return {};
     }
-    Index::Sheet& sheet = index_->sheets[std::string(file)] = {std::string(file)};
+    Index::Sheet& sheet = index_->sheets[std::string(file)] = {.file = std::string(file), .loose = true};
     const auto texture = index_->textureOf(sheet, runtime_.files);
     const Size size = texture ? texture->size() : Size();
     index_->pictures[std::string(file)] = {&sheet, {nullptr, Rect(size), size}};

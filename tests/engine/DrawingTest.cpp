@@ -201,6 +201,27 @@ TEST_F(Drawing, FramesAdvanceAndCaptionsFollowTheLanguage) {
     EXPECT_EQ(pictures_.picture("#dot01.png").source.y, 40);
 }
 
+TEST_F(Drawing, ANewStageFindsThePicturesOfAnUpdate) {
+    auto& sprite = place<Sprite>("quarters.png");
+    expectQuarters({red, green, blue, colors::white});
+    sprite.removeSelf();
+
+    OffscreenDisplay update({80, 80});
+    Canvas(update.renderer(), {1, 1}, Rect(update.frameSize())).fillRect({0, 0, 1, 1}, blue);
+    std::filesystem::create_directory(content_.path() / "update");
+    ASSERT_TRUE(update.savePng(content_.path() / "update" / "kit.sheet.png"));
+    runtime_.files.addSearchPath(content_.path() / "update", true);
+    pictures_.setLanguage("zh");
+    place<Sprite>("quarters.png");
+    expectQuarters({blue, blue, blue, blue});
+
+    write("update/pictures.json", R"({"sheets": {"kit": {"file": "kit.sheet.png"}},
+        "pictures": {"quarters.png": {"sheet": "kit", "rect": [0, 0, 40, 40], "size": [10, 10]}}})");
+    pictures_.setLanguage("zh");
+    EXPECT_EQ(pictures_.picture("quarters.png").size, Size(10, 10));
+    EXPECT_FALSE(pictures_.hasPicture("dot01.png"));
+}
+
 TEST_F(Drawing, AnArmatureBlendsItsKeysHoldsAndResumes) {
     write("animations/walker.json", R"({"size": [0, 0],
         "parts": [{"name": "body", "picture": "dot01.png", "anchor": [0.5, 0.5], "x": -10, "y": -10}],
