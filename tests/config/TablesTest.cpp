@@ -67,6 +67,10 @@ TEST(TableReading, NamesTheFileRowAndColumnOfAFault) {
     EXPECT_THAT(
         [] { sampleRows("Id,Name\n1,\n"); },
         ThrowsMessage<TableError>(StrEq("L_Sample.csv, row 2, column Result: the table has no such column")));
+    // Garbage with no line break is a heading without rows, and would otherwise pass as an empty table.
+    EXPECT_THAT([] { sampleRows("\x89PNG\x1a\xff"); },
+                ThrowsMessage<TableError>(
+                    StrEq("L_Sample.csv, row 1, column Id: the heading names none of the columns")));
 }
 
 TEST_F(ShippedTables, LoadInEveryLanguageAndABrokenUpdateStopsTheStart) {

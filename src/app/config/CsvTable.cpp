@@ -40,6 +40,10 @@ void CsvTable::fail(std::size_t row, std::string_view column, std::string_view r
     throw TableError(fmt::format("{}, row {}, column {}: {}", file_, row + 2, column, reason));
 }
 
+void CsvTable::failHeading(std::string_view column, std::string_view reason) const {
+    throw TableError(fmt::format("{}, row 1, column {}: {}", file_, column, reason));
+}
+
 void CsvTable::readLine(std::string_view& text) {
     auto& line = lines_.emplace_back();
     const auto& heading = lines_.front();

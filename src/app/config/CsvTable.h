@@ -26,6 +26,8 @@ public:
     std::string_view cell(std::size_t row, std::size_t column) const { return lines_[row + 1][column]; }
 
     [[noreturn]] void fail(std::size_t row, std::string_view column, std::string_view reason) const;
+    /// The same for the heading, which is row 1.
+    [[noreturn]] void failHeading(std::string_view column, std::string_view reason) const;
 
 private:
     void readLine(std::string_view& text);
