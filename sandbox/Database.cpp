@@ -15,36 +15,62 @@ constexpr int FirstPlayerID = 1'000'001;
 
 }  // namespace
 
-/// One statement with its values bound. Bound texts must outlive it.
+/// One statement with its values bound, prepared once for the file and reset when done. Bound texts must
+/// outlive it.
 class Database::Query {
 public:
     template <class... Values>
-    Query(const Database& database, const char* sql, const Values&... values) : database_(database) {
-        sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v2(database.connection_.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) fail();
-        statement_.reset(prepared);
+    Query(const Database& database, const char* sql, const Values&... values)
+        : database_(database), statement_(database.statements_[sql]) {
+        if (statement_.inUse) {
+            // The same text, asked again while its rows are still read: a statement of its own.
+            owned_ = prepare(sql);
+            prepared_ = owned_.get();
+        } else {
+            if (!statement_.prepared) statement_.prepared = prepare(sql).release();
+            statement_.inUse = true;
+            prepared_ = statement_.prepared;
+        }
         (bind(values), ...);
     }
 
+    ~Query() {
+        if (owned_) return;
+        sqlite3_reset(prepared_);
+        sqlite3_clear_bindings(prepared_);
+        statement_.inUse = false;
+    }
+
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
     /// True if there is a row to read.
     bool step() {
-        const int result = sqlite3_step(statement_.get());
+        const int result = sqlite3_step(prepared_);
         if (result != SQLITE_ROW && result != SQLITE_DONE) fail();
         return result == SQLITE_ROW;
     }
 
-    int number() const { return sqlite3_column_int(statement_.get(), 0); }
+    int number(int column = 0) const { return sqlite3_column_int(prepared_, column); }
+    std::int64_t integer(int column = 0) const { return sqlite3_column_int64(prepared_, column); }
 
     std::string bytes(int column = 0) const {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
-        return data ? std::string(data, sqlite3_column_bytes(statement_.get(), column)) : "";
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(prepared_, column));
+        return data ? std::string(data, sqlite3_column_bytes(prepared_, column)) : "";
     }
 
 private:
-    void bind(int value) { sqlite3_bind_int(statement_.get(), ++bound_, value); }
+    Owned<sqlite3_stmt, sqlite3_finalize> prepare(const char* sql) const {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(database_.connection_.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) fail();
+        return Owned<sqlite3_stmt, sqlite3_finalize>(prepared);
+    }
+
+    void bind(int value) { sqlite3_bind_int(prepared_, ++bound_, value); }
+    void bind(std::int64_t value) { sqlite3_bind_int64(prepared_, ++bound_, value); }
 
     void bind(const std::string& value) {
-        sqlite3_bind_blob64(statement_.get(), ++bound_, value.data(), value.size(), SQLITE_STATIC);
+        sqlite3_bind_blob64(prepared_, ++bound_, value.data(), value.size(), SQLITE_STATIC);
     }
 
     [[noreturn]] void fail() const {
@@ -54,7 +80,9 @@ private:
     }
 
     const Database& database_;
-    Owned<sqlite3_stmt, sqlite3_finalize> statement_;
+    Statement& statement_;
+    Owned<sqlite3_stmt, sqlite3_finalize> owned_;
+    sqlite3_stmt* prepared_ = nullptr;
     int bound_ = 0;
 };
 
@@ -80,12 +108,29 @@ Database::Database(Path file) : file_(std::move(file)) {
 
     Query(*this, "PRAGMA journal_mode = WAL").step();
     Query(*this, "PRAGMA synchronous = NORMAL").step();
-    Query(*this, "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name BLOB UNIQUE NOT NULL)")
-        .step();
-    Query(*this, "CREATE TABLE IF NOT EXISTS records (player, kind, bytes, PRIMARY KEY (player, kind))")
-        .step();
+    createTables();
     checkRecords();
+    checkRows();
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+Database::~Database() {
+    for (auto& [sql, statement] : statements_)
+        sqlite3_finalize(statement.prepared);
+}
+
+void Database::createTables() {
+    for (const char* sql : {
+             "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name BLOB UNIQUE NOT NULL)",
+             "CREATE TABLE IF NOT EXISTS records (player, kind, bytes, PRIMARY KEY (player, kind))",
+             "CREATE TABLE IF NOT EXISTS shared (kind, id, owner, place, bytes, PRIMARY KEY (kind, id))",
+             "CREATE INDEX IF NOT EXISTS shared_by_owner ON shared (kind, owner)",
+             "CREATE INDEX IF NOT EXISTS shared_by_place ON shared (kind, place)",
+             "CREATE TABLE IF NOT EXISTS counters (kind PRIMARY KEY, last)",
+             "CREATE TABLE IF NOT EXISTS timeline (sequence INTEGER PRIMARY KEY, at, kind, bytes)",
+             "CREATE INDEX IF NOT EXISTS timeline_by_time ON timeline (at, sequence)",
+         })
+        Query(*this, sql).step();
 }
 
 /// SQLite vouches for its pages, not for what is written on them.
@@ -94,6 +139,18 @@ void Database::checkRecords() const {
     for (Query query(*this, "SELECT kind, bytes FROM records"); query.step();) {
         const Descriptor* kind = DescriptorPool::generated_pool()->FindMessageTypeByName(query.bytes(0));
         if (!kind) continue;
+        const std::unique_ptr<Message> record(MessageFactory::generated_factory()->GetPrototype(kind)->New());
+        if (!record->ParseFromString(query.bytes(1)))
+            fail(fmt::format("a record of {} is damaged", kind->name()));
+    }
+}
+
+void Database::checkRows() const {
+    using namespace google::protobuf;
+    for (Query query(*this, "SELECT kind, bytes FROM shared UNION ALL SELECT kind, bytes FROM timeline");
+         query.step();) {
+        const Descriptor* kind = DescriptorPool::generated_pool()->FindMessageTypeByName(query.bytes(0));
+        if (!kind) fail(fmt::format("it holds a record of an unknown kind, {}", query.bytes(0)));
         const std::unique_ptr<Message> record(MessageFactory::generated_factory()->GetPrototype(kind)->New());
         if (!record->ParseFromString(query.bytes(1)))
             fail(fmt::format("a record of {} is damaged", kind->name()));
@@ -132,6 +189,84 @@ std::string Database::load(int playerID, const std::string& kind) const {
 void Database::store(int playerID, const std::string& kind, const std::string& bytes) {
     begin();
     Query(*this, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)", playerID, kind, bytes).step();
+}
+
+std::optional<Database::Row> Database::findRow(const std::string& kind, std::int64_t id) const {
+    const std::vector<Row> found = rows(
+        "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND id BETWEEN ? AND ?", kind, id, id);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+std::vector<Database::Row> Database::rowsOwnedBy(const std::string& kind, std::int64_t owner) const {
+    return rows(
+        "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner BETWEEN ? AND ? ORDER BY id",
+        kind, owner, owner);
+}
+
+std::vector<Database::Row> Database::rowsAt(const std::string& kind, std::int64_t place) const {
+    return rows(
+        "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND place BETWEEN ? AND ? ORDER BY id",
+        kind, place, place);
+}
+
+std::vector<Database::Row> Database::rowsBetween(const std::string& kind, std::int64_t first,
+                                                 std::int64_t last) const {
+    return rows(
+        "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND id BETWEEN ? AND ? ORDER BY id", kind,
+        first, last);
+}
+
+std::vector<Database::Row> Database::rows(const char* sql, const std::string& kind, std::int64_t first,
+                                          std::int64_t last) const {
+    std::vector<Row> found;
+    for (Query query(*this, sql, kind, first, last); query.step();)
+        found.push_back({query.integer(0), query.integer(1), query.integer(2), query.bytes(3)});
+    return found;
+}
+
+std::int64_t Database::countRows(const std::string& kind) const {
+    Query query(*this, "SELECT count(*) FROM shared WHERE kind = ?", kind);
+    query.step();
+    return query.integer();
+}
+
+void Database::storeRow(const std::string& kind, const Row& row) {
+    begin();
+    Query(*this, "INSERT OR REPLACE INTO shared VALUES (?, ?, ?, ?, ?)", kind, row.id, row.owner, row.place,
+          row.bytes)
+        .step();
+}
+
+void Database::eraseRow(const std::string& kind, std::int64_t id) {
+    begin();
+    Query(*this, "DELETE FROM shared WHERE kind = ? AND id = ?", kind, id).step();
+}
+
+std::int64_t Database::newID(const std::string& kind) {
+    begin();
+    Query(*this, "INSERT INTO counters VALUES (?, 1) ON CONFLICT (kind) DO UPDATE SET last = last + 1", kind)
+        .step();
+    Query query(*this, "SELECT last FROM counters WHERE kind = ?", kind);
+    query.step();
+    return query.integer();
+}
+
+void Database::schedule(std::int64_t at, const std::string& kind, const std::string& bytes) {
+    begin();
+    Query(*this, "INSERT INTO timeline (at, kind, bytes) VALUES (?, ?, ?)", at, kind, bytes).step();
+}
+
+std::optional<Database::Due> Database::firstDue(std::int64_t moment) const {
+    Query query(*this,
+                "SELECT sequence, at, kind, bytes FROM timeline WHERE at <= ? ORDER BY at, sequence LIMIT 1",
+                moment);
+    if (!query.step()) return std::nullopt;
+    return Due{query.integer(0), query.integer(1), query.bytes(2), query.bytes(3)};
+}
+
+void Database::unschedule(std::int64_t sequence) {
+    begin();
+    Query(*this, "DELETE FROM timeline WHERE sequence = ?", sequence).step();
 }
 
 void Database::commit() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,14 +10,34 @@
 #include "base/Files.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace lantern::sandbox {
 
-/// The one SQLite file: accounts, and each player's records as encoded messages. Any failure throws.
+/// The one SQLite file: accounts, each player's records, the kingdom's shared records and its timeline, all
+/// as encoded messages. Any failure throws.
 class Database {
 public:
+    /// A record of the kingdom that belongs to no one player. `owner` (a player or an alliance) and `place`
+    /// (a packed tile) are indexed, 0 where the kind has none.
+    struct Row {
+        std::int64_t id = 0;
+        std::int64_t owner = 0;
+        std::int64_t place = 0;
+        std::string bytes;
+    };
+
+    /// An event on the timeline. Events of one moment fall due in the order they were scheduled.
+    struct Due {
+        std::int64_t sequence = 0;
+        std::int64_t at = 0;
+        std::string kind;
+        std::string bytes;
+    };
+
     /// A damaged file is reported and left untouched.
     explicit Database(Path file);
+    ~Database();
 
     std::optional<int> findAccount(const std::string& name) const;
     int addAccount(const std::string& name);
@@ -24,6 +46,22 @@ public:
 
     std::string load(int playerID, const std::string& kind) const;
     void store(int playerID, const std::string& kind, const std::string& bytes);
+
+    std::optional<Row> findRow(const std::string& kind, std::int64_t id) const;
+    std::vector<Row> rowsOwnedBy(const std::string& kind, std::int64_t owner) const;
+    std::vector<Row> rowsAt(const std::string& kind, std::int64_t place) const;
+    /// Ids from `first` to `last`, both included, in ascending order.
+    std::vector<Row> rowsBetween(const std::string& kind, std::int64_t first, std::int64_t last) const;
+    std::int64_t countRows(const std::string& kind) const;
+    void storeRow(const std::string& kind, const Row& row);
+    void eraseRow(const std::string& kind, std::int64_t id);
+    /// Ids of a kind are never given twice, from 1 up.
+    std::int64_t newID(const std::string& kind);
+
+    void schedule(std::int64_t at, const std::string& kind, const std::string& bytes);
+    /// The earliest event due at `moment` or before.
+    std::optional<Due> firstDue(std::int64_t moment) const;
+    void unschedule(std::int64_t sequence);
 
     /// The first write opens a transaction; these end it.
     void commit();
@@ -34,14 +72,24 @@ private:
     struct Closer {
         void operator()(sqlite3* connection) const;
     };
+    struct Statement {
+        sqlite3_stmt* prepared = nullptr;
+        bool inUse = false;
+    };
 
+    void createTables();
     void checkRecords() const;
+    void checkRows() const;
+    std::vector<Row> rows(const char* sql, const std::string& kind, std::int64_t first,
+                          std::int64_t last) const;
     void begin();
     bool inTransaction() const;
     [[noreturn]] void fail(std::string_view reason) const;
 
     Path file_;
     std::unique_ptr<sqlite3, Closer> connection_;
+    /// Prepared once, by the address of their text.
+    mutable std::map<const char*, Statement> statements_;
 };
 
 }  // namespace lantern::sandbox

@@ -39,7 +39,8 @@ void Gateway::logIn(int link, const NCLogin::LoginPB& request) {
     const auto fault = sandbox_.takeFault(CTS_ACTION_LOGIN.name);
     if (fault && !fault->code) return;
 
-    const auto playerID = fault ? std::nullopt : sandbox_.admit(request.accountid());
+    const auto playerID =
+        fault ? std::nullopt : sandbox_.admit(request.accountid(), sandbox_.options().start);
     NCLogin::LoginPB reply;
     if (playerID) {
         const Session& session = sessions_[link] = {.playerID = *playerID, .key = newKey()};

@@ -5,6 +5,7 @@
 #include "app/constant/ErrDefine.h"
 #include "base/Log.h"
 #include "sandbox/Gateway.h"
+#include "sandbox/Kingdom.pb.h"
 #include "sandbox/Network.h"
 
 namespace lantern::sandbox {
@@ -19,7 +20,13 @@ Sandbox::Sandbox(const Clock& clock, Options options)
     : options_(std::move(options)),
       world_(clock, options_.home / "sandbox.db", options_.content, options_.seed),
       gateway_(std::make_unique<Gateway>(*this)) {
+    onEvent<Wake>([this](World& world, const Wake& wake) {
+        Player player(world, wake.player_id());
+        bringUpToDate(player);
+    });
     addAllFamilies(*this);
+    // What fell due while the sandbox was stopped happens now, before anyone can ask.
+    drainTimeline();
     network_ = std::make_unique<Network>(
         options_.gamePort, options_.webPort,
         Network::Handlers{
@@ -32,11 +39,13 @@ Sandbox::Sandbox(const Clock& clock, Options options)
 Sandbox::~Sandbox() = default;
 
 bool Sandbox::poll() {
+    drainTimeline();
     tick();
     return network_->poll(false);
 }
 
 void Sandbox::waitAndPoll() {
+    drainTimeline();
     tick();
     network_->poll(true);
 }
@@ -52,6 +61,31 @@ int Sandbox::webPort() const {
 void Sandbox::addRoute(CommandCode code, Route route) {
     if (routes_.contains(code)) throw std::logic_error(fmt::format("two families answer {}", route.name));
     routes_.emplace(code, std::move(route));
+}
+
+void Sandbox::addEventHandler(const std::string& kind, EventHandler handler) {
+    if (!eventHandlers_.emplace(kind, std::move(handler)).second)
+        throw std::logic_error(fmt::format("two families serve the event {}", kind));
+}
+
+void Sandbox::drainTimeline() {
+    while (const std::optional<Database::Due> due = world_.firstDue()) {
+        world_.setMoment(due->at);
+        if (const auto code = transact([&] { serveEvent(*due); })) {
+            logProblem("sandbox: an event of {} at {} is refused with {} and dropped", due->kind, due->at,
+                       *code);
+            transact([&] { world_.unschedule(due->sequence); });
+        }
+        world_.setMoment(std::nullopt);
+    }
+}
+
+void Sandbox::serveEvent(const Database::Due& due) {
+    world_.unschedule(due.sequence);
+    const auto handler = eventHandlers_.find(due.kind);
+    if (handler == eventHandlers_.end())
+        throw std::runtime_error(fmt::format("no family serves {}", due.kind));
+    handler->second(world_, due.bytes);
 }
 
 void Sandbox::onNewPlayer(Stage stage, std::function<void(Player&, Start)> furnish) {
@@ -70,7 +104,12 @@ void Sandbox::serve(std::string path, WebHandler handler) {
     webServices_[std::move(path)] = std::move(handler);
 }
 
-std::optional<int> Sandbox::admit(const std::string& account) {
+std::optional<int> Sandbox::addAccount(const std::string& name, Start start) {
+    if (inTransaction_) throw std::logic_error("an account cannot be made inside a request");
+    return admit(name, start);
+}
+
+std::optional<int> Sandbox::admit(const std::string& account, Start start) {
     if (account.empty()) return std::nullopt;
 
     std::optional<int> playerID;
@@ -81,39 +120,53 @@ std::optional<int> Sandbox::admit(const std::string& account) {
         playerID = world_.addAccount(account);
         Player player(world_, *playerID);
         for (const auto& [stage, furnish] : furnishers_)
-            furnish(player, options_.start);
+            furnish(player, start);
     });
     if (refusal) logProblem("sandbox: a new account could not be furnished (code {})", *refusal);
     return refusal ? std::nullopt : playerID;
 }
 
 void Sandbox::handle(int playerID, const CommandMessage& message) {
+    drainTimeline();
+    const auto found = routes_.find(codeOf(message));
+    serveRequest(playerID, message, found == routes_.end() ? std::nullopt : takeFault(found->second.name));
+}
+
+std::optional<int> Sandbox::act(int playerID, const CommandMessage& request) {
+    if (inTransaction_) throw std::logic_error("a request cannot be served inside another");
+    return serveRequest(playerID, request, std::nullopt);
+}
+
+std::optional<int> Sandbox::serveRequest(int playerID, const CommandMessage& message,
+                                         std::optional<Fault> fault) {
     const auto found = routes_.find(codeOf(message));
     if (found == routes_.end()) {
         logProblem("sandbox: unhandled request cmd={:x}, action={:x}", message.Cmd(), message.Action());
-        return;
+        return Err_Bad_Request;
     }
     const Route& route = found->second;
-    const auto fault = takeFault(route.name);
-    if (fault && !fault->code) return;
+    if (fault && !fault->code) return std::nullopt;
 
     catchUp(playerID);
     Player player(world_, playerID);
     CommandMessage request = message;
     const auto code = fault ? fault->code : transact([&] { route.serve(player, request); });
-    if (!code || !route.refusal) return;
+    if (!code || !route.refusal) return code;
 
     logInfo("sandbox: {} is refused with {}", route.name, *code);
     request = message;
     if (auto reply = route.refusal(request, *code)) gateway_->deliver(playerID, std::move(*reply));
+    return code;
+}
+
+void Sandbox::bringUpToDate(Player& player) {
+    for (const auto& hook : timeHooks_)
+        hook(player);
 }
 
 void Sandbox::catchUp(int playerID) {
     Player player(world_, playerID);
-    const auto refusal = transact([&] {
-        for (const auto& hook : timeHooks_)
-            hook(player);
-    });
+    const auto refusal = transact([&] { bringUpToDate(player); });
     if (refusal) logProblem("sandbox: time cannot pass for player {} (code {})", playerID, *refusal);
 }
 
@@ -141,10 +194,14 @@ WebAnswer Sandbox::answer(const WebRequest& request) {
 
 std::optional<int> Sandbox::transact(const std::function<void()>& work) {
     int code = Err_Local_Error;
+    inTransaction_ = true;
     try {
         work();
-        for (World::Letter& letter : world_.commit())
-            gateway_->deliver(letter.playerID, std::move(letter.message));
+        std::vector<World::Letter> letters = world_.commit();
+        inTransaction_ = false;
+        for (World::Letter& letter : letters)
+            deliver(letter);
+        serveRequests();
         return std::nullopt;
     } catch (const Refusal& refusal) {
         code = refusal.code;
@@ -153,8 +210,22 @@ std::optional<int> Sandbox::transact(const std::function<void()>& work) {
     } catch (const std::exception& error) {
         logProblem("sandbox: {}", error.what());
     }
+    inTransaction_ = false;
     world_.rollBack();
     return code;
+}
+
+void Sandbox::deliver(World::Letter& letter) {
+    if (letter.playerID != World::Everyone)
+        return gateway_->deliver(letter.playerID, std::move(letter.message));
+    for (const int playerID : gateway_->playersHere())
+        gateway_->deliver(playerID, letter.message);
+}
+
+/// In the order asked; what they ask in turn follows them.
+void Sandbox::serveRequests() {
+    for (const World::Letter& request : world_.takeRequests())
+        serveRequest(request.playerID, request.message, std::nullopt);
 }
 
 bool Sandbox::setErrorField(google::protobuf::Message& reply, int code) {

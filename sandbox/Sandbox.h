@@ -41,7 +41,12 @@ using FaultSource = std::function<std::optional<Fault>(std::string_view requestN
 
 /// Everything outside the client, on loopback: the game server and the web services.
 /// Its rules come in families: each <Name>Family.cpp defines `void add<Name>Family(Sandbox&)`, which the
-/// build finds. Every request and hook runs as one transaction, and one that is refused changes nothing.
+/// build finds. Every request, hook and event of the timeline runs as one transaction, and one that is
+/// refused changes nothing.
+///
+/// The families stand in rings, each using only those below it: economy (goods, buffs, VIP, power, queues),
+/// city, world (map, marches, battles), society (alliances, mail, chat, rankings, events), and above them the
+/// kingdom's lords. A need that points upward goes through a hook, such as the courier.
 class Sandbox {
 public:
     /// Throws if the database is damaged or a port is taken.
@@ -91,6 +96,30 @@ public:
     /// Brings a player up to the clock: before the player enters (pushes dropped), before each request,
     /// and once a second while the player is here.
     void onTimePassed(std::function<void(Player&)> catchUp);
+    /// Serves the events of one type that the world's `schedule` put on the timeline, each at its moment and
+    /// as its own transaction. One that is refused is logged and dropped.
+    template <class Event>
+    void onEvent(std::function<void(World&, const Event&)> handler) {
+        const google::protobuf::Descriptor* kind = Event::default_instance().GetDescriptor();
+        addEventHandler(kind->full_name(), [kind, handler](World& world, const std::string& bytes) {
+            Event event;
+            if (!event.ParseFromString(bytes))
+                throw std::runtime_error("an event of " + kind->full_name() + " is damaged");
+            handler(world, event);
+        });
+    }
+    /// An account that is not a link's, such as a lord's: furnished as `start` says if it is new. Not from
+    /// inside a request or event.
+    std::optional<int> addAccount(const std::string& name, Start start);
+    /// Runs the hooks of `onTimePassed` for one account, inside the request or event that is under way.
+    void bringUpToDate(Player& player);
+    /// A request of an account that is not connected, a lord's, served as its own transaction by the handlers
+    /// that serve the player, with no fault of the driver's. What it answers goes to nobody. Not from inside
+    /// a request or event: those ask the world's `request`. The code that refused it, if one did.
+    std::optional<int> act(int playerID, const CommandMessage& request);
+    /// Serves every event that has fallen due, in time order. Polling does it too.
+    void drainTimeline();
+
     /// Takes the driver's `give` for the objects of one family; the hook returns false for any other.
     void onGive(std::function<bool(Player&, int objectID, Amount count)> give);
     /// A web service. A path that ends in "/" also serves everything below it.
@@ -141,9 +170,18 @@ private:
     bool addFault(std::string_view requestName, Fault fault);
     std::optional<Fault> takeFault(std::string_view requestName);
 
+    using EventHandler = std::function<void(World&, const std::string& bytes)>;
+
+    void addEventHandler(const std::string& kind, EventHandler handler);
     /// The player's id; a new account is furnished first.
-    std::optional<int> admit(const std::string& account);
+    std::optional<int> admit(const std::string& account, Start start);
+    /// A request from a link.
     void handle(int playerID, const CommandMessage& message);
+    /// The code that refused it, if any.
+    std::optional<int> serveRequest(int playerID, const CommandMessage& message, std::optional<Fault> fault);
+    void serveEvent(const Database::Due& due);
+    void serveRequests();
+    void deliver(World::Letter& letter);
     void catchUp(int playerID);
     void tick();
     WebAnswer answer(const WebRequest& request);
@@ -159,6 +197,8 @@ private:
     std::vector<std::function<void(Player&)>> timeHooks_;
     std::vector<std::function<bool(Player&, int, Amount)>> givers_;
     std::map<std::string, WebHandler> webServices_;
+    std::map<std::string, EventHandler> eventHandlers_;
+    bool inTransaction_ = false;
     std::int64_t lastTick_ = 0;
     std::unique_ptr<Gateway> gateway_;
     std::unique_ptr<Network> network_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "sandbox/Database.h"
+#include "sandbox/Kingdom.pb.h"
 
 namespace lantern::sandbox {
 
@@ -48,8 +49,52 @@ google::protobuf::Message& World::record(int playerID, const google::protobuf::M
     return *found->second.message;
 }
 
+void World::schedule(std::int64_t at, const google::protobuf::Message& event) {
+    database_->schedule(at, event.GetDescriptor()->full_name(), event.SerializeAsString());
+}
+
+std::optional<Database::Due> World::firstDue() const {
+    return database_->firstDue(clock_.seconds());
+}
+
+void World::unschedule(std::int64_t sequence) {
+    database_->unschedule(sequence);
+}
+
+void World::wake(int playerID, std::int64_t at) {
+    Wake event;
+    event.set_player_id(playerID);
+    schedule(at, event);
+}
+
+std::optional<int> World::allianceOf(int playerID) {
+    const auto membership = ledger<Membership>().find(playerID);
+    return membership ? std::optional(membership->record.alliance_id()) : std::nullopt;
+}
+
+std::vector<int> World::membersOf(int allianceID) {
+    std::vector<int> members;
+    for (const auto& entry : ledger<Membership>().ownedBy(allianceID))
+        members.push_back(static_cast<int>(entry.id));
+    return members;
+}
+
 void World::post(int playerID, CommandMessage message) {
     outbox_.push_back({playerID, std::move(message)});
+}
+
+void World::postToAlliance(int allianceID, const CommandMessage& message) {
+    for (const int member : membersOf(allianceID))
+        post(member, message);
+}
+
+void World::postToKingdom(CommandMessage message) {
+    post(Everyone, std::move(message));
+}
+
+void World::postToWatchers(WorldPoint point, const CommandMessage& message) {
+    for (const auto& [playerID, area] : watched_)
+        if (area.contains(point)) post(playerID, message);
 }
 
 std::vector<World::Letter> World::commit() {
@@ -72,6 +117,7 @@ std::vector<World::Letter> World::commit() {
 
 void World::rollBack() {
     outbox_.clear();
+    requests_.clear();
     for (auto& [key, record] : records_)
         if (std::exchange(record.inUse, false)) record.message->ParseFromString(record.saved);
     database_->rollBack();

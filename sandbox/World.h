@@ -16,6 +16,8 @@
 #include "base/Random.h"
 #include "protocol/Cipher.h"
 #include "protocol/Command.h"
+#include "protocol/WorldPoint.h"
+#include "sandbox/Ledger.h"
 
 namespace lantern::sandbox {
 
@@ -24,10 +26,38 @@ class Database;
 /// The one kingdom that the sandbox serves; also its id in the server list.
 inline constexpr int KingdomID = 1;
 
-/// Everything that the sandbox's rules work on: the saved state, tables, time and chance.
-/// State is changed in memory; `commit` saves it and only then releases the messages that tell of it.
+/// A tile as one number, for the ledgers' `place`: its kingdom, then x and y below 1,000 each.
+inline std::int64_t placeOf(WorldPoint point) {
+    return (static_cast<std::int64_t>(point.kingdom) * 1000 + point.x) * 1000 + point.y;
+}
+
+inline WorldPoint pointOf(std::int64_t place) {
+    return {static_cast<int>(place / 1'000'000), static_cast<int>(place / 1000 % 1000),
+            static_cast<int>(place % 1000)};
+}
+
+/// The tiles that a player's map shows, both corners included.
+struct MapArea {
+    WorldPoint low;
+    WorldPoint high;
+
+    bool contains(WorldPoint point) const {
+        return point.kingdom == low.kingdom && point.x >= low.x && point.x <= high.x && point.y >= low.y &&
+               point.y <= high.y;
+    }
+};
+
+/// Everything that the sandbox's rules work on: the saved state of every account and of the kingdom, its
+/// timeline, tables, time and chance. State is changed in memory; `commit` saves it and only then releases
+/// the messages that tell of it.
+///
+/// Time is the clock's, except while an event of the timeline is served: then it is the event's moment, so
+/// that whatever the event touches is brought up to that moment and no further.
 class World {
 public:
+    /// A letter to `Everyone` goes to every player who is here.
+    static constexpr int Everyone = 0;
+
     struct Letter {
         int playerID;
         CommandMessage message;
@@ -37,7 +67,9 @@ public:
     World(const Clock& clock, const Path& database, const Path& content, std::uint64_t seed);
     ~World();
 
-    std::int64_t now() const { return clock_.seconds(); }
+    std::int64_t now() const { return moment_ ? *moment_ : clock_.seconds(); }
+    /// While an event is served. Only the sandbox sets it.
+    void setMoment(std::optional<std::int64_t> moment) { moment_ = moment; }
     const Tables& tables() const { return tables_; }
     Random& random() { return random_; }
     /// The settings and the cipher that the web services share with the client.
@@ -70,9 +102,45 @@ public:
         return *static_cast<Service*>(slot.get());
     }
 
+    /// A ledger of records that belong to no one player. Cheap to make: ask again in every request.
+    template <class Record>
+    Ledger<Record> ledger() {
+        return Ledger<Record>(*database_);
+    }
+
+    /// Puts an event on the timeline; the handler that the sandbox has for its type serves it at `at`, or as
+    /// soon as the sandbox runs again after that. Part of the request or event that schedules it.
+    void schedule(std::int64_t at, const google::protobuf::Message& event);
+    /// Brings an account up to `at` then, whether it is connected or not.
+    void wake(int playerID, std::int64_t at);
+
+    /// Alliances: who belongs where, kept with an index from alliance to members.
+    std::optional<int> allianceOf(int playerID);
+    /// In ascending id.
+    std::vector<int> membersOf(int allianceID);
+
+    /// Audiences. Each leaves once the state is saved, in the order posted; a player who is away gets
+    /// nothing.
     void post(int playerID, CommandMessage message);
+    /// A request of an account that is not connected, such as a lord's, served as its own transaction once
+    /// this one is saved, through the same rules as the player's.
+    void request(int playerID, CommandMessage message) {
+        requests_.push_back({playerID, std::move(message)});
+    }
+    void postToAlliance(int allianceID, const CommandMessage& message);
+    void postToKingdom(CommandMessage message);
+    /// To the players whose last map request covered the tile.
+    void postToWatchers(WorldPoint point, const CommandMessage& message);
+    /// What a player's map shows now; forgotten when the sandbox stops.
+    void watch(int playerID, MapArea area) { watched_[playerID] = area; }
+
     /// Saves, and returns what was posted since the last commit.
     std::vector<Letter> commit();
+    /// The requests made since the last time, once their transaction is saved.
+    std::vector<Letter> takeRequests() { return std::exchange(requests_, {}); }
+    /// The earliest event that the clock has reached.
+    std::optional<Database::Due> firstDue() const;
+    void unschedule(std::int64_t sequence);
     void rollBack();
 
 private:
@@ -93,6 +161,9 @@ private:
     std::map<std::pair<int, const google::protobuf::Descriptor*>, Record> records_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<Letter> outbox_;
+    std::vector<Letter> requests_;
+    std::optional<std::int64_t> moment_;
+    std::map<int, MapArea> watched_;
 };
 
 }  // namespace lantern::sandbox

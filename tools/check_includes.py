@@ -31,6 +31,16 @@ LAYERS = {
         [],
     ),
 }
+# The sandbox's families in rings, lowest first: a folder may use its own ring and those below, and every
+# family may use the files directly in sandbox/. A need that points upward goes through a hook.
+RINGS = [
+    ("economy", ["item", "buff", "player", "queue", "web"]),
+    ("city", ["city", "troop", "research", "hero", "equipment", "prayer", "guide", "shop", "recharge", "roulette"]),
+    ("world", ["world", "march"]),
+    ("society", ["alliance", "mail", "chat", "ranking", "activity", "task", "comment"]),
+    ("kingdom", ["kingdom"]),
+]
+RING_OF = {folder: rank for rank, (_, folders) in enumerate(RINGS) for folder in folders}
 INCLUDE = re.compile(r'^#include ([<"])([^>"]+)', re.MULTILINE)
 
 
@@ -52,12 +62,34 @@ def fault_of(source, layer, bracket, included):
     return None
 
 
+def family_of(path):
+    """The family folder of a path under sandbox/, or None for the sandbox's own files."""
+    parts = Path(path).parts
+    return parts[1] if len(parts) > 2 and parts[0] == "sandbox" else None
+
+
+def ring_fault_of(source, included):
+    folder, target = family_of(source.as_posix()), family_of(included)
+    if target is None:
+        return None
+    if folder is None:
+        return "the sandbox's own files may use no family"
+    for name in (folder, target):
+        if name not in RING_OF:
+            return f"the family {name} stands in no ring"
+    if RING_OF[target] > RING_OF[folder]:
+        return f"the {RINGS[RING_OF[folder]][0]} ring may not use the {RINGS[RING_OF[target]][0]} ring"
+    return None
+
+
 def faults():
     for source in [*Path("src").rglob("*"), *Path("sandbox").rglob("*")]:
         layer = layer_of(source.as_posix().removeprefix("src/"))
         if layer and source.suffix in (".h", ".cpp"):
             for bracket, included in INCLUDE.findall(source.read_text()):
                 if fault := fault_of(source, layer, bracket, included):
+                    yield f"{source}: {included}: {fault}"
+                elif layer == "sandbox" and bracket == '"' and (fault := ring_fault_of(source, included)):
                     yield f"{source}: {included}: {fault}"
 
 

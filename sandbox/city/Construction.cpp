@@ -14,7 +14,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Power.h"
-#include "sandbox/queue/Production.h"
+#include "sandbox/city/Production.h"
 
 namespace lantern::sandbox::construction {
 namespace {

@@ -56,6 +56,7 @@ int nextTimeID(World& world) {
 Job bringForward(Player& player, int timeID, Amount seconds) {
     SavedJob& saved = *locate(player, timeID);
     saved.set_endtime(saved.endtime() - std::clamp<Amount>(seconds, 0, remaining(player, load(saved))));
+    player.world().wake(player.id(), saved.endtime());
     return load(saved);
 }
 
@@ -102,6 +103,7 @@ Job startAt(Player& player, std::int64_t moment, QueueType queueType, Amount sec
     saved.set_privateid(order.subject.PrivateID);
     saved.mutable_goods()->insert(order.goods.begin(), order.goods.end());
     saved.mutable_paid()->insert(order.paid.begin(), order.paid.end());
+    player.world().wake(player.id(), saved.endtime());
     return load(saved);
 }
 
@@ -180,12 +182,14 @@ void drop(Player& player, int timeID) {
 }
 
 void catchUp(Player& player) {
+    std::optional<std::int64_t> settled;
     while (const std::optional<Job> job = firstDue(player)) {
         settleUpTo(player, job->endTime);
+        settled = job->endTime;
         drop(player, job->timeID);
         if (const auto& onEnd = kindOf(player, *job).onEnd) onEnd(player, *job);
     }
-    settleUpTo(player, player.now());
+    if (settled != player.now()) settleUpTo(player, player.now());
 }
 
 }  // namespace lantern::sandbox::jobs

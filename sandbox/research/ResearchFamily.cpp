@@ -12,7 +12,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/queue/Jobs.h"
-#include "sandbox/queue/Production.h"
+#include "sandbox/city/Production.h"
 #include "sandbox/research/Research.h"
 #include "sandbox/research/ResearchState.pb.h"
 

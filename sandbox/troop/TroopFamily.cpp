@@ -8,7 +8,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Power.h"
-#include "sandbox/queue/Production.h"
+#include "sandbox/city/Production.h"
 #include "sandbox/research/Research.h"
 #include "sandbox/troop/Troops.h"
 

@@ -1,4 +1,4 @@
-#include "sandbox/queue/Production.h"
+#include "sandbox/city/Production.h"
 
 #include "app/config/general/Haste.h"
 #include "app/constant/ErrDefine.h"

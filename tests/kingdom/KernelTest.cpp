@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "app/constant/ErrDefine.h"
+#include "app/constant/SpecialItem.h"
+#include "base/Log.h"
+#include "protocol/globalcmd/City.h"
+#include "protocol/globalcmd/WorldMap.h"
+#include "sandbox/Database.h"
+#include "sandbox/Kingdom.pb.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/city/City.h"
+#include "sandbox/item/Goods.h"
+#include "sandbox/queue/Jobs.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+/// A stand-in event of these tests: a tile that something happens on.
+using TileEvent = tutorial::PointPB;
+
+tutorial::PointPB tile(int x, int y) {
+    tutorial::PointPB point;
+    point.set_x(x);
+    point.set_y(y);
+    return point;
+}
+
+/// The sandbox with nobody connected, on a clock that the test moves.
+class KernelTest : public testing::Test {
+protected:
+    KernelTest() { start(); }
+    ~KernelTest() override { EXPECT_THAT(log.takeProblems(), testing::IsEmpty()); }
+
+    void start() {
+        server.reset();
+        server = std::make_unique<sandbox::Sandbox>(clock, sandbox::Options{.home = home.path()});
+    }
+
+    sandbox::World& world() { return server->world(); }
+
+    /// Runs `work` as one transaction, as a request would; false if it was refused.
+    bool transact(const std::function<void()>& work) {
+        try {
+            work();
+            world().commit();
+            return true;
+        } catch (const sandbox::Refusal&) {
+            world().rollBack();
+            return false;
+        }
+    }
+
+    int account(const std::string& name) { return server->addAccount(name, sandbox::Start::New).value(); }
+
+    LogCapture log;
+    ManualClock clock;
+    TemporaryFolder home;
+    std::unique_ptr<sandbox::Sandbox> server;
+};
+
+TEST_F(KernelTest, EventsFallDueInTimeOrderAtTheirOwnMomentWithTiesInTheOrderScheduled) {
+    std::vector<std::pair<int, std::int64_t>> served;
+    server->onEvent<TileEvent>([&](sandbox::World& at, const TileEvent& event) {
+        served.emplace_back(event.x(), at.now() - ManualClock::Start);
+    });
+    transact([&] {
+        for (const auto& [x, delay] : {std::pair{1, 30}, {2, 10}, {3, 30}, {4, 10}, {5, 90}})
+            world().schedule(ManualClock::Start + delay, tile(x, 0));
+    });
+
+    clock.advance(40);
+    server->poll();
+    EXPECT_THAT(served, ElementsAre(Pair(2, 10), Pair(4, 10), Pair(1, 30), Pair(3, 30)));
+    EXPECT_EQ(world().now(), ManualClock::Start + 40);
+
+    clock.advance(100);
+    server->poll();
+    EXPECT_THAT(served.back(), Pair(5, 90));
+    EXPECT_EQ(served.size(), 5U);
+}
+
+TEST_F(KernelTest, ARefusedEventChangesNothingAndTheOthersGoOn) {
+    auto tiles = [&] { return world().ledger<sandbox::Membership>(); };
+    server->onEvent<TileEvent>([&](sandbox::World&, const TileEvent& event) {
+        tiles().put({.id = event.x(), .owner = 7, .place = 0, .record = {}});
+        sandbox::require(event.y() == 0, Err_Bad_Request);
+    });
+    transact([&] {
+        world().schedule(ManualClock::Start + 1, tile(1, 1));
+        world().schedule(ManualClock::Start + 2, tile(2, 0));
+    });
+
+    clock.advance(5);
+    server->poll();
+    EXPECT_FALSE(tiles().find(1));
+    EXPECT_TRUE(tiles().find(2));
+    EXPECT_EQ(log.takeProblems().size(), 1U);
+
+    server->poll();
+    EXPECT_EQ(tiles().count(), 1);
+}
+
+TEST_F(KernelTest, AnAccountsJobsEndOnTimeWhileNobodyIsConnectedAndWhileTheSandboxIsStopped) {
+    const int lord = account("lord");
+    sandbox::Player player(world(), lord);
+    transact([&] {
+        sandbox::jobs::start(player, QueueType::DailyQuestProQue, 60, {});
+        sandbox::jobs::start(player, QueueType::DailyQuestProQue, 600, {});
+    });
+
+    clock.advance(61);
+    server->poll();
+    EXPECT_EQ(sandbox::jobs::running(player, QueueType::DailyQuestProQue).size(), 1U);
+
+    server.reset();
+    clock.advance(3600);
+    start();
+    sandbox::Player again(world(), lord);
+    EXPECT_TRUE(sandbox::jobs::running(again, QueueType::DailyQuestProQue).empty());
+}
+
+TEST_F(KernelTest, ALedgerFindsItsRecordsByIdOwnerAndPlaceAndNeverGivesAnIdTwice) {
+    auto ledger = world().ledger<sandbox::Membership>();
+    transact([&] {
+        for (const auto& [id, owner, place] : {std::tuple{5, 1, 100}, {6, 2, 100}, {7, 1, 200}}) {
+            sandbox::Membership record;
+            record.set_alliance_id(owner);
+            ledger.put({.id = id, .owner = owner, .place = place, .record = record});
+        }
+    });
+    const auto ids = [](const auto& entries) {
+        std::vector<std::int64_t> found;
+        for (const auto& entry : entries)
+            found.push_back(entry.id);
+        return found;
+    };
+    EXPECT_THAT(ids(ledger.ownedBy(1)), ElementsAre(5, 7));
+    EXPECT_THAT(ids(ledger.at(100)), ElementsAre(5, 6));
+    EXPECT_THAT(ids(ledger.between(6, 9)), ElementsAre(6, 7));
+    EXPECT_EQ(ledger.find(6)->record.alliance_id(), 2);
+    EXPECT_THAT(world().membersOf(1), ElementsAre(5, 7));
+    EXPECT_EQ(world().allianceOf(6), 2);
+    EXPECT_FALSE(world().allianceOf(8));
+
+    EXPECT_FALSE(transact([&] {
+        ledger.erase(5);
+        sandbox::refuse(Err_Bad_Request);
+    }));
+    EXPECT_TRUE(ledger.find(5));
+
+    std::int64_t first = 0;
+    std::int64_t second = 0;
+    transact([&] { first = ledger.newID(); });
+    start();
+    transact([&] { second = world().ledger<sandbox::Membership>().newID(); });
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+}
+
+TEST_F(KernelTest, GarbageInASharedRecordStopsTheStartNamingItAndLeavesTheFileAsItWas) {
+    transact(
+        [&] { world().ledger<sandbox::Membership>().put({.id = 3, .owner = 1, .place = 0, .record = {}}); });
+    server.reset();
+    {
+        sandbox::Database database(home.path() / "sandbox.db");
+        database.storeRow("lantern.sandbox.Membership",
+                          {.id = 3, .owner = 1, .place = 0, .bytes = "\xff\xff"});
+        database.commit();
+    }
+    const auto size = std::filesystem::file_size(home.path() / "sandbox.db");
+
+    try {
+        start();
+        ADD_FAILURE() << "a damaged record was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Membership is damaged"));
+    }
+    EXPECT_EQ(std::filesystem::file_size(home.path() / "sandbox.db"), size);
+}
+
+TEST_F(KernelTest, AnAccountThatIsNotConnectedActsThroughThePlayersRules) {
+    const int lord = account("lord");
+    sandbox::Player player(world(), lord);
+    server->act(lord, makeMessage(CTS_REQUEST_PLAYER_POINT));
+    const auto home = [&] { return worldPoint(sandbox::city::point(player)); };
+    const WorldPoint before = home();
+
+    tutorial::MoveCityPB move;
+    *move.mutable_cityid() = toMessage(sandbox::city::id(player));
+    move.set_randmove(true);
+    EXPECT_EQ(server->act(lord, makeMessage(CTS_MOVE_CITY, move)), Err_Not_Enough);
+    EXPECT_EQ(home(), before);
+
+    // From inside an event, the request waits until the event is saved.
+    server->onEvent<TileEvent>([&](sandbox::World& at, const TileEvent&) {
+        sandbox::goods::set(player, SpecialItem::RANDOM_PORTIAL, 1);
+        at.request(lord, makeMessage(CTS_MOVE_CITY, move));
+    });
+    transact([&] { world().schedule(ManualClock::Start, tile(0, 0)); });
+    server->poll();
+    EXPECT_NE(home(), before);
+    EXPECT_EQ(sandbox::goods::count(player, SpecialItem::RANDOM_PORTIAL), 0);
+}
+
+TEST_F(KernelTest, LettersGoToAPlayerAnAllianceTheKingdomOrThoseWatchingATile) {
+    transact([&] {
+        for (const auto& [member, alliance] : {std::pair{11, 1}, {12, 1}, {13, 2}}) {
+            sandbox::Membership record;
+            record.set_alliance_id(alliance);
+            world().ledger<sandbox::Membership>().put(
+                {.id = member, .owner = alliance, .place = 0, .record = record});
+        }
+    });
+    world().watch(21, {{1, 10, 10}, {1, 20, 20}});
+    world().watch(22, {{1, 30, 30}, {1, 40, 40}});
+
+    const CommandMessage message = makeMessage(CTS_REQUEST_PLAYER_POINT);
+    world().post(31, message);
+    world().postToAlliance(1, message);
+    world().postToKingdom(message);
+    world().postToWatchers({1, 15, 20}, message);
+    world().postToWatchers({2, 15, 20}, message);
+    std::vector<int> receivers;
+    for (const auto& letter : world().commit())
+        receivers.push_back(letter.playerID);
+    EXPECT_THAT(receivers, ElementsAre(31, 11, 12, sandbox::World::Everyone, 21));
+}
+
+}  // namespace
+}  // namespace lantern
