@@ -71,6 +71,8 @@ public:
     /// While an event is served. Only the sandbox sets it.
     void setMoment(std::optional<std::int64_t> moment) { moment_ = moment; }
     const Tables& tables() const { return tables_; }
+    /// The game's content, as the client has it.
+    const Files& files() const { return files_; }
     Random& random() { return random_; }
     /// The settings and the cipher that the web services share with the client.
     const Deployment& deployment() const { return deployment_; }

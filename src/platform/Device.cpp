@@ -14,7 +14,7 @@ Device::Device(Runtime& runtime, DesktopNative::Options options)
 void useOneWebHost(Deployment& deployment, const std::string& address) {
     for (const char* key :
          {"UserCenterIP", "Domain", "update_host", "update_reserve_host", "error_report_host", "support_host",
-          "invitation_host", "translation_host", "payment_host", "payment_dispatch_host"})
+          "invitation_host", "translation_host", "translation_host_cn", "payment_host", "payment_dispatch_host"})
         deployment.set(key, address);
 }
 

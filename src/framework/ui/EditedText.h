@@ -19,6 +19,7 @@ public:
     Charset charset() const { return charset_; }
     /// In characters; 0 for no limit.
     void setMaxLength(std::size_t characters) { maxLength_ = characters; }
+    std::size_t maxLength() const { return maxLength_; }
 
     /// Code is trusted with any length and any characters.
     void assign(std::string_view text);

@@ -35,6 +35,8 @@ public:
     void setCharset(Charset charset);
     /// In characters; 0 for no limit.
     void setMaxLength(std::size_t characters) { edited_.setMaxLength(characters); }
+    /// In characters; 0 for no limit.
+    std::size_t maxLength() const { return edited_.maxLength(); }
     void setPasswordEnabled(bool masked);
 
     void setFont(const std::string& font, double fontSize);

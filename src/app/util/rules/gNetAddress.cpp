@@ -50,4 +50,13 @@ std::string REQUEST_INVITATION_CODE(std::string_view data) {
     return on("invitation_host", "/webapi/awardkey.php?data=" + percentEncode(data));
 }
 
+std::string REQUEST_GOOGLE_TRANSLATE_LINK(std::string_view hostLabel, std::string_view text,
+                                          std::string_view target) {
+    return on(
+        hostLabel == "cn" ? "translation_host_cn" : "translation_host",
+        fmt::format("/translate_a/t?client=te&text={}&hl=zh-CN&sl=auto&tl={}&multires=1&otf=1&ssel=0&tsel=0"
+                    "&uptl=ru&sc=1&ie=UTF-8&oe=UTF-8",
+                    percentEncode(text), percentEncode(target)));
+}
+
 }  // namespace lantern::gNetAddress

@@ -16,5 +16,8 @@ std::string SEND_ERROR_HTTP();
 std::string REQUEST_SHARE_REWARD_LIST(std::string_view data);
 std::string REQUEST_BUNDING_EMAIL(std::string_view data);
 std::string REQUEST_INVITATION_CODE(std::string_view data);
+/// Another player's words in `target`, on the host that `hostLabel` picks ("cn" or "com").
+std::string REQUEST_GOOGLE_TRANSLATE_LINK(std::string_view hostLabel, std::string_view text,
+                                          std::string_view target);
 
 }  // namespace lantern::gNetAddress

@@ -1,0 +1,58 @@
+#include "app/controllers/mail/MailMessageController.h"
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/mail/MailScreens.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/rules/translation.h"
+#include "app/util/view/input.h"
+#include "engine/Label.h"
+#include "framework/ui/UIListView.h"
+#include "framework/ui/UIPushButton.h"
+
+namespace lantern {
+
+void MailMessageController::viewDidLoad() {
+    setTitle(i18n("btn_title_message"));
+    const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(mailID_);
+    if (!mail) return close();
+    shown_ = mail->content();
+    message_ = &list("list_rows").addRow<LayoutView>("mail_message.json");
+    message_->label("lab_tittle").setText(mail->tabSubTitle());
+    message_->label("lab_content").setText(shown_);
+    onClick(message_->button("btn_translate"), [this] { Translate(); });
+    onClick(message_->button("btn_reply"), [this] { reply(); });
+    onClick(message_->button("btn_delete"), [this] { remove(); });
+}
+
+void MailMessageController::Translate() {
+    const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(mailID_);
+    if (!mail) return;
+    Label& content = message_->label("lab_content");
+    if (!isTranslate_) {
+        isTranslate_ = true;
+        content.setText(mail->content());
+        return;
+    }
+    isTranslate_ = false;
+    if (mail->record().sender() == sharedMgr<PlayerMgr>().GetPlayerid()) return;
+    content.setText(i18n("chat_translate"));
+    keep(requestTranslation(mail->content(), {}, [this](std::optional<std::string> translation) {
+        if (translation) shown_ = std::move(*translation);
+        message_->label("lab_content").setText(shown_);
+    }));
+}
+
+void MailMessageController::reply() {
+    const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(mailID_);
+    if (!mail) return;
+    openScreen(MailSendRoute{.title = i18n("btn_reply_mail"), .receivers = {mail->record().sender()}});
+}
+
+void MailMessageController::remove() {
+    sharedMgr<MailMgr>().DeleteMail({mailID_});
+    close();
+}
+
+}  // namespace lantern

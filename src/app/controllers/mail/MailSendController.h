@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/controllers/general/SimpleControllerBase.h"
+#include "app/controllers/mail/MailScreens.h"
+
+namespace lantern {
+
+/// Writes a personal mail to the players it was given. It sends and closes; the mail manager tells of
+/// success.
+class MailSendController : public SimpleControllerBase {
+public:
+    explicit MailSendController(MailSendRoute route)
+        : SimpleControllerBase("mail_list.json"), route_(std::move(route)) {}
+
+private:
+    void viewDidLoad() override;
+    void viewDidDisappear() override;
+
+    void showReceivers();
+    /// The count of characters, and whether there is something to send.
+    void check();
+    void send();
+
+    MailSendRoute route_;
+    LayoutView* form_ = nullptr;
+};
+
+}  // namespace lantern

@@ -1,0 +1,54 @@
+#include "app/views/mail/MailCellLayer.h"
+
+#include <fmt/core.h>
+
+#include "app/models/mail/MailMgr.h"
+#include "app/util/view/input.h"
+#include "app/util/view/palette.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "framework/ui/UICheckBoxButton.h"
+
+namespace lantern {
+
+MailCellLayer::MailCellLayer() : LayoutView("you_jian_huadong.json") {
+    onClick(button("btn_click"), [this] {
+        if (data_.open) data_.open(data_.mailID);
+    });
+    checkBox("btn_check").onToggled([this](bool selected) {
+        const auto& listener = selected ? data_.checklisten : data_.cancellisten;
+        if (listener) listener(data_.mailID);
+    });
+}
+
+void MailCellLayer::setData(const Data& data) {
+    data_ = data;
+    setName(fmt::format("mail_{}", data.mailID));
+    setCheckBoxState(data.select);
+    const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(data.mailID);
+    if (!mail) return;
+    label("lab_time").setText(mail->record().sendtime());
+    label("lab_content").setText(mail->tabSubTitle());
+    showTitle();
+    refreshView();
+}
+
+void MailCellLayer::showTitle() {
+    const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(data_.mailID);
+    Label& title = label("lab_tittle");
+    title.setText(mail->tabTitle());
+    title.setColor(palette::text);
+    if (mail->messageType() != MessageType::MAIL_BATTLE_RESULT || !mail->record().has_battleresult()) return;
+    title.setColor(mail->record().battleresult().win() ? palette::green : palette::red);
+}
+
+void MailCellLayer::refreshView() {
+    const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(data_.mailID);
+    image("img_read").setVisible(mail && mail->isUnread());
+}
+
+void MailCellLayer::setCheckBoxState(bool state) {
+    checkBox("btn_check").setButtonSelected(state);
+}
+
+}  // namespace lantern

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "app/models/mail/MailEvents.h"
+#include "framework/ui/LayoutView.h"
+
+namespace lantern {
+
+/// One mail in the mailbox. The list recycles it, so it knows its mail by the id it was last given and asks
+/// the mail manager for the rest each time it is drawn.
+class MailCellLayer : public LayoutView {
+public:
+    struct Data {
+        MailID mailID = 0;
+        bool select = false;
+        std::function<void(MailID)> open{};
+        std::function<void(MailID)> checklisten{};
+        std::function<void(MailID)> cancellisten{};
+    };
+
+    MailCellLayer();
+
+    void setData(const Data& data);
+    const Data& getData() const { return data_; }
+    /// Redraws the unread mark.
+    void refreshView();
+    void setCheckBoxState(bool state);
+
+private:
+    void showTitle();
+
+    Data data_;
+};
+
+}  // namespace lantern

@@ -1,0 +1,25 @@
+#include "app/views/mail/TitleLayer.h"
+
+#include "engine/Label.h"
+
+namespace lantern {
+
+TitleLayer::TitleLayer(const Texts& texts) : LayoutView("zen_ca_bao_gao_huadong.json") {
+    setTitleLabText(texts.title);
+    setLeftLabText(texts.left);
+    setRightLabText(texts.right);
+}
+
+void TitleLayer::setTitleLabText(std::string text) {
+    label("lab_center").setText(std::move(text));
+}
+
+void TitleLayer::setLeftLabText(std::string text) {
+    label("lab_left").setText(std::move(text));
+}
+
+void TitleLayer::setRightLabText(std::string text) {
+    label("lab_right").setText(std::move(text));
+}
+
+}  // namespace lantern

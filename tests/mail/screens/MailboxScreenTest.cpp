@@ -1,0 +1,101 @@
+#include "app/controllers/mail/MailScreens.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "protocol/globalcmd/Mail.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int Me = 7;
+constexpr int Lord = 1'000'042;
+
+/// The mailbox with a notice that brings gold, two reports and a lord's letter, of which all but one report
+/// are unread.
+class MailboxScreenTest : public ScreenTest {
+protected:
+    MailboxScreenTest() {
+        sharedMgr<PlayerMgr>().SetPayerid(Me);
+        sharedMgr<MailMgr>();
+        receiveText(STC_NOTICE_NEW_MAIL, R"(
+            mail {mailID: 1 mailType: 3 messageType: 2 mailStatus: 0 title: "Supplies" content: "For you."
+                  attachmentStatus: 1 item {key: 342 value: 500}}
+            mail {mailID: 2 mailType: 2 messageType: 4 mailStatus: 1}
+            mail {mailID: 3 mailType: 2 messageType: 4 mailStatus: 0}
+            mail {mailID: 4 mailType: 1 messageType: 1 mailStatus: 0 sender: 1000042 title: "Greetings"
+                  content: "Well met."})");
+        openScreen(MailRoute{});
+        play(1);
+    }
+
+    std::vector<std::string> sentText(const auto& command) {
+        std::vector<std::string> texts;
+        for (const auto& body : sent(command))
+            texts.push_back(body.ShortDebugString());
+        return texts;
+    }
+};
+
+TEST_F(MailboxScreenTest, ItOpensOnTheReportsAndCountsWhatIsUnreadInEachTab) {
+    EXPECT_TRUE(shows("mail_3"));
+    EXPECT_TRUE(shows("mail_2"));
+    EXPECT_FALSE(shows("mail_1"));
+    EXPECT_EQ(textOf("panel_tabs/btn_1/badge"), "1");
+    EXPECT_EQ(textOf("panel_tabs/btn_3/badge"), "1");
+    shot("mailbox");
+
+    tap("@btn_title_message");
+    EXPECT_TRUE(shows("mail_4"));
+    EXPECT_FALSE(shows("mail_3"));
+}
+
+TEST_F(MailboxScreenTest, ANoticeIsMarkedReadOnOpeningAndItsGoldIsClaimedThenItIsDeleted) {
+    tap("@btn_tittle_notity");
+    tap("mail_1/btn_click");
+    EXPECT_EQ(sentText(CTS_MAIL_MAKE_MAIL_AS_READ),
+              std::vector<std::string>{"playerID: 7 mail { mailID: 1 }"});
+    EXPECT_TRUE(shows("@mail_attachment"));
+    EXPECT_TRUE(shows("~\"500\""));
+    shot("notice");
+
+    tap("@btn_get_attachment");
+    EXPECT_THAT(sent(CTS_MAIL_GET_ITEM_MAIL), SizeIs(1));
+    receiveText(STC_MAIL_GET_ITEM_MAIL_BACK, "mailID: 1");
+    play(0.5);
+    tap("@btn_delete_mail");
+    EXPECT_THAT(sent(CTS_MAIL_DEL_MAIL), SizeIs(1));
+    EXPECT_TRUE(shows("mail_1"));
+}
+
+TEST_F(MailboxScreenTest, PickedMailsAreDeletedTogetherOnceTheServerSaysSo) {
+    tap("mail_2/btn_check");
+    tap("mail_3/btn_check");
+    EXPECT_TRUE(shows("\"Delete (2)\""));
+    shot("picked");
+    tap("mail_3/btn_check");
+    tap("btn_delete");
+    EXPECT_EQ(sentText(CTS_MAIL_DEL_MAIL).back(), "playerID: 7 mail { mailID: 2 }");
+    EXPECT_TRUE(shows("mail_2"));
+
+    receiveText(STC_MAIL_DEL_MAIL_BACK, "mail {mailID: 2}");
+    play(0.5);
+    EXPECT_FALSE(shows("mail_2"));
+    EXPECT_FALSE(shows("btn_delete"));
+}
+
+TEST_F(MailboxScreenTest, ALettersReplyGoesToItsSender) {
+    tap("@btn_title_message");
+    tap("mail_4/btn_click");
+    EXPECT_TRUE(shows("\"Well met.\""));
+    shot("letter");
+    tap("btn_reply");
+    EXPECT_TRUE(shows("txt_content"));
+    EXPECT_TRUE(shows(fmt::format("~\"{}\"", Lord)));
+    shot("compose");
+}
+
+}  // namespace
+}  // namespace lantern
