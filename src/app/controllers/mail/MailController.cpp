@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/mail/MailEarlywarnController.h"
+#include "app/controllers/mail/MailGatherController.h"
 #include "app/controllers/mail/MailMessageController.h"
 #include "app/controllers/mail/MailNoticeController.h"
 #include "app/logic/mail/MailLogic.h"
@@ -116,10 +118,21 @@ void MailController::openMail(MailID mailID) {
     const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(mailID);
     if (!mail) return;
     if (mail->isUnread()) sharedMgr<MailMgr>().MakeReadMail({mailID});
-    if (mail->messageType() == MessageType::MAIL_CHAT)
-        pushScreen<MailMessageController>(mailID);
-    else
-        pushScreen<MailNoticeController>(mailID);
+    openDetail(*mail);
+}
+
+/// The mailbox hands each screen the id of its mail, never the record.
+void MailController::openDetail(const MailItem& mail) {
+    const MailID mailID = mail.mailID();
+    switch (mail.messageType()) {
+        case MessageType::MAIL_CHAT: pushScreen<MailMessageController>(mailID); return;
+        case MessageType::MAIL_GATHER: pushScreen<MailGatherController>(mailID); return;
+        case MessageType::MAIL_ALLIANCE_HELP:
+        case MessageType::MAIL_SYN_BATTLE: pushScreen<MailHelpController>(mailID); return;
+        case MessageType::MAIL_EARLYWARN: pushScreen<MailEarlywarnController>(mailID); return;
+        case MessageType::MAIL_TROOP_DEATH: pushScreen<MailTroopDeathController>(mailID); return;
+        default: pushScreen<MailNoticeController>(mailID); return;
+    }
 }
 
 void MailController::CheckMail(MailID mailID) {

@@ -10,6 +10,7 @@
 namespace lantern {
 
 class MailClearLayer;
+class MailItem;
 class TabBarThreeBtnLayer;
 
 /// The mailbox: the player's mail in three tabs, each with its count of unread mail. It asks the server for
@@ -28,6 +29,7 @@ private:
     void showBadges();
 
     void openMail(MailID mailID);
+    void openDetail(const MailItem& mail);
     void CheckMail(MailID mailID);
     void CancelCheckMail(MailID mailID);
     void CloseClearLayer();

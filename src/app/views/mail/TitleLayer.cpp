@@ -4,7 +4,7 @@
 
 namespace lantern {
 
-TitleLayer::TitleLayer(const Texts& texts) : LayoutView("zen_ca_bao_gao_huadong.json") {
+TitleLayer::TitleLayer(std::string_view layoutFile, const Texts& texts) : LayoutView(layoutFile) {
     setTitleLabText(texts.title);
     setLeftLabText(texts.left);
     setRightLabText(texts.right);

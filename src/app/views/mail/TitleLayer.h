@@ -15,11 +15,20 @@ public:
         std::string right{};
     };
 
-    explicit TitleLayer(const Texts& texts);
+    explicit TitleLayer(const Texts& texts) : TitleLayer("zen_ca_bao_gao_huadong.json", texts) {}
 
     void setTitleLabText(std::string text);
     void setLeftLabText(std::string text);
     void setRightLabText(std::string text);
+
+protected:
+    TitleLayer(std::string_view layoutFile, const Texts& texts);
+};
+
+/// A line of a report, with the same three texts as a header.
+class ContentLayer : public TitleLayer {
+public:
+    explicit ContentLayer(const Texts& texts) : TitleLayer("zen_ca_bao_gao_huadong2.json", texts) {}
 };
 
 }  // namespace lantern

@@ -1,0 +1,86 @@
+#include <fmt/core.h>
+
+#include "app/constant/Build_Cate.h"
+#include "app/controllers/mail/MailScreens.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "protocol/globalcmd/City.h"
+#include "protocol/globalcmd/Mail.h"
+#include "protocol/globalcmd/StoreHouse.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+/// Reports as the mailbox opens them, for a player whose one city has a watchtower of the test's level.
+class MailReportScreenTest : public ScreenTest {
+protected:
+    MailReportScreenTest() {
+        sharedMgr<PlayerMgr>().SetPayerid(7);
+        sharedMgr<MailMgr>();
+        sharedMgr<CityMgr>();
+        receiveText(
+            STC_USE_OR_ADD_OBJECT_BACK,
+            "item { objectid { ObjectID: 30000 PrivateID: 7 } itemCate: 2601 Count: 1 cityData { cityID { "
+            "ObjectID: 30000 PrivateID: 7 } } }");
+    }
+
+    void haveWatchtower(int level) {
+        receiveText(
+            STC_UPDATE_BUILDING_DATA,
+            fmt::format("cityID {{ ObjectID: 30000 PrivateID: 7 }} BuildingList {{ buildingID {{ ObjectID: "
+                        "{} PrivateID: 1 }} mapBlock {{ lv: {} }} }}",
+                        Build_Cate::Build_Watchtower, level));
+    }
+
+    void open(const std::string& mail) {
+        receiveText(STC_NOTICE_NEW_MAIL, "mail {" + mail + "}");
+        openScreen(MailRoute{});
+        play(1);
+        tap("mail_1/btn_click");
+        play(1);
+    }
+};
+
+/// 9,999 infantry and 10,000 cavalry, led by a hero of level 12, with a bonus to attack.
+constexpr const char* Warning =
+    "mailID: 1 mailType: 2 messageType: 5 earlyWarn { cityID { ObjectID: 30000 "
+    "PrivateID: 7 } heroData { heroID { ObjectID: 10001 PrivateID: 1 } heroProperty { lv: 12 } } armyData { "
+    "armyData { troop { key: 80000 value: 9999 } troop { key: 80002 value: 10000 } } buffData { "
+    "addPropertyID: "
+    "401 value: 0.1 } } }";
+
+TEST_F(MailReportScreenTest, AWarningTellsAsMuchAsTheWatchtowerSees) {
+    struct Band {
+        int level;
+        bool who;
+        bool kinds;
+        bool counts;
+        bool hero;
+    };
+    for (const Band band : {Band{4, false, false, false, false}, Band{8, true, false, false, false},
+                            Band{9, true, true, false, false}, Band{16, true, false, false, false},
+                            Band{17, true, false, true, true}}) {
+        haveWatchtower(band.level);
+        open(Warning);
+        EXPECT_EQ(shows("@mail_earlywarn_notice"), !band.who) << band.level;
+        EXPECT_EQ(shows("@mail_army_medium"), band.kinds || (band.level >= 13 && !band.counts)) << band.level;
+        EXPECT_EQ(shows("\"10000\""), band.counts) << band.level;
+        EXPECT_EQ(shows("\"12\""), band.hero) << band.level;
+        popToMain();
+        play(1);
+    }
+}
+
+TEST_F(MailReportScreenTest, AGatheringReportListsItsHaulAndItsDeleteRowClosesIt) {
+    open("mailID: 1 mailType: 2 messageType: 19 gatherData { resource { key: 357 value: 1500 } }");
+    EXPECT_TRUE(shows("@mail_title_get"));
+    EXPECT_TRUE(shows("\"1500\""));
+    tap("btn_delete");
+    EXPECT_THAT(sent(CTS_MAIL_DEL_MAIL), testing::SizeIs(1));
+    EXPECT_FALSE(shows("@mail_title_get"));
+}
+
+}  // namespace
+}  // namespace lantern
