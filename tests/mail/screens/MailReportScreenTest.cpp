@@ -5,6 +5,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/Mail.h"
 #include "protocol/globalcmd/StoreHouse.h"
@@ -80,6 +81,42 @@ TEST_F(MailReportScreenTest, AGatheringReportListsItsHaulAndItsDeleteRowClosesIt
     tap("btn_delete");
     EXPECT_THAT(sent(CTS_MAIL_DEL_MAIL), testing::SizeIs(1));
     EXPECT_FALSE(shows("@mail_title_get"));
+}
+
+}  // namespace
+}  // namespace lantern
+
+namespace lantern {
+namespace {
+
+/// The reader defended and lost 1,500 food to a lord with a hero, who came with two armies against one.
+constexpr const char* LostDefence =
+    "mailID: 1 mailType: 2 messageType: 11 battleResult { win: false armyCate: 1 "
+    "atkInfo { id: 1000042 name: 'Grimbold' cityName: 'Ashford' pos { kingdom: 1 x: 20 y: 30 } power: 52000 "
+    "heroID { ObjectID: 10002 PrivateID: 1 } } "
+    "defInfo { id: 7 name: 'Me' cityName: 'Briarbrook' pos { kingdom: 1 x: 22 y: 31 } power: 41000 } "
+    "resourceList { key: 357 value: 1500 } resourceList { key: 358 value: 0 } "
+    "atkArmyList { name: 'Grimbold' troops { key: 80000 value: 900 } death { key: 80000 value: 100 } } "
+    "atkArmyList { name: 'Grimbold II' troops { key: 80002 value: 300 } } "
+    "defArmyList { name: 'Me' wounded { key: 80001 value: 400 } death { key: 80001 value: 200 } } }";
+
+TEST_F(MailReportScreenTest, ALostDefenceShowsWhatWasTakenInRedAndBothSidesArmies) {
+    open(LostDefence);
+    shot("battle");
+    EXPECT_TRUE(shows("img_fail"));
+    EXPECT_FALSE(shows("img_win"));
+    EXPECT_TRUE(shows("\"-1500\""));
+    EXPECT_FALSE(shows("\"Wood\""));
+    EXPECT_EQ(textOf("lab_name_other"), "Grimbold");
+    EXPECT_EQ(textOf("lab_name_my"), "Me");
+
+    navigation().topViewController()->find<UIListView>("list_rows")->jumpToBottom();
+    play(0.5);
+    EXPECT_TRUE(shows("\"Grimbold II\""));
+
+    tap("btn_look");
+    EXPECT_TRUE(shows("@mail_look"));
+    shot("battle_army");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/mail/MailBattleResultController.h"
 #include "app/controllers/mail/MailEarlywarnController.h"
 #include "app/controllers/mail/MailGatherController.h"
 #include "app/controllers/mail/MailMessageController.h"
@@ -125,6 +126,7 @@ void MailController::openMail(MailID mailID) {
 void MailController::openDetail(const MailItem& mail) {
     const MailID mailID = mail.mailID();
     switch (mail.messageType()) {
+        case MessageType::MAIL_BATTLE_RESULT: pushScreen<MailBattleResultController>(mailID); return;
         case MessageType::MAIL_CHAT: pushScreen<MailMessageController>(mailID); return;
         case MessageType::MAIL_GATHER: pushScreen<MailGatherController>(mailID); return;
         case MessageType::MAIL_ALLIANCE_HELP:
