@@ -5,6 +5,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/research/ResearchInstituteMgr.h"
 #include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/Mail.h"
@@ -117,6 +118,58 @@ TEST_F(MailReportScreenTest, ALostDefenceShowsWhatWasTakenInRedAndBothSidesArmie
     tap("btn_look");
     EXPECT_TRUE(shows("@mail_look"));
     shot("battle_army");
+}
+
+}  // namespace
+}  // namespace lantern
+
+namespace lantern {
+namespace {
+
+/// A city with 500 silver, 12,000 infantry of its owner, a trap, a hero of level 9, and one ally's cavalry.
+constexpr const char* ScoutedCity =
+    "mailID: 1 mailType: 2 messageType: 4 investigate { invPlayerID: 1000042 invData: true "
+    "blockData { blockCate: 103 } resource { key: 341 value: 500 } "
+    "armyData { playerID: 1000042 troop { key: 80000 value: 12000 } troop { key: 86000 value: 30 } } "
+    "armyData { playerID: 1000043 troop { key: 80002 value: 800 } } "
+    "heroData { heroID { ObjectID: 10001 PrivateID: 1 } heroProperty { lv: 9 } } }";
+
+class ScoutReportTest : public MailReportScreenTest {
+protected:
+    void research(int level) {
+        sharedMgr<ResearchInstituteMgr>();
+        receiveText(
+            STC_USE_OR_ADD_OBJECT_BACK,
+            fmt::format("item {{ objectid {{ ObjectID: {} PrivateID: 8 }} technologyData {{ lv: {} state: 1 "
+                        "}} }}",
+                        WholeDefine::InvestigateTec, level));
+    }
+};
+
+TEST_F(ScoutReportTest, TheScoutsTellMoreAsTheResearchRises) {
+    struct Level {
+        int level;
+        bool silver;
+        bool troops;
+        bool sizes;
+        bool exact;
+        bool heroLevel;
+    };
+    for (const Level seen :
+         {Level{1, false, false, false, false, false}, Level{2, true, true, false, false, false},
+          Level{5, true, true, true, false, false}, Level{9, true, true, true, true, true}}) {
+        research(seen.level);
+        open(ScoutedCity);
+        EXPECT_EQ(shows("\"500\""), seen.silver) << seen.level;
+        EXPECT_EQ(shows("@mail_defarmy"), seen.troops) << seen.level;
+        EXPECT_EQ(shows("@mail_army_medium"), seen.sizes) << seen.level;
+        EXPECT_EQ(shows("\"12000\""), seen.exact) << seen.level;
+        EXPECT_EQ(shows("\"9\""), seen.heroLevel) << seen.level;
+        EXPECT_TRUE(shows("@mail_traparmy")) << seen.level;
+        if (seen.level == 9) shot("scout");
+        popToMain();
+        play(1);
+    }
 }
 
 }  // namespace

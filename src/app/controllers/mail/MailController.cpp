@@ -6,6 +6,7 @@
 #include "app/controllers/mail/MailBattleResultController.h"
 #include "app/controllers/mail/MailEarlywarnController.h"
 #include "app/controllers/mail/MailGatherController.h"
+#include "app/controllers/mail/MailInvestigateController.h"
 #include "app/controllers/mail/MailMessageController.h"
 #include "app/controllers/mail/MailNoticeController.h"
 #include "app/logic/mail/MailLogic.h"
@@ -133,8 +134,13 @@ void MailController::openDetail(const MailItem& mail) {
         case MessageType::MAIL_SYN_BATTLE: pushScreen<MailHelpController>(mailID); return;
         case MessageType::MAIL_EARLYWARN: pushScreen<MailEarlywarnController>(mailID); return;
         case MessageType::MAIL_TROOP_DEATH: pushScreen<MailTroopDeathController>(mailID); return;
-        default: pushScreen<MailNoticeController>(mailID); return;
+        case MessageType::MAIL_INVESTIGATE:
+            if (!mail.record().investigate().invdata()) break;
+            pushScreen<MailInvestigateController>(mailID);
+            return;
+        default: break;
     }
+    pushScreen<MailNoticeController>(mailID);
 }
 
 void MailController::CheckMail(MailID mailID) {
