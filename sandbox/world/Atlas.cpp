@@ -187,6 +187,7 @@ tutorial::BlockDataPB Atlas::recordedAt(const Tile& record) const {
         case Block_Resources: {
             tutorial::BlockDataPB block = resourceTile(record.block_id());
             block.mutable_lastresource()->set_value(record.left());
+            block.set_playerid(record.player_id());
             if (record.army_id() > 0) {
                 if (const auto army = world_.ledger<Army>().find(record.army_id()))
                     *block.mutable_gatherdata() = armies::gathering(world_, army->record);
