@@ -242,6 +242,8 @@ AllianceBasePB quit(Player& player, const AllianceBasePB&) {
 AllianceBasePB dismiss(Player& president, const AllianceBasePB&) {
     World& world = president.world();
     const alliance::Member member = alliance::requireRight(president, Operation::Dismiss);
+    alliance::tell(world, alliance::membersBut(world, member.aid, president.id()),
+                   OpType::opType_Dismiss_Alliance, president.id());
     for (const int pid : world.membersOf(member.aid)) {
         alliance::leave(world, pid);
         if (pid != president.id()) alliance::notifyPlayer(world, pid, AllianceNotifyEnum::Notify_Dismiss);

@@ -66,13 +66,15 @@ AllianceBasePB handOver(Player& president, const AllianceBasePB& request) {
     entry.owner = request.pid();
     alliance::alliances(world).put(entry);
     alliance::notifyAlliance(world, member.aid, AllianceNotifyEnum::Notify_Demise, 0, request.pid());
+    alliance::tell(world, world.membersOf(member.aid), OpType::opType_Demise, president.id(), request.pid());
     return succeeded();
 }
 
 void appoint(Player& officer, int target, Operation operation, int post, AllianceNotifyEnum notice) {
     World& world = officer.world();
     const alliance::Member member = requireFellow(officer, operation, target);
-    require(alliance::postOf(world, target) != post, Err_Aready_Done);
+    const int former = alliance::postOf(world, target);
+    require(former != post, Err_Aready_Done);
     if (const std::optional<int> limit = AllianceLogic::GetMemberLimit(post)) {
         const auto holders = std::ranges::count_if(
             world.membersOf(member.aid), [&](int pid) { return alliance::postOf(world, pid) == post; });
@@ -80,6 +82,8 @@ void appoint(Player& officer, int target, Operation operation, int post, Allianc
     }
     alliance::setPost(world, target, post);
     alliance::notifyAlliance(world, member.aid, notice, 0, target);
+    alliance::tell(world, {target}, post > former ? OpType::opType_UpLv : OpType::opType_DownLv, officer.id(),
+                   target, post);
 }
 
 AllianceBasePB appointVice(Player& officer, const AllianceBasePB& request) {
@@ -106,6 +110,9 @@ AllianceBasePB removeMember(Player& officer, const AllianceBasePB& request) {
     const alliance::Member member = requireFellow(officer, Operation::Remove, request.pid());
     alliance::notifyAlliance(world, member.aid, AllianceNotifyEnum::Notify_PlayerBeRemoved, 0, request.pid());
     alliance::leave(world, request.pid());
+    alliance::tell(world, {request.pid()}, OpType::opType_Out, officer.id());
+    alliance::tell(world, alliance::membersBut(world, member.aid, officer.id()), OpType::opType_BeOut,
+                   officer.id(), request.pid());
     return succeeded();
 }
 

@@ -5,6 +5,7 @@
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "protocol/globalcmd/GameAlliance.h"
+#include "sandbox/Courier.h"
 #include "sandbox/Kingdom.pb.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/ProfileState.pb.h"
@@ -129,6 +130,7 @@ void join(World& world, int aid, int pid, int post) {
     eraseAllAt<AllianceApplication>(world, pid);
     eraseAllAt<AllianceInvitation>(world, pid);
     notifyAlliance(world, aid, AllianceNotifyEnum::Notify_Join, pid);
+    tell(world, membersBut(world, aid, pid), OpType::opType_Join, pid);
 }
 
 void leave(World& world, int pid) {
@@ -163,6 +165,28 @@ void notifyPlayer(World& world, int playerID, AllianceNotifyEnum id) {
     tutorial::NotifyPB notice;
     notice.set_id(static_cast<int>(id));
     world.post(playerID, makeMessage(STC_ALLIANCE_NOTIFY, notice));
+}
+
+void tell(World& world, const std::vector<int>& receivers, OpType opType, int actor, int other, int lv) {
+    tutorial::Mail mail;
+    mail.set_mailtype(static_cast<int>(MailType::NOTICE_MAIL));
+    mail.set_messagetype(static_cast<int>(MessageType::MAIL_ALLIANCE_EVENT_MSG));
+    tutorial::AllianceEventMailPB& event = *mail.mutable_alliancemessage();
+    event.set_optype(static_cast<int>(opType));
+    event.set_playerid(actor);
+    if (other != 0) event.set_playeridt(other);
+    if (lv != 0) event.set_lv(lv);
+    const Courier& courier = world.service<Courier>();
+    for (const int receiver : receivers) {
+        Player reader(world, receiver);
+        courier.sendMail(reader, mail);
+    }
+}
+
+std::vector<int> membersBut(World& world, int aid, int left) {
+    std::vector<int> members = world.membersOf(aid);
+    std::erase(members, left);
+    return members;
 }
 
 bool isAccount(World& world, int pid) {

@@ -5,6 +5,7 @@
 
 #include "app/config/alliance/AllianceRules.h"
 #include "app/constant/AllianceDefine.h"
+#include "app/constant/WholeDefine.h"
 #include "protocol/proto/AllianceBasePB.pb.h"
 #include "sandbox/Player.h"
 #include "sandbox/alliance/AllianceState.pb.h"
@@ -53,6 +54,12 @@ void dropEverythingOf(World& world, int aid);
 /// Tells every member, or one player, that something has changed; the client then asks again.
 void notifyAlliance(World& world, int aid, AllianceNotifyEnum id, int cid = 0, int pid = 0);
 void notifyPlayer(World& world, int playerID, AllianceNotifyEnum id);
+
+/// Writes the notice mail of an alliance's doing: `actor` is the member who acted, `other` the one acted on.
+void tell(World& world, const std::vector<int>& receivers, OpType opType, int actor, int other = 0,
+          int lv = 0);
+/// To every member but one.
+std::vector<int> membersBut(World& world, int aid, int left);
 
 bool isAccount(World& world, int pid);
 
