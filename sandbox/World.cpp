@@ -45,7 +45,7 @@ google::protobuf::Message& World::record(int playerID, const google::protobuf::M
             throw std::runtime_error(fmt::format("the saved {} of player {} is damaged", kind, playerID));
         found = records_.emplace(key, std::move(loaded)).first;
     }
-    found->second.inUse = true;
+    if (!std::exchange(found->second.inUse, true)) inUse_.push_back(&*found);
     return *found->second.message;
 }
 
@@ -98,28 +98,33 @@ void World::postToWatchers(WorldPoint point, const CommandMessage& message) {
 }
 
 std::vector<World::Letter> World::commit() {
-    std::vector<std::pair<Record*, std::string>> written;
-    for (auto& [key, record] : records_) {
-        if (!record.inUse) continue;
-        std::string bytes = record.message->SerializeAsString();
-        if (bytes != record.saved) database_->store(key.first, key.second->full_name(), bytes);
-        written.emplace_back(&record, std::move(bytes));
+    std::vector<std::string> written;
+    for (auto* entry : inUse_) {
+        auto& [key, record] = *entry;
+        written.push_back(record.message->SerializeAsString());
+        if (written.back() != record.saved)
+            database_->store(key.first, key.second->full_name(), written.back());
     }
     database_->commit();
 
     // Only now: if the disk had failed, rolling back would still need the old bytes.
-    for (auto& [record, bytes] : written) {
-        record->saved = std::move(bytes);
-        record->inUse = false;
+    for (std::size_t index = 0; index < inUse_.size(); ++index) {
+        Record& record = inUse_[index]->second;
+        record.saved = std::move(written[index]);
+        record.inUse = false;
     }
+    inUse_.clear();
     return std::exchange(outbox_, {});
 }
 
 void World::rollBack() {
     outbox_.clear();
     requests_.clear();
-    for (auto& [key, record] : records_)
-        if (std::exchange(record.inUse, false)) record.message->ParseFromString(record.saved);
+    for (auto* entry : std::exchange(inUse_, {})) {
+        Record& record = entry->second;
+        record.inUse = false;
+        record.message->ParseFromString(record.saved);
+    }
     database_->rollBack();
 }
 

@@ -158,7 +158,10 @@ private:
     Tables tables_;
     Random random_;
     std::unique_ptr<Database> database_;
-    std::map<std::pair<int, const google::protobuf::Descriptor*>, Record> records_;
+    using RecordKey = std::pair<int, const google::protobuf::Descriptor*>;
+    std::map<RecordKey, Record> records_;
+    /// Those asked for since the last commit, which it saves.
+    std::vector<std::pair<const RecordKey, Record>*> inUse_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<Letter> outbox_;
     std::vector<Letter> requests_;
