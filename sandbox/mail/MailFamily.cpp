@@ -6,6 +6,7 @@
 #include "protocol/globalcmd/Mail.h"
 #include "sandbox/Courier.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/alliance/Standings.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/mail/Mailbox.pb.h"
 
@@ -47,6 +48,7 @@ void deliver(Player& receiver, Mail mail) {
         static_cast<int>(mail.item_size() > 0 ? AttachmentStatus::UNPROCESSOR : AttachmentStatus::PROCESSOR));
     mail.clear_receiver();
     mail.clear_err();
+    alliance::countReport(receiver, mail);
     *mailbox.add_mails() = mail;
     makeRoom(mailbox);
 

@@ -1,64 +1,15 @@
+#include "tests/alliance/KingdomAllianceTest.h"
 #include "app/constant/ErrDefine.h"
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ViewEvents.h"
-#include "app/models/alliance/AllianceBaseMgr.h"
-#include "protocol/globalcmd/GameAlliance.h"
 #include "sandbox/Kingdom.pb.h"
-#include "sandbox/alliance/Alliances.h"
-#include "sandbox/item/Goods.h"
-#include "tests/support/SandboxTest.h"
 
 namespace lantern {
 namespace {
 
 using namespace ViewEventEnum;
 using tutorial::AllianceBasePB;
-
-/// The player's client against the sandbox, with lords who act through the same requests.
-class KingdomAllianceTest : public SandboxTest {
-protected:
-    KingdomAllianceTest() { enterGame(); }
-
-    int lord(const std::string& name) { return server->addAccount(name, sandbox::Start::New).value(); }
-
-    std::optional<int> act(int who, const Command<AllianceBasePB>& command, const AllianceBasePB& body = {}) {
-        const std::optional<int> code = server->act(who, makeMessage(command, body));
-        settle();
-        return code;
-    }
-
-    static AllianceBasePB founding(const std::string& name, const std::string& sign) {
-        AllianceBasePB request;
-        request.set_name(name);
-        request.set_sign(sign);
-        request.set_topurl(2000);
-        request.set_bottomurl(1000);
-        request.set_language(1);
-        return request;
-    }
-
-    static AllianceBasePB naming(int pid = 0, int aid = 0) {
-        AllianceBasePB request;
-        if (pid != 0) request.set_pid(pid);
-        if (aid != 0) request.set_aid(aid);
-        return request;
-    }
-
-    /// The alliance that `who` founds, open to all if asked.
-    int found(int who, const std::string& name, const std::string& sign, bool open = false) {
-        EXPECT_EQ(act(who, CTS_ALLIANCE_CREATE, founding(name, sign)), std::nullopt);
-        const int aid = alliance(who).value();
-        AllianceBasePB recruiting;
-        recruiting.set_isautojoin(open ? 1 : 0);
-        EXPECT_EQ(act(who, CTS_ALLIANCE_SET_AUTO_JOIN, recruiting), std::nullopt);
-        return aid;
-    }
-
-    std::optional<int> alliance(int pid) { return server->world().allianceOf(pid); }
-    int post(int pid) { return sandbox::alliance::postOf(server->world(), pid); }
-
-    AllianceBaseMgr& base() { return sharedMgr<AllianceBaseMgr>(); }
-};
+using KingdomAllianceTest = KingdomAlliance;
 
 TEST_F(KingdomAllianceTest, LordsFoundApplyAcceptAndLeaveByThePlayersRequests) {
     const int leader = lord("Aldric");
