@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/config/alliance/AllianceLT.h"
+#include "app/constant/Build_Cate.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "protocol/globalcmd/Alliance.h"
@@ -11,7 +12,9 @@
 #include "sandbox/alliance/Standings.h"
 #include "sandbox/city/City.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/march/Armies.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/world/Atlas.h"
 
 // What an alliance shows its members and others: the message board, the members' cities and calls for
 // resources, the rallies, the battle statistics and the players nearby who could be invited.
@@ -166,30 +169,40 @@ tutorial::DeclareSidePB sideOf(World& world, int pid) {
     return side;
 }
 
+int slotsOf(const Rally& rally) {
+    return rally.has_slots() ? rally.slots() : WholeDefine::BaseHelpSlot;
+}
+
+/// A rally as the alliance's war screens show it: who leads it against whom, and the armies that have joined.
 tutorial::RallyPB shown(World& world, const Ledger<Rally>::Entry& entry) {
     const Rally& rally = entry.record;
+    const tutorial::BlockDataPB target = Atlas(world).contentOf(pointOf(entry.place));
     tutorial::RallyPB shown;
     shown.set_declareid(static_cast<int>(entry.id));
     tutorial::DeclareSidePB& leader = *shown.mutable_atkdata();
-    leader = sideOf(world, rally.leader());
+    leader = sideOf(world, rally.declarer());
     leader.clear_city();
-    tutorial::DeclareSidePB& target = *shown.mutable_defdata();
-    target = sideOf(world, rally.target());
-    *target.mutable_point() = toPointPB(pointOf(entry.place));
-    if (rally.target_block() != 0) target.set_blockid(rally.target_block());
-    if (rally.target_cate() != 0) target.set_blockcate(rally.target_cate());
-    *shown.mutable_timeinfo() = countdown(world, rally.declared(), rally.departs());
-    for (const Rally::Army& army : rally.armies()) {
+    tutorial::DeclareSidePB& defender = *shown.mutable_defdata();
+    defender = sideOf(world, target.playerid());
+    *defender.mutable_point() = toPointPB(pointOf(entry.place));
+    defender.set_blockid(target.blockid());
+    defender.set_blockcate(target.cate());
+    *shown.mutable_timeinfo() = countdown(world, rally.begins(), rally.departs());
+    for (const std::int64_t armyID : rally.joined()) {
+        const auto army = world.ledger<Army>().find(armyID);
+        if (!army) continue;
         tutorial::DeclareArmyPB& joined = *shown.add_armylist();
-        joined.set_playerid(army.player_id());
-        joined.set_troopcount(army.troops());
-        *joined.mutable_timeinfo() = countdown(world, rally.declared(), army.arrives());
+        joined.set_playerid(static_cast<int>(army->owner));
+        joined.set_troopcount(armies::soldiers(army->record));
+        *joined.mutable_timeinfo() = countdown(world, army->record.begins(), army->record.ends());
     }
-    shown.set_maxcapacity(rally.capacity());
-    shown.set_maxarmycount(rally.slots());
+    Player declarer(world, rally.declarer());
+    shown.set_maxcapacity(city::marchSize(declarer, Build_Cate::Build_WarHalls));
+    shown.set_maxarmycount(slotsOf(rally));
     return shown;
 }
 
+/// The rallies that members of the alliance lead, and those against members' cities.
 tutorial::DeclareBattleListDB rallies(Player& player, const tutorial::DeclareBattleListDB&) {
     World& world = player.world();
     tutorial::DeclareBattleListDB reply;
@@ -197,12 +210,13 @@ tutorial::DeclareBattleListDB rallies(Player& player, const tutorial::DeclareBat
     if (!member) return reply;
     reply.set_aid(member->aid);
     Ledger<Rally> ledger = world.ledger<Rally>();
-    for (const auto& rally : ledger.ownedBy(member->aid))
-        *reply.add_declarelist() = shown(world, rally);
     for (const int pid : world.membersOf(member->aid)) {
+        for (const auto& rally : ledger.ownedBy(pid))
+            *reply.add_declarelist() = shown(world, rally);
         Player target(world, pid);
         for (const auto& rally : ledger.at(placeOf(worldPoint(city::point(target)))))
-            if (rally.owner != member->aid) *reply.add_bedeclarelist() = shown(world, rally);
+            if (world.allianceOf(static_cast<int>(rally.owner)) != member->aid)
+                *reply.add_bedeclarelist() = shown(world, rally);
     }
     return reply;
 }
@@ -213,15 +227,14 @@ tutorial::OpenAllianceHelpPB openSlot(Player& leader, const NoBody&) {
     World& world = leader.world();
     const alliance::Member member = alliance::requireMember(leader);
     Ledger<Rally> ledger = world.ledger<Rally>();
-    auto led = ledger.ownedBy(member.aid);
-    const auto rally =
-        std::ranges::find_if(led, [&](const auto& entry) { return entry.record.leader() == leader.id(); });
-    require(rally != led.end(), Err_Bad_Request);
-    require(rally->record.slots() < WholeDefine::MaxHelpSlot, Err_MaxLv);
-    goods::take(leader, {{SlotItem, AllianceExtLogic::GetOpenHelpSlotItemCount(rally->record.slots())}},
-                Err_Not_Enough);
-    rally->record.set_slots(rally->record.slots() + 1);
-    ledger.put(*rally);
+    auto led = ledger.ownedBy(leader.id());
+    require(!led.empty(), Err_Bad_Request);
+    Ledger<Rally>::Entry& rally = led.front();
+    const int slots = slotsOf(rally.record);
+    require(slots < WholeDefine::MaxHelpSlot, Err_MaxLv);
+    goods::take(leader, {{SlotItem, AllianceExtLogic::GetOpenHelpSlotItemCount(slots)}}, Err_Not_Enough);
+    rally.record.set_slots(slots + 1);
+    ledger.put(rally);
     alliance::notifyAlliance(world, member.aid, AllianceNotifyEnum::Notify_DeclareBattle);
     tutorial::OpenAllianceHelpPB reply;
     reply.set_err(Err_None);

@@ -7,6 +7,7 @@
 #include "sandbox/Kingdom.pb.h"
 #include "sandbox/city/City.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/march/Army.pb.h"
 #include "sandbox/queue/Jobs.h"
 #include "tests/alliance/KingdomAllianceTest.h"
 
@@ -135,17 +136,16 @@ TEST_F(KingdomServicesTest, TheBoardKeepsItsMessagesNewestFirstAndABlockedWriter
 
 TEST_F(KingdomServicesTest, ARallyIsSeenByTheLeadersAllianceAndByThatOfItsTarget) {
     const int rival = lord("Corwin");
-    const int rivalAid = found(rival, "Rookery", "ROK");
+    found(rival, "Rookery", "ROK");
     sandbox::Player target(server->world(), leader);
     sandbox::Rally rally;
-    rally.set_leader(rival);
-    rally.set_target(leader);
-    rally.set_declared(server->world().now());
+    rally.set_declarer(rival);
+    *rally.mutable_target() = sandbox::city::point(target);
+    rally.set_begins(server->world().now());
     rally.set_departs(server->world().now() + 300);
-    rally.set_slots(5);
     server->world().ledger<sandbox::Rally>().put(
         {.id = 1,
-         .owner = rivalAid,
+         .owner = rival,
          .place = sandbox::placeOf(worldPoint(sandbox::city::point(target))),
          .record = rally});
     save();
