@@ -93,8 +93,15 @@ void World::postToKingdom(CommandMessage message) {
 }
 
 void World::postToWatchers(WorldPoint point, const CommandMessage& message) {
+    for (const int playerID : watchersOf(point))
+        post(playerID, message);
+}
+
+std::vector<int> World::watchersOf(WorldPoint point) const {
+    std::vector<int> watchers;
     for (const auto& [playerID, area] : watched_)
-        if (area.contains(point)) post(playerID, message);
+        if (area.contains(point)) watchers.push_back(playerID);
+    return watchers;
 }
 
 std::vector<World::Letter> World::commit() {

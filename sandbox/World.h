@@ -135,6 +135,8 @@ public:
     void postToWatchers(WorldPoint point, const CommandMessage& message);
     /// What a player's map shows now; forgotten when the sandbox stops.
     void watch(int playerID, MapArea area) { watched_[playerID] = area; }
+    /// Those whose last map request covered the tile, in ascending id.
+    std::vector<int> watchersOf(WorldPoint point) const;
 
     /// Saves, and returns what was posted since the last commit.
     std::vector<Letter> commit();

@@ -1,11 +1,118 @@
-#include "app/config/TextRules.h"
-#include "app/constant/WholeDefine.h"
-#include "protocol/globalcmd/Chat.h"
-#include "sandbox/Sandbox.h"
-#include "sandbox/chat/ChatLog.pb.h"
+#include <algorithm>
 
+#include "app/config/TextRules.h"
+#include "app/constant/ErrDefine.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/objectCateID.h"
+#include "protocol/globalcmd/Chat.h"
+#include "sandbox/Courier.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/alliance/Alliances.h"
+#include "sandbox/chat/ChatLog.pb.h"
+#include "sandbox/item/Goods.h"
+#include "sandbox/player/Profile.h"
+#include "sandbox/player/Vip.h"
+
+// The kingdom's channel and each alliance's. A line is kept for those who come later, and goes at once to
+// everyone who is here, or to the alliance's members; a player's own line comes back to it the same way. The
+// sender's name, rank and marks are the server's, whatever the request says.
 namespace lantern::sandbox {
 namespace {
+
+/// The lines that each channel keeps.
+constexpr int KeptLines = 100;
+/// In bytes.
+constexpr std::size_t LongestLine = 500;
+
+Ledger<AllianceChat> allianceChats(World& world) {
+    return world.ledger<AllianceChat>();
+}
+
+SaidLine saved(const ChatLine& line, std::int64_t time) {
+    SaidLine said;
+    said.set_chattype(line.chatType);
+    said.set_playerid(line.playerID);
+    said.set_name(line.name);
+    said.set_content(line.content);
+    said.set_time(time);
+    said.set_viplevel(line.vipLevel);
+    said.set_vipactivation(line.vipActivation);
+    said.set_alliancename(line.allianceName);
+    said.set_alliancepost(line.alliancePost);
+    said.set_allianceid(line.allianceID);
+    said.set_icon(line.icon);
+    return said;
+}
+
+ChatLine lineOf(const SaidLine& said) {
+    ChatLine line;
+    line.chatType = static_cast<std::uint8_t>(said.chattype());
+    line.playerID = said.playerid();
+    line.name = said.name();
+    line.content = said.content();
+    line.sendTime = dateTimeText(said.time());
+    line.vipLevel = static_cast<std::uint8_t>(said.viplevel());
+    line.vipActivation = said.vipactivation();
+    line.allianceName = said.alliancename();
+    line.alliancePost = said.alliancepost();
+    line.allianceID = said.allianceid();
+    line.icon = said.icon();
+    return line;
+}
+
+void keep(google::protobuf::RepeatedPtrField<SaidLine>& lines, SaidLine said) {
+    *lines.Add() = std::move(said);
+    if (lines.size() > KeptLines) lines.DeleteSubrange(0, lines.size() - KeptLines);
+}
+
+bool shields(Player& reader, int sender) {
+    const auto& players = reader.state<ChatShields>().players();
+    return std::ranges::any_of(players, [&](const auto& shielded) { return shielded.playerid() == sender; });
+}
+
+/// A system line or one of the kingdom's goes to everyone who is here; an alliance's to its members, save
+/// those who have shielded the sender.
+void say(World& world, ChatLine line) {
+    const SaidLine said = saved(line, world.now());
+    line.sendTime = dateTimeText(world.now());
+    const CommandMessage message = makeMessage(STC_USER_CHAT_BACK, ChatDelivery{{}, line});
+    if (ChatType{line.chatType} != ChatType::UNION_CHAT) {
+        keep(*world.shared<ChatLog>().mutable_said(), said);
+        return world.postToKingdom(message);
+    }
+    require(line.allianceID > 0, Err_Alliance_Not_Member);
+    Ledger<AllianceChat> chats = allianceChats(world);
+    auto chat = chats.find(line.allianceID).value_or(Ledger<AllianceChat>::Entry{.id = line.allianceID});
+    keep(*chat.record.mutable_said(), said);
+    chats.put(chat);
+    for (const int member : world.membersOf(line.allianceID)) {
+        Player reader(world, member);
+        if (!shields(reader, line.playerID)) world.post(member, message);
+    }
+}
+
+void speak(Player& player, const ChatRequest& request) {
+    using namespace objectCateID;
+    const ChatType channel{request.chatType};
+    require(channel == ChatType::COUNTRY_CHAT || channel == ChatType::UNION_CHAT, Err_Bad_Request);
+    require(!request.content.empty() && request.content.size() <= LongestLine, Err_Bad_Request);
+    ChatLine line;
+    line.chatType = request.chatType;
+    line.playerID = player.id();
+    line.name = profile::name(player);
+    line.content = request.content;
+    line.vipLevel = static_cast<std::uint8_t>(goods::count(player, VIP_LV));
+    line.vipActivation = vip::isActive(player);
+    line.icon = static_cast<int>(goods::count(player, ICON));
+    World& world = player.world();
+    if (const auto member = alliance::membershipOf(world, player.id())) {
+        line.allianceID = member->aid;
+        line.alliancePost = member->post;
+        line.allianceName = alliance::get(world, member->aid).record.name();
+    }
+    require(channel != ChatType::UNION_CHAT || line.allianceID > 0, Err_Alliance_Not_Member);
+    world.service<Courier>().say(world, std::move(line));
+}
 
 void addSystemLine(World& world, ChatCate cate, const std::string& name, const std::string& fields) {
     ChatLog::SystemLine& line = *world.shared<ChatLog>().add_lines();
@@ -24,9 +131,11 @@ void spreadFirstNews(Player& player, Start) {
     addSystemLine(world, ChatCate::CompleteQuest, "Elowen", "0");
 }
 
+/// The system lines, the kingdom's and the own alliance's, each channel the oldest first.
 ChatCache chatCache(Player& player, const NoBody&) {
+    World& world = player.world();
     ChatCache cache;
-    for (const ChatLog::SystemLine& saved : player.world().shared<ChatLog>().lines()) {
+    for (const ChatLog::SystemLine& saved : world.shared<ChatLog>().lines()) {
         ChatLine& line = cache.cacheList.emplace_back();
         line.chatType = static_cast<std::uint8_t>(ChatType::SYSTEM_MESSAGE_CHAT);
         line.messageId = saved.cate();
@@ -34,14 +143,57 @@ ChatCache chatCache(Player& player, const NoBody&) {
         line.content = saved.fields();
         line.sendTime = dateTimeText(saved.time());
     }
+    const auto add = [&](const auto& lines) {
+        for (const SaidLine& said : lines)
+            if (!shields(player, said.playerid())) cache.cacheList.push_back(lineOf(said));
+    };
+    add(world.shared<ChatLog>().said());
+    if (const auto member = alliance::membershipOf(world, player.id()))
+        if (const auto chat = allianceChats(world).find(member->aid)) add(chat->record.said());
     return cache;
+}
+
+ShieldAdded shield(Player& player, const ShieldEntry& request) {
+    require(request.playerID != player.id() && !player.world().accountName(request.playerID).empty(),
+            Err_Player_Not_Found);
+    Player shielded(player.world(), request.playerID);
+    ShieldAdded reply;
+    reply.entry = {request.playerID, profile::name(shielded)};
+    if (shields(player, request.playerID)) return reply;
+    ChatShields::Shielded& added = *player.state<ChatShields>().add_players();
+    added.set_playerid(request.playerID);
+    added.set_name(reply.entry.name);
+    return reply;
+}
+
+ShieldList shieldList(Player& player, const NoBody&) {
+    ShieldList reply;
+    for (const auto& shielded : player.state<ChatShields>().players())
+        reply.shieldList.push_back({shielded.playerid(), shielded.name()});
+    return reply;
+}
+
+ShieldLifted liftShield(Player& player, const LiftShieldRequest& request) {
+    auto& players = *player.state<ChatShields>().mutable_players();
+    const auto found = std::ranges::find_if(
+        players, [&](const auto& shielded) { return shielded.playerid() == request.playerID; });
+    require(found != players.end(), Err_Bad_Request);
+    players.erase(found);
+    ShieldLifted reply;
+    reply.playerID = request.playerID;
+    return reply;
 }
 
 }  // namespace
 
 void addChatFamily(Sandbox& sandbox) {
+    sandbox.world().service<Courier>().chat = say;
     sandbox.onNewPlayer(Stage::Last, spreadFirstNews);
+    sandbox.on(CTS_USER_CHAT, STC_USER_CHAT_BACK, speak);
     sandbox.on(CTS_CHAT_CACHE, STC_CHAT_CACHE_BACK, chatCache);
+    sandbox.on(CTS_SHIELD_ONE_CHAT, STC_SHIELD_ONE_CHAT_BACK, shield);
+    sandbox.on(CTS_LOAD_SHIELD_LIST, STC_LOAD_SHIELD_LIST_BACK, shieldList);
+    sandbox.on(CTS_RELIEVE_SHIELD_CHAT, STC_RELIEVE_SHIELD_CHAT_BACK, liftShield);
 }
 
 }  // namespace lantern::sandbox

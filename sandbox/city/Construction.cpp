@@ -12,9 +12,9 @@
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/Buildings.h"
 #include "sandbox/city/City.h"
+#include "sandbox/city/Production.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Power.h"
-#include "sandbox/city/Production.h"
 
 namespace lantern::sandbox::construction {
 namespace {

@@ -1,18 +1,74 @@
+#include <algorithm>
+
+#include "app/config/TextRules.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "protocol/globalcmd/Mail.h"
+#include "sandbox/Courier.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/alliance/Standings.h"
+#include "sandbox/item/Goods.h"
 #include "sandbox/mail/Mailbox.pb.h"
 
+// Every player's mailbox: the reports and notices that the kingdom writes, and the mail that players send one
+// another. A mailbox keeps its newest mail; the oldest without goods to claim go first when it is full.
 namespace lantern::sandbox {
 namespace {
 
-tutorial::MailList listPage(Player& player, const tutorial::MailList& request) {
+using tutorial::Mail;
+using tutorial::MailList;
+
+constexpr int MailboxRoom = 300;
+/// In bytes.
+constexpr std::size_t LongestTitle = 200;
+constexpr std::size_t LongestText = 4000;
+constexpr int MostReceivers = 50;
+
+bool waitsToBeClaimed(const Mail& mail) {
+    return mail.item_size() > 0 && AttachmentStatus{mail.attachmentstatus()} == AttachmentStatus::UNPROCESSOR;
+}
+
+void makeRoom(Mailbox& mailbox) {
+    auto& mails = *mailbox.mutable_mails();
+    while (mails.size() > MailboxRoom) {
+        const auto oldest =
+            std::ranges::find_if(mails, [](const Mail& mail) { return !waitsToBeClaimed(mail); });
+        mails.erase(oldest == mails.end() ? mails.begin() : oldest);
+    }
+}
+
+/// Gives the mail its id and time, keeps it and tells the receiver.
+void deliver(Player& receiver, Mail mail) {
+    Mailbox& mailbox = receiver.state<Mailbox>();
+    mailbox.set_lastmailid(mailbox.lastmailid() + 1);
+    mail.set_mailid(mailbox.lastmailid());
+    mail.set_sendtime(dateTimeText(receiver.now()));
+    mail.set_mailstatus(static_cast<int>(MailStatus::UNREAD_MAIL));
+    mail.set_attachmentstatus(
+        static_cast<int>(mail.item_size() > 0 ? AttachmentStatus::UNPROCESSOR : AttachmentStatus::PROCESSOR));
+    mail.clear_receiver();
+    mail.clear_err();
+    alliance::countReport(receiver, mail);
+    *mailbox.add_mails() = mail;
+    makeRoom(mailbox);
+
+    MailList notice;
+    *notice.add_mail() = std::move(mail);
+    receiver.push(STC_NOTICE_NEW_MAIL, notice);
+}
+
+Mail* findMail(Player& player, std::int64_t mailID) {
+    auto& mails = *player.state<Mailbox>().mutable_mails();
+    const auto found = std::ranges::find_if(mails, [&](const Mail& mail) { return mail.mailid() == mailID; });
+    return found == mails.end() ? nullptr : &*found;
+}
+
+MailList listPage(Player& player, const MailList& request) {
     require(request.start() >= 1 && request.size() >= 1, Err_Bad_Request);
     const bool everyTab = MailType{request.type()} == MailType::ALL_MAIL;
-    tutorial::MailList page;
+    MailList page;
     int position = 0;
-    for (const tutorial::Mail& mail : player.state<Mailbox>().mails()) {
+    for (const Mail& mail : player.state<Mailbox>().mails()) {
         if (!everyTab && mail.mailtype() != request.type()) continue;
         if (++position >= request.start() && page.mail_size() < request.size()) *page.add_mail() = mail;
     }
@@ -20,10 +76,117 @@ tutorial::MailList listPage(Player& player, const tutorial::MailList& request) {
     return page;
 }
 
+/// A personal mail, from whoever sends the request to every receiver named.
+Mail send(Player& sender, const Mail& request) {
+    World& world = sender.world();
+    require(request.receiver_size() >= 1 && request.receiver_size() <= MostReceivers, Err_Bad_Request);
+    require(request.title().size() <= LongestTitle && request.content().size() <= LongestText,
+            Err_Bad_Request);
+    require(!request.title().empty() && !request.content().empty(), Err_Bad_Request);
+    for (const int receiver : request.receiver())
+        require(!world.accountName(receiver).empty(), Err_Player_Not_Found);
+
+    Mail mail;
+    mail.set_mailtype(static_cast<int>(MailType::PERSON_MAIL));
+    mail.set_messagetype(static_cast<int>(MessageType::MAIL_CHAT));
+    mail.set_title(request.title());
+    mail.set_content(request.content());
+    mail.set_sender(sender.id());
+    std::vector<int> receivers(request.receiver().begin(), request.receiver().end());
+    std::ranges::sort(receivers);
+    const auto [last, end] = std::ranges::unique(receivers);
+    receivers.erase(last, end);
+    for (const int receiver : receivers) {
+        Player reader(world, receiver);
+        deliver(reader, mail);
+    }
+    Mail reply;
+    reply.set_err(Err_None);
+    return reply;
+}
+
+/// Replies with the ids of the mails that went.
+MailList eraseWhere(Player& player, const std::function<bool(const Mail&)>& chosen) {
+    MailList reply;
+    reply.set_playerid(player.id());
+    auto& mails = *player.state<Mailbox>().mutable_mails();
+    for (auto mail = mails.begin(); mail != mails.end();) {
+        if (!chosen(*mail)) {
+            ++mail;
+            continue;
+        }
+        reply.add_mail()->set_mailid(mail->mailid());
+        mail = mails.erase(mail);
+    }
+    return reply;
+}
+
+std::vector<std::int64_t> idsIn(const MailList& request) {
+    std::vector<std::int64_t> ids;
+    for (const Mail& mail : request.mail())
+        ids.push_back(mail.mailid());
+    return ids;
+}
+
+MailList erase(Player& player, const MailList& request) {
+    const std::vector<std::int64_t> ids = idsIn(request);
+    return eraseWhere(player, [&](const Mail& mail) { return std::ranges::count(ids, mail.mailid()) > 0; });
+}
+
+/// A mail with goods still to claim stays.
+MailList eraseTab(Player& player, const MailList& request) {
+    const bool everyTab = MailType{request.type()} == MailType::ALL_MAIL;
+    return eraseWhere(player, [&](const Mail& mail) {
+        return (everyTab || mail.mailtype() == request.type()) && !waitsToBeClaimed(mail);
+    });
+}
+
+MailList markRead(Player& player, const MailList& request) {
+    MailList reply;
+    reply.set_playerid(player.id());
+    for (const std::int64_t id : idsIn(request)) {
+        Mail* mail = findMail(player, id);
+        if (!mail) continue;
+        mail->set_mailstatus(static_cast<int>(MailStatus::READ_MAIL));
+        reply.add_mail()->set_mailid(id);
+    }
+    return reply;
+}
+
+MailList countUnread(Player& player, const MailList&) {
+    const auto& mails = player.state<Mailbox>().mails();
+    MailList reply;
+    reply.set_size(static_cast<int>(std::ranges::count_if(
+        mails, [](const Mail& mail) { return MailStatus{mail.mailstatus()} == MailStatus::UNREAD_MAIL; })));
+    return reply;
+}
+
+Mail claim(Player& player, const Mail& request) {
+    Mail* mail = findMail(player, request.mailid());
+    require(mail != nullptr, Err_Bad_Request);
+    require(waitsToBeClaimed(*mail), Err_Aready_Done);
+    Amounts goods;
+    for (const tutorial::SingleDataPB& item : mail->item())
+        goods[item.key()] += item.value();
+    mail->set_attachmentstatus(static_cast<int>(AttachmentStatus::PROCESSOR));
+    goods::give(player, goods);
+    Mail reply;
+    reply.set_mailid(request.mailid());
+    reply.set_err(Err_None);
+    return reply;
+}
+
 }  // namespace
 
 void addMailFamily(Sandbox& sandbox) {
+    sandbox.world().service<Courier>().mail = deliver;
     sandbox.on(CTS_MAIL_GET_MAIL_LIST, STC_MAIL_GET_MAIL_LIST_BACK, listPage);
+    sandbox.on(CTS_MAIL_SEND_MAIL, STC_MAIL_SEND_MAIL_BACK, send);
+    sandbox.on(CTS_MAIL_DEL_MAIL, STC_MAIL_DEL_MAIL_BACK, erase);
+    sandbox.on(CTS_MAIL_DEL_ALL_MAIL, STC_MAIL_DEL_ALL_MAIL_BACK, eraseTab);
+    sandbox.on(CTS_MAIL_MAKE_MAIL_AS_READ, STC_MAIL_MAKE_MAIL_AS_READ_BACK, markRead);
+    sandbox.on(CTS_MAIL_GET_NEW_MAIL_SIZE, STC_MAIL_GET_NEW_MAIL_SIZE_BACK, countUnread);
+    sandbox.on(CTS_MAIL_GET_ITEM_MAIL, STC_MAIL_GET_ITEM_MAIL_BACK, claim);
 }
 
 }  // namespace lantern::sandbox

@@ -11,6 +11,7 @@
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/MoreMoney.h"
 #include "protocol/globalcmd/Shop.h"
+#include "sandbox/Courier.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/recharge/RechargeState.pb.h"
 #include "sandbox/shop/SalesWindow.h"
@@ -92,6 +93,7 @@ void deliver(Player& player, const OfferRow& offer) {
         windowOf(player, offer).record(*player.state<Purchases>().mutable_offers(), offer.Id, 1);
     goods::give(player, GeneralLogic::MergeCond(offer.Other, {{objectCateID::GOLD, offer.Gold}}));
     climb(player, offer.Exp);
+    player.world().service<Courier>().shareGift(player, offer.Gold);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/city/City.h"
+#include "sandbox/city/Production.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/queue/Jobs.h"
-#include "sandbox/city/Production.h"
 #include "sandbox/research/Research.h"
 #include "sandbox/research/ResearchState.pb.h"
 

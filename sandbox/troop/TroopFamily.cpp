@@ -6,9 +6,9 @@
 #include "protocol/proto/StoreHouse.pb.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/city/City.h"
+#include "sandbox/city/Production.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Power.h"
-#include "sandbox/city/Production.h"
 #include "sandbox/research/Research.h"
 #include "sandbox/troop/Troops.h"
 

@@ -2,11 +2,14 @@
 
 #include <limits>
 #include <random>
+#include <set>
 
 #include "app/config/world/WorldMapLT.h"
 #include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/WorldMap.h"
 #include "sandbox/city/City.h"
+#include "sandbox/march/Armies.h"
+#include "sandbox/player/Profile.h"
 #include "sandbox/world/MapState.pb.h"
 
 namespace lantern::sandbox {
@@ -18,6 +21,7 @@ using enum MapBlockCate;
 constexpr int TileCount = (MapMaxX - MapMinX + 1) * (MapMaxY - MapMinY + 1);
 constexpr int ThroneID = 30150;
 constexpr int ClearingID = 31000;
+constexpr std::int64_t Always = std::numeric_limits<std::int64_t>::max();
 
 tutorial::BlockDataPB tile(MapBlockCate cate, int blockID) {
     tutorial::BlockDataPB block;
@@ -43,13 +47,11 @@ std::uint32_t seedOf(World& world) {
 }  // namespace
 
 Atlas::Atlas(World& world) : world_(world), kinds_(world.tables().get<WorldMapLT>()), seed_(seedOf(world)) {
-    for (const int playerID : world.playerIDs()) {
-        Player owner(world, playerID);
-        cityOwners_[worldPoint(city::point(owner))] = playerID;
-    }
     for (const PlacedTile& placed : world.shared<MapState>().placed())
         placedBlockIDs_[{KingdomID, placed.x(), placed.y()}] = placed.block_id();
 }
+
+Atlas::~Atlas() = default;
 
 WorldPoint Atlas::tileOf(const tutorial::PointPB& requested) {
     WorldPoint point = worldPoint(requested);
@@ -63,14 +65,38 @@ bool Atlas::isOnMap(WorldPoint point) {
            point.y <= MapMaxY;
 }
 
+bool Atlas::isLand(WorldPoint point) {
+    return isOnMap(point);
+}
+
 tutorial::BlockDataPB Atlas::blockAt(WorldPoint point) const {
     tutorial::BlockDataPB block = contentOf(point);
-    *block.mutable_point() = toPointPB(point);
+    addMarches(block);
     return block;
 }
 
+tutorial::MapDataPB Atlas::blocksIn(MapArea area) const {
+    tutorial::MapDataPB reply;
+    Ledger<Tile> records = world_.ledger<Tile>();
+    for (int x = std::max(area.low.x, MapMinX); x <= std::min(area.high.x, MapMaxX); ++x) {
+        const int lowY = std::max(area.low.y, MapMinY);
+        const int highY = std::min(area.high.y, MapMaxY);
+        std::map<std::int64_t, Tile> column;
+        for (auto& entry : records.between(placeOf({KingdomID, x, lowY}), placeOf({KingdomID, x, highY})))
+            column.emplace(entry.id, std::move(entry.record));
+        for (int y = lowY; y <= highY; ++y) {
+            const WorldPoint point{KingdomID, x, y};
+            const auto record = column.find(placeOf(point));
+            tutorial::BlockDataPB& block = *reply.add_blockdata();
+            block = contentOf(point, record == column.end() ? std::nullopt : std::optional(record->second));
+            addMarches(block);
+        }
+    }
+    return reply;
+}
+
 bool Atlas::isFree(WorldPoint point) const {
-    return isOnMap(point) && MapBlockCate{contentOf(point).cate()} == Block_Ldle;
+    return isLand(point) && MapBlockCate{contentOf(point).cate()} == Block_Ldle;
 }
 
 std::optional<WorldPoint> Atlas::freeTileNear(WorldPoint point) const {
@@ -84,23 +110,106 @@ std::optional<WorldPoint> Atlas::freeTileNear(WorldPoint point) const {
     return std::nullopt;
 }
 
-void Atlas::announce(std::initializer_list<WorldPoint> points) const {
-    tutorial::MapDataPB tiles;
-    for (const WorldPoint point : points)
-        *tiles.add_blockdata() = blockAt(point);
-    for (const int playerID : world_.playerIDs())
-        Player(world_, playerID).push(STC_UPDATE_MAPDATA, tiles);
+std::optional<WorldPoint> Atlas::randomFreeTile() const {
+    Random& random = world_.random();
+    return freeTileNear({KingdomID, static_cast<int>(random.between(MapMinX, MapMaxX)),
+                         static_cast<int>(random.between(MapMinY, MapMaxY))});
 }
 
 tutorial::BlockDataPB Atlas::contentOf(WorldPoint point) const {
-    if (const ThroneRow* seat = kinds_.throneAt(point.x, point.y))
-        return tile(seat->BlockID == ThroneID ? Block_Throne : Block_ThroneBarracks, seat->BlockID);
-    if (!kinds_.isPosCanBuild(point.x, point.y)) return tile(Block_ProtectBlock, ClearingID);
-    if (const auto owner = cityOwners_.find(point); owner != cityOwners_.end())
-        return cityTile(Player(world_, owner->second));
-    if (const auto placed = placedBlockIDs_.find(point); placed != placedBlockIDs_.end())
-        return resourceTile(placed->second);
-    return scatteredAt(point);
+    const auto record = world_.ledger<Tile>().find(placeOf(point));
+    return contentOf(point, record ? std::optional(record->record) : std::nullopt);
+}
+
+void Atlas::announce(std::initializer_list<WorldPoint> points) const {
+    announce(std::vector<WorldPoint>(points));
+}
+
+std::vector<int> Atlas::holdersIn(const tutorial::MapDataPB& tiles) {
+    std::set<int> holders;
+    const auto addMarches = [&holders](const auto& marches) {
+        for (const tutorial::MarchRecordPB& march : marches)
+            holders.insert(march.armyinfo().playerid());
+    };
+    for (const tutorial::BlockDataPB& block : tiles.blockdata()) {
+        holders.insert(
+            {block.playerid(), block.gatherdata().armyinfo().playerid(), block.armyinfo().playerid()});
+        addMarches(block.atklist());
+        addMarches(block.battlelist());
+        addMarches(block.declarelist());
+        addMarches(block.bedeclarelist());
+    }
+    holders.erase(0);
+    return {holders.begin(), holders.end()};
+}
+
+void Atlas::announce(const std::vector<WorldPoint>& points) const {
+    for (const WorldPoint point : points) {
+        const std::vector<int> watchers = world_.watchersOf(point);
+        if (watchers.empty()) continue;
+        tutorial::MapDataPB tiles;
+        *tiles.add_blockdata() = blockAt(point);
+        for (const int watcher : watchers) {
+            Player viewer(world_, watcher);
+            for (const int holder : holdersIn(tiles))
+                if (Player subject(world_, holder); holder != watcher) profile::show(viewer, subject);
+            viewer.push(STC_UPDATE_MAPDATA, tiles);
+        }
+    }
+}
+
+void Atlas::showHome(const Player& owner) const {
+    tutorial::MapDataPB tiles;
+    *tiles.add_blockdata() = blockAt(worldPoint(city::point(const_cast<Player&>(owner))));
+    owner.push(STC_UPDATE_MAPDATA, tiles);
+}
+
+tutorial::BlockDataPB Atlas::contentOf(WorldPoint point, const std::optional<Tile>& record) const {
+    tutorial::BlockDataPB block = [&] {
+        if (const ThroneRow* seat = kinds_.throneAt(point.x, point.y))
+            return tile(seat->BlockID == ThroneID ? Block_Throne : Block_ThroneBarracks, seat->BlockID);
+        if (!kinds_.isPosCanBuild(point.x, point.y)) return tile(Block_ProtectBlock, ClearingID);
+        if (record) return recordedAt(*record);
+        if (const auto placed = placedBlockIDs_.find(point); placed != placedBlockIDs_.end())
+            return resourceTile(placed->second);
+        if (!isLand(point)) return tile(Block_Ldle, ClearingID);
+        return scatteredAt(point);
+    }();
+    *block.mutable_point() = toPointPB(point);
+    if (MapBlockCate{block.cate()} == Block_Resources && block.has_gatherdata())
+        *block.mutable_gatherdata()->mutable_resourcepoint() = block.point();
+    return block;
+}
+
+tutorial::BlockDataPB Atlas::recordedAt(const Tile& record) const {
+    switch (MapBlockCate{record.cate()}) {
+        case Block_City: return cityTile(Player(world_, record.player_id()));
+        case Block_Resources: {
+            tutorial::BlockDataPB block = resourceTile(record.block_id());
+            block.mutable_lastresource()->set_value(record.left());
+            block.set_playerid(record.player_id());
+            if (record.army_id() > 0) {
+                if (const auto army = world_.ledger<Army>().find(record.army_id()))
+                    *block.mutable_gatherdata() = armies::gathering(world_, army->record);
+            }
+            return block;
+        }
+        case Block_Monster: {
+            const MonsterRow* monster = findRow(kinds_.Monster(), record.block_id());
+            if (!monster) return tile(Block_Ldle, ClearingID);
+            tutorial::BlockDataPB block = monsterTile(*monster);
+            block.set_progress(record.progress());
+            return block;
+        }
+        case Block_BeStationed: {
+            tutorial::BlockDataPB block = tile(Block_BeStationed, record.block_id());
+            block.set_playerid(record.player_id());
+            if (const auto army = world_.ledger<Army>().find(record.army_id()))
+                *block.mutable_armyinfo() = armies::ownerOf(world_, army->record);
+            return block;
+        }
+        default: return tile(Block_Ldle, ClearingID);
+    }
 }
 
 /// Each tile draws one of as many lots as the map has tiles, and each kind holds `count` of them.
@@ -151,6 +260,32 @@ tutorial::BlockDataPB Atlas::monsterTile(const MonsterRow& monster) const {
         block.mutable_timeinfo()->set_remaining(*stay - world_.now() % *stay);
     }
     return block;
+}
+
+void Atlas::loadMarches() const {
+    if (marchesLoaded_) return;
+    marchesLoaded_ = true;
+    for (auto& entry : world_.ledger<Army>().between(1, Always))
+        if (entry.record.phase() == PHASE_MARCHING) armies_.emplace_back(entry.id, std::move(entry.record));
+    for (auto& entry : world_.ledger<Rally>().between(1, Always))
+        rallies_.emplace_back(entry.id, std::move(entry.record));
+}
+
+void Atlas::addMarches(tutorial::BlockDataPB& block) const {
+    loadMarches();
+    const WorldPoint point = worldPoint(block.point());
+    for (const auto& [id, army] : armies_) {
+        if (worldPoint(army.march().out()) == point)
+            *block.add_battlelist() = armies::marchRecord(world_, army);
+        if (worldPoint(army.march().target()) == point)
+            *block.add_atklist() = armies::marchRecord(world_, army);
+    }
+    for (const auto& [id, rally] : rallies_) {
+        if (worldPoint(rally.from()) == point)
+            *block.add_declarelist() = armies::declaration(world_, id, rally);
+        if (worldPoint(rally.target()) == point)
+            *block.add_bedeclarelist() = armies::declaration(world_, id, rally);
+    }
 }
 
 }  // namespace lantern::sandbox

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "protocol/WorldPoint.h"
 #include "protocol/proto/WorldMapPB.pb.h"
 #include "sandbox/Player.h"
+#include "sandbox/march/Army.pb.h"
+#include "sandbox/world/Tiles.pb.h"
 
 namespace lantern {
 class WorldMapLT;
@@ -15,37 +18,61 @@ struct MonsterRow;
 
 namespace lantern::sandbox {
 
-/// The world map at this moment; make a new one after any change. Resources and monsters are not stored: they
-/// follow from the map's seed, in about the numbers that the tables give, and give way to whatever is put
-/// there.
+/// The world map at this moment; make a new one after any change. The ground is scattered from the map's
+/// seed, in about the numbers that the tables give; wherever something changed it, a tile record (`Tile`, in
+/// a ledger under its place) says what stands there instead: cities, camps, gatherings, wounded or slain
+/// monsters, resources gathered away or sprung up.
 class Atlas {
 public:
     explicit Atlas(World& world);
+    ~Atlas();
 
     /// The tile that a request names, in this kingdom if it names none. Refuses one that is off the map.
     static WorldPoint tileOf(const tutorial::PointPB& requested);
     static bool isOnMap(WorldPoint point);
+    /// Ground that a city, camp, resource or monster may stand on. Water and rock are not yet told apart
+    /// from grass: this is where the map file's mask will say so.
+    static bool isLand(WorldPoint point);
 
+    /// With the marches that leave and reach it and the rallies declared from and against it.
     tutorial::BlockDataPB blockAt(WorldPoint point) const;
+    /// Every tile of the area that is on the map, empty ones too, column by column.
+    tutorial::MapDataPB blocksIn(MapArea area) const;
     bool isFree(WorldPoint point) const;
     /// Other than `point` itself. Absent only if the map is full.
     std::optional<WorldPoint> freeTileNear(WorldPoint point) const;
+    /// A free tile anywhere, drawn with the world's chance.
+    std::optional<WorldPoint> randomFreeTile() const;
+    /// What stands there, without marches.
+    tutorial::BlockDataPB contentOf(WorldPoint point) const;
 
-    /// Tells every player who is here what these tiles now hold.
+    /// The players who hold, gather on or march to or from these tiles, in ascending id.
+    static std::vector<int> holdersIn(const tutorial::MapDataPB& tiles);
+
+    /// Tells the players who watch these tiles what they now hold, after the records of their holders.
     void announce(std::initializer_list<WorldPoint> points) const;
+    void announce(const std::vector<WorldPoint>& points) const;
+    /// Tells a player what their city's tile holds, whether they watch it or not.
+    void showHome(const Player& owner) const;
 
 private:
-    tutorial::BlockDataPB contentOf(WorldPoint point) const;
+    tutorial::BlockDataPB contentOf(WorldPoint point, const std::optional<Tile>& record) const;
+    tutorial::BlockDataPB recordedAt(const Tile& record) const;
     tutorial::BlockDataPB scatteredAt(WorldPoint point) const;
     tutorial::BlockDataPB resourceTile(int blockID) const;
     tutorial::BlockDataPB monsterTile(const MonsterRow& monster) const;
     int lotOf(WorldPoint point, std::int64_t round) const;
+    void addMarches(tutorial::BlockDataPB& block) const;
+    void loadMarches() const;
 
     World& world_;
     const WorldMapLT& kinds_;
     std::uint32_t seed_;
-    std::map<WorldPoint, int> cityOwners_;
     std::map<WorldPoint, int> placedBlockIDs_;
+    /// The marches and rallies, read once when a tile first needs them.
+    mutable bool marchesLoaded_ = false;
+    mutable std::vector<std::pair<std::int64_t, Army>> armies_;
+    mutable std::vector<std::pair<std::int64_t, Rally>> rallies_;
 };
 
 }  // namespace lantern::sandbox

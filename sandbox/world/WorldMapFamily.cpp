@@ -10,6 +10,7 @@
 #include "sandbox/player/Profile.h"
 #include "sandbox/world/Atlas.h"
 #include "sandbox/world/MapState.pb.h"
+#include "sandbox/world/Tiles.h"
 
 namespace lantern::sandbox {
 namespace {
@@ -20,17 +21,17 @@ using namespace WholeDefine;
 constexpr int SightRadius = ScreenX / 2 + 8;
 constexpr int TutorialFieldID = 30330;
 
-/// Empty tiles too: the client may still hold what once stood on them.
-tutorial::MapDataPB tilesAround(Player& player, const tutorial::MapDataPB& request) {
+/// Empty tiles too: the client may still hold what once stood on them. The player watches them from now on.
+void tilesAround(Player& player, const tutorial::MapDataPB& request) {
     const int centreX = std::clamp(request.point().x(), MapMinX, MapMaxX);
     const int centreY = std::clamp(request.point().y(), MapMinY, MapMaxY);
-    const Atlas atlas(player.world());
-    tutorial::MapDataPB reply;
-    for (int x = centreX - SightRadius; x <= centreX + SightRadius; ++x)
-        for (int y = centreY - SightRadius; y <= centreY + SightRadius; ++y)
-            if (const WorldPoint point{KingdomID, x, y}; Atlas::isOnMap(point))
-                *reply.add_blockdata() = atlas.blockAt(point);
-    return reply;
+    const MapArea area{{KingdomID, centreX - SightRadius, centreY - SightRadius},
+                       {KingdomID, centreX + SightRadius, centreY + SightRadius}};
+    const tutorial::MapDataPB reply = Atlas(player.world()).blocksIn(area);
+    for (const int holder : Atlas::holdersIn(reply))
+        if (Player other(player.world(), holder); holder != player.id()) profile::show(player, other);
+    player.push(STC_REQUEST_MAPDATA_BACK, reply);
+    player.world().watch(player.id(), area);
 }
 
 tutorial::PlayerPointPB listPoints(Player& player, const NoBody&) {
@@ -64,7 +65,7 @@ tutorial::MoveCityPB moveCity(Player& player, const tutorial::MoveCityPB& reques
     *reply.mutable_target() = toPointPB(target);
     city::moveTo(player, reply.target());
     profile::show(player, player);
-    Atlas(player.world()).announce({worldPoint(reply.out()), target});
+    tiles::moveCity(player.world(), player.id(), worldPoint(reply.out()), target);
     return reply;
 }
 
@@ -98,6 +99,13 @@ void placeTutorialField(Player& player, const tutorial::CreateCityPB& request) {
 }  // namespace
 
 void addWorldMapFamily(Sandbox& sandbox) {
+    sandbox.onNewPlayer(Stage::Last, [](Player& player, Start) {
+        tiles::placeCity(player.world(), player.id(), worldPoint(city::point(player)));
+    });
+    sandbox.onEvent<TileLapses>([](World& world, const TileLapses& lapse) {
+        const auto record = world.ledger<Tile>().find(lapse.place());
+        if (record && record->record.until() == lapse.until()) tiles::clear(world, pointOf(lapse.place()));
+    });
     sandbox.on(CTS_REQUEST_MAPDATA, STC_REQUEST_MAPDATA_BACK, tilesAround);
     sandbox.on(CTS_REQUEST_PLAYER_POINT, STC_REQUEST_PLAYER_POINT_BACK, listPoints);
     sandbox.on(CTS_MOVE_CITY, STC_MOVE_CITY_BACK, moveCity);

@@ -1,5 +1,11 @@
+#include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
 #include "app/logic/mail/MailLogic.h"
 #include "app/models/mail/MailMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "protocol/globalcmd/Mail.h"
+#include "sandbox/Courier.h"
+#include "sandbox/item/Goods.h"
 #include "sandbox/mail/Mailbox.pb.h"
 #include "tests/support/SandboxTest.h"
 
@@ -24,6 +30,76 @@ TEST_F(MailSandboxTest, TheSavedMailboxArrivesWholePageByPage) {
     settle();
     EXPECT_EQ(events.size(), 1);
     EXPECT_EQ(MailLogic::GetNewSize(MailType::ALL_MAIL), 20);
+}
+
+tutorial::Mail reward(Amount gold) {
+    tutorial::Mail mail;
+    mail.set_mailtype(static_cast<int>(MailType::NOTICE_MAIL));
+    mail.set_messagetype(static_cast<int>(MessageType::MAIL_ITEM));
+    mail.set_title("A gift");
+    tutorial::SingleDataPB& item = *mail.add_item();
+    item.set_key(objectCateID::GOLD);
+    item.set_value(gold);
+    return mail;
+}
+
+TEST_F(MailSandboxTest, ADeliveredMailArrivesAtOnceAndItsGoodsAreClaimedOnce) {
+    enterGame();
+    MailMgr& mails = sharedMgr<MailMgr>();
+    mails.ReqMailList(MailMgr::PageSize, MailMgr::FirstMail);
+    settle();
+    sandbox::Player me = player();
+    const Amount gold = sandbox::goods::count(me, objectCateID::GOLD);
+    const auto& events = record<MailEvent>(mails);
+    server->withPlayers([](sandbox::Player& reader) {
+        reader.world().service<sandbox::Courier>().sendMail(reader, reward(40));
+        reader.world().service<sandbox::Courier>().sendMail(reader, reward(2));
+    });
+    settle();
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(MailLogic::GetNewSize(MailType::NOTICE_MAIL), 2);
+    const MailID first = *events.front().mailID;
+    const MailID second = *events.back().mailID;
+    EXPECT_GT(second, first);
+
+    mails.MakeReadMail({first});
+    mails.GetItemMail(first);
+    mails.GetItemMail(first);
+    settle();
+    EXPECT_EQ(MailLogic::GetNewSize(MailType::NOTICE_MAIL), 1);
+    EXPECT_EQ(sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD), gold + 40);
+    EXPECT_EQ(screen.tips.size(), 1U);
+
+    // Emptying the tab keeps the mail whose gold waits.
+    mails.DeleteAllMail(MailType::NOTICE_MAIL);
+    settle();
+    EXPECT_EQ(mails.GetMailItem(first), nullptr);
+    EXPECT_NE(mails.GetMailItem(second), nullptr);
+}
+
+TEST_F(MailSandboxTest, APlayerWritesToAnotherAccountWhoReadsItLater) {
+    enterGame();
+    const int lord = server->addAccount("Aldric", sandbox::Start::New).value();
+    sharedMgr<MailMgr>().SendMail({.title = "Peace", .content = "Shall we?", .receivers = {lord}});
+    sharedMgr<MailMgr>().SendMail({.title = "Peace", .content = "Shall we?", .receivers = {lord + 1}});
+    settle();
+    EXPECT_EQ(screen.tips.size(), 2U);
+
+    sandbox::Player reader(server->world(), lord);
+    const auto& saved = reader.state<sandbox::Mailbox>().mails();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].sender(), player().id());
+    EXPECT_EQ(saved[0].content(), "Shall we?");
+
+    tutorial::Mail reply;
+    reply.set_title("Re: Peace");
+    reply.set_content("Gladly.");
+    reply.add_receiver(player().id());
+    EXPECT_EQ(server->act(lord, makeMessage(CTS_MAIL_SEND_MAIL, reply)), std::nullopt);
+    reply.clear_receiver();
+    EXPECT_EQ(server->act(lord, makeMessage(CTS_MAIL_SEND_MAIL, reply)), Err_Bad_Request);
+    settle();
+    EXPECT_EQ(MailLogic::GetNewSize(MailType::PERSON_MAIL), 1);
 }
 
 }  // namespace

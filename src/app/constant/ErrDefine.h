@@ -114,6 +114,8 @@ enum ErrDefine : int {
     Err_Shop_Close = 2201,
     Err_Shop_Not_Found = 2202,
     Err_Shop_Limit = 2203,
+    /// An alliance's name or tag.
+    Err_Name_Too_Long = 2203,
 
     // Tasks and rewards.
     Err_Quest = 2750,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/config/world/BattleTerms.h"
 #include "app/config/world/MarchTerms.h"
 #include "app/constant/Build_Cate.h"
 #include "app/logic/troop/BarracksLogic.h"
@@ -66,12 +67,11 @@ Amount GetInvestigateSilver(WorldPoint point) {
 double GetCurCityBattlePeopleLimit(std::optional<IdPair> heroID) {
     const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem();
     const Amount size = city ? city->GetMarchSize(Build_Cate::Build_Castle) : 0;
-    return static_cast<double>(size) * (1 + addition(PropertyAdditionID::MarchAmountAdd, heroID));
+    return marchLimit(size, addition(PropertyAdditionID::MarchAmountAdd, heroID));
 }
 
 double GetArmyLoadLimit(std::optional<IdPair> heroID, const Amounts& troops) {
-    const Amount load = lookup<TroopLT>().total(troops, &TroopRow::Load);
-    return static_cast<double>(load) * (1 + addition(PropertyAdditionID::TroopLoad, heroID));
+    return loadOf(lookup<TroopLT>(), troops, addition(PropertyAdditionID::TroopLoad, heroID));
 }
 
 Amount GetArmyPeopleyCount(const Amounts& troops) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "app/constant/WholeDefine.h"
+#include "protocol/proto/MailPB.pb.h"
+#include "sandbox/alliance/Alliances.h"
+
+/// The six rankings of alliances: power, troops killed, cities burnt, attacks, battles won and the share of
+/// battles won. Battles are counted from the reports that members receive.
+namespace lantern::sandbox::alliance {
+
+struct Standing {
+    Entry alliance;
+    double score = 0;
+};
+
+/// Best first; ties in ascending id.
+std::vector<Standing> standings(World& world, RankingListType type);
+bool isAllianceRanking(RankingListType type);
+
+/// Counts a battle report that a member of an alliance receives.
+void countReport(Player& reader, const tutorial::Mail& report);
+
+}  // namespace lantern::sandbox::alliance

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "protocol/proto/MarchPB.pb.h"
+#include "sandbox/march/Armies.h"
+
+/// The rules that every march order meets, whoever sends it, and what happens where a march arrives.
+namespace lantern::sandbox::marches {
+
+/// Brings an account up to the moment of the event that is served, as the sandbox does for a request.
+struct CatchUp {
+    std::function<void(Player)> bringUp;
+};
+
+/// Refuses troops that are not the player's to send, and more soldiers than one march may take.
+Amounts checkedTroops(Player& player, const google::protobuf::RepeatedPtrField<tutorial::SingleDataPB>& troop,
+                      std::optional<IdPair> hero);
+std::optional<IdPair> heroNamed(const tutorial::ObjectID& heroID);
+/// The player and the owner of the target share an alliance.
+bool areAllies(World& world, int playerID, int otherID);
+/// A city whose peace shield is up.
+bool isShielded(Player& player);
+/// Tells the owner of a city that a march of `army` is on its way to it, as `kind` of mail.
+void warn(World& world, const armies::Entry& army, int targetID, MessageType kind);
+
+/// Serves the end of a leg or a gathering, unless the army has moved on since it was put on the timeline.
+void onDue(World& world, const ArmyDue& due);
+
+}  // namespace lantern::sandbox::marches
+
+namespace lantern::sandbox::rallies {
+
+/// The rally's army has reached its target: every army in it fights there, and then each goes home.
+void onArrival(World& world, armies::Entry& army);
+/// The gathering time is over: the armies that have arrived set out as one.
+void depart(World& world, std::int64_t declareID);
+/// An army that joined is called back before the rally leaves.
+void leave(World& world, const armies::Entry& army);
+/// Its declarer's army and everyone who joined go home, and the rally is no more.
+void dissolve(World& world, std::int64_t declareID);
+
+}  // namespace lantern::sandbox::rallies
+
+namespace lantern::sandbox::scouting {
+
+/// Writes the scout's report and the target's notice.
+void onArrival(World& world, armies::Entry& scout);
+
+}  // namespace lantern::sandbox::scouting

@@ -1,0 +1,107 @@
+#include "app/constant/ErrDefine.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/chat/ChatMgr.h"
+#include "protocol/globalcmd/Chat.h"
+#include "protocol/globalcmd/GameAlliance.h"
+#include "sandbox/player/Profile.h"
+#include "tests/support/SandboxTest.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> texts(const ChatMessages& lines) {
+    std::vector<std::string> contents;
+    for (const auto& line : lines)
+        if (line->chatType != static_cast<std::uint8_t>(ChatType::SYSTEM_MESSAGE_CHAT))
+            contents.push_back(line->content);
+    return contents;
+}
+
+/// The player in the alliance of one lord, beside a lord of another.
+class ChatKingdomTest : public SandboxTest {
+protected:
+    ChatKingdomTest() {
+        enterGame();
+        chat();
+        friendly = lord("Aldric");
+        rival = lord("Corwin");
+        found(friendly, "Mossguard", "MOS");
+        found(rival, "Rookery", "ROK");
+        sharedMgr<AllianceBaseMgr>().ApplyAlliance(server->world().allianceOf(friendly).value());
+        settle();
+    }
+
+    int lord(const std::string& name) { return server->addAccount(name, sandbox::Start::New).value(); }
+
+    void found(int who, const std::string& name, const std::string& sign) {
+        tutorial::AllianceBasePB request;
+        request.set_name(name);
+        request.set_sign(sign);
+        request.set_topurl(2000);
+        request.set_bottomurl(1000);
+        EXPECT_EQ(server->act(who, makeMessage(CTS_ALLIANCE_CREATE, request)), std::nullopt);
+        request.set_isautojoin(1);
+        EXPECT_EQ(server->act(who, makeMessage(CTS_ALLIANCE_SET_AUTO_JOIN, request)), std::nullopt);
+    }
+
+    std::optional<int> say(int who, ChatType channel, const std::string& text) {
+        ChatRequest request;
+        request.chatType = static_cast<std::uint8_t>(channel);
+        request.name = "anyone";
+        request.content = text;
+        const auto code = server->act(who, makeMessage(CTS_USER_CHAT, request));
+        settle();
+        return code;
+    }
+
+    std::string nameOf(int pid) {
+        sandbox::Player lord(server->world(), pid);
+        return sandbox::profile::name(lord);
+    }
+
+    ChatMgr& chat() { return sharedMgr<ChatMgr>(); }
+
+    int friendly = 0;
+    int rival = 0;
+};
+
+TEST_F(ChatKingdomTest, ALineReachesItsChannelsAudienceAndIsKeptForThoseWhoComeLater) {
+    EXPECT_EQ(say(friendly, ChatType::COUNTRY_CHAT, "Hail, kingdom"), std::nullopt);
+    EXPECT_EQ(say(rival, ChatType::UNION_CHAT, "Rooks, gather"), std::nullopt);
+    EXPECT_EQ(say(friendly, ChatType::UNION_CHAT, "Moss, gather"), std::nullopt);
+    chat().SendChatMsg(ChatType::UNION_CHAT, "Coming");
+    settle();
+    EXPECT_THAT(texts(chat().GetWorldChat()), ElementsAre("Hail, kingdom"));
+    EXPECT_THAT(texts(chat().GetAllianceChat()), ElementsAre("Moss, gather", "Coming"));
+    EXPECT_EQ(chat().GetWorldChat().back()->name, nameOf(friendly));
+
+    // A lord without an alliance has no alliance channel, and changes nothing by trying.
+    const int loner = lord("Edwyn");
+    EXPECT_EQ(say(loner, ChatType::UNION_CHAT, "Anyone?"), Err_Alliance_Not_Member);
+
+    enterGame();
+    chat().GetChatCache();
+    settle();
+    EXPECT_THAT(texts(chat().GetWorldChat()), ElementsAre("Hail, kingdom"));
+    EXPECT_THAT(texts(chat().GetAllianceChat()), ElementsAre("Moss, gather", "Coming"));
+}
+
+TEST_F(ChatKingdomTest, AShieldedPlayersAllianceLinesAreHeldBack) {
+    chat().ShieldSomebody(friendly, "");
+    settle();
+    ASSERT_EQ(chat().shieldList().size(), 1U);
+    EXPECT_EQ(chat().shieldList()[0].name, nameOf(friendly));
+    say(friendly, ChatType::UNION_CHAT, "Moss, gather");
+    EXPECT_THAT(texts(chat().GetAllianceChat()), IsEmpty());
+
+    chat().RelivevShield(friendly);
+    settle();
+    say(friendly, ChatType::UNION_CHAT, "Moss, again");
+    EXPECT_THAT(texts(chat().GetAllianceChat()), ElementsAre("Moss, again"));
+}
+
+}  // namespace
+}  // namespace lantern

@@ -1,0 +1,325 @@
+#include <cmath>
+
+#include "app/config/troop/TroopLT.h"
+#include "app/config/world/BattleTerms.h"
+#include "app/constant/ErrDefine.h"
+#include "app/constant/PropertyAdditionID.h"
+#include "app/constant/SpecialItem.h"
+#include "app/constant/objectCateID.h"
+#include "app/logic/march/BattleLogic.h"
+#include "app/models/hero/HeroItem.h"
+#include "app/models/march/ArmyMgr.h"
+#include "app/models/world/CollectSiteMgr.h"
+#include "app/models/world/WorldMapMgr.h"
+#include "protocol/Pairs.h"
+#include "protocol/globalcmd/Army.h"
+#include "sandbox/Courier.h"
+#include "sandbox/Kingdom.pb.h"
+#include "sandbox/buff/Buffs.h"
+#include "sandbox/city/CityState.pb.h"
+#include "sandbox/item/Goods.h"
+#include "sandbox/march/Army.pb.h"
+#include "sandbox/troop/Troops.h"
+#include "sandbox/world/Atlas.h"
+#include "tests/support/SandboxTest.h"
+
+namespace lantern {
+namespace {
+
+using namespace testing;
+using enum MapBlockCate;
+using enum BattleQueue_Cate;
+
+struct Delivered {
+    int playerID;
+    tutorial::Mail mail;
+};
+
+/// An established player and the kingdom's marches, with the reports that a mailbox would be given.
+class SandboxMarchTest : public SandboxTest {
+protected:
+    SandboxMarchTest() { start(); }
+
+    void start() {
+        enterGame(sandbox::Start::Established);
+        server->world().service<sandbox::Courier>().mail = [this](sandbox::Player& receiver,
+                                                                  tutorial::Mail mail) {
+            mails.push_back({receiver.id(), std::move(mail)});
+        };
+    }
+
+    static WorldMapMgr& map() { return sharedMgr<WorldMapMgr>(); }
+    static ArmyMgr& armies() { return sharedMgr<ArmyMgr>(); }
+    static WorldPoint home() { return WorldMapMgr::GetCurrentCityPoint().value(); }
+    static IdPair hero() { return BattleLogic::GetMaxLvHero()->id(); }
+
+    /// The nearest tile around home that the server shows as `cate` of `blockID`.
+    WorldPoint nearest(MapBlockCate cate, int blockID) {
+        std::optional<WorldPoint> found;
+        server->withPlayers([&](sandbox::Player& owner) {
+            const sandbox::Atlas atlas(owner.world());
+            for (int distance = 1; distance < 40 && !found; ++distance)
+                for (int dx = -distance; dx <= distance && !found; ++dx)
+                    for (const int dy : {distance - std::abs(dx), std::abs(dx) - distance}) {
+                        const WorldPoint point{1, home().x + dx, home().y + dy};
+                        const auto block = atlas.contentOf(point);
+                        if (!found && block.cate() == static_cast<int>(cate) && block.blockid() == blockID)
+                            found = point;
+                    }
+        });
+        return found.value();
+    }
+
+    std::vector<tutorial::Mail> mailsOf(int playerID, MessageType kind) const {
+        std::vector<tutorial::Mail> found;
+        for (const auto& [receiver, mail] : mails)
+            if (receiver == playerID && mail.messagetype() == static_cast<int>(kind)) found.push_back(mail);
+        return found;
+    }
+
+    /// The only march that leaves the tile in the client's map.
+    MarchRecord marchFrom(WorldPoint point) {
+        const auto block = map().GetPointData(point);
+        EXPECT_TRUE(block);
+        EXPECT_THAT(block->GetOutArmyList(), SizeIs(1));
+        return block->GetOutArmyList().at(0);
+    }
+
+    std::optional<int> act(int playerID, const tutorial::ArmyPB& order) {
+        return server->act(playerID, makeMessage(CTS_REQUEST_ARMY_EXPEDITION, order));
+    }
+
+    tutorial::ArmyPB attackOrder(WorldPoint target, const Amounts& troops) {
+        tutorial::ArmyPB order;
+        *order.mutable_troop() = toPairs(troops);
+        *order.mutable_targetpos() = toPointPB(target);
+        order.set_cate(static_cast<int>(BattleQueue_Battle));
+        return order;
+    }
+
+    Amount owned(int objectID) {
+        Amount count = 0;
+        server->withPlayers([&](sandbox::Player& owner) { count = sandbox::goods::count(owner, objectID); });
+        return count;
+    }
+
+    std::vector<Delivered> mails;
+};
+
+TEST_F(SandboxMarchTest, TheArmyMgrsGatheringEndsAndWritesItsReport) {
+    const WorldPoint field = nearest(Block_Resources, 30306);
+    const Amounts troops = BattleLogic::GetMaxArmy(2000);
+    const Amount foodBefore = owned(objectCateID::FOOD);
+    const auto& accepted = record<ViewEventEnum::event_send_army_back>(gViewEvent());
+    const IdPair leader = hero();
+    const double marchTime = BattleLogic::GetMoveTime(leader, field, BattleQueue_Battle);
+    armies().ReqToBattle({.heroID = leader, .troop = troops, .targetPos = field});
+    settle();
+    ASSERT_THAT(accepted, SizeIs(1));
+
+    // The client's figure for the march is the server's, to the second.
+    const MarchRecord out = marchFrom(home());
+    EXPECT_EQ(out.timeInfo->timeid(), out.queueID);
+    EXPECT_EQ(out.target, field);
+    EXPECT_EQ(out.timeInfo->interval(), std::ceil(marchTime));
+    EXPECT_EQ(armies().GetArmyTroopCount(out.armyInfo.armyID), soldiersIn(troops));
+    EXPECT_THAT(map().GetPointData(field)->GetArriveArmyList(), SizeIs(1));
+
+    pass(static_cast<double>(out.timeInfo->interval()));
+    const auto gathering = map().GetPointData(field)->gatherData();
+    ASSERT_TRUE(gathering);
+    EXPECT_EQ(map().GetPointData(field)->playerID(), global().playerid);
+    EXPECT_NEAR(gathering->gatherSpeed,
+                static_cast<double>(gathering->maxGather) / gathering->timeInfo->interval() * 3600, 1e-6);
+    EXPECT_THAT(map().GetPointData(home())->GetOutArmyList(), IsEmpty());
+
+    pass(static_cast<double>(gathering->timeInfo->interval() + out.timeInfo->interval()));
+    EXPECT_FALSE(armies().GetArmyData(out.armyInfo.armyID));
+    const auto reports = mailsOf(global().playerid, MessageType::MAIL_GATHER);
+    ASSERT_THAT(reports, SizeIs(1));
+    const Amounts haul = toAmounts(reports[0].gatherdata().resource());
+    EXPECT_EQ(valueOf(haul, objectCateID::FOOD), gathering->maxGather);
+    EXPECT_GE(owned(objectCateID::FOOD), foodBefore + gathering->maxGather);
+    EXPECT_EQ(map().GetPointData(field)->GetLastResource().value, 50000 - gathering->maxGather);
+}
+
+TEST_F(SandboxMarchTest, AHuntedMonsterLosesStrengthOrDiesAndComesBackAndTheReportNamesOnlyTheFighters) {
+    const WorldPoint lair = nearest(Block_Monster, 30500);
+    const IdPair leader = hero();
+    armies().ReqToBattle({.heroID = leader, .troop = BattleLogic::GetMaxArmy(60), .targetPos = lair});
+    settle();
+    const MarchRecord out = marchFrom(home());
+    pass(static_cast<double>(out.timeInfo->interval()));
+
+    const auto reports = mailsOf(global().playerid, MessageType::MAIL_BATTLE_RESULT);
+    ASSERT_THAT(reports, SizeIs(1));
+    const tutorial::BattleResultPB& battle = reports[0].battleresult();
+    EXPECT_TRUE(battle.isnpc());
+    EXPECT_EQ(battle.armycate(), 0);
+    ASSERT_THAT(battle.atkarmylist(), SizeIs(1));
+    ASSERT_THAT(battle.defarmylist(), SizeIs(1));
+    EXPECT_EQ(idPair(battle.atkarmylist(0).heroid()), leader);
+    EXPECT_EQ(battle.defarmylist(0).id(), 30500);
+    EXPECT_EQ(idPair(battle.defarmylist(0).heroid()), IdPair{});
+    EXPECT_EQ(battle.definfo().id(), 30500);
+
+    const auto tile = map().GetPointData(lair);
+    if (battle.win()) {
+        EXPECT_EQ(tile->GetBlockCate(), Block_Ldle);
+        pass(600);
+        map().ReqMapData(lair);
+        settle();
+        EXPECT_EQ(map().GetPointData(lair)->GetBlockCate(), Block_Monster);
+    } else {
+        EXPECT_EQ(tile->GetBlockCate(), Block_Monster);
+        EXPECT_LT(tile->GetProgress(), 1);
+    }
+}
+
+TEST_F(SandboxMarchTest, ALordsAttackWarnsBurnsPlundersWoundsAndListsTheLordAsAnEnemy) {
+    const int lord = server->addAccount("lord", sandbox::Start::Established).value();
+    const int me = global().playerid;
+    Amounts defenders;
+    server->withPlayers([&](sandbox::Player& owner) {
+        defenders = sandbox::troops::idle(owner);
+        Amounts few;
+        for (auto& [kind, count] : defenders)
+            few[kind] = -(count - std::min<Amount>(count, 5));
+        sandbox::troops::addIdle(owner, few);
+    });
+    const Amounts army{{80000, 900}, {80002, 700}};
+    EXPECT_EQ(act(lord, attackOrder(home(), army)), std::nullopt);
+    settle();
+
+    ASSERT_THAT(mailsOf(me, MessageType::MAIL_EARLYWARN), SizeIs(1));
+    const MarchRecord coming = map().GetPointData(home())->GetArriveArmyList().at(0);
+    EXPECT_EQ(coming.armyInfo.playerID, lord);
+    pass(static_cast<double>(coming.timeInfo->interval()));
+
+    const auto mine = mailsOf(me, MessageType::MAIL_BATTLE_RESULT);
+    const auto theirs = mailsOf(lord, MessageType::MAIL_BATTLE_RESULT);
+    ASSERT_THAT(mine, SizeIs(1));
+    ASSERT_THAT(theirs, SizeIs(1));
+    EXPECT_FALSE(mine[0].battleresult().win());
+    EXPECT_TRUE(theirs[0].battleresult().win());
+    EXPECT_EQ(mine[0].battleresult().armycate(), 1);
+    EXPECT_EQ(mine[0].battleresult().atkinfo().id(), lord);
+    EXPECT_EQ(mine[0].battleresult().definfo().id(), me);
+    EXPECT_EQ(idPair(mine[0].battleresult().atkinfo().heroid()), IdPair{});
+
+    const Amounts lost = toAmounts(mine[0].battleresult().resourcelist());
+    EXPECT_THAT(lost, Not(IsEmpty()));
+    EXPECT_LE(soldiersIn(lost), loadOf(lookup<TroopLT>(), army, 0.5));
+    const Amount wounded = soldiersIn(toAmounts(mine[0].battleresult().defarmylist(0).wounded()));
+    EXPECT_GT(wounded, 0);
+    server->withPlayers([&](sandbox::Player& owner) {
+        EXPECT_GT(owner.state<sandbox::CityState>().burns_until(), owner.now());
+    });
+
+    sharedMgr<CollectSiteMgr>().getEnemySiteList();
+    settle();
+    EXPECT_THAT(sharedMgr<CollectSiteMgr>().getEnemyList(), ElementsAre(lord));
+}
+
+TEST_F(SandboxMarchTest, OrdersThatBreakARuleAreRefusedWithTheirCodes) {
+    const int lord = server->addAccount("lord", sandbox::Start::Established).value();
+    const WorldPoint field = nearest(Block_Resources, 30306);
+    struct Refused {
+        const char* name;
+        tutorial::ArmyPB order;
+        int code;
+    };
+    tutorial::ArmyPB tooMany = attackOrder(field, {{80000, 1'000'000}});
+    tutorial::ArmyPB traps = attackOrder(field, {{86000, 10}});
+    tutorial::ArmyPB offMap = attackOrder({1, 400, 5}, {{80000, 10}});
+    tutorial::ArmyPB ownCity = attackOrder(home(), {{80000, 10}});
+    tutorial::ArmyPB help = attackOrder(field, {{80000, 10}});
+    help.set_cate(static_cast<int>(BattleQueue_Help));
+    help.set_playerid(lord);
+    tutorial::ArmyPB hero = attackOrder(field, {{80000, 10}});
+    *hero.mutable_heroid() = toMessage(IdPair{99999, 1});
+    for (const auto& [name, order, code] : std::vector<Refused>{
+             {"more than a march may take", tooMany, Err_March_Size},
+             {"traps", traps, Err_Bad_Request},
+             {"off the map", offMap, Err_March_Target},
+             {"the own city", ownCity, Err_March_Target},
+             {"help to no ally", help, Err_Alliance_Not_Member},
+             {"an unknown hero", hero, Err_Not_Hero},
+         })
+        EXPECT_EQ(act(global().playerid, order), code) << name;
+
+    server->withPlayers([](sandbox::Player& owner) { sandbox::buffs::grant(owner, 42000); });
+    const WorldPoint myCity = home();
+    EXPECT_EQ(act(lord, attackOrder(myCity, {{80000, 10}})), Err_Target_Protected);
+}
+
+TEST_F(SandboxMarchTest, ARecallTakesATownPortalOnTheRoadAndWritesNoBattleReport) {
+    const WorldPoint lair = nearest(Block_Monster, 30500);
+    const Amounts troops = BattleLogic::GetMaxArmy(100);
+    armies().ReqToBattle({.heroID = hero(), .troop = troops, .targetPos = lair});
+    settle();
+    const MarchRecord out = marchFrom(home());
+    pass(1);
+
+    const auto& recalled = record<ViewEventEnum::event_callback_army>(gViewEvent());
+    setOwned(SpecialItem::TOWN_PORTIAL, 0);
+    armies().ReqCallBackArmy(out.armyInfo.armyID);
+    settle();
+    EXPECT_THAT(recalled, IsEmpty());
+    EXPECT_THAT(screen.tips, SizeIs(1));
+
+    setOwned(SpecialItem::TOWN_PORTIAL, 1);
+    armies().ReqCallBackArmy(out.armyInfo.armyID);
+    settle();
+    ASSERT_THAT(recalled, SizeIs(1));
+    EXPECT_EQ(owned(SpecialItem::TOWN_PORTIAL), 0);
+    const MarchRecord back = map().GetPointData(home())->GetArriveArmyList().at(0);
+    EXPECT_EQ(back.cate, BattleQueue_BackCity);
+
+    pass(static_cast<double>(out.timeInfo->interval()) * 2);
+    EXPECT_FALSE(armies().GetArmyData(out.armyInfo.armyID));
+    EXPECT_THAT(mails, IsEmpty());
+    EXPECT_EQ(map().GetPointData(lair)->GetProgress(), 1);
+}
+
+TEST_F(SandboxMarchTest, AnItemSpeedsAMarchUp) {
+    const WorldPoint lair = nearest(Block_Monster, 30500);
+    armies().ReqToBattle({.heroID = hero(), .troop = BattleLogic::GetMaxArmy(100), .targetPos = lair});
+    settle();
+    const MarchRecord out = marchFrom(home());
+    setOwned(47600, 1);
+    const auto& spedUp = record<ViewEventEnum::event_march_speedup>(gViewEvent());
+    armies().ReqSpeedUpBattleQueue(out.armyInfo.armyID, out.queueID, {.itemID = 47600});
+    settle();
+    ASSERT_THAT(spedUp, SizeIs(1));
+    const Amount left = out.timeInfo->interval();
+    EXPECT_EQ(marchFrom(home()).timeInfo->remaining(), (left + 1) / 2);
+    pass(static_cast<double>((left + 1) / 2));
+    EXPECT_THAT(mailsOf(global().playerid, MessageType::MAIL_BATTLE_RESULT), SizeIs(1));
+}
+
+TEST_F(SandboxMarchTest, MarchesEndAtTheirTimesAfterARestartAndTheirHaulIsCountedOnce) {
+    const WorldPoint field = nearest(Block_Resources, 30306);
+    const IdPair leader = hero();
+    armies().ReqToBattle({.heroID = leader, .troop = BattleLogic::GetMaxArmy(2000), .targetPos = field});
+    settle();
+    const MarchRecord out = marchFrom(home());
+
+    // Away while it arrives: the gathering began when it did, not when the sandbox came back.
+    clock.advance(static_cast<double>(out.timeInfo->interval()) + 60);
+    start();
+    const auto gathering = map().GetPointData(field)->gatherData();
+    ASSERT_TRUE(gathering);
+    EXPECT_EQ(gathering->timeInfo->remaining(), gathering->timeInfo->interval() - 60);
+    const Amount haul = gathering->maxGather;
+
+    clock.advance(static_cast<double>(gathering->timeInfo->remaining() + out.timeInfo->interval()));
+    start();
+    start();
+    EXPECT_EQ(server->world().ledger<sandbox::Army>().count(), 0);
+    EXPECT_EQ(map().GetPointData(field)->GetLastResource().value, 50000 - haul);
+    EXPECT_THAT(BattleLogic::GetCurCityIdleHeroList(), Contains(Property(&HeroItem::id, leader)));
+}
+
+}  // namespace
+}  // namespace lantern
