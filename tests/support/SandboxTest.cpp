@@ -13,12 +13,12 @@ SandboxTest::~SandboxTest() {
     endGame();
 }
 
-void SandboxTest::enterGame(sandbox::Start start, DevicePlatform platform) {
+void SandboxTest::enterGame(sandbox::Start start, DevicePlatform platform, Language language) {
     endGame();
     server.reset();
     server = std::make_unique<sandbox::Sandbox>(clock, sandbox::Options{.home = home.path(), .start = start});
     webHost = fmt::format("127.0.0.1:{}", server->webPort());
-    startGame(net, Language::English, platform);
+    startGame(net, language, platform);
     logIn();
     global().gameStatus = gameStatusEnum::Home;
 }

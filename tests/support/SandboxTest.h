@@ -14,7 +14,7 @@ protected:
     /// Starts sandbox and client, logs in and lets the first replies arrive. Calling it again is a restart of
     /// both on the same home; move `clock` in between for time spent away.
     void enterGame(sandbox::Start start = sandbox::Start::New,
-                   DevicePlatform platform = DevicePlatform::Desktop);
+                   DevicePlatform platform = DevicePlatform::Desktop, Language language = Language::English);
     void logIn(const std::string& account = "tester");
     /// Exchanges messages until both sides are quiet. No time passes.
     void settle();

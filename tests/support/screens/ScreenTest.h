@@ -32,8 +32,8 @@ class SandboxScreenTest : public WithScreens<SandboxTest> {
 protected:
     /// Also ends the loading screen of the login, as entering the main scene would.
     void enterGame(sandbox::Start start = sandbox::Start::New,
-                   DevicePlatform platform = DevicePlatform::Desktop) {
-        SandboxTest::enterGame(start, platform);
+                   DevicePlatform platform = DevicePlatform::Desktop, Language language = Language::English) {
+        SandboxTest::enterGame(start, platform, language);
         presenter().stopLoading();
     }
 
