@@ -82,6 +82,20 @@ bool isOfCategory(int objectID, int category) {
     return ItemLibClassify::GetCateIDOID(objectID) == category;
 }
 
+/// The troops of the armies that `counts` picks, summed by kind.
+template <class Armies, class Picks>
+Amounts sumByKind(const Armies& armies, Picks counts) {
+    Amounts byKind;
+    const TroopLT& troops = lookup<TroopLT>();
+    for (const auto& army : armies) {
+        if (!counts(army)) continue;
+        for (const auto& troop : army.troop())
+            if (const auto kind = troops.GetTroopCate(troop.key()))
+                byKind[static_cast<int>(*kind)] += troop.value();
+    }
+    return byKind;
+}
+
 std::string presenceWord(Amount count) {
     return i18n(count > 0 ? "mail_have" : "troop_lab_no_strongvs");
 }
@@ -155,10 +169,8 @@ void MailInvestigateController::addOwnTroops(const tutorial::InvestigatePB& repo
     addHeader({.left = i18n("mail_defarmy"),
                .right = sight.troops == Presence ? presenceWord(total) : sizeWord(total)});
     if (sight.troops == ByKind) {
-        for (const TroopType kind : OwnKinds)
-            if (const Amount count = byKind[static_cast<int>(kind)]; count > 0)
-                addLine({.left = nameOf(static_cast<int>(kind)), .right = sizeWord(count)});
-        return;
+        const auto own = [&](const auto& army) { return army.playerid() == report.invplayerid(); };
+        return addKindLines(sumByKind(report.armydata(), own), OwnKinds, sizeWord);
     }
     if (sight.troops == Presence) return;
     for (const auto& army : report.armydata()) {
@@ -199,23 +211,17 @@ void MailInvestigateController::addReinforcements(const tutorial::InvestigatePB&
     addHeader({.left = i18n("mail_helparmy"),
                .right = sight.reinforcementCount ? i18n("mail_helparmy_count", {{"count", others}})
                                                  : i18n("mail_unknown")});
-    Amounts byKind;
-    const TroopLT& troops = lookup<TroopLT>();
-    for (const auto& army : report.armydata())
-        if (army.playerid() != report.invplayerid())
-            for (const auto& troop : army.troop())
-                if (const auto kind = troops.GetTroopCate(troop.key()))
-                    byKind[static_cast<int>(*kind)] += troop.value();
-    for (const TroopType kind : AllKinds)
-        if (const Amount count = byKind[static_cast<int>(kind)]; count > 0)
-            addLine({.left = nameOf(static_cast<int>(kind)),
-                     .right = sight.reinforcementSizes ? sizeWord(count) : i18n("mail_unknown")});
+    const auto hidden = [](Amount) { return i18n("mail_unknown"); };
+    const auto isAlly = [&](const auto& army) { return army.playerid() != report.invplayerid(); };
+    if (sight.reinforcementSizes)
+        addKindLines(sumByKind(report.armydata(), isAlly), AllKinds, sizeWord);
+    else
+        addKindLines(sumByKind(report.armydata(), isAlly), AllKinds, hidden);
 }
 
 void MailInvestigateController::addReinforcementsByPlayer(const tutorial::InvestigatePB& report, bool exact) {
     const int others = std::max(report.armydata_size() - 1, 0);
     addHeader({.left = i18n("mail_helparmy"), .right = i18n("mail_helparmy_count", {{"count", others}})});
-    const TroopLT& troops = lookup<TroopLT>();
     for (const auto& army : report.armydata()) {
         if (army.playerid() == report.invplayerid() || army.troop().empty()) continue;
         const auto* player = sharedMgr<OtherMgr>().GetPlayerData(army.playerid());
@@ -224,14 +230,16 @@ void MailInvestigateController::addReinforcementsByPlayer(const tutorial::Invest
             addTroopLines(army.troop());
             continue;
         }
-        Amounts byKind;
-        for (const auto& troop : army.troop())
-            if (const auto kind = troops.GetTroopCate(troop.key()))
-                byKind[static_cast<int>(*kind)] += troop.value();
-        for (const TroopType kind : AllKinds)
-            if (const Amount count = byKind[static_cast<int>(kind)]; count > 0)
-                addLine({.left = nameOf(static_cast<int>(kind)), .right = sizeWord(count)});
+        addKindLines(sumByKind(std::array{army}, [](const auto&) { return true; }), AllKinds, sizeWord);
     }
+}
+
+void MailInvestigateController::addKindLines(const Amounts& byKind, std::span<const TroopType> kinds,
+                                             const std::function<std::string(Amount)>& word) {
+    for (const TroopType kind : kinds)
+        if (const auto found = byKind.find(static_cast<int>(kind));
+            found != byKind.end() && found->second > 0)
+            addLine({.left = nameOf(static_cast<int>(kind)), .right = word(found->second)});
 }
 
 void MailInvestigateController::addHeroes(const tutorial::InvestigatePB& report, bool levelShown) {

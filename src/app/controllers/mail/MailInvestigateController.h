@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
+#include "app/config/Amounts.h"
+#include "app/constant/WholeDefine.h"
 #include "app/controllers/mail/MailReportController.h"
+#include "base/Numbers.h"
 
 namespace tutorial {
 class InvestigatePB;
@@ -28,6 +34,9 @@ private:
     void addReinforcements(const tutorial::InvestigatePB& report, const Sight& sight);
     void addReinforcementsByPlayer(const tutorial::InvestigatePB& report, bool exact);
     void addHeroes(const tutorial::InvestigatePB& report, bool levelShown);
+    /// A line for each of these kinds that has troops, with the word its count earns.
+    void addKindLines(const Amounts& byKind, std::span<const TroopType> kinds,
+                      const std::function<std::string(Amount)>& word);
 };
 
 }  // namespace lantern
