@@ -115,15 +115,25 @@ std::optional<int> Sandbox::admit(const std::string& account, Start start) {
     std::optional<int> playerID;
     const auto refusal = transact([&] {
         playerID = world_.findAccount(account);
-        if (playerID) return;
+        if (playerID) return noteOldAccount(account, start);
 
         playerID = world_.addAccount(account);
+        foundedAccounts_.insert(account);
         Player player(world_, *playerID);
         for (const auto& [stage, furnish] : furnishers_)
             furnish(player, start);
     });
     if (refusal) logProblem("sandbox: a new account could not be furnished (code {})", *refusal);
     return refusal ? std::nullopt : playerID;
+}
+
+void Sandbox::noteOldAccount(const std::string& account, Start start) {
+    if (start != Start::Established || oldAccountNoted_ || foundedAccounts_.contains(account)) return;
+    oldAccountNoted_ = true;
+    logWarning(
+        "The account \"{}\" exists already and is played as it stands: an established start is only for "
+        "a new account, such as one named by --account NAME.",
+        account);
 }
 
 void Sandbox::handle(int playerID, const CommandMessage& message) {

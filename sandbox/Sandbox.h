@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,8 @@ private:
     void addEventHandler(const std::string& kind, EventHandler handler);
     /// The player's id; a new account is furnished first.
     std::optional<int> admit(const std::string& account, Start start);
+    /// Says once that an established start does not reach an account older than this run.
+    void noteOldAccount(const std::string& account, Start start);
     /// A request from a link.
     void handle(int playerID, const CommandMessage& message);
     /// The code that refused it, if any.
@@ -200,6 +203,8 @@ private:
     std::map<std::string, EventHandler> eventHandlers_;
     bool inTransaction_ = false;
     std::int64_t lastTick_ = 0;
+    std::set<std::string, std::less<>> foundedAccounts_;
+    bool oldAccountNoted_ = false;
     std::unique_ptr<Gateway> gateway_;
     std::unique_ptr<Network> network_;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -21,15 +23,33 @@ constexpr Size smallestWindow{240, 360};
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 }
 
+std::optional<SDL_Rect> usableDesktop() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return std::nullopt;
+    return desktop;
+}
+
+/// How much of itself a window of this size may keep on the desktop, leaving room for the title bar.
+double shareThatFits(const SDL_Rect& desktop, Size size) {
+    return shareOfDesktop * std::min(desktop.w / size.width, desktop.h / size.height);
+}
+
 /// The design size, smaller on a small desktop and larger on a very large one.
 Size startingSize() {
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return designSize;
-    const double fits =
-        shareOfDesktop * std::min(desktop.w / designSize.width, desktop.h / designSize.height);
-    const double wanted = std::max(1.0, std::floor(2 * desktop.h / commonDesktopHeight) / 2);
+    const auto desktop = usableDesktop();
+    if (!desktop) return designSize;
+    const double fits = shareThatFits(*desktop, designSize);
+    const double wanted = std::max(1.0, std::floor(2 * desktop->h / commonDesktopHeight) / 2);
     const double half = std::floor(designSize.width * std::min(fits, wanted) / 2);
     return {2 * half, 3 * half};
+}
+
+/// A size that was asked for, shrunk as the starting size is where the desktop cannot hold it.
+Size fittedSize(Size wanted) {
+    const auto desktop = usableDesktop();
+    const double fits = desktop ? shareThatFits(*desktop, wanted) : 1;
+    if (fits >= 1) return wanted;
+    return {std::floor(wanted.width * fits), std::floor(wanted.height * fits)};
 }
 
 std::optional<EditKey> editKeyOf(SDL_Keycode key) {
@@ -70,7 +90,9 @@ Window::Window(const std::string& title, std::optional<Size> size) : video_(SDL_
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_EnableScreenSaver();
 
-    const Size wanted = size ? *size : startingSize();
+    // A window that nobody sees keeps the size it was given, whatever its pretended desktop holds.
+    const bool unseen = SDL_GetCurrentVideoDriver() == std::string("offscreen");
+    const Size wanted = size ? (unseen ? *size : fittedSize(*size)) : startingSize();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    int(wanted.width), int(wanted.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -23,15 +23,6 @@ bool isBetween(std::optional<std::int64_t> number, int low, int high) {
     return number && *number >= low && *number <= high;
 }
 
-Size parseSize(const std::string& text) {
-    const auto cross = text.find('x');
-    const auto width = parseInteger(text.substr(0, cross));
-    const auto height = cross == std::string::npos ? std::nullopt : parseInteger(text.substr(cross + 1));
-    if (!isBetween(width, shortestSide, longestSide) || !isBetween(height, shortestSide, longestSide))
-        throw CLI::ValidationError("--size", "wants WxH, such as 640x1136, with sides from 200 to 8192");
-    return {*width, *height};
-}
-
 std::string checkServer(const std::string& text) {
     const auto colon = text.rfind(':');
     const bool valid = colon != std::string::npos && colon > 0 &&
@@ -40,6 +31,15 @@ std::string checkServer(const std::string& text) {
 }
 
 }  // namespace
+
+Size parseSize(const std::string& text) {
+    const auto cross = text.find('x');
+    const auto width = parseInteger(text.substr(0, cross));
+    const auto height = cross == std::string::npos ? std::nullopt : parseInteger(text.substr(cross + 1));
+    if (!isBetween(width, shortestSide, longestSide) || !isBetween(height, shortestSide, longestSide))
+        throw CLI::ValidationError("--size", "wants WxH, such as 640x1136, with sides from 200 to 8192");
+    return {*width, *height};
+}
 
 void addFlags(CLI::App& parser, Flags& flags) {
     std::map<std::string, Language> languageChoices;

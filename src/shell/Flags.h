@@ -28,6 +28,9 @@ struct Flags {
     bool established = false;
 };
 
+/// "WxH", such as 640x1136; another text throws a validation error of the command line.
+Size parseSize(const std::string& text);
+
 /// Lets a parser fill `flags`. What a command line leaves out stays as it is.
 void addFlags(CLI::App& parser, Flags& flags);
 

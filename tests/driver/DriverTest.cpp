@@ -12,7 +12,11 @@
 #include "engine/ColorLayer.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/NineSlice.h"
 #include "engine/Scene.h"
+#include "framework/ui/LayoutView.h"
+#include "framework/ui/UIListView.h"
+#include "framework/ui/UIListViewItem.h"
 #include "framework/ui/UIPushButton.h"
 #include "platform/Device.h"
 #include "sandbox/Sandbox.h"
@@ -214,6 +218,28 @@ TEST_F(Driving, TidyIgnoresWhatIsClippedAwayOrBehindAWindow) {
     EXPECT_EQ(play("tidy"), "");
     label(scene(), "Over the window", {300, 500});
     EXPECT_THAT(play("tidy"), HasSubstr("overlaps"));
+}
+
+TEST_F(Driving, TidyFindsAButtonBuriedUnderAnotherPanelOfItsLayoutWhileItsListRests) {
+    auto& screen = scene().add<LayoutView>();
+    auto& list = screen.add<UIListView>(Rect(0, 0, 640, 300));
+    list.setPosition({0, 300});
+    for (const double height : {280, 50}) {
+        const NodePtr row = make<Node>();
+        row->setSize({640, height});
+        list.insertRowView(row);
+    }
+    Node& foot = *list.getItemByIndex(1);
+    Node& info = button(foot, "", {320, 25});
+    screen.add<NineSlice>("panel.png").align(anchor::topLeft, {0, 299}).setSize({640, 200});
+    EXPECT_THAT(play("tidy"), HasSubstr("btn_use is buried under"));
+
+    // Scrolled, a list passes its rows beneath the panels round it; a row that it cuts off is no fault.
+    list.setScrollOffset(10);
+    EXPECT_EQ(play("tidy"), "");
+    list.setScrollOffset(0);
+    info.removeSelf();
+    EXPECT_EQ(play("tidy"), "");
 }
 
 TEST_F(Driving, StagesChangeAfterTheFrameAndARestartKeepsOnlyTheHome) {

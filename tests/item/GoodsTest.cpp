@@ -3,10 +3,12 @@
 #include "app/config/ItemLibClassify.h"
 #include "app/config/general/DescriptionLT.h"
 #include "app/config/item/ObjectLT.h"
+#include "app/config/shop/ShopLT.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/item/BagMgr.h"
 #include "app/models/item/ItemCenter.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/readingOrder.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
@@ -125,6 +127,30 @@ TEST_F(GoodsTest, EachProductionModeChargesItsOwnPriceOrNothing) {
         EXPECT_EQ(owned(Plan), each.plansLeft);
         EXPECT_EQ(owned(GOLD), each.goldLeft);
     }
+}
+
+TEST_F(GoodsTest, ListsReadSpeedUpsByTimeThenResourcesInTheHeadersOrderAndByAmount) {
+    constexpr int Chest = 120000;
+    constexpr int Food10K = 120034;
+    constexpr int Food150K = 120036;
+    constexpr int Wood10K = 120039;
+    constexpr int Silver10K = 120054;
+    constexpr int SpeedUpGoods[] = {120070, 120071};
+    enterGame(sandbox::Start::New);
+    // Goods of the general shop, each of one item.
+    std::vector<int> items{Silver10K, Chest, SpeedUpGoods[1], Wood10K, Food150K, SpeedUpGoods[0], Food10K};
+    const auto itemOf = [](int good) { return lookup<ShopLT>().find(SHOP_ITEM, good)->Result.front().key; };
+    sortForReading(items, itemOf);
+
+    const auto seconds = [&](int good) {
+        return lookup<ObjectLT>().speedUpSeconds(itemOf(good)).value_or(0);
+    };
+    EXPECT_LE(seconds(items[0]), seconds(items[1]));
+    EXPECT_GT(seconds(items[0]), 0);
+    EXPECT_THAT(std::vector(items.begin() + 2, items.end()),
+                testing::ElementsAre(Food10K, Food150K, Wood10K, Silver10K, Chest));
+    EXPECT_EQ(inHeaderOrder(Amounts{{SILVER, 1}, {FOOD, 2}, {GOLD, 3}, {HERO_EXP, 4}}),
+              (std::vector<std::pair<int, Amount>>{{GOLD, 3}, {FOOD, 2}, {SILVER, 1}, {HERO_EXP, 4}}));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ class StartTest(unittest.TestCase):
         settings = {"developer_login": "on", "developer_port": str(port)}
         (self.home / "settings.json").write_text(json.dumps(settings))
         typing = "until edit_username\ntap edit_username\ntype 7\nkey return\n"
-        self.drive(typing + 'tap btn_start_login\nuntil ~"Game Ready! PID:1"\ntidy\n', "--server", server)
+        self.drive(typing + 'tap btn_start_login\nuntil ~"Game Ready! PID: 1"\ntidy\n', "--server", server)
         self.drive('until "developer7"\n', "--server", server)
 
 

@@ -62,15 +62,15 @@ TEST_F(MailItemTest, TextsNameTheRightPlayersAndPlaces) {
     } cases[] = {
         {R"(messageType: 1 sender: 1000002 content: "Hello")", "(No subject)", "Hello"},
         {"messageType: 4 investigate {invPlayerID: 1000001 invData: true point {kingdom: 1 x: 2 y: 3}}",
-         "Report on (K:1 X:2 Y:3)", "(K:1 X:2 Y:3), held by Ann of Oaks."},
+         "Report on (K: 1 X: 2 Y: 3)", "(K: 1 X: 2 Y: 3), held by Ann of Oaks."},
         {"messageType: 4 investigate {invPlayerID: 1000001}", "Report", "protected against scouting"},
         {R"(messageType: 18 sendTime: "noon" investigate {playerID: 1000001 city {ObjectID: 30000}})",
-         "scouted", "At noon you were scouted by Ann of Oaks (K:1 X:4 Y:5)"},
-        {"messageType: 18 investigate {playerID: 1000002}", "scouted", "by ??? (K:??? X:???"},
-        {"messageType: 5 earlyWarn {armyData {playerID: 1000001 outPoint {x: 6} targetPoint {x: 7}}}", "X:7",
-         "[OAK] Ann of Oaks (K:0 X:6 Y:0)"},
+         "scouted", "At noon you were scouted by Ann of Oaks (K: 1 X: 4 Y: 5)"},
+        {"messageType: 18 investigate {playerID: 1000002}", "scouted", "by ??? (K: ??? X: ???"},
+        {"messageType: 5 earlyWarn {armyData {playerID: 1000001 outPoint {x: 6} targetPoint {x: 7}}}", "X: 7",
+         "[OAK] Ann of Oaks (K: 0 X: 6 Y: 0)"},
         {"messageType: 26 earlyWarn {armyData {playerID: 1000002}}", "Help",
-         "Bob (K:0 X:0 Y:0) has sent troops"},
+         "Bob (K: 0 X: 0 Y: 0) has sent troops"},
         {R"(messageType: 11 battleResult {isNPC: true atkInfo {name: "Bob"} defInfo {id: 20000}})",
          "Bob attacked " + keep, ""},
         {"messageType: 12 allianceMessage {opType: 2 playerID: 1000001 playerIDT: 1000002}",
@@ -97,7 +97,7 @@ TEST_F(MailItemTest, APlayerWhoIsNotCachedIsAskedForAndNamedByALaterBuild) {
 
     meetPlayers();
     mail.setExtProperty();
-    EXPECT_THAT(mail.content(), HasSubstr("by Ann and is held at (K:1 X:4 Y:5)"));
+    EXPECT_THAT(mail.content(), HasSubstr("by Ann and is held at (K: 1 X: 4 Y: 5)"));
     EXPECT_EQ(mail.point().value().x(), 4);
 }
 

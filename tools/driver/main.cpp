@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "shell/Flags.h"
 #include "shell/appStages.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Session.h"
@@ -16,6 +18,7 @@ constexpr std::string_view flagsComment = "# flags:";
 struct Request {
     Flags flags;
     std::vector<std::string> languages;
+    std::vector<std::string> sizes;
     std::string script;
     bool inWindow = false;
     bool keepsTidy = false;
@@ -29,6 +32,15 @@ std::unique_ptr<CLI::App> makeParser(Request& request) {
         ->allow_extra_args(false)
         ->check(
             [](const std::string& code) { return languageOfCode(code) ? "" : "unknown language " + code; });
+    parser
+        ->add_option("--sizes", request.sizes,
+                     "Play the script once at each of these sizes: 640x960,768x1024")
+        ->delimiter(',')
+        ->allow_extra_args(false)
+        ->check([](const std::string& size) {
+            parseSize(size);
+            return "";
+        });
     parser->add_flag("--window", request.inWindow, "Play in a real window, in real time");
     parser->add_flag("--tidy", request.keepsTidy, "Check that the screen is tidy after every command");
     return parser;
@@ -56,13 +68,29 @@ bool playScript(std::istream& script, const Request& request) {
         }
         return true;
     } catch (const Failure& failure) {
-        const auto report = fmt::format("{}:{} ({}): {}\n{}\n", request.script, number,
-                                        languageInfo(request.flags.language).code, line, failure.what());
+        std::string playedIn(languageInfo(request.flags.language).code);
+        if (const auto size = request.flags.size)
+            playedIn += fmt::format(", {}x{}", size->width, size->height);
+        const auto report =
+            fmt::format("{}:{} ({}): {}\n{}\n", request.script, number, playedIn, line, failure.what());
         std::cerr << "On the screen:\n";
         printTree(session, std::cerr);
         std::cerr << "\nFAILED " << report;
         return false;
     }
+}
+
+bool playInEachSize(const Request& request, const std::string& text) {
+    if (request.sizes.empty()) {
+        std::istringstream script(text);
+        return playScript(script, request);
+    }
+    return std::ranges::all_of(request.sizes, [&](const std::string& size) {
+        Request sized = request;
+        sized.flags.size = parseSize(size);
+        std::istringstream script(text);
+        return playScript(script, sized);
+    });
 }
 
 bool playInEachLanguage(Request request) {
@@ -76,8 +104,7 @@ bool playInEachLanguage(Request request) {
 
     return std::ranges::all_of(request.languages, [&](const std::string& code) {
         request.flags.language = *languageOfCode(code);
-        std::istringstream script(*text);
-        return playScript(script, request);
+        return playInEachSize(request, *text);
     });
 }
 
@@ -93,6 +120,7 @@ int run(int argc, char** argv) {
         return parser->exit(error);
     }
     if (parser->count("--language") > 0) request.languages.clear();
+    if (parser->count("--size") > 0) request.sizes.clear();
     return playInEachLanguage(request) ? 0 : 1;
 }
 

@@ -3,11 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/NineSlice.h"
 #include "engine/TextNode.h"
+#include "framework/ui/LayoutView.h"
 #include "framework/ui/UIButton.h"
+#include "framework/ui/UIListViewItem.h"
+#include "framework/ui/UIScrollView.h"
 #include "tools/driver/Survey.h"
 
 namespace lantern::driver {
@@ -56,6 +60,68 @@ bool overlap(const Sighting& lower, const Sighting& upper, const Survey& survey)
            !passesBeneath(lower, upper, shared.center(), survey);
 }
 
+bool isControl(const Sighting& sighting) {
+    return dynamic_cast<const UIButton*>(sighting.node) || dynamic_cast<const UIListViewItem*>(sighting.node);
+}
+
+/// The layout that places the control, or the list that it scrolls in.
+const Node* layoutOf(const Sighting& control) {
+    const Node* placed = control.clipper ? control.clipper : control.node;
+    for (const Node* ancestor = placed->parent(); ancestor; ancestor = ancestor->parent())
+        if (dynamic_cast<const LayoutView*>(ancestor)) return ancestor;
+    return nullptr;
+}
+
+/// Whether `node` is another panel of the layout, and not the control, its own list or one of its rows.
+bool isOtherPanel(const Node& node, const Sighting& control, const Node& layout) {
+    if (!layout.contains(node) || node.contains(*control.node) || control.node->contains(node)) return false;
+    return !control.clipper || !control.clipper->contains(node);
+}
+
+const Node* panelAt(Vec2 point, const Sighting& control, const Node& layout, const Survey& survey) {
+    for (const Sighting& other : survey.sightings()) {
+        const bool isPicture = dynamic_cast<const Sprite*>(other.node);
+        if (isPicture && other.shownBox().containsPoint(point) && isOtherPanel(*other.node, control, layout))
+            return other.node;
+    }
+    return nullptr;
+}
+
+/// Whether the control's list shows the start of its content, as it does when it opens. Once scrolled, rows
+/// pass beneath the panels around it.
+bool restsAtItsStart(const Sighting& control) {
+    const auto* list = dynamic_cast<const UIScrollView*>(control.clipper);
+    if (!list) return true;
+    const Rect content = list->getScrollNodeRect();
+    const Rect window = list->getViewRect();
+    return std::abs(content.top() - window.top()) < tolerance && std::abs(content.x - window.x) < tolerance;
+}
+
+/// A button or row is buried when a finger on its middle would meet another panel of its layout instead.
+std::optional<std::string> burialOf(const Sighting& control, const Survey& survey) {
+    const Node* layout = layoutOf(control);
+    if (!layout || !restsAtItsStart(control)) return std::nullopt;
+    const Vec2 middle = control.box.center();
+    const Node* cover = survey.coverOf(control, middle);
+    if (cover && isOtherPanel(*cover, control, *layout))
+        return fmt::format("{} is covered by {}", describe(*control.node), describe(*cover));
+    // A row that its list cuts off is only scrolled away; a button there cannot be pressed where it shows.
+    const bool isRow = dynamic_cast<const UIListViewItem*>(control.node);
+    if (cover || isRow || control.clip.containsPoint(middle)) return std::nullopt;
+    if (const Node* panel = panelAt(middle, control, *layout, survey))
+        return fmt::format("{} is buried under {}", describe(*control.node), describe(*panel));
+    return std::nullopt;
+}
+
+std::vector<std::string> buriedControls(const Survey& survey) {
+    std::vector<std::string> faults;
+    for (const Sighting& sighting : survey.sightings()) {
+        if (!isControl(sighting) || !survey.isOnTopmostScreen(sighting)) continue;
+        if (const auto fault = burialOf(sighting, survey)) faults.push_back(*fault);
+    }
+    return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> untidyLabels(const Survey& survey) {
@@ -74,6 +140,7 @@ std::vector<std::string> untidyLabels(const Survey& survey) {
                 faults.push_back(
                     fmt::format("{} overlaps {}", describe(*label->node), describe(*upper->node)));
     }
+    std::ranges::move(buriedControls(survey), std::back_inserter(faults));
     return faults;
 }
 

@@ -3,10 +3,10 @@
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/util/message_differencer.h>
 
+#include "app/command/PbFileList.h"
 #include "app/models/general/Svrconn.h"
 #include "base/Files.h"
 #include "base/Log.h"
-#include "protocol/pbfiles.h"
 
 namespace lantern {
 namespace {
@@ -30,7 +30,7 @@ bool matchesThisBuild(const std::string& bytes) {
 }  // namespace
 
 void CmdPB::registerpbformodule(std::string_view module) {
-    const auto* names = pbfiles(module);
+    const auto* names = PbFileList::all().find(module);
     if (!names) {
         logProblem("CmdPB.registerfiles: please input table (no protocol module is named {})", module);
         return;

@@ -127,6 +127,13 @@ double UIListView::lengthOf(const UIListViewItem& item) const {
     return isVertical() ? item.getItemSize().height : item.getItemSize().width;
 }
 
+double UIListView::rowsLength() const {
+    double length = 0;
+    for (const ItemPtr& item : items_)
+        length += lengthOf(*item);
+    return length + gap_ * double(std::max<std::ptrdiff_t>(0, std::ssize(items_) - 1));
+}
+
 double UIListView::lengthBeforeView() const {
     return scrollOffset() - headOffset_;
 }

@@ -94,6 +94,8 @@ public:
     /// the place after the rows were made anew.
     double scrollOffset() const;
     void setScrollOffset(double offset);
+    /// The rows and the gaps between them, end to end.
+    double rowsLength() const;
     /// Brings the row to the view's start, or as near to it as the list's end allows.
     void scrollToItem(const UIListViewItem& item);
 

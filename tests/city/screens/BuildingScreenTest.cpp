@@ -53,7 +53,7 @@ TEST_F(BuildingScreenTest, AHeroAmongTheRewardsShowsWithItsName) {
     currentScene().find<UIListView>("scroll_view")->setScrollOffset(9999);
     play(0.5);
     shot("hero_reward");
-    EXPECT_TRUE(shows('"' + lookup<DescriptionLT>().GetName(firstHero) + ":+1\""));
+    EXPECT_TRUE(shows('"' + lookup<DescriptionLT>().GetName(firstHero) + ": +1\""));
     EXPECT_THAT(untidyLabels(), testing::IsEmpty());
 }
 

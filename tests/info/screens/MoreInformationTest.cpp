@@ -1,5 +1,7 @@
 #include "app/views/info/MoreInformation.h"
 
+#include <cmath>
+
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/config/research/TechnologyLT.h"
 #include "app/controllers/info/InfoScreens.h"
@@ -71,6 +73,18 @@ TEST_F(MoreInformationTest, ATableShowsEveryCellOfARowAndGrowsForIt) {
     EXPECT_EQ(textOf("~\"third\""), "first\nsecond\nthird");
     EXPECT_GT(form.size().height, 3 * oneLine);
     EXPECT_TRUE(untidyLabels().empty());
+}
+
+TEST_F(MoreInformationTest, ARowIsAsHighAsItsTallestCellInStepsOfThirty) {
+    for (const std::string text : {"short", "two\nlines", "three\nwhole\nlines", "four\nlines\nof\ntext"}) {
+        const double row = make<Form>(Form::Options{.data = {{1, text}}, .scale = {0.5, 0.5}})->size().height;
+        const double cell =
+            make<MoreInfoCell>(MoreInfoCell::Options{.text = text, .width = 180})->size().height;
+        EXPECT_EQ(std::fmod(row, 30), 0) << text;
+        EXPECT_GE(row, cell) << text;
+        EXPECT_LT(row, cell + 30) << text;
+    }
+    EXPECT_EQ(make<Form>(Form::Options{.data = {{1, "short"}}})->size().height, 30);
 }
 
 TEST_F(MoreInformationTest, ALabelRowSpreadsItsLabelsAndGrowsToTheTallest) {

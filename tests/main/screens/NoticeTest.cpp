@@ -95,7 +95,7 @@ TEST_F(NoticeTest, EveryKindHasItsWordsAndPictures) {
         {{.type = UseItem, .itemID = renameCard}, "has taken effect"},
         {{.type = SkillUp, .itemID = skill, .num = 4}, "level 4"},
         {{.type = ChangeName, .itemID = renameCard, .name = "Aldermoor"}, "Aldermoor"},
-        {{.type = CityMove, .itemID = 102003, .place = {1, 20, 30}}, "K:1 X:20 Y:30"},
+        {{.type = CityMove, .itemID = 102003, .place = {1, 20, 30}}, "K: 1 X: 20 Y: 30"},
         {{.type = AllianceHelp, .itemID = static_cast<int>(QueueType::CureProQue)}, "allies"},
         {{.type = HeroExp, .itemID = hero, .num = heroTome, .count = 3}, "20000X3"},
         {{.type = AllianceHelpBK, .name = "Rowan"}, "Rowan"},

@@ -4,15 +4,30 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/guide/GuideScreens.h"
+#include "app/controllers/info/InfoScreens.h"
 #include "app/models/city/CityMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/views/city/buildingPortrait.h"
 
 namespace lantern {
+namespace {
+
+CostScreenTerms buildTerms(int buildID) {
+    return {.captions = {.instant = "instant_build",
+                         .normal = "btn_title_build",
+                         .replace = "build_now",
+                         .explanation = "build_now_explanation",
+                         .originalTime = "build_original_time",
+                         .realTime = "build_real_time"},
+            .check = [buildID] { return BuildingLogic::IsCanUpgradeBuilding({buildID}); },
+            .queue = QueueType::BuildingProQue,
+            .openInformation = [buildID] { openScreen(BuildingInfoRoute{buildID}); }};
+}
+
+}  // namespace
 
 BuildingBuildViewController::BuildingBuildViewController(const BuildingBuildRoute& route)
-    : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Building, {route.buildID}),
-      plotTag_(route.plotTag) {
+    : BuildingUpgradeBaseController({route.buildID}, buildTerms(route.buildID)), plotTag_(route.plotTag) {
     setTitle(objectName(route.buildID));
     showBuildingPortrait(*this, route.buildID, 0);
 }

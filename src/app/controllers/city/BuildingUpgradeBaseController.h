@@ -1,18 +1,40 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/general/UIViewController.h"
+#include "app/logic/city/BuildingLogic.h"
 #include "protocol/IdPair.h"
 
 namespace lantern {
 
 class ResourceRewardLayer;
 
-enum class BuildingUpgradeBaseEnum { Upgrade = 1, Building = 2, Technology = 3 };
+/// What one kind of cost screen brings to the base: its words, its check, its queue and its information.
+struct CostScreenTerms {
+    /// Text keys.
+    struct Captions {
+        std::string_view instant;
+        std::string_view normal;
+        std::string_view replace;
+        std::string_view explanation;
+        std::string_view originalTime;
+        std::string_view realTime;
+    };
+
+    Captions captions;
+    /// Whether the next level can start now, and what it takes.
+    std::function<BuildingLogic::UpgradeCond()> check;
+    /// The queue whose changes the check follows.
+    QueueType queue = QueueType::BuildingProQue;
+    std::function<void()> openInformation;
+    /// A research names its requirements and rewards as such, and has no builder to hire.
+    bool isResearch = false;
+};
 
 /// The base of the screens on which the player starts the next level of a building or a research, and picks
 /// how to pay for it: its durations and price, three buttons, and the list of what it needs and brings.
@@ -22,8 +44,9 @@ enum class BuildingUpgradeBaseEnum { Upgrade = 1, Building = 2, Technology = 3 }
 /// hook calls the base's first.
 class BuildingUpgradeBaseController : public UIViewController {
 public:
-    /// The subject is the building or research. A building that is yet to be built has no `PrivateID`.
-    BuildingUpgradeBaseController(BuildingUpgradeBaseEnum kind, IdPair subject);
+    /// The subject is the building or research. A building that is yet to be built has no `PrivateID`. The
+    /// terms' functions are called only once the screen is made.
+    BuildingUpgradeBaseController(IdPair subject, CostScreenTerms terms);
     ~BuildingUpgradeBaseController() override;
 
 protected:
@@ -42,10 +65,8 @@ protected:
 
 private:
     void followRequirements();
-    void openMoreInformation() const;
-    bool isResearch() const { return base_type_ == BuildingUpgradeBaseEnum::Technology; }
 
-    BuildingUpgradeBaseEnum base_type_;
+    CostScreenTerms terms_;
     IdPair subject_;
     std::unique_ptr<ResourceRewardLayer> resourceRewardLayer_;
 };

@@ -1,5 +1,6 @@
 #include "app/controllers/city/BuildingUpgradeViewController.h"
 
+#include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/logic/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
@@ -19,10 +20,22 @@ bool isLevelUnlocked(int buildID, int level) {
     return BuildingLogic::checkBuildingCond(terms.prerequisites).met;
 }
 
+CostScreenTerms upgradeTerms(IdPair building) {
+    return {.captions = {.instant = "instant_upgrade",
+                         .normal = "building_btn_upgrade",
+                         .replace = "upgrade_now",
+                         .explanation = "upgrade_now_explanation",
+                         .originalTime = "upgrade_original_time",
+                         .realTime = "upgrade_real_time"},
+            .check = [building] { return BuildingLogic::IsCanUpgradeBuilding(building); },
+            .queue = QueueType::BuildingProQue,
+            .openInformation = [building] { openBuildingInfo(building); }};
+}
+
 }  // namespace
 
 BuildingUpgradeViewController::BuildingUpgradeViewController(IdPair building)
-    : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Upgrade, building) {
+    : BuildingUpgradeBaseController(building, upgradeTerms(building)) {
     setTitle(i18n("upgrade", {{"name", objectName(building.ObjectID)}}));
 }
 

@@ -5,6 +5,7 @@
 #include "app/models/item/BagMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/rules/readingOrder.h"
 #include "app/util/view/holdings.h"
 #include "app/views/TabBar/TabBar.h"
 
@@ -74,11 +75,14 @@ void ItemListsController::showEmptyHint() {
 std::vector<ItemsCell::Data> ItemListsController::currentRows() const {
     std::vector<ItemsCell::Data> rows;
     if (shopType_ == ShopType::Shop) {
-        for (const ShopGood& good :
-             sharedMgr<ShopMgr>().goodsOn(objectCateID::SHOP_ITEM, static_cast<int>(itemType_)))
+        auto goods = sharedMgr<ShopMgr>().goodsOn(objectCateID::SHOP_ITEM, static_cast<int>(itemType_));
+        sortForReading(
+            goods, [](const ShopGood& good) { return good.result_size() == 1 ? good.result(0).key() : 0; });
+        for (const ShopGood& good : goods)
             rows.push_back({.objID = good.shopid(), .price = priceOf(good)});
     } else {
         auto bag = sharedMgr<BagMgr>().GetSortShopBagInfo();
+        sortForReading(bag[itemType_], [](const BagRow& item) { return item.GoodID.ObjectID; });
         for (const BagRow& item : bag[itemType_])
             rows.push_back({.objID = item.GoodID.ObjectID});
     }

@@ -28,7 +28,7 @@ void TotalController::setUp() {
     listen(gModuleMgr().gametop(), [this](const GameTop::GAMESTART& start) {
         presenter().stopLoading();
         if (auto* state = find<TextNode>("lab_state"))
-            state->setText(fmt::format("Game Ready! PID:{}", start.playerid));
+            state->setText(fmt::format("Game Ready! PID: {}", start.playerid));
     });
 }
 

@@ -2,6 +2,11 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "app/config/item/ObjectLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/queue/QueueScreens.h"
@@ -60,11 +65,21 @@ void UseItemsController::followJob(const QueueEvent& event) {
 }
 
 std::vector<SpeedUpOffer> UseItemsController::offers() const {
-    std::vector<SpeedUpOffer> offers;
+    // By the time that an item saves, the shortest first; one that names no time comes last.
+    std::vector<std::pair<std::int64_t, SpeedUpOffer>> timed;
+    const auto add = [&timed](int itemID, SpeedUpOffer offer) {
+        const auto seconds = lookup<ObjectLT>().speedUpSeconds(itemID);
+        timed.emplace_back(seconds.value_or(std::numeric_limits<std::int64_t>::max()), offer);
+    };
     for (const BagRow& item : ShopLogic::GetItemsNotForSaleByCate(cateid_))
-        offers.push_back({.index = item.GoodID.ObjectID, .isNotSale = true});
+        add(item.GoodID.ObjectID, {.index = item.GoodID.ObjectID, .isNotSale = true});
     for (const ShopGood& good : ShopLogic::GetItemsByCate(cateid_))
-        offers.push_back({.index = good.shopid()});
+        add(good.result(0).key(), {.index = good.shopid()});
+    std::ranges::stable_sort(timed, {}, &std::pair<std::int64_t, SpeedUpOffer>::first);
+
+    std::vector<SpeedUpOffer> offers;
+    for (const auto& [seconds, offer] : timed)
+        offers.push_back(offer);
     return offers;
 }
 

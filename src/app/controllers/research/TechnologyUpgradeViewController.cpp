@@ -1,7 +1,9 @@
 #include "app/controllers/research/TechnologyUpgradeViewController.h"
 
+#include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/guide/GuideScreens.h"
+#include "app/controllers/info/InfoScreens.h"
 #include "app/logic/research/TechnologyLogic.h"
 #include "app/models/research/ResearchInstituteMgr.h"
 #include "app/models/research/TechnologyItem.h"
@@ -17,10 +19,36 @@ bool isBeingResearched(int researchID) {
     return running && running->ObjectID() == researchID;
 }
 
+/// In the form that a building's check has.
+BuildingLogic::UpgradeCond checkResearch(int researchID) {
+    const ResearchCheck check = TechnologyLogic::IsCanResearchTechnology(researchID);
+    return {.state = check.state,
+            .InstantCraft = {{objectCateID::GOLD, check.InstantCraft}},
+            .ResourceCond = check.ResourceCond,
+            .Preposition = check.Preposition,
+            .OriginalTime = check.ResearchTime,
+            .RealTime = check.RealTime,
+            .EndTime = check.EndTime,
+            .Reward = {}};
+}
+
+CostScreenTerms researchTerms(int researchID) {
+    return {.captions = {.instant = "instant_research",
+                         .normal = "btn_title_research",
+                         .replace = "research_now",
+                         .explanation = "research_now_explanation",
+                         .originalTime = "research_original_time",
+                         .realTime = "research_real_time"},
+            .check = [researchID] { return checkResearch(researchID); },
+            .queue = QueueType::TechProQue,
+            .openInformation = [researchID] { openScreen(TechnologyInfoRoute{researchID}); },
+            .isResearch = true};
+}
+
 }  // namespace
 
 TechnologyUpgradeViewController::TechnologyUpgradeViewController(IdPair research)
-    : BuildingUpgradeBaseController(BuildingUpgradeBaseEnum::Technology, research) {
+    : BuildingUpgradeBaseController(research, researchTerms(research.ObjectID)) {
     setTitle(objectName(research.ObjectID));
 }
 

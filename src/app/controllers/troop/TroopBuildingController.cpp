@@ -1,6 +1,7 @@
 #include "app/controllers/troop/TroopBuildingController.h"
 
 #include "app/controllers/city/buildingJumps.h"
+#include "app/util/view/input.h"
 #include "app/views/troop/TroopScrollViewLayer.h"
 
 namespace lantern {
@@ -12,12 +13,16 @@ TroopBuildingController::TroopBuildingController(IdPair building, const Options&
 
 TroopScrollViewLayer& TroopBuildingController::addGrid(const std::string& cellLayout) {
     Node& holder = widget("panel_troops");
+    const auto openInfo = [this] { openBuildingInfo(buildingID()); };
+    // A layout may keep the information button in sight under the grid; otherwise the grid ends with it.
+    auto* fixedInfo = dynamic_cast<UIPushButton*>(findWidget("btn_more_info"));
+    if (fixedInfo) onClick(*fixedInfo, openInfo);
 
     return holder.add<TroopScrollViewLayer>(TroopScrollViewLayer::Options{
         .size = holder.size(),
         .cellLayout = cellLayout,
         .callback = [this](int kind) { openKind(kind); },
-        .moreinfocallback = [this] { openBuildingInfo(buildingID()); },
+        .moreinfocallback = fixedInfo ? std::function<void()>{} : std::function<void()>{openInfo},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/views/WindowView/WindowBase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/util/view/palette.h"
 #include "app/views/WindowView/WindowTitleWidget.h"
@@ -32,6 +33,9 @@ constexpr double bannerDrop = 20;
 constexpr double bannerOverhang = 9;
 constexpr double draperyDrop = 30;
 constexpr double draperyInset = 10;
+/// The main screen's header, with the gold counter, stays in sight over the shade.
+constexpr double headerRoom = 84;
+constexpr double footRoom = 14;
 constexpr double popScale = 1.1;
 constexpr double popSeconds = 0.1;
 
@@ -68,8 +72,9 @@ WindowBase::WindowBase(const WindowFrame& frame) {
     addPanel(frame.wType, content.get());
     addCloseButton(frame.wType);
     if (frame.title) setWindowTitle(*frame.title);
-    if (content) addToWindowCenter(content);
+    if (content) content_ = &addToWindowCenter(content);
     addBackEventView(*this, [this] { closeWindow(); });
+    placeOnScreen();
 }
 
 void WindowBase::addShade() {
@@ -109,15 +114,63 @@ void WindowBase::place(Node& node, Vec2 side) const {
 }
 
 void WindowBase::shrinkViewTo(double height) {
+    if (height < getViewSize().height) changeViewHeight(height);
+}
+
+void WindowBase::changeViewHeight(double height) {
     const double spare = getViewSize().height - height;
-    if (spare <= 0) return;
     for (Node* box : {panel_, background_, view_})
         box->setSize({box->size().width, box->size().height - spare});
     for (Node* atTop : {closeButton_, drapery_, static_cast<Node*>(banner_)}) {
         if (atTop) atTop->setPosition(atTop->position() - Vec2(0, spare));
     }
     background_->setPosition(panel_->size().center());
-    panel_->setPosition(panel_->position() + Vec2(0, spare / 2));
+    placeOnScreen();
+}
+
+double WindowBase::riseAbovePanel() const {
+    double top = panel_->size().height;
+    for (const Node* atTop : {static_cast<const Node*>(closeButton_), static_cast<const Node*>(banner_)}) {
+        if (atTop) top = std::max(top, atTop->boundingBox().top());
+    }
+    return top - panel_->size().height;
+}
+
+double WindowBase::roomForView() const {
+    const double panelRoom = screenSize().height - headerRoom - footRoom - riseAbovePanel();
+    return panelRoom - (panel_->size().height - getViewSize().height);
+}
+
+void WindowBase::placeOnScreen() {
+    const double height = panel_->size().height;
+    const double centred = (screenSize().height - height) / 2;
+    const double underHeader = screenSize().height - headerRoom - riseAbovePanel() - height;
+    const double bottom =
+        underHeader >= footRoom ? std::min(centred, underHeader) : std::min(centred, footRoom);
+    panel_->setPosition({panel_->position().x, bottom});
+}
+
+void WindowBase::fitHeightOf(Node& part, double wanted) {
+    if (!content_ || !content_->contains(part)) return;
+    const double most = part.size().height + roomForView() - content_->size().height;
+    const double change = std::min(wanted, most) - part.size().height;
+    if (std::abs(change) < 1) return;
+    for (Node* grown = &part; grown != content_->parent(); grown = grown->parent())
+        growUpwards(*grown, change);
+    changeViewHeight(getViewSize().height + change);
+    place(*content_, anchor::center);
+}
+
+void WindowBase::growUpwards(Node& grown, double change) const {
+    Node* parent = grown.parent();
+    const double top = grown.boundingBox().top();
+    if (parent && parent != view_) {
+        for (const NodePtr& sibling : parent->children()) {
+            if (sibling.get() != &grown && sibling->boundingBox().origin().y >= top - 1)
+                sibling->setPosition(sibling->position() + Vec2(0, change));
+        }
+    }
+    grown.setSize({grown.size().width, grown.size().height + change});
 }
 
 void WindowBase::setWindowTitle(std::string title) {
@@ -125,6 +178,7 @@ void WindowBase::setWindowTitle(std::string title) {
     banner_ = &panel_->addChild(make<WindowTitleWidget>(std::move(title)), bannerOrder);
     banner_->setPosition(panel_->size().at(anchor::top) - Vec2(0, bannerDrop));
     banner_->setSubTitleSize(panel_->size().width + bannerOverhang);
+    placeOnScreen();
 }
 
 void WindowBase::addRedDrapery() {

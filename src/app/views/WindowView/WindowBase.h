@@ -63,6 +63,9 @@ public:
     void setViewSize(Size size) { view_->setSize(size); }
     /// Lowers a window whose content needs less height than its size class has. Its foot stays the view's.
     void shrinkViewTo(double height);
+    /// Gives a part of the layout, such as a list, this height or as much of it as the screen leaves, and
+    /// moves what stands above it. The window grows or shrinks with it.
+    void fitHeightOf(Node& part, double wanted);
     /// Moves the bottom left corner of the panel.
     void setWindowPos(Vec2 position) { panel_->setPosition(position); }
 
@@ -80,10 +83,19 @@ private:
     void addPanel(std::optional<WindowType> type, const Node* content);
     void addCloseButton(std::optional<WindowType> type);
     void place(Node& node, Vec2 side) const;
+    void changeViewHeight(double height);
+    /// How far the title and the close button reach above the panel.
+    double riseAbovePanel() const;
+    /// The highest content that keeps the window clear of the main screen's header.
+    double roomForView() const;
+    /// Centred on the screen, unless that would take its top into the header.
+    void placeOnScreen();
+    void growUpwards(Node& grown, double change) const;
 
     Node* panel_ = nullptr;
     Node* background_ = nullptr;
     Node* view_ = nullptr;
+    Node* content_ = nullptr;
     Node* closeButton_ = nullptr;
     Node* drapery_ = nullptr;
     WindowTitleWidget* banner_ = nullptr;

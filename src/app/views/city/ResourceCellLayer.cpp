@@ -64,7 +64,8 @@ ResourceCellLayer::ResourceCellLayer() : LayoutView("sheng_ji_jie_miam_huadong.j
 }
 
 void ResourceCellLayer::setReward(int objectID, Amount amount) {
-    const std::string text = fmt::format("{}:+{}", objectName(objectID), convertkDecimalStyle(amount));
+    const std::string text =
+        i18n("build_reward_line", {{"name", objectName(objectID)}, {"count", convertkDecimalStyle(amount)}});
     show(iconOf(objectID), text, Verdict::none, {});
 }
 

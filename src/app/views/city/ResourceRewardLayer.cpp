@@ -1,5 +1,7 @@
 #include "app/views/city/ResourceRewardLayer.h"
 
+#include "app/util/rules/readingOrder.h"
+
 #include <utility>
 
 #include "app/util/rules/i18n.h"
@@ -21,7 +23,11 @@ void ResourceRewardLayer::setUpgradeInfo(const BuildingLogic::UpgradeCond& check
     const bool offersQueue = check.EndTime && !subject_.isResearch && check.Count == 1;
     const std::size_t requirements =
         offersQueue + check.EndTime.has_value() + check.Preposition.size() + check.ResourceCond.size();
-    const std::size_t rewards = check.Reward.size();
+    // A gain of nothing is no reward.
+    Amounts rewardsGiven = check.Reward;
+    std::erase_if(rewardsGiven, [](const auto& reward) { return reward.second == 0; });
+    const auto resources = inHeaderOrder(check.ResourceCond);
+    const std::size_t rewards = rewardsGiven.size();
     if (list_.getItems().empty() || requirements != requirementCount_ ||
         requirements + rewards != resCellList_.size())
         rebuild(requirements, rewards);
@@ -32,9 +38,9 @@ void ResourceRewardLayer::setUpgradeInfo(const BuildingLogic::UpgradeCond& check
     if (check.EndTime && !subject_.isResearch) nextRow().setBuildQueue(*check.EndTime);
     for (const auto& [id, amount] : check.Preposition)
         nextRow().setBuildCondition(id, amount);
-    for (const auto& [id, amount] : check.ResourceCond)
+    for (const auto& [id, amount] : resources)
         nextRow().setCondition(id, amount);
-    for (const auto& [id, amount] : check.Reward)
+    for (const auto& [id, amount] : rewardsGiven)
         nextRow().setReward(id, amount);
 }
 

@@ -1,6 +1,7 @@
 #include "app/views/info/Form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "app/util/view/palette.h"
@@ -11,9 +12,8 @@ namespace lantern {
 
 namespace {
 
-constexpr double leastRowHeight = 36;
-/// Above and below the tallest cell of a row.
-constexpr double rowPadding = 6;
+/// A row is as high as its tallest cell, rounded up to a whole number of these.
+constexpr double rowStep = 30;
 /// On either side of a cell. A centred text keeps clear of the lines by itself.
 constexpr double cellPadding = 16;
 constexpr double centredCellPadding = 3;
@@ -36,6 +36,10 @@ std::vector<double> sharesOf(const Form::Options& options) {
     for (const TableRow& row : options.data)
         shares.resize(std::max(shares.size(), row.size()), 1);
     return shares;
+}
+
+double rowHeightFor(double tallestCell) {
+    return std::max(rowStep, std::ceil(tallestCell / rowStep) * rowStep);
 }
 
 bool startsWith(const TableRow& row, std::optional<int> level) {
@@ -126,14 +130,15 @@ Form::Slots Form::filled(Slots columns, const TableRow& row) const {
 
 Node& Form::addRow(const Slots& slots, std::string_view background, bool divided) {
     Node& row = rows_.add();
-    double height = leastRowHeight;
+    double tallest = 0;
     for (Slot slot : slots) {
         slot.cell.width =
             slot.width - 2 * (slot.cell.align == ColumnAlign::Center ? centredCellPadding : cellPadding);
         auto& cell = row.add<MoreInfoCell>(slot.cell);
         cell.align(anchor::center, {slot.left + slot.width / 2, 0});
-        height = std::max(height, cell.size().height + 2 * rowPadding);
+        tallest = std::max(tallest, cell.size().height);
     }
+    const double height = rowHeightFor(tallest);
     for (const NodePtr& cell : row.children())
         cell->setY(height / 2);
     row.setSize({size().width, height});

@@ -98,6 +98,7 @@ void TroopInfoLayer::addHeroGains() {
     UIListView& bonuses = list("scroll_bonuses");
     if (NodePtr gains = makeWidget(TroopGainsRoute{.troopID = kind_, .width = bonuses.size().width}))
         bonuses.insertRowView(std::move(gains));
+    fitHeightOf(bonuses, bonuses.rowsLength());
 }
 
 void TroopInfoLayer::setDismissCount(Amount count) {

@@ -1,0 +1,9 @@
+#include "app/command/PbFileList.h"
+
+namespace lantern {
+
+void addCommentPbFiles(PbFileList& list) {
+    list.add("Comment", {"AllianceMessageBoardPB.pb"});
+}
+
+}  // namespace lantern

@@ -1,0 +1,9 @@
+#include "app/command/PbFileList.h"
+
+namespace lantern {
+
+void addGeneralPbFiles(PbFileList& list) {
+    list.add("login", {"LoginPB.pb"});
+}
+
+}  // namespace lantern

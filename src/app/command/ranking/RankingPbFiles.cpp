@@ -1,0 +1,9 @@
+#include "app/command/PbFileList.h"
+
+namespace lantern {
+
+void addRankingPbFiles(PbFileList& list) {
+    list.add("Rank", {"RankingListPB.pb"});
+}
+
+}  // namespace lantern
