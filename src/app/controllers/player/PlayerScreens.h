@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <string>
+
 #include "protocol/IdPair.h"
 
 namespace lantern {
@@ -9,6 +11,12 @@ namespace lantern {
 /// The profile of a player.
 struct PlayerInfoRoute {
     int playerID = 0;
+};
+
+/// The window of another player met in the chat or a list, with the buttons that reach them.
+struct PlayerInfoWindowRoute {
+    int oplayerID = 0;
+    std::string oplayeName{};
 };
 
 /// The window that renames a city, or without one the player.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/models/chat/ChatMessage.h"
+#include "framework/ui/LayoutView.h"
+
+namespace lantern {
+
+/// One line of the chat: the speaker's portrait and name line, and the text in its bubble.
+class DialogCell : public LayoutView {
+protected:
+    explicit DialogCell(std::string_view layoutFile) : LayoutView(layoutFile) {}
+
+    void setData(const ChatMessage& line);
+    void showText(const std::string& text);
+
+private:
+    void showNameLine(const ChatMessage& line);
+    void closeUpNameLine();
+};
+
+/// The player's own line.
+class DialogOwnCell : public DialogCell {
+public:
+    explicit DialogOwnCell(const ChatMessage& line);
+};
+
+/// Another player's line, or the kingdom's. Another's may be translated, and a tap asks for the player.
+class DialogOtherCell : public DialogCell {
+public:
+    explicit DialogOtherCell(std::shared_ptr<const ChatMessage> line);
+
+private:
+    void Translate();
+    void updateAngle();
+    void getPlayerInfo();
+
+    std::shared_ptr<const ChatMessage> line_;
+    /// The next tap of the translate button translates.
+    bool isTranslate_ = true;
+    std::string shown_;
+    ActionId spinner_{};
+    int ticks_ = 0;
+    bool waitingForPlayer_ = false;
+    Ticket playerAnswer_;
+};
+
+}  // namespace lantern

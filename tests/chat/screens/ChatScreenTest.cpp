@@ -1,0 +1,85 @@
+#include <fmt/core.h>
+
+#include "app/controllers/chat/ChatScreens.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "framework/ui/UIInput.h"
+#include "protocol/globalcmd/Chat.h"
+#include "protocol/globalcmd/Notity.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+using testing::SizeIs;
+constexpr int Me = 7;
+
+/// The chat as the server fills it: the player with no alliance, and lines of the kingdom.
+class ChatScreenTest : public ScreenTest {
+protected:
+    ChatScreenTest() {
+        sharedMgr<PlayerMgr>().SetPayerid(Me);
+        sharedMgr<OtherMgr>();
+        sharedMgr<ChatMgr>();
+        receiveText(STC_NOTITY_PLAYERDATA, fmt::format(R"(listData {{playerID: {} playerName: "Me"}})", Me));
+    }
+
+    void say(int playerID, const std::string& name, const std::string& text, int second,
+             ChatType type = ChatType::COUNTRY_CHAT, int allianceID = 0) {
+        ChatLine line;
+        line.chatType = static_cast<std::uint8_t>(type);
+        line.playerID = playerID;
+        line.name = name;
+        line.content = text;
+        line.sendTime = fmt::format("2030-01-07 09:{:02}:{:02}", second / 60, second % 60);
+        line.allianceID = allianceID;
+        line.allianceName = allianceID > 0 ? "Moss" : "";
+        receive(STC_USER_CHAT_BACK, {{}, line});
+    }
+
+    void write(const std::string& text) {
+        navigation().topViewController()->find<UIInput>("txt_input")->setText(text);
+    }
+
+    void open() {
+        openScreen(ChatRoute{});
+        play(1);
+    }
+};
+
+TEST_F(ChatScreenTest, TheKingdomShowsItsLastSixteenLinesAndTheOwnOnTheRight) {
+    for (int index = 1; index <= 20; ++index)
+        say(1'000'000 + index, "Lord " + std::to_string(index), "Line " + std::to_string(index), index);
+    say(Me, "Me", "Hello, realm", 30);
+    open();
+    EXPECT_FALSE(shows("\"Line 5\""));
+    EXPECT_TRUE(shows("\"Hello, realm\""));
+    EXPECT_TRUE(untidyLabels().empty());
+    shot("chat");
+}
+
+TEST_F(ChatScreenTest, ALineSentGoesToTheServerAndATooQuickSecondIsRefused) {
+    open();
+    write("For the realm  ");
+    tap("btn_send");
+    ASSERT_THAT(sent(CTS_USER_CHAT), SizeIs(1));
+    EXPECT_EQ(sent(CTS_USER_CHAT)[0].content, "For the realm");
+    write("Again");
+    tap("btn_send");
+    EXPECT_TRUE(shows("@chat_cooling_content"));
+    EXPECT_THAT(sent(CTS_USER_CHAT), SizeIs(1));
+}
+
+TEST_F(ChatScreenTest, AnAllianceLineWhileTheKingdomIsShownOnlyMarksTheOtherTab) {
+    open();
+    say(1'000'003, "Ann", "Rally at dawn", 5, ChatType::UNION_CHAT, 12);
+    play(0.5);
+    EXPECT_FALSE(shows("\"Rally at dawn\""));
+    say(1'000'003, "Ann", "Well met", 6, ChatType::COUNTRY_CHAT, 12);
+    play(0.5);
+    EXPECT_TRUE(shows("\"[Moss] Ann\""));
+}
+
+}  // namespace
+}  // namespace lantern
