@@ -49,14 +49,17 @@ private:
     std::map<std::string, std::map<std::string, std::string>, std::less<>> texts_;
 };
 
-/// The service's answer: the translation as its first sentence, or no sentence at all.
+constexpr int BadRequest = 400;
+
+/// The service's answer: the text in the target language, or as it came and marked as not translated.
 WebAnswer answer(const Phrasebook& phrasebook, const WebRequest& request) {
-    nlohmann::json sentences = nlohmann::json::array();
     const std::string text = request.field("text");
-    if (const auto translation =
-            text.empty() ? std::nullopt : phrasebook.translate(text, request.field("tl")))
-        sentences.push_back({{"trans", *translation}, {"orig", text}});
-    return {.body = nlohmann::json{{"sentences", sentences}}.dump()};
+    if (text.empty()) return {.status = BadRequest};
+    const std::optional<std::string> translation = phrasebook.translate(text, request.field("tl"));
+    const nlohmann::json sentence{{"trans", translation.value_or(text)}, {"orig", text}};
+    const nlohmann::json body{{"sentences", nlohmann::json::array({sentence})},
+                              {"translated", translation.has_value()}};
+    return {.body = body.dump()};
 }
 
 }  // namespace

@@ -38,10 +38,14 @@ void MailMessageController::Translate() {
     isTranslate_ = false;
     if (mail->record().sender() == sharedMgr<PlayerMgr>().GetPlayerid()) return;
     content.setText(i18n("chat_translate"));
-    keep(requestTranslation(mail->content(), {}, [this](std::optional<std::string> translation) {
-        if (translation) shown_ = std::move(*translation);
-        message_->label("lab_content").setText(shown_);
-    }));
+    translation_.cancel();
+    translation_ =
+        keep(requestTranslation(mail->content(), {}, [this](std::optional<std::string> translation) {
+            if (!translation) isTranslate_ = true;
+            const MailItem* shown = sharedMgr<MailMgr>().GetMailItem(mailID_);
+            if (translation) shown_ = std::move(*translation);
+            message_->label("lab_content").setText(translation || !shown ? shown_ : shown->content());
+        }));
 }
 
 void MailMessageController::reply() {

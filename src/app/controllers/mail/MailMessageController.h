@@ -25,6 +25,7 @@ private:
     bool isTranslate_ = true;
     std::string shown_;
     LayoutView* message_ = nullptr;
+    Ticket translation_;
 };
 
 }  // namespace lantern

@@ -50,13 +50,17 @@ std::string REQUEST_INVITATION_CODE(std::string_view data) {
     return on("invitation_host", "/webapi/awardkey.php?data=" + percentEncode(data));
 }
 
+/// Letters and lines never cross the network in the clear: only this machine is asked without TLS.
 std::string REQUEST_GOOGLE_TRANSLATE_LINK(std::string_view hostLabel, std::string_view text,
                                           std::string_view target) {
-    return on(
-        hostLabel == "cn" ? "translation_host_cn" : "translation_host",
-        fmt::format("/translate_a/t?client=te&text={}&hl=zh-CN&sl=auto&tl={}&multires=1&otf=1&ssel=0&tsel=0"
-                    "&uptl=ru&sc=1&ie=UTF-8&oe=UTF-8",
-                    percentEncode(text), percentEncode(target)));
+    const std::string host =
+        runtime().deployment.get(hostLabel == "cn" ? "translation_host_cn" : "translation_host");
+    const bool isLoopback =
+        host.starts_with("127.") || host.starts_with("localhost") || host.starts_with("[::1]");
+    return fmt::format(
+        "{}://{}/translate_a/t?client=te&text={}&hl=zh-CN&sl=auto&tl={}&multires=1&otf=1&ssel=0"
+        "&tsel=0&uptl=ru&sc=1&ie=UTF-8&oe=UTF-8",
+        isLoopback ? "http" : "https", host, percentEncode(text), percentEncode(target));
 }
 
 }  // namespace lantern::gNetAddress

@@ -13,14 +13,20 @@ namespace {
 
 constexpr double TimeOut = 10;
 
-std::optional<std::string> firstSentence(const std::string& body) {
+/// Every sentence's translation, in their order: the first alone would cut a long text short.
+std::optional<std::string> translationOf(const std::string& body) {
     const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
     if (!answer.is_object() || !answer.contains("sentences")) return std::nullopt;
     const nlohmann::json& sentences = answer["sentences"];
-    if (!sentences.is_array() || sentences.empty() || !sentences[0].is_object()) return std::nullopt;
-    const auto trans = sentences[0].find("trans");
-    if (trans == sentences[0].end() || !trans->is_string()) return std::nullopt;
-    return trans->get<std::string>();
+    if (!sentences.is_array()) return std::nullopt;
+    std::optional<std::string> joined;
+    for (const nlohmann::json& sentence : sentences) {
+        if (!sentence.is_object()) continue;
+        const auto trans = sentence.find("trans");
+        if (trans != sentence.end() && trans->is_string())
+            joined = joined.value_or("") + trans->get<std::string>();
+    }
+    return joined;
 }
 
 }  // namespace
@@ -34,7 +40,7 @@ Subscription requestTranslation(const std::string& text, std::vector<std::string
         .timeout = TimeOut};
     return device().http.start(std::move(request),
                                [answered = std::move(answered)](const HttpAnswer& answer) {
-                                   if (answer.ok()) answered(firstSentence(answer.body));
+                                   answered(answer.ok() ? translationOf(answer.body) : std::nullopt);
                                });
 }
 

@@ -109,11 +109,13 @@ void DialogOtherCell::Translate() {
     stopAction(spinner_);
     ticks_ = 0;
     spinner_ = schedule(SpinSeconds, [this] { updateAngle(); });
-    keep(requestTranslation(shown_, {Browser}, [this](std::optional<std::string> translation) {
+    translation_.cancel();
+    translation_ = keep(requestTranslation(shown_, {Browser}, [this](std::optional<std::string> translation) {
         stopAction(spinner_);
         button("btn_translate").setRotation(0);
+        if (!translation) isTranslate_ = true;
+        showText(translation ? *translation : filterEmoji(line_->content));
         if (translation) shown_ = std::move(*translation);
-        showText(shown_);
     }));
 }
 

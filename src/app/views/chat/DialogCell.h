@@ -45,6 +45,7 @@ private:
     int ticks_ = 0;
     bool waitingForPlayer_ = false;
     Ticket playerAnswer_;
+    Ticket translation_;
 };
 
 }  // namespace lantern

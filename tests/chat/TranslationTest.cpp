@@ -1,0 +1,45 @@
+#include "app/util/rules/translation.h"
+
+#include <chrono>
+#include <thread>
+
+#include "base/Runtime.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "tests/support/SandboxTest.h"
+
+namespace lantern {
+namespace {
+
+class TranslationTest : public SandboxTest {
+protected:
+    TranslationTest() { enterGame(); }
+
+    /// What came back, once the answer is in.
+    std::optional<std::optional<std::string>> translate(const std::string& text) {
+        std::optional<std::optional<std::string>> answer;
+        keep(requestTranslation(text, {},
+                                [&](std::optional<std::string> translation) { answer = translation; }));
+        // A refused link is told in real time, however still the game's clock stands.
+        for (int round = 0; round < 200 && !answer; ++round) {
+            settle();
+            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return answer;
+    }
+};
+
+TEST_F(TranslationTest, TheGamesOwnWordsComeBackInThePlayersLanguageAndOthersAsTheyCame) {
+    EXPECT_EQ(translate("邮件"), std::optional<std::string>("Mail"));
+    EXPECT_EQ(translate("Mysterious words"), std::optional<std::string>("Mysterious words"));
+}
+
+TEST_F(TranslationTest, AServiceThatIsAwayEndsTheWaitWithNoTranslation) {
+    runtime().deployment.set("translation_host", "127.0.0.1:1");
+    const auto answer = translate("邮件");
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->has_value());
+}
+
+}  // namespace
+}  // namespace lantern
