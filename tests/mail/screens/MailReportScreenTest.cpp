@@ -166,10 +166,22 @@ TEST_F(ScoutReportTest, TheScoutsTellMoreAsTheResearchRises) {
         EXPECT_EQ(shows("\"12000\""), seen.exact) << seen.level;
         EXPECT_EQ(shows("\"9\""), seen.heroLevel) << seen.level;
         EXPECT_TRUE(shows("@mail_traparmy")) << seen.level;
-        if (seen.level == 9) shot("scout");
+        if (seen.level == 9) {
+            navigation().topViewController()->find<UIListView>("list_rows")->jumpToBottom();
+            play(0.5);
+            EXPECT_TRUE(shows("\"1 ally\""));
+            shot("scout");
+        }
         popToMain();
         play(1);
     }
+}
+
+TEST_F(ScoutReportTest, AlliesAreCountedWithoutTheScoutedPlayersOwnArmy) {
+    research(8);
+    open("mailID: 1 mailType: 2 messageType: 4 investigate { invPlayerID: 1000042 invData: true "
+         "blockData { blockCate: 103 } armyData { playerID: 1000043 troop { key: 80002 value: 800 } } }");
+    EXPECT_TRUE(shows("\"1 ally\""));
 }
 
 }  // namespace

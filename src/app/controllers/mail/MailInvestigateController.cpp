@@ -96,6 +96,12 @@ Amounts sumByKind(const Armies& armies, Picks counts) {
     return byKind;
 }
 
+/// The armies of players other than the scouted one: a report without the own army still counts right.
+int alliesIn(const tutorial::InvestigatePB& report) {
+    return static_cast<int>(std::ranges::count_if(
+        report.armydata(), [&](const auto& army) { return army.playerid() != report.invplayerid(); }));
+}
+
 std::string presenceWord(Amount count) {
     return i18n(count > 0 ? "mail_have" : "troop_lab_no_strongvs");
 }
@@ -203,9 +209,9 @@ void MailInvestigateController::addTraps(const tutorial::InvestigatePB& report, 
 
 void MailInvestigateController::addReinforcements(const tutorial::InvestigatePB& report, const Sight& sight) {
     if (sight.reinforcements == Nothing) return;
-    const int others = std::max(report.armydata_size() - 1, 0);
+    const int others = alliesIn(report);
     if (sight.reinforcements == Presence)
-        return addHeader({.left = i18n("mail_helparmy"), .right = presenceWord(report.armydata_size() > 1)});
+        return addHeader({.left = i18n("mail_helparmy"), .right = presenceWord(others)});
     if (sight.byPlayer) return addReinforcementsByPlayer(report, sight.reinforcementExact);
 
     addHeader({.left = i18n("mail_helparmy"),
@@ -220,8 +226,8 @@ void MailInvestigateController::addReinforcements(const tutorial::InvestigatePB&
 }
 
 void MailInvestigateController::addReinforcementsByPlayer(const tutorial::InvestigatePB& report, bool exact) {
-    const int others = std::max(report.armydata_size() - 1, 0);
-    addHeader({.left = i18n("mail_helparmy"), .right = i18n("mail_helparmy_count", {{"count", others}})});
+    addHeader(
+        {.left = i18n("mail_helparmy"), .right = i18n("mail_helparmy_count", {{"count", alliesIn(report)}})});
     for (const auto& army : report.armydata()) {
         if (army.playerid() == report.invplayerid() || army.troop().empty()) continue;
         const auto* player = sharedMgr<OtherMgr>().GetPlayerData(army.playerid());

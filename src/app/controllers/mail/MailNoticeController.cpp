@@ -65,7 +65,8 @@ void MailNoticeController::addVersionLink(const MailItem& mail) {
         if (!shown || !shown->record().has_version()) return;
         const auto& version = shown->record().version();
         const bool isIos = device().native.platform() == DevicePlatform::IOS;
-        device().native.openURL(isIos ? version.iosdownloadlink() : version.androiddownloadlink());
+        const std::string& link = isIos ? version.iosdownloadlink() : version.androiddownloadlink();
+        if (link.starts_with("https://") || link.starts_with("http://")) device().native.openURL(link);
     });
 }
 
