@@ -179,8 +179,9 @@ TEST_F(ScoutReportTest, TheScoutsTellMoreAsTheResearchRises) {
 
 TEST_F(ScoutReportTest, AlliesAreCountedWithoutTheScoutedPlayersOwnArmy) {
     research(8);
-    open("mailID: 1 mailType: 2 messageType: 4 investigate { invPlayerID: 1000042 invData: true "
-         "blockData { blockCate: 103 } armyData { playerID: 1000043 troop { key: 80002 value: 800 } } }");
+    open(
+        "mailID: 1 mailType: 2 messageType: 4 investigate { invPlayerID: 1000042 invData: true "
+        "blockData { blockCate: 103 } armyData { playerID: 1000043 troop { key: 80002 value: 800 } } }");
     EXPECT_TRUE(shows("\"1 ally\""));
 }
 
