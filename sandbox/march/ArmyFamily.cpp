@@ -99,8 +99,9 @@ void sendToRally(Player& player, armies::Entry& army, const tutorial::ArmyPB& re
     require(declarer != player.id() && marches::areAllies(world, player.id(), declarer),
             Err_Alliance_Not_Member);
     Player leader(world, declarer);
-    const Amount capacity = city::marchSize(leader, Build_Cate::Build_WarHalls);
-    require(rallySoldiers(world, rally->record) + armies::soldiers(army.record) <= capacity, Err_March_Size);
+    require(
+        rallySoldiers(world, rally->record) + armies::soldiers(army.record) <= marches::rallyCapacity(leader),
+        Err_March_Size);
     army.record.set_declare_id(request.declareid());
     army.record.set_target_player(declarer);
     rally->record.add_joined(army.id);

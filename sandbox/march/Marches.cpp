@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/config/buildingdata/BuildLT.h"
 #include "app/config/troop/TroopLT.h"
 #include "app/config/world/BattleTerms.h"
 #include "app/config/world/MarchTerms.h"
@@ -188,6 +189,11 @@ std::optional<IdPair> heroNamed(const tutorial::ObjectID& heroID) {
 bool areAllies(World& world, int playerID, int otherID) {
     const std::optional<int> mine = world.allianceOf(playerID);
     return mine && *mine > 0 && mine == world.allianceOf(otherID);
+}
+
+Amount rallyCapacity(Player& declarer) {
+    const int level = city::buildingLevel(declarer, Build_Cate::Build_WarHalls);
+    return level > 0 ? declarer.lookup<BuildLT>().GetCapacity(Build_Cate::Build_WarHalls, level) : 0;
 }
 
 bool isShielded(Player& player) {

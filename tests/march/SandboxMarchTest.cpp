@@ -16,6 +16,7 @@
 #include "sandbox/Courier.h"
 #include "sandbox/Kingdom.pb.h"
 #include "sandbox/buff/Buffs.h"
+#include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/march/Army.pb.h"
@@ -101,6 +102,32 @@ protected:
         Amount count = 0;
         server->withPlayers([&](sandbox::Player& owner) { count = sandbox::goods::count(owner, objectID); });
         return count;
+    }
+
+    WorldPoint cityOf(int playerID) {
+        WorldPoint point;
+        server->withPlayers([&](sandbox::Player& owner) {
+            sandbox::Player other(owner.world(), playerID);
+            point = worldPoint(sandbox::city::point(other));
+        });
+        return point;
+    }
+
+    /// Runs `change` on another account as one transaction.
+    void withAccount(int playerID, const std::function<void(sandbox::Player&)>& change) {
+        server->withPlayers([&](sandbox::Player& owner) {
+            sandbox::Player other(owner.world(), playerID);
+            change(other);
+        });
+        settle();
+    }
+
+    void join(int playerID, int allianceID) {
+        withAccount(playerID, [&](sandbox::Player& member) {
+            sandbox::Membership membership;
+            membership.set_alliance_id(allianceID);
+            member.world().ledger<sandbox::Membership>().put({playerID, allianceID, 0, membership});
+        });
     }
 
     std::vector<Delivered> mails;
@@ -319,6 +346,99 @@ TEST_F(SandboxMarchTest, MarchesEndAtTheirTimesAfterARestartAndTheirHaulIsCounte
     EXPECT_EQ(server->world().ledger<sandbox::Army>().count(), 0);
     EXPECT_EQ(map().GetPointData(field)->GetLastResource().value, 50000 - haul);
     EXPECT_THAT(BattleLogic::GetCurCityIdleHeroList(), Contains(Property(&HeroItem::id, leader)));
+}
+
+TEST_F(SandboxMarchTest, ScoutsCostSilverAndSeeNothingBehindAShield) {
+    const int lord = server->addAccount("lord", sandbox::Start::Established).value();
+    const int me = global().playerid;
+    const WorldPoint target = cityOf(lord);
+    map().ReqMapData(target);
+    settle();
+    const Amount silver = owned(objectCateID::SILVER);
+    const Amount price = BattleLogic::GetInvestigateSilver(target);
+    const auto& scouted = record<ViewEventEnum::event_investigate_success>(gViewEvent());
+    map().ReqInvestigate(target);
+    settle();
+    ASSERT_THAT(scouted, SizeIs(1));
+    EXPECT_LE(owned(objectCateID::SILVER), silver - price + 100);
+    pass(static_cast<double>(marchFrom(home()).timeInfo->interval()));
+
+    auto reports = mailsOf(me, MessageType::MAIL_INVESTIGATE);
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_TRUE(reports[0].investigate().invdata());
+    EXPECT_EQ(reports[0].investigate().invplayerid(), lord);
+    EXPECT_EQ(reports[0].investigate().armydata(0).playerid(), lord);
+    EXPECT_THAT(reports[0].investigate().resource(), Not(IsEmpty()));
+    ASSERT_THAT(mailsOf(lord, MessageType::MAIL_INVESTIGATE_EARLYWAPEN), SizeIs(1));
+    EXPECT_EQ(mailsOf(lord, MessageType::MAIL_INVESTIGATE_EARLYWAPEN)[0].investigate().playerid(), me);
+
+    withAccount(lord, [](sandbox::Player& owner) { sandbox::buffs::grant(owner, 42000); });
+    pass(60);
+    map().ReqInvestigate(target);
+    settle();
+    pass(static_cast<double>(marchFrom(home()).timeInfo->interval()));
+    reports = mailsOf(me, MessageType::MAIL_INVESTIGATE);
+    ASSERT_THAT(reports, SizeIs(2));
+    EXPECT_FALSE(reports[1].investigate().has_invdata());
+    EXPECT_THAT(reports[1].investigate().armydata(), IsEmpty());
+}
+
+TEST_F(SandboxMarchTest, ARallyGathersItsAlliesLeavesOnTimeAndFightsAsOne) {
+    const int me = global().playerid;
+    const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+    const int foe = server->addAccount("foe", sandbox::Start::Established).value();
+    join(me, 7);
+    join(ally, 7);
+    const WorldPoint target = cityOf(foe);
+    const Amounts own{{80000, 100}};
+    armies().ReqAllianceDecBattle(hero(), own, target, 600);
+    settle();
+    const auto declared = map().GetPointData(home())->declareList();
+    ASSERT_THAT(declared, SizeIs(1));
+    const int declareID = declared[0].declareID;
+    EXPECT_EQ(declared[0].timeInfo->remaining(), 600);
+    EXPECT_THAT(mailsOf(ally, MessageType::MAIL_ALLIANCE_DECLARE), SizeIs(1));
+
+    tutorial::ArmyPB joining = attackOrder(home(), {{80000, 100}});
+    joining.set_cate(static_cast<int>(BattleQueue_AllianceHelp));
+    joining.set_declareid(declareID);
+    EXPECT_EQ(act(ally, joining), std::nullopt);
+    EXPECT_EQ(act(foe, joining), Err_Alliance_Not_Member);
+
+    pass(600);
+    const auto leaving = map().GetPointData(home())->GetOutArmyList();
+    ASSERT_THAT(leaving, SizeIs(1));
+    EXPECT_EQ(leaving[0].cate, BattleQueue_AllianceBattle);
+    EXPECT_TRUE(map().GetPointData(home())->declareList().at(0).beginBattle);
+    pass(static_cast<double>(leaving[0].timeInfo->interval()));
+
+    const auto battles = mailsOf(foe, MessageType::MAIL_BATTLE_RESULT);
+    ASSERT_THAT(battles, SizeIs(1));
+    EXPECT_THAT(battles[0].battleresult().atkarmylist(), SizeIs(2));
+    EXPECT_THAT(mailsOf(ally, MessageType::MAIL_BATTLE_RESULT), SizeIs(1));
+    EXPECT_THAT(map().GetPointData(home())->declareList(), IsEmpty());
+}
+
+TEST_F(SandboxMarchTest, ACancelledRallySendsEveryoneHome) {
+    const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+    const int foe = server->addAccount("foe", sandbox::Start::Established).value();
+    join(global().playerid, 7);
+    join(ally, 7);
+    armies().ReqAllianceDecBattle(hero(), {{80000, 100}}, cityOf(foe), 600);
+    settle();
+    const int declareID = map().GetPointData(home())->declareList().at(0).declareID;
+    tutorial::ArmyPB joining = attackOrder(home(), {{80000, 100}});
+    joining.set_cate(static_cast<int>(BattleQueue_AllianceHelp));
+    joining.set_declareid(declareID);
+    EXPECT_EQ(act(ally, joining), std::nullopt);
+
+    map().ReqCancelAllDecBattle(declareID);
+    settle();
+    EXPECT_THAT(map().GetPointData(home())->declareList(), IsEmpty());
+    EXPECT_THAT(mailsOf(ally, MessageType::MAIL_CANCEL_ALLIANCE_DECLARE), SizeIs(1));
+    pass(3600);
+    EXPECT_EQ(server->world().ledger<sandbox::Army>().count(), 0);
+    EXPECT_THAT(mailsOf(foe, MessageType::MAIL_BATTLE_RESULT), IsEmpty());
 }
 
 }  // namespace
