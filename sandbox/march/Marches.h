@@ -20,6 +20,8 @@ Amounts checkedTroops(Player& player, const google::protobuf::RepeatedPtrField<t
 std::optional<IdPair> heroNamed(const tutorial::ObjectID& heroID);
 /// The player and the owner of the target share an alliance.
 bool areAllies(World& world, int playerID, int otherID);
+/// Before what an event gives or takes of a city's goods and troops.
+void bringUpToDate(World& world, Player player);
 /// The soldiers that the war hall lets a rally of this declarer gather.
 Amount rallyCapacity(Player& declarer);
 /// A city whose peace shield is up.
