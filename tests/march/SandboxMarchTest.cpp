@@ -14,6 +14,7 @@
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Army.h"
 #include "sandbox/Courier.h"
+#include "sandbox/HeroFate.h"
 #include "sandbox/Kingdom.pb.h"
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/City.h"
@@ -214,6 +215,9 @@ TEST_F(SandboxMarchTest, ALordsAttackWarnsBurnsPlundersWoundsAndListsTheLordAsAn
             few[kind] = -(count - std::min<Amount>(count, 5));
         sandbox::troops::addIdle(owner, few);
     });
+    std::vector<sandbox::HeroBattle> fates;
+    server->world().service<sandbox::HeroFate>().settle =
+        [&](sandbox::World&, const sandbox::HeroBattle& battle) { fates.push_back(battle); };
     const Amounts army{{80000, 900}, {80002, 700}};
     EXPECT_EQ(act(lord, attackOrder(home(), army)), std::nullopt);
     settle();
@@ -233,6 +237,9 @@ TEST_F(SandboxMarchTest, ALordsAttackWarnsBurnsPlundersWoundsAndListsTheLordAsAn
     EXPECT_EQ(mine[0].battleresult().atkinfo().id(), lord);
     EXPECT_EQ(mine[0].battleresult().definfo().id(), me);
     EXPECT_EQ(idPair(mine[0].battleresult().atkinfo().heroid()), IdPair{});
+    ASSERT_THAT(fates, SizeIs(1));
+    EXPECT_EQ(fates[0].winnerID, lord);
+    EXPECT_EQ(fates[0].loserID, me);
 
     const Amounts lost = toAmounts(mine[0].battleresult().resourcelist());
     EXPECT_THAT(lost, Not(IsEmpty()));
