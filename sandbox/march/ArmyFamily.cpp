@@ -98,6 +98,8 @@ void sendToRally(Player& player, armies::Entry& army, const tutorial::ArmyPB& re
     const int declarer = rally->record.declarer();
     require(declarer != player.id() && marches::areAllies(world, player.id(), declarer),
             Err_Alliance_Not_Member);
+    const int slots = rally->record.has_slots() ? rally->record.slots() : WholeDefine::BaseHelpSlot;
+    require(rally->record.joined_size() < slots, Err_March_Full);
     Player leader(world, declarer);
     require(
         rallySoldiers(world, rally->record) + armies::soldiers(army.record) <= marches::rallyCapacity(leader),
