@@ -141,6 +141,7 @@ TEST_F(SandboxMarchTest, TheArmyMgrsGatheringEndsAndWritesItsReport) {
     const auto& accepted = record<ViewEventEnum::event_send_army_back>(gViewEvent());
     const IdPair leader = hero();
     const double marchTime = BattleLogic::GetMoveTime(leader, field, BattleQueue_Battle);
+    const double load = BattleLogic::GetArmyLoadLimit(leader, troops);
     armies().ReqToBattle({.heroID = leader, .troop = troops, .targetPos = field});
     settle();
     ASSERT_THAT(accepted, SizeIs(1));
@@ -159,6 +160,7 @@ TEST_F(SandboxMarchTest, TheArmyMgrsGatheringEndsAndWritesItsReport) {
     EXPECT_EQ(map().GetPointData(field)->playerID(), global().playerid);
     EXPECT_NEAR(gathering->gatherSpeed,
                 static_cast<double>(gathering->maxGather) / gathering->timeInfo->interval() * 3600, 1e-6);
+    EXPECT_EQ(gathering->maxGather, std::min<Amount>(floorToAmount(load), 50000));
     EXPECT_THAT(map().GetPointData(home())->GetOutArmyList(), IsEmpty());
 
     pass(static_cast<double>(gathering->timeInfo->interval() + out.timeInfo->interval()));
