@@ -13,6 +13,7 @@
 #include "app/models/world/WorldMapMgr.h"
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Army.h"
+#include "protocol/globalcmd/WorldMap.h"
 #include "sandbox/Courier.h"
 #include "sandbox/HeroFate.h"
 #include "sandbox/Kingdom.pb.h"
@@ -448,6 +449,56 @@ TEST_F(SandboxMarchTest, ACancelledRallySendsEveryoneHome) {
     pass(3600);
     EXPECT_EQ(server->world().ledger<sandbox::Army>().count(), 0);
     EXPECT_THAT(mailsOf(foe, MessageType::MAIL_BATTLE_RESULT), IsEmpty());
+}
+
+TEST_F(SandboxMarchTest, AlliesReinforceAnEmbassyThatFightsBesideTheCityAndTradeGoodsToIt) {
+    const int me = global().playerid;
+    const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+    const int lord = server->addAccount("lord", sandbox::Start::Established).value();
+    join(me, 7);
+    join(ally, 7);
+    tutorial::ArmyPB help = attackOrder(home(), {{80001, 300}});
+    help.set_cate(static_cast<int>(BattleQueue_Help));
+    help.set_playerid(me);
+    EXPECT_EQ(act(ally, help), std::nullopt);
+    settle();
+    ASSERT_THAT(mailsOf(me, MessageType::MAIL_ALLIANCE_HELP), SizeIs(1));
+    const MarchRecord coming = map().GetPointData(home())->GetArriveArmyList().at(0);
+    EXPECT_EQ(coming.cate, BattleQueue_Help);
+    pass(static_cast<double>(coming.timeInfo->interval()));
+
+    tutorial::ArmyPB cargo;
+    *cargo.mutable_targetpos() = toPointPB(home());
+    cargo.set_cate(static_cast<int>(BattleQueue_Business));
+    cargo.set_playerid(me);
+    *cargo.mutable_resource() = toPairs({{objectCateID::STONE, 5000}});
+    EXPECT_EQ(server->act(ally, makeMessage(CTS_REQUSET_ARMY_BUSINESS, cargo)), std::nullopt);
+    settle();
+    const Amount stone = owned(objectCateID::STONE);
+    const MarchRecord trade = map().GetPointData(home())->GetArriveArmyList().at(0);
+    EXPECT_EQ(trade.cate, BattleQueue_Business);
+    pass(static_cast<double>(trade.timeInfo->remaining()));
+    EXPECT_GE(owned(objectCateID::STONE), stone + 5000);
+
+    EXPECT_EQ(act(lord, attackOrder(home(), {{80000, 500}})), std::nullopt);
+    settle();
+    pass(static_cast<double>(map().GetPointData(home())->GetArriveArmyList().at(0).timeInfo->remaining()));
+    const auto mine = mailsOf(me, MessageType::MAIL_BATTLE_RESULT);
+    ASSERT_THAT(mine, SizeIs(1));
+    ASSERT_THAT(mine[0].battleresult().defarmylist(), SizeIs(2));
+    EXPECT_THAT(mailsOf(ally, MessageType::MAIL_BATTLE_RESULT), SizeIs(1));
+}
+
+TEST_F(SandboxMarchTest, ScoutingNeedsItsResearchAndItsSilver) {
+    const int novice = server->addAccount("novice", sandbox::Start::New).value();
+    const int lord = server->addAccount("lord", sandbox::Start::Established).value();
+    tutorial::InvestigatePB scouting;
+    *scouting.mutable_point() = toPointPB(cityOf(lord));
+    EXPECT_EQ(server->act(novice, makeMessage(CTS_INVESTIGATE_POINT, scouting)), Err_COND_NOT_ENOUGH);
+    setOwned(objectCateID::SILVER, 0);
+    EXPECT_EQ(server->act(global().playerid, makeMessage(CTS_INVESTIGATE_POINT, scouting)), Err_Not_Enough);
+    *scouting.mutable_point() = toPointPB(nearest(Block_Monster, 30500));
+    EXPECT_EQ(server->act(global().playerid, makeMessage(CTS_INVESTIGATE_POINT, scouting)), Err_March_Target);
 }
 
 }  // namespace
