@@ -6,8 +6,10 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/SpecialItem.h"
 #include "app/constant/objectCateID.h"
+#include "app/logic/mail/MailLogic.h"
 #include "app/logic/march/BattleLogic.h"
 #include "app/models/hero/HeroItem.h"
+#include "app/models/mail/MailMgr.h"
 #include "app/models/march/ArmyMgr.h"
 #include "app/models/world/CollectSiteMgr.h"
 #include "app/models/world/WorldMapMgr.h"
@@ -38,16 +40,18 @@ struct Delivered {
     tutorial::Mail mail;
 };
 
-/// An established player and the kingdom's marches, with the reports that a mailbox would be given.
+/// An established player and the kingdom's marches, with the reports that reach each mailbox.
 class SandboxMarchTest : public SandboxTest {
 protected:
     SandboxMarchTest() { start(); }
 
     void start() {
         enterGame(sandbox::Start::Established);
-        server->world().service<sandbox::Courier>().mail = [this](sandbox::Player& receiver,
-                                                                  tutorial::Mail mail) {
-            mails.push_back({receiver.id(), std::move(mail)});
+        // Each report is also kept to be looked at, on its way to the mailbox.
+        auto& courier = server->world().service<sandbox::Courier>();
+        courier.mail = [this, mailbox = courier.mail](sandbox::Player& receiver, tutorial::Mail mail) {
+            mails.push_back({receiver.id(), mail});
+            mailbox(receiver, std::move(mail));
         };
     }
 
@@ -172,6 +176,9 @@ TEST_F(SandboxMarchTest, TheArmyMgrsGatheringEndsAndWritesItsReport) {
     EXPECT_EQ(valueOf(haul, objectCateID::FOOD), gathering->maxGather);
     EXPECT_GE(owned(objectCateID::FOOD), foodBefore + gathering->maxGather);
     EXPECT_EQ(map().GetPointData(field)->GetLastResource().value, 50000 - gathering->maxGather);
+    sharedMgr<MailMgr>().ReqMailList(MailMgr::PageSize, MailMgr::FirstMail);
+    settle();
+    EXPECT_EQ(MailLogic::GetNewSize(MailType::BATTLE_MAIL), 1);
 }
 
 TEST_F(SandboxMarchTest, AHuntedMonsterLosesStrengthOrDiesAndComesBackAndTheReportNamesOnlyTheFighters) {
