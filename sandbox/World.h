@@ -135,6 +135,8 @@ public:
     void postToWatchers(WorldPoint point, const CommandMessage& message);
     /// What a player's map shows now; forgotten when the sandbox stops.
     void watch(int playerID, MapArea area) { watched_[playerID] = area; }
+    /// Whether the player has asked for map data since the sandbox started.
+    bool watches(int playerID) const { return watched_.contains(playerID); }
     /// Those whose last map request covered the tile, in ascending id.
     std::vector<int> watchersOf(WorldPoint point) const;
 

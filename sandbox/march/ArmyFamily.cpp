@@ -66,15 +66,17 @@ void sendToFight(Player& player, armies::Entry& army, WorldPoint target) {
     const MapBlockCate cate{there.cate()};
     require(cate != Block_ProtectBlock && cate != Block_Throne && cate != Block_ThroneBarracks,
             Err_March_Target);
-    const int holder = cate == Block_City ? there.playerid() : 0;
+    // Another player's city, camp or gathering: the attacker's own shield falls.
+    const int holder = there.playerid() != player.id() ? there.playerid() : 0;
+    const bool isCity = cate == Block_City;
     if (holder > 0) {
         require(!marches::areAllies(world, player.id(), holder), Err_March_Target);
         Player defender(world, holder);
-        require(!marches::isShielded(defender), Err_Target_Protected);
+        require(!isCity || !marches::isShielded(defender), Err_Target_Protected);
         buffs::end(player, PropertyAdditionID::WarFreeBuff);
     }
     armies::march(world, army, home, target, BattleQueue_Battle);
-    if (holder > 0) marches::warn(world, army, holder, MessageType::MAIL_EARLYWARN);
+    if (holder > 0 && isCity) marches::warn(world, army, holder, MessageType::MAIL_EARLYWARN);
 }
 
 void sendToReinforce(Player& player, armies::Entry& army, const tutorial::ArmyPB& request,
@@ -98,9 +100,12 @@ void sendToRally(Player& player, armies::Entry& army, const tutorial::ArmyPB& re
     const int declarer = rally->record.declarer();
     require(declarer != player.id() && marches::areAllies(world, player.id(), declarer),
             Err_Alliance_Not_Member);
+    const int slots = rally->record.has_slots() ? rally->record.slots() : WholeDefine::BaseHelpSlot;
+    require(rally->record.joined_size() < slots, Err_March_Full);
     Player leader(world, declarer);
-    const Amount capacity = city::marchSize(leader, Build_Cate::Build_WarHalls);
-    require(rallySoldiers(world, rally->record) + armies::soldiers(army.record) <= capacity, Err_March_Size);
+    require(
+        rallySoldiers(world, rally->record) + armies::soldiers(army.record) <= marches::rallyCapacity(leader),
+        Err_March_Size);
     army.record.set_declare_id(request.declareid());
     army.record.set_target_player(declarer);
     rally->record.add_joined(army.id);

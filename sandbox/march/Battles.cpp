@@ -17,6 +17,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/hero/Heroes.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/march/Marches.h"
 #include "sandbox/march/Reports.h"
 #include "sandbox/player/Power.h"
 #include "sandbox/player/Profile.h"
@@ -305,6 +306,7 @@ void onMonster(World& world, std::vector<armies::Entry>& attackers, WorldPoint p
 
 void onCity(World& world, std::vector<armies::Entry>& attackers, int defenderID) {
     Player defender(world, defenderID);
+    marches::bringUpToDate(world, defender);
     const WorldPoint home = worldPoint(city::point(defender));
     Battle battle;
     battle.place = home;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/config/buildingdata/BuildLT.h"
 #include "app/config/troop/TroopLT.h"
 #include "app/config/world/BattleTerms.h"
 #include "app/config/world/MarchTerms.h"
@@ -136,6 +137,7 @@ void arriveToTrade(World& world, armies::Entry& entry, WorldPoint point) {
     const int partnerID = entry.record.target_player();
     if (armies::homeOf(world, partnerID) == point) {
         Player partner(world, partnerID);
+        bringUpToDate(world, partner);
         goods::give(partner, armies::carried(entry.record));
         entry.record.mutable_info()->clear_resourcedata();
     }
@@ -144,8 +146,10 @@ void arriveToTrade(World& world, armies::Entry& entry, WorldPoint point) {
 
 void arrive(World& world, armies::Entry& entry) {
     const WorldPoint point = worldPoint(entry.record.march().target());
-    if (BattleQueue_Cate{entry.record.march().cate()} == BattleQueue_Cate::BattleQueue_BackCity)
+    if (BattleQueue_Cate{entry.record.march().cate()} == BattleQueue_Cate::BattleQueue_BackCity) {
+        bringUpToDate(world, Player(world, static_cast<int>(entry.owner)));
         return armies::disband(world, entry);
+    }
     switch (entry.record.errand()) {
         case ERRAND_BATTLE: return arriveToFight(world, entry, point);
         case ERRAND_REINFORCE: return arriveToReinforce(world, entry, point);
@@ -190,6 +194,15 @@ bool areAllies(World& world, int playerID, int otherID) {
     return mine && *mine > 0 && mine == world.allianceOf(otherID);
 }
 
+Amount rallyCapacity(Player& declarer) {
+    const int level = city::buildingLevel(declarer, Build_Cate::Build_WarHalls);
+    return level > 0 ? declarer.lookup<BuildLT>().GetCapacity(Build_Cate::Build_WarHalls, level) : 0;
+}
+
+void bringUpToDate(World& world, Player player) {
+    world.service<CatchUp>().bringUp(player);
+}
+
 bool isShielded(Player& player) {
     return additions::sum(player, WarFreeBuff) > ShieldThreshold;
 }
@@ -218,7 +231,6 @@ void warn(World& world, const armies::Entry& army, int targetID, MessageType kin
 void onDue(World& world, const ArmyDue& due) {
     std::optional<armies::Entry> entry = world.ledger<Army>().find(due.army_id());
     if (!entry || entry->record.ends() != due.at()) return;
-    world.service<CatchUp>().bringUp(Player(world, static_cast<int>(entry->owner)));
     switch (entry->record.phase()) {
         case PHASE_MARCHING: return arrive(world, *entry);
         case PHASE_GATHERING: return armies::leaveTile(world, *entry);

@@ -20,6 +20,10 @@ Amounts checkedTroops(Player& player, const google::protobuf::RepeatedPtrField<t
 std::optional<IdPair> heroNamed(const tutorial::ObjectID& heroID);
 /// The player and the owner of the target share an alliance.
 bool areAllies(World& world, int playerID, int otherID);
+/// Before what an event gives or takes of a city's goods and troops.
+void bringUpToDate(World& world, Player player);
+/// The soldiers that the war hall lets a rally of this declarer gather.
+Amount rallyCapacity(Player& declarer);
 /// A city whose peace shield is up.
 bool isShielded(Player& player);
 /// Tells the owner of a city that a march of `army` is on its way to it, as `kind` of mail.

@@ -56,7 +56,7 @@ tutorial::DeclareBattlePB declare(Player& player, const tutorial::DeclareBattleP
     const int defenderID = checkedTarget(player, target);
     const std::optional<IdPair> hero = marches::heroNamed(request.heroid());
     const Amounts troops = marches::checkedTroops(player, request.troop(), hero);
-    require(soldiersIn(troops) <= city::marchSize(player, Build_Cate::Build_WarHalls), Err_March_Size);
+    require(soldiersIn(troops) <= marches::rallyCapacity(player), Err_March_Size);
     if (defenderID > 1'000'000) buffs::end(player, PropertyAdditionID::WarFreeBuff);
 
     armies::Entry army = armies::raise(player, ERRAND_RALLY, hero, troops);

@@ -159,6 +159,7 @@ void Atlas::announce(const std::vector<WorldPoint>& points) const {
 }
 
 void Atlas::showHome(const Player& owner) const {
+    if (!world_.watches(owner.id())) return;
     tutorial::MapDataPB tiles;
     *tiles.add_blockdata() = blockAt(worldPoint(city::point(const_cast<Player&>(owner))));
     owner.push(STC_UPDATE_MAPDATA, tiles);
@@ -263,29 +264,30 @@ tutorial::BlockDataPB Atlas::monsterTile(const MonsterRow& monster) const {
 }
 
 void Atlas::loadMarches() const {
-    if (marchesLoaded_) return;
-    marchesLoaded_ = true;
-    for (auto& entry : world_.ledger<Army>().between(1, Always))
-        if (entry.record.phase() == PHASE_MARCHING) armies_.emplace_back(entry.id, std::move(entry.record));
-    for (auto& entry : world_.ledger<Rally>().between(1, Always))
-        rallies_.emplace_back(entry.id, std::move(entry.record));
+    if (marches_) return;
+    marches_.emplace();
+    for (const auto& entry : world_.ledger<Army>().between(1, Always)) {
+        if (entry.record.phase() != PHASE_MARCHING) continue;
+        const tutorial::MarchRecordPB record = armies::marchRecord(world_, entry.record);
+        (*marches_)[worldPoint(record.out())].leaving.push_back(record);
+        (*marches_)[worldPoint(record.target())].arriving.push_back(record);
+    }
+    for (const auto& entry : world_.ledger<Rally>().between(1, Always)) {
+        const tutorial::MarchRecordPB record = armies::declaration(world_, entry.id, entry.record);
+        (*marches_)[worldPoint(record.out())].declared.push_back(record);
+        (*marches_)[worldPoint(record.target())].declaredAgainst.push_back(record);
+    }
 }
 
 void Atlas::addMarches(tutorial::BlockDataPB& block) const {
     loadMarches();
-    const WorldPoint point = worldPoint(block.point());
-    for (const auto& [id, army] : armies_) {
-        if (worldPoint(army.march().out()) == point)
-            *block.add_battlelist() = armies::marchRecord(world_, army);
-        if (worldPoint(army.march().target()) == point)
-            *block.add_atklist() = armies::marchRecord(world_, army);
-    }
-    for (const auto& [id, rally] : rallies_) {
-        if (worldPoint(rally.from()) == point)
-            *block.add_declarelist() = armies::declaration(world_, id, rally);
-        if (worldPoint(rally.target()) == point)
-            *block.add_bedeclarelist() = armies::declaration(world_, id, rally);
-    }
+    const auto found = marches_->find(worldPoint(block.point()));
+    if (found == marches_->end()) return;
+    const Marches& marches = found->second;
+    block.mutable_battlelist()->Add(marches.leaving.begin(), marches.leaving.end());
+    block.mutable_atklist()->Add(marches.arriving.begin(), marches.arriving.end());
+    block.mutable_declarelist()->Add(marches.declared.begin(), marches.declared.end());
+    block.mutable_bedeclarelist()->Add(marches.declaredAgainst.begin(), marches.declaredAgainst.end());
 }
 
 }  // namespace lantern::sandbox

@@ -52,7 +52,7 @@ public:
     /// Tells the players who watch these tiles what they now hold, after the records of their holders.
     void announce(std::initializer_list<WorldPoint> points) const;
     void announce(const std::vector<WorldPoint>& points) const;
-    /// Tells a player what their city's tile holds, whether they watch it or not.
+    /// Tells a player who has the map open what their city's tile holds, wherever they look.
     void showHome(const Player& owner) const;
 
 private:
@@ -69,10 +69,14 @@ private:
     const WorldMapLT& kinds_;
     std::uint32_t seed_;
     std::map<WorldPoint, int> placedBlockIDs_;
-    /// The marches and rallies, read once when a tile first needs them.
-    mutable bool marchesLoaded_ = false;
-    mutable std::vector<std::pair<std::int64_t, Army>> armies_;
-    mutable std::vector<std::pair<std::int64_t, Rally>> rallies_;
+    /// The marches and rallies that leave and reach each tile, read once when a tile first needs them.
+    struct Marches {
+        std::vector<tutorial::MarchRecordPB> leaving;
+        std::vector<tutorial::MarchRecordPB> arriving;
+        std::vector<tutorial::MarchRecordPB> declared;
+        std::vector<tutorial::MarchRecordPB> declaredAgainst;
+    };
+    mutable std::optional<std::map<WorldPoint, Marches>> marches_;
 };
 
 }  // namespace lantern::sandbox

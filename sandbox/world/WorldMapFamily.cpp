@@ -21,12 +21,20 @@ using namespace WholeDefine;
 constexpr int SightRadius = ScreenX / 2 + 8;
 constexpr int TutorialFieldID = 30330;
 
+/// A city founded before cities were kept as tile records gets its record when its player first looks.
+void recordCity(Player& player) {
+    const WorldPoint home = worldPoint(city::point(player));
+    const std::optional<Tile> record = tiles::recordAt(player.world(), home);
+    if (!record || record->player_id() != player.id()) tiles::placeCity(player.world(), player.id(), home);
+}
+
 /// Empty tiles too: the client may still hold what once stood on them. The player watches them from now on.
 void tilesAround(Player& player, const tutorial::MapDataPB& request) {
     const int centreX = std::clamp(request.point().x(), MapMinX, MapMaxX);
     const int centreY = std::clamp(request.point().y(), MapMinY, MapMaxY);
     const MapArea area{{KingdomID, centreX - SightRadius, centreY - SightRadius},
                        {KingdomID, centreX + SightRadius, centreY + SightRadius}};
+    recordCity(player);
     const tutorial::MapDataPB reply = Atlas(player.world()).blocksIn(area);
     for (const int holder : Atlas::holdersIn(reply))
         if (Player other(player.world(), holder); holder != player.id()) profile::show(player, other);

@@ -6,16 +6,21 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/SpecialItem.h"
 #include "app/constant/objectCateID.h"
+#include "app/logic/mail/MailLogic.h"
 #include "app/logic/march/BattleLogic.h"
 #include "app/models/hero/HeroItem.h"
+#include "app/models/mail/MailMgr.h"
 #include "app/models/march/ArmyMgr.h"
 #include "app/models/world/CollectSiteMgr.h"
 #include "app/models/world/WorldMapMgr.h"
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Army.h"
+#include "protocol/globalcmd/WorldMap.h"
 #include "sandbox/Courier.h"
+#include "sandbox/HeroFate.h"
 #include "sandbox/Kingdom.pb.h"
 #include "sandbox/buff/Buffs.h"
+#include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/march/Army.pb.h"
@@ -35,16 +40,18 @@ struct Delivered {
     tutorial::Mail mail;
 };
 
-/// An established player and the kingdom's marches, with the reports that a mailbox would be given.
+/// An established player and the kingdom's marches, with the reports that reach each mailbox.
 class SandboxMarchTest : public SandboxTest {
 protected:
     SandboxMarchTest() { start(); }
 
     void start() {
         enterGame(sandbox::Start::Established);
-        server->world().service<sandbox::Courier>().mail = [this](sandbox::Player& receiver,
-                                                                  tutorial::Mail mail) {
-            mails.push_back({receiver.id(), std::move(mail)});
+        // Each report is also kept to be looked at, on its way to the mailbox.
+        auto& courier = server->world().service<sandbox::Courier>();
+        courier.mail = [this, mailbox = courier.mail](sandbox::Player& receiver, tutorial::Mail mail) {
+            mails.push_back({receiver.id(), mail});
+            mailbox(receiver, std::move(mail));
         };
     }
 
@@ -103,6 +110,32 @@ protected:
         return count;
     }
 
+    WorldPoint cityOf(int playerID) {
+        WorldPoint point;
+        server->withPlayers([&](sandbox::Player& owner) {
+            sandbox::Player other(owner.world(), playerID);
+            point = worldPoint(sandbox::city::point(other));
+        });
+        return point;
+    }
+
+    /// Runs `change` on another account as one transaction.
+    void withAccount(int playerID, const std::function<void(sandbox::Player&)>& change) {
+        server->withPlayers([&](sandbox::Player& owner) {
+            sandbox::Player other(owner.world(), playerID);
+            change(other);
+        });
+        settle();
+    }
+
+    void join(int playerID, int allianceID) {
+        withAccount(playerID, [&](sandbox::Player& member) {
+            sandbox::Membership membership;
+            membership.set_alliance_id(allianceID);
+            member.world().ledger<sandbox::Membership>().put({playerID, allianceID, 0, membership});
+        });
+    }
+
     std::vector<Delivered> mails;
 };
 
@@ -113,6 +146,7 @@ TEST_F(SandboxMarchTest, TheArmyMgrsGatheringEndsAndWritesItsReport) {
     const auto& accepted = record<ViewEventEnum::event_send_army_back>(gViewEvent());
     const IdPair leader = hero();
     const double marchTime = BattleLogic::GetMoveTime(leader, field, BattleQueue_Battle);
+    const double load = BattleLogic::GetArmyLoadLimit(leader, troops);
     armies().ReqToBattle({.heroID = leader, .troop = troops, .targetPos = field});
     settle();
     ASSERT_THAT(accepted, SizeIs(1));
@@ -131,6 +165,7 @@ TEST_F(SandboxMarchTest, TheArmyMgrsGatheringEndsAndWritesItsReport) {
     EXPECT_EQ(map().GetPointData(field)->playerID(), global().playerid);
     EXPECT_NEAR(gathering->gatherSpeed,
                 static_cast<double>(gathering->maxGather) / gathering->timeInfo->interval() * 3600, 1e-6);
+    EXPECT_EQ(gathering->maxGather, std::min<Amount>(floorToAmount(load), 50000));
     EXPECT_THAT(map().GetPointData(home())->GetOutArmyList(), IsEmpty());
 
     pass(static_cast<double>(gathering->timeInfo->interval() + out.timeInfo->interval()));
@@ -141,6 +176,9 @@ TEST_F(SandboxMarchTest, TheArmyMgrsGatheringEndsAndWritesItsReport) {
     EXPECT_EQ(valueOf(haul, objectCateID::FOOD), gathering->maxGather);
     EXPECT_GE(owned(objectCateID::FOOD), foodBefore + gathering->maxGather);
     EXPECT_EQ(map().GetPointData(field)->GetLastResource().value, 50000 - gathering->maxGather);
+    sharedMgr<MailMgr>().ReqMailList(MailMgr::PageSize, MailMgr::FirstMail);
+    settle();
+    EXPECT_EQ(MailLogic::GetNewSize(MailType::BATTLE_MAIL), 1);
 }
 
 TEST_F(SandboxMarchTest, AHuntedMonsterLosesStrengthOrDiesAndComesBackAndTheReportNamesOnlyTheFighters) {
@@ -187,6 +225,9 @@ TEST_F(SandboxMarchTest, ALordsAttackWarnsBurnsPlundersWoundsAndListsTheLordAsAn
             few[kind] = -(count - std::min<Amount>(count, 5));
         sandbox::troops::addIdle(owner, few);
     });
+    std::vector<sandbox::HeroBattle> fates;
+    server->world().service<sandbox::HeroFate>().settle =
+        [&](sandbox::World&, const sandbox::HeroBattle& battle) { fates.push_back(battle); };
     const Amounts army{{80000, 900}, {80002, 700}};
     EXPECT_EQ(act(lord, attackOrder(home(), army)), std::nullopt);
     settle();
@@ -206,6 +247,9 @@ TEST_F(SandboxMarchTest, ALordsAttackWarnsBurnsPlundersWoundsAndListsTheLordAsAn
     EXPECT_EQ(mine[0].battleresult().atkinfo().id(), lord);
     EXPECT_EQ(mine[0].battleresult().definfo().id(), me);
     EXPECT_EQ(idPair(mine[0].battleresult().atkinfo().heroid()), IdPair{});
+    ASSERT_THAT(fates, SizeIs(1));
+    EXPECT_EQ(fates[0].winnerID, lord);
+    EXPECT_EQ(fates[0].loserID, me);
 
     const Amounts lost = toAmounts(mine[0].battleresult().resourcelist());
     EXPECT_THAT(lost, Not(IsEmpty()));
@@ -319,6 +363,149 @@ TEST_F(SandboxMarchTest, MarchesEndAtTheirTimesAfterARestartAndTheirHaulIsCounte
     EXPECT_EQ(server->world().ledger<sandbox::Army>().count(), 0);
     EXPECT_EQ(map().GetPointData(field)->GetLastResource().value, 50000 - haul);
     EXPECT_THAT(BattleLogic::GetCurCityIdleHeroList(), Contains(Property(&HeroItem::id, leader)));
+}
+
+TEST_F(SandboxMarchTest, ScoutsCostSilverAndSeeNothingBehindAShield) {
+    const int lord = server->addAccount("lord", sandbox::Start::Established).value();
+    const int me = global().playerid;
+    const WorldPoint target = cityOf(lord);
+    map().ReqMapData(target);
+    settle();
+    const Amount silver = owned(objectCateID::SILVER);
+    const Amount price = BattleLogic::GetInvestigateSilver(target);
+    const auto& scouted = record<ViewEventEnum::event_investigate_success>(gViewEvent());
+    map().ReqInvestigate(target);
+    settle();
+    ASSERT_THAT(scouted, SizeIs(1));
+    EXPECT_LE(owned(objectCateID::SILVER), silver - price + 100);
+    pass(static_cast<double>(marchFrom(home()).timeInfo->interval()));
+
+    auto reports = mailsOf(me, MessageType::MAIL_INVESTIGATE);
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_TRUE(reports[0].investigate().invdata());
+    EXPECT_EQ(reports[0].investigate().invplayerid(), lord);
+    EXPECT_EQ(reports[0].investigate().armydata(0).playerid(), lord);
+    EXPECT_THAT(reports[0].investigate().resource(), Not(IsEmpty()));
+    ASSERT_THAT(mailsOf(lord, MessageType::MAIL_INVESTIGATE_EARLYWAPEN), SizeIs(1));
+    EXPECT_EQ(mailsOf(lord, MessageType::MAIL_INVESTIGATE_EARLYWAPEN)[0].investigate().playerid(), me);
+
+    withAccount(lord, [](sandbox::Player& owner) { sandbox::buffs::grant(owner, 42000); });
+    pass(60);
+    map().ReqInvestigate(target);
+    settle();
+    pass(static_cast<double>(marchFrom(home()).timeInfo->interval()));
+    reports = mailsOf(me, MessageType::MAIL_INVESTIGATE);
+    ASSERT_THAT(reports, SizeIs(2));
+    EXPECT_FALSE(reports[1].investigate().has_invdata());
+    EXPECT_THAT(reports[1].investigate().armydata(), IsEmpty());
+}
+
+TEST_F(SandboxMarchTest, ARallyGathersItsAlliesLeavesOnTimeAndFightsAsOne) {
+    const int me = global().playerid;
+    const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+    const int foe = server->addAccount("foe", sandbox::Start::Established).value();
+    join(me, 7);
+    join(ally, 7);
+    const WorldPoint target = cityOf(foe);
+    const Amounts own{{80000, 100}};
+    armies().ReqAllianceDecBattle(hero(), own, target, 600);
+    settle();
+    const auto declared = map().GetPointData(home())->declareList();
+    ASSERT_THAT(declared, SizeIs(1));
+    const int declareID = declared[0].declareID;
+    EXPECT_EQ(declared[0].timeInfo->remaining(), 600);
+    EXPECT_THAT(mailsOf(ally, MessageType::MAIL_ALLIANCE_DECLARE), SizeIs(1));
+
+    tutorial::ArmyPB joining = attackOrder(home(), {{80000, 100}});
+    joining.set_cate(static_cast<int>(BattleQueue_AllianceHelp));
+    joining.set_declareid(declareID);
+    EXPECT_EQ(act(ally, joining), std::nullopt);
+    EXPECT_EQ(act(foe, joining), Err_Alliance_Not_Member);
+
+    pass(600);
+    const auto leaving = map().GetPointData(home())->GetOutArmyList();
+    ASSERT_THAT(leaving, SizeIs(1));
+    EXPECT_EQ(leaving[0].cate, BattleQueue_AllianceBattle);
+    EXPECT_TRUE(map().GetPointData(home())->declareList().at(0).beginBattle);
+    pass(static_cast<double>(leaving[0].timeInfo->interval()));
+
+    const auto battles = mailsOf(foe, MessageType::MAIL_BATTLE_RESULT);
+    ASSERT_THAT(battles, SizeIs(1));
+    EXPECT_THAT(battles[0].battleresult().atkarmylist(), SizeIs(2));
+    EXPECT_THAT(mailsOf(ally, MessageType::MAIL_BATTLE_RESULT), SizeIs(1));
+    EXPECT_THAT(map().GetPointData(home())->declareList(), IsEmpty());
+}
+
+TEST_F(SandboxMarchTest, ACancelledRallySendsEveryoneHome) {
+    const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+    const int foe = server->addAccount("foe", sandbox::Start::Established).value();
+    join(global().playerid, 7);
+    join(ally, 7);
+    armies().ReqAllianceDecBattle(hero(), {{80000, 100}}, cityOf(foe), 600);
+    settle();
+    const int declareID = map().GetPointData(home())->declareList().at(0).declareID;
+    tutorial::ArmyPB joining = attackOrder(home(), {{80000, 100}});
+    joining.set_cate(static_cast<int>(BattleQueue_AllianceHelp));
+    joining.set_declareid(declareID);
+    EXPECT_EQ(act(ally, joining), std::nullopt);
+
+    map().ReqCancelAllDecBattle(declareID);
+    settle();
+    EXPECT_THAT(map().GetPointData(home())->declareList(), IsEmpty());
+    EXPECT_THAT(mailsOf(ally, MessageType::MAIL_CANCEL_ALLIANCE_DECLARE), SizeIs(1));
+    pass(3600);
+    EXPECT_EQ(server->world().ledger<sandbox::Army>().count(), 0);
+    EXPECT_THAT(mailsOf(foe, MessageType::MAIL_BATTLE_RESULT), IsEmpty());
+}
+
+TEST_F(SandboxMarchTest, AlliesReinforceAnEmbassyThatFightsBesideTheCityAndTradeGoodsToIt) {
+    const int me = global().playerid;
+    const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+    const int lord = server->addAccount("lord", sandbox::Start::Established).value();
+    join(me, 7);
+    join(ally, 7);
+    tutorial::ArmyPB help = attackOrder(home(), {{80001, 300}});
+    help.set_cate(static_cast<int>(BattleQueue_Help));
+    help.set_playerid(me);
+    EXPECT_EQ(act(ally, help), std::nullopt);
+    settle();
+    ASSERT_THAT(mailsOf(me, MessageType::MAIL_ALLIANCE_HELP), SizeIs(1));
+    const MarchRecord coming = map().GetPointData(home())->GetArriveArmyList().at(0);
+    EXPECT_EQ(coming.cate, BattleQueue_Help);
+    pass(static_cast<double>(coming.timeInfo->interval()));
+
+    tutorial::ArmyPB cargo;
+    *cargo.mutable_targetpos() = toPointPB(home());
+    cargo.set_cate(static_cast<int>(BattleQueue_Business));
+    cargo.set_playerid(me);
+    *cargo.mutable_resource() = toPairs({{objectCateID::STONE, 5000}});
+    EXPECT_EQ(server->act(ally, makeMessage(CTS_REQUSET_ARMY_BUSINESS, cargo)), std::nullopt);
+    settle();
+    const Amount stone = owned(objectCateID::STONE);
+    const MarchRecord trade = map().GetPointData(home())->GetArriveArmyList().at(0);
+    EXPECT_EQ(trade.cate, BattleQueue_Business);
+    pass(static_cast<double>(trade.timeInfo->remaining()));
+    EXPECT_GE(owned(objectCateID::STONE), stone + 5000);
+
+    EXPECT_EQ(act(lord, attackOrder(home(), {{80000, 500}})), std::nullopt);
+    settle();
+    pass(static_cast<double>(map().GetPointData(home())->GetArriveArmyList().at(0).timeInfo->remaining()));
+    const auto mine = mailsOf(me, MessageType::MAIL_BATTLE_RESULT);
+    ASSERT_THAT(mine, SizeIs(1));
+    ASSERT_THAT(mine[0].battleresult().defarmylist(), SizeIs(2));
+    EXPECT_THAT(mailsOf(ally, MessageType::MAIL_BATTLE_RESULT), SizeIs(1));
+}
+
+TEST_F(SandboxMarchTest, ScoutingNeedsItsResearchAndItsSilver) {
+    const int novice = server->addAccount("novice", sandbox::Start::New).value();
+    const int lord = server->addAccount("lord", sandbox::Start::Established).value();
+    tutorial::InvestigatePB scouting;
+    *scouting.mutable_point() = toPointPB(cityOf(lord));
+    EXPECT_EQ(server->act(novice, makeMessage(CTS_INVESTIGATE_POINT, scouting)), Err_COND_NOT_ENOUGH);
+    setOwned(objectCateID::SILVER, 0);
+    EXPECT_EQ(server->act(global().playerid, makeMessage(CTS_INVESTIGATE_POINT, scouting)), Err_Not_Enough);
+    *scouting.mutable_point() = toPointPB(nearest(Block_Monster, 30500));
+    EXPECT_EQ(server->act(global().playerid, makeMessage(CTS_INVESTIGATE_POINT, scouting)), Err_March_Target);
 }
 
 }  // namespace
