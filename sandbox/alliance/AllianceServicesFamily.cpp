@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/config/alliance/AllianceLT.h"
-#include "app/constant/Build_Cate.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "protocol/globalcmd/Alliance.h"
@@ -13,6 +12,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/march/Armies.h"
+#include "sandbox/march/Marches.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/world/Atlas.h"
 
@@ -197,13 +197,13 @@ tutorial::RallyPB shown(World& world, const Ledger<Rally>::Entry& entry) {
         *joined.mutable_timeinfo() = countdown(world, army->record.begins(), army->record.ends());
     }
     Player declarer(world, rally.declarer());
-    shown.set_maxcapacity(city::marchSize(declarer, Build_Cate::Build_WarHalls));
+    shown.set_maxcapacity(marches::rallyCapacity(declarer));
     shown.set_maxarmycount(slotsOf(rally));
     return shown;
 }
 
 /// The rallies that members of the alliance lead, and those against members' cities.
-tutorial::DeclareBattleListDB rallies(Player& player, const tutorial::DeclareBattleListDB&) {
+tutorial::DeclareBattleListDB listRallies(Player& player, const tutorial::DeclareBattleListDB&) {
     World& world = player.world();
     tutorial::DeclareBattleListDB reply;
     const std::optional<alliance::Member> member = alliance::membershipOf(world, player.id());
@@ -299,7 +299,7 @@ void addAllianceServicesFamily(Sandbox& sandbox) {
     sandbox.on(CTS_GET_ALLIANCE_SUPPORT_LIST, STC_GET_ALLIANCE_SUPPORT_LIST_BACK, memberCities);
     sandbox.on(CTS_GET_RESOURCEHELP_LIST, STC_GET_RESOURCEHELP_LIST_BACK, listResourceCalls);
     sandbox.on(CTS_ADD_RESOURCEHELP, STC_ADD_RESOURCEHELP_BACK, callForResources);
-    sandbox.on(CTS_ALLIANCE_DECLARE_BATTLE_DATA, STC_ALLIANCE_DECLARE_BATTLE_DATA_BACK, rallies);
+    sandbox.on(CTS_ALLIANCE_DECLARE_BATTLE_DATA, STC_ALLIANCE_DECLARE_BATTLE_DATA_BACK, listRallies);
     sandbox.on(CTS_OPEN_ALLIANCE_HELP, STC_OPEN_ALLIANCE_HELP_BACK, openSlot);
     sandbox.on(CTS_REQUEST_ALLIANCE_BATTLEINFO, STC_REQUEST_ALLIANCE_BATTLEINFO_BACK, battleInfo);
     sandbox.on(CTS_GET_NEIGHBOR, STC_GET_NEIGHBOR_BACK, neighbours);
