@@ -135,6 +135,8 @@ void join(World& world, int aid, int pid, int post) {
 
 void leave(World& world, int pid) {
     world.ledger<Membership>().erase(pid);
+    eraseAllAt<HelpCall>(world, pid);
+    world.ledger<ResourceCall>().erase(pid);
 }
 
 void setPost(World& world, int pid, int post) {
@@ -150,6 +152,7 @@ void dropEverythingOf(World& world, int aid) {
     eraseAllOwnedBy<AllianceInvitation>(world, aid);
     eraseAllOwnedBy<AllianceBoardMessage>(world, aid);
     eraseAllOwnedBy<HelpCall>(world, aid);
+    eraseAllOwnedBy<ResourceCall>(world, aid);
     alliances(world).erase(aid);
 }
 

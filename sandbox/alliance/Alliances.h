@@ -45,10 +45,10 @@ tutorial::AllianceMemberPB memberRecord(World& world, int pid);
 /// Makes the player a member; the alliance's applications and invitations of the player are dropped, and
 /// every member is told.
 void join(World& world, int aid, int pid, int post = AORG_APOS_MEMBER);
-/// The player is no member any more; the alliance is not told.
+/// The player is no member any more, and its calls for help go; the alliance is not told.
 void leave(World& world, int pid);
 void setPost(World& world, int pid, int post);
-/// Erases a dismissed alliance with its applications, invitations, board and calls for help.
+/// Erases a dismissed alliance with its applications, invitations, board and calls for help and resources.
 void dropEverythingOf(World& world, int aid);
 
 /// Tells every member, or one player, that something has changed; the client then asks again.
