@@ -42,9 +42,10 @@ Member requireRight(Player& player, AllianceLogic::Operation operation,
 tutorial::AllianceInfoPB info(World& world, const Entry& alliance);
 tutorial::AllianceMemberPB memberRecord(World& world, int pid);
 
-/// Makes the player a member; the alliance's applications and invitations of the player are dropped, and
-/// every member is told.
-void join(World& world, int aid, int pid, int post = AORG_APOS_MEMBER);
+/// Makes the player a member of that position; its applications and invitations are dropped.
+void enrol(World& world, int aid, int pid, int post);
+/// Enrols the player as a member, and every member is told.
+void join(World& world, int aid, int pid);
 /// The player is no member any more, and its calls for help go; the alliance is not told.
 void leave(World& world, int pid);
 void setPost(World& world, int pid, int post);

@@ -117,5 +117,25 @@ TEST_F(KingdomAllianceTest, ThePlayerJoinsAnOpenAllianceAndHearsOnlyOfItsOwn) {
     EXPECT_EQ(base().GetAllianceID(), 0);
 }
 
+TEST_F(KingdomAllianceTest, ThePlayerFoundsAnAllianceAndALordJoinsItByInvitation) {
+    const auto& entered = record<event_enter_alliance>(gViewEvent());
+    base().CreateAlliance("Lanterns", "LAN", 2057, 1003, 0);
+    settle();
+    ASSERT_EQ(entered.size(), 1U);
+    const int aid = base().GetAllianceID().value_or(0);
+    EXPECT_EQ(alliance(player().id()), aid);
+    ASSERT_NE(base().GetAllianceInfo(), nullptr);
+    EXPECT_EQ(base().GetAllianceInfo()->info.headcount(), 1);
+    EXPECT_EQ(base().GetAllianceInfo()->info.presidentid(), player().id());
+
+    const int guest = lord("Aldric");
+    base().InvitePlayer(guest);
+    settle();
+    EXPECT_EQ(act(guest, CTS_ALLIANCE_AGREE_INVITATION, naming(0, aid)), std::nullopt);
+    EXPECT_EQ(alliance(guest), aid);
+    EXPECT_EQ(AllianceLogic::GetAllianceMemberList()->size(), 2U);
+    EXPECT_EQ(act(guest, CTS_ALLIANCE_AGREE_INVITATION, naming(0, aid)), Err_Bad_Request);
+}
+
 }  // namespace
 }  // namespace lantern
