@@ -14,7 +14,7 @@ using KingdomAllianceTest = KingdomAlliance;
 TEST_F(KingdomAllianceTest, LordsFoundApplyAcceptAndLeaveByThePlayersRequests) {
     const int leader = lord("Aldric");
     const int follower = lord("Brenna");
-    const int aid = found(leader, "Mossguard", "MOS");
+    const int aid = found(leader, "Moss Wardens", "MOS");
     EXPECT_EQ(post(leader), AORG_APOS_PRESIDENT);
 
     EXPECT_EQ(act(follower, CTS_ALLIANCE_APPLY, naming(0, aid)), std::nullopt);
@@ -57,7 +57,8 @@ TEST_F(KingdomAllianceTest, ALordsRefusedRequestChangesNothing) {
              {rival, CTS_ALLIANCE_CREATE, founding("Rookery", "mos"), Err_Name_Taken},
              {rival, CTS_ALLIANCE_CREATE, founding("Rookery of the Long Night", "ROK"), Err_Name_Too_Long},
              {rival, CTS_ALLIANCE_CREATE, founding("Rookery", "ROOK"), Err_Name_Too_Long},
-             {rival, CTS_ALLIANCE_CREATE, founding("Two words", "ROK"), Err_Name_Invalid},
+             {rival, CTS_ALLIANCE_CREATE, founding(" Rookery", "ROK"), Err_Name_Invalid},
+             {rival, CTS_ALLIANCE_CREATE, founding("Two\twords", "ROK"), Err_Name_Invalid},
              {rival, CTS_ALLIANCE_CREATE, founding("Rookery", "R-K"), Err_Name_Invalid},
              {leader, CTS_ALLIANCE_CREATE, founding("Rookery", "ROK"), Err_Alliance_Already_Member},
              {rival, CTS_ALLIANCE_EDIT_INTRODUCTION, naming(), Err_Alliance_Not_Member},
