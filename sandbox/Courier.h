@@ -14,7 +14,8 @@ namespace lantern::sandbox {
 /// (`world.service<Courier>()`). One with no family behind it throws, so that nothing is written as sent that
 /// was not.
 struct Courier {
-    /// Keeps a mail of its kind in the player's mailbox and tells them. The mailbox gives it its id and time.
+    /// Keeps a mail of its kind in the player's mailbox and tells them. The mailbox gives it its id and time,
+    /// and the tab of its kind unless it names one.
     std::function<void(Player& receiver, tutorial::Mail mail)> mail;
     /// Says a line in the channel that its chat type names: the kingdom, or the sender's alliance.
     std::function<void(World& world, ChatLine line)> chat;

@@ -229,7 +229,7 @@ void Sandbox::deliver(World::Letter& letter) {
     if (letter.playerID != World::Everyone)
         return gateway_->deliver(letter.playerID, std::move(letter.message));
     for (const int playerID : gateway_->playersHere())
-        gateway_->deliver(playerID, letter.message);
+        if (std::ranges::count(letter.except, playerID) == 0) gateway_->deliver(playerID, letter.message);
 }
 
 /// In the order asked; what they ask in turn follows them.

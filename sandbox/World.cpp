@@ -88,8 +88,8 @@ void World::postToAlliance(int allianceID, const CommandMessage& message) {
         post(member, message);
 }
 
-void World::postToKingdom(CommandMessage message) {
-    post(Everyone, std::move(message));
+void World::postToKingdom(CommandMessage message, std::vector<int> except) {
+    outbox_.push_back({Everyone, std::move(message), std::move(except)});
 }
 
 void World::postToWatchers(WorldPoint point, const CommandMessage& message) {

@@ -61,6 +61,8 @@ public:
     struct Letter {
         int playerID;
         CommandMessage message;
+        /// Of a letter to `Everyone`, those who do not get it.
+        std::vector<int> except = {};
     };
 
     /// Throws if the database is damaged, and leaves it as it is.
@@ -130,7 +132,7 @@ public:
         requests_.push_back({playerID, std::move(message)});
     }
     void postToAlliance(int allianceID, const CommandMessage& message);
-    void postToKingdom(CommandMessage message);
+    void postToKingdom(CommandMessage message, std::vector<int> except = {});
     /// To the players whose last map request covered the tile.
     void postToWatchers(WorldPoint point, const CommandMessage& message);
     /// What a player's map shows now; forgotten when the sandbox stops.

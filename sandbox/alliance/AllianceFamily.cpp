@@ -166,7 +166,7 @@ AllianceBasePB found(Player& founder, const AllianceBasePB& request) {
     record.set_founded(world.now());
     const alliance::Entry entry{.id = ledger.newID(), .owner = founder.id(), .place = 0, .record = record};
     ledger.put(entry);
-    alliance::join(world, static_cast<int>(entry.id), founder.id(), AORG_APOS_PRESIDENT);
+    alliance::enrol(world, static_cast<int>(entry.id), founder.id(), AORG_APOS_PRESIDENT);
 
     AllianceBasePB reply = succeeded();
     *reply.mutable_allianceinfo() = alliance::info(world, entry);

@@ -36,11 +36,12 @@ Ledger<HelpCall> calls(World& world) {
     return world.ledger<HelpCall>();
 }
 
-/// The asker's job, brought up to now; none once it has ended.
-std::optional<Job> jobOf(Sandbox& sandbox, const Ledger<HelpCall>::Entry& call) {
-    Player asker(sandbox.world(), static_cast<int>(call.place));
-    sandbox.bringUpToDate(asker);
-    return jobs::find(asker, static_cast<int>(call.id));
+/// The asker's job; none once it has ended, even if the asker has not been brought up to now.
+std::optional<Job> jobOf(World& world, const Ledger<HelpCall>::Entry& call) {
+    Player asker(world, static_cast<int>(call.place));
+    std::optional<Job> job = jobs::find(asker, static_cast<int>(call.id));
+    if (job && job->endTime <= world.now()) return std::nullopt;
+    return job;
 }
 
 AllianceHelpPB entryOf(const Ledger<HelpCall>::Entry& call) {
@@ -54,13 +55,13 @@ AllianceHelpPB entryOf(const Ledger<HelpCall>::Entry& call) {
 }
 
 /// The calls of the helper's alliance that the helper may still answer. Calls whose job has ended go.
-AllianceHelpListPB openCalls(Sandbox& sandbox, Player& helper) {
+AllianceHelpListPB openCalls(Player& helper) {
     AllianceHelpListPB list;
     const std::optional<alliance::Member> member = alliance::membershipOf(helper.world(), helper.id());
     if (!member) return list;
     Ledger<HelpCall> ledger = calls(helper.world());
     for (const auto& call : ledger.ownedBy(member->aid)) {
-        if (!jobOf(sandbox, call)) {
+        if (!jobOf(helper.world(), call)) {
             ledger.erase(call.id);
             continue;
         }
@@ -78,16 +79,8 @@ AllianceHelpListPB ownCalls(Player& asker) {
     return list;
 }
 
-/// Every other member learns of the call at once, as if it had asked.
-void announce(Sandbox& sandbox, int aid, int asker) {
-    for (const int pid : alliance::membersBut(sandbox.world(), aid, asker)) {
-        Player member(sandbox.world(), pid);
-        member.push(STC_GET_ALLIANCE_HELP_LIST_BACK, openCalls(sandbox, member));
-    }
-}
-
-tutorial::AllianceRequestHelpPB askForHelp(Sandbox& sandbox, Player& asker,
-                                           const tutorial::AllianceRequestHelpPB& request) {
+/// The other members see it when they next ask for their list.
+tutorial::AllianceRequestHelpPB askForHelp(Player& asker, const tutorial::AllianceRequestHelpPB& request) {
     World& world = asker.world();
     const alliance::Member member = alliance::requireMember(asker);
     const std::optional<Job> job = jobs::find(asker, request.timeid());
@@ -101,7 +94,6 @@ tutorial::AllianceRequestHelpPB askForHelp(Sandbox& sandbox, Player& asker,
     ledger.put({request.timeid(), member.aid, asker.id(), call});
 
     asker.push(STC_ALLIANCE_REQUEST_HELP_LIST_BACK, ownCalls(asker));
-    announce(sandbox, member.aid, asker.id());
     tutorial::AllianceRequestHelpPB reply = request;
     reply.set_playerid(asker.id());
     reply.set_err(Err_None);
@@ -109,7 +101,7 @@ tutorial::AllianceRequestHelpPB askForHelp(Sandbox& sandbox, Player& asker,
 }
 
 /// Helps whatever of the list can still be helped, and answers with what is left to help.
-void help(Sandbox& sandbox, Player& helper, const AllianceHelpListPB& request) {
+void help(Player& helper, const AllianceHelpListPB& request) {
     World& world = helper.world();
     const alliance::Member member = alliance::requireMember(helper);
     Ledger<HelpCall> ledger = calls(world);
@@ -118,7 +110,7 @@ void help(Sandbox& sandbox, Player& helper, const AllianceHelpListPB& request) {
         std::optional<Ledger<HelpCall>::Entry> call = ledger.find(wanted.timeid());
         if (!call || call->owner != member.aid || call->place == helper.id()) continue;
         if (std::ranges::count(call->record.helpers(), helper.id()) > 0) continue;
-        const std::optional<Job> job = jobOf(sandbox, *call);
+        const std::optional<Job> job = jobOf(world, *call);
         if (!job) continue;
 
         call->record.add_helpers(helper.id());
@@ -138,24 +130,18 @@ void help(Sandbox& sandbox, Player& helper, const AllianceHelpListPB& request) {
         loyalty::earn(helper, LoyaltyPerHelp * helps);
         loyalty::addFund(world, member.aid, FundPerHelp * helps);
     }
-    helper.push(STC_GET_ALLIANCE_HELP_LIST_BACK, openCalls(sandbox, helper));
+    helper.push(STC_GET_ALLIANCE_HELP_LIST_BACK, openCalls(helper));
 }
 
 }  // namespace
 
 void addAllianceHelpFamily(Sandbox& sandbox) {
-    Sandbox* kingdom = &sandbox;
-    sandbox.on(CTS_GET_ALLIANCE_REQUEST_HELP, STC_GET_ALLIANCE_REQUEST_HELP_BACK,
-               [kingdom](Player& asker, const tutorial::AllianceRequestHelpPB& request) {
-                   return askForHelp(*kingdom, asker, request);
-               });
+    sandbox.on(CTS_GET_ALLIANCE_REQUEST_HELP, STC_GET_ALLIANCE_REQUEST_HELP_BACK, askForHelp);
     sandbox.on(CTS_GET_ALLIANCE_HELP_LIST, STC_GET_ALLIANCE_HELP_LIST_BACK,
-               [kingdom](Player& helper, const NoBody&) { return openCalls(*kingdom, helper); });
+               [](Player& helper, const NoBody&) { return openCalls(helper); });
     sandbox.on(CTS_ALLIANCE_REQUEST_HELP_LIST, STC_ALLIANCE_REQUEST_HELP_LIST_BACK,
                [](Player& asker, const NoBody&) { return ownCalls(asker); });
-    sandbox.on(CTS_GET_ALLIANCE_ACCEPT_HELP, [kingdom](Player& helper, const AllianceHelpListPB& request) {
-        help(*kingdom, helper, request);
-    });
+    sandbox.on(CTS_GET_ALLIANCE_ACCEPT_HELP, help);
 }
 
 }  // namespace lantern::sandbox

@@ -46,8 +46,8 @@ tutorial::AllianceGiftListPB giftList(Player& member) {
         entry.mutable_timeinfo()->set_remaining(gift.expires() - member.now());
         entry.mutable_timeinfo()->set_interval(GiftLife);
     }
-    if (const auto member_ = alliance::membershipOf(member.world(), member.id())) {
-        const alliance::Entry alliance = alliance::get(member.world(), member_->aid);
+    if (const auto membership = alliance::membershipOf(member.world(), member.id())) {
+        const alliance::Entry alliance = alliance::get(member.world(), membership->aid);
         list.set_lv(alliance.record.giftlevel());
         list.set_exp(alliance.record.giftexp());
     }

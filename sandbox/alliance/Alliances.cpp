@@ -121,7 +121,7 @@ tutorial::AllianceMemberPB memberRecord(World& world, int pid) {
     return record;
 }
 
-void join(World& world, int aid, int pid, int post) {
+void enrol(World& world, int aid, int pid, int post) {
     Membership membership;
     membership.set_alliance_id(aid);
     membership.set_rank(rankOf(post));
@@ -129,12 +129,18 @@ void join(World& world, int aid, int pid, int post) {
     world.ledger<Membership>().put({.id = pid, .owner = aid, .place = 0, .record = membership});
     eraseAllAt<AllianceApplication>(world, pid);
     eraseAllAt<AllianceInvitation>(world, pid);
+}
+
+void join(World& world, int aid, int pid) {
+    enrol(world, aid, pid, AORG_APOS_MEMBER);
     notifyAlliance(world, aid, AllianceNotifyEnum::Notify_Join, pid);
     tell(world, membersBut(world, aid, pid), OpType::opType_Join, pid);
 }
 
 void leave(World& world, int pid) {
     world.ledger<Membership>().erase(pid);
+    eraseAllAt<HelpCall>(world, pid);
+    world.ledger<ResourceCall>().erase(pid);
 }
 
 void setPost(World& world, int pid, int post) {
@@ -150,6 +156,7 @@ void dropEverythingOf(World& world, int aid) {
     eraseAllOwnedBy<AllianceInvitation>(world, aid);
     eraseAllOwnedBy<AllianceBoardMessage>(world, aid);
     eraseAllOwnedBy<HelpCall>(world, aid);
+    eraseAllOwnedBy<ResourceCall>(world, aid);
     alliances(world).erase(aid);
 }
 

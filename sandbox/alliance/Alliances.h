@@ -42,13 +42,14 @@ Member requireRight(Player& player, AllianceLogic::Operation operation,
 tutorial::AllianceInfoPB info(World& world, const Entry& alliance);
 tutorial::AllianceMemberPB memberRecord(World& world, int pid);
 
-/// Makes the player a member; the alliance's applications and invitations of the player are dropped, and
-/// every member is told.
-void join(World& world, int aid, int pid, int post = AORG_APOS_MEMBER);
-/// The player is no member any more; the alliance is not told.
+/// Makes the player a member of that position; its applications and invitations are dropped.
+void enrol(World& world, int aid, int pid, int post);
+/// Enrols the player as a member, and every member is told.
+void join(World& world, int aid, int pid);
+/// The player is no member any more, and its calls for help go; the alliance is not told.
 void leave(World& world, int pid);
 void setPost(World& world, int pid, int post);
-/// Erases a dismissed alliance with its applications, invitations, board and calls for help.
+/// Erases a dismissed alliance with its applications, invitations, board and calls for help and resources.
 void dropEverythingOf(World& world, int aid);
 
 /// Tells every member, or one player, that something has changed; the client then asks again.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "app/config/TextRules.h"
 #include "app/constant/ErrDefine.h"
@@ -65,30 +66,42 @@ void keep(google::protobuf::RepeatedPtrField<SaidLine>& lines, SaidLine said) {
     if (lines.size() > KeptLines) lines.DeleteSubrange(0, lines.size() - KeptLines);
 }
 
-bool shields(Player& reader, int sender) {
-    const auto& players = reader.state<ChatShields>().players();
-    return std::ranges::any_of(players, [&](const auto& shielded) { return shielded.playerid() == sender; });
+Ledger<ChatShield> shieldLedger(World& world) {
+    return world.ledger<ChatShield>();
 }
 
-/// A system line or one of the kingdom's goes to everyone who is here; an alliance's to its members, save
+std::optional<Ledger<ChatShield>::Entry> shieldOf(World& world, int reader, int sender) {
+    for (auto& shield : shieldLedger(world).at(sender))
+        if (shield.owner == reader) return shield;
+    return std::nullopt;
+}
+
+/// Those who have shielded the sender.
+std::vector<int> shieldersOf(World& world, int sender) {
+    std::vector<int> readers;
+    for (const auto& shield : shieldLedger(world).at(sender))
+        readers.push_back(static_cast<int>(shield.owner));
+    return readers;
+}
+
+/// A system line or one of the kingdom's goes to everyone who is here, an alliance's to its members, save
 /// those who have shielded the sender.
 void say(World& world, ChatLine line) {
     const SaidLine said = saved(line, world.now());
     line.sendTime = dateTimeText(world.now());
     const CommandMessage message = makeMessage(STC_USER_CHAT_BACK, ChatDelivery{{}, line});
+    std::vector<int> shielders = shieldersOf(world, line.playerID);
     if (ChatType{line.chatType} != ChatType::UNION_CHAT) {
         keep(*world.shared<ChatLog>().mutable_said(), said);
-        return world.postToKingdom(message);
+        return world.postToKingdom(message, std::move(shielders));
     }
     require(line.allianceID > 0, Err_Alliance_Not_Member);
     Ledger<AllianceChat> chats = allianceChats(world);
     auto chat = chats.find(line.allianceID).value_or(Ledger<AllianceChat>::Entry{.id = line.allianceID});
     keep(*chat.record.mutable_said(), said);
     chats.put(chat);
-    for (const int member : world.membersOf(line.allianceID)) {
-        Player reader(world, member);
-        if (!shields(reader, line.playerID)) world.post(member, message);
-    }
+    for (const int member : world.membersOf(line.allianceID))
+        if (std::ranges::count(shielders, member) == 0) world.post(member, message);
 }
 
 void speak(Player& player, const ChatRequest& request) {
@@ -143,9 +156,12 @@ ChatCache chatCache(Player& player, const NoBody&) {
         line.content = saved.fields();
         line.sendTime = dateTimeText(saved.time());
     }
+    std::set<int> shielded;
+    for (const auto& shield : shieldLedger(world).ownedBy(player.id()))
+        shielded.insert(static_cast<int>(shield.place));
     const auto add = [&](const auto& lines) {
         for (const SaidLine& said : lines)
-            if (!shields(player, said.playerid())) cache.cacheList.push_back(lineOf(said));
+            if (!shielded.contains(said.playerid())) cache.cacheList.push_back(lineOf(said));
     };
     add(world.shared<ChatLog>().said());
     if (const auto member = alliance::membershipOf(world, player.id()))
@@ -154,31 +170,31 @@ ChatCache chatCache(Player& player, const NoBody&) {
 }
 
 ShieldAdded shield(Player& player, const ShieldEntry& request) {
-    require(request.playerID != player.id() && !player.world().accountName(request.playerID).empty(),
+    World& world = player.world();
+    require(request.playerID != player.id() && !world.accountName(request.playerID).empty(),
             Err_Player_Not_Found);
-    Player shielded(player.world(), request.playerID);
+    Player shielded(world, request.playerID);
     ShieldAdded reply;
     reply.entry = {request.playerID, profile::name(shielded)};
-    if (shields(player, request.playerID)) return reply;
-    ChatShields::Shielded& added = *player.state<ChatShields>().add_players();
-    added.set_playerid(request.playerID);
-    added.set_name(reply.entry.name);
+    if (shieldOf(world, player.id(), request.playerID)) return reply;
+    Ledger<ChatShield> ledger = shieldLedger(world);
+    ChatShield shield;
+    shield.set_name(reply.entry.name);
+    ledger.put({ledger.newID(), player.id(), request.playerID, shield});
     return reply;
 }
 
 ShieldList shieldList(Player& player, const NoBody&) {
     ShieldList reply;
-    for (const auto& shielded : player.state<ChatShields>().players())
-        reply.shieldList.push_back({shielded.playerid(), shielded.name()});
+    for (const auto& shield : shieldLedger(player.world()).ownedBy(player.id()))
+        reply.shieldList.push_back({static_cast<int>(shield.place), shield.record.name()});
     return reply;
 }
 
 ShieldLifted liftShield(Player& player, const LiftShieldRequest& request) {
-    auto& players = *player.state<ChatShields>().mutable_players();
-    const auto found = std::ranges::find_if(
-        players, [&](const auto& shielded) { return shielded.playerid() == request.playerID; });
-    require(found != players.end(), Err_Bad_Request);
-    players.erase(found);
+    const auto shield = shieldOf(player.world(), player.id(), request.playerID);
+    require(shield.has_value(), Err_Bad_Request);
+    shieldLedger(player.world()).erase(shield->id);
     ShieldLifted reply;
     reply.playerID = request.playerID;
     return reply;

@@ -37,12 +37,31 @@ void makeRoom(Mailbox& mailbox) {
     }
 }
 
-/// Gives the mail its id and time, keeps it and tells the receiver.
+/// Reports of marches and battles go to the battle tab, mail from players to theirs, the rest to notices.
+MailType tabOf(MessageType kind) {
+    using enum MessageType;
+    switch (kind) {
+        case MAIL_CHAT: return MailType::PERSON_MAIL;
+        case MAIL_INVESTIGATE:
+        case MAIL_EARLYWARN:
+        case MAIL_BATTLE_RESULT:
+        case MAIL_INVESTIGATE_EARLYWAPEN:
+        case MAIL_GATHER:
+        case MAIL_ALLIANCE_HELP:
+        case MAIL_TROOP_DEATH:
+        case MAIL_SYN_BATTLE:
+        case MAIL_CANCEL_ALLIANCE_HELP: return MailType::BATTLE_MAIL;
+        default: return MailType::NOTICE_MAIL;
+    }
+}
+
+/// Gives the mail its id, time and, if it has none, its tab; keeps it and tells the receiver.
 void deliver(Player& receiver, Mail mail) {
     Mailbox& mailbox = receiver.state<Mailbox>();
     mailbox.set_lastmailid(mailbox.lastmailid() + 1);
     mail.set_mailid(mailbox.lastmailid());
     mail.set_sendtime(dateTimeText(receiver.now()));
+    if (!mail.has_mailtype()) mail.set_mailtype(static_cast<int>(tabOf(MessageType{mail.messagetype()})));
     mail.set_mailstatus(static_cast<int>(MailStatus::UNREAD_MAIL));
     mail.set_attachmentstatus(
         static_cast<int>(mail.item_size() > 0 ? AttachmentStatus::UNPROCESSOR : AttachmentStatus::PROCESSOR));

@@ -14,7 +14,7 @@ using KingdomAllianceTest = KingdomAlliance;
 TEST_F(KingdomAllianceTest, LordsFoundApplyAcceptAndLeaveByThePlayersRequests) {
     const int leader = lord("Aldric");
     const int follower = lord("Brenna");
-    const int aid = found(leader, "Mossguard", "MOS");
+    const int aid = found(leader, "Moss Wardens", "MOS");
     EXPECT_EQ(post(leader), AORG_APOS_PRESIDENT);
 
     EXPECT_EQ(act(follower, CTS_ALLIANCE_APPLY, naming(0, aid)), std::nullopt);
@@ -57,7 +57,8 @@ TEST_F(KingdomAllianceTest, ALordsRefusedRequestChangesNothing) {
              {rival, CTS_ALLIANCE_CREATE, founding("Rookery", "mos"), Err_Name_Taken},
              {rival, CTS_ALLIANCE_CREATE, founding("Rookery of the Long Night", "ROK"), Err_Name_Too_Long},
              {rival, CTS_ALLIANCE_CREATE, founding("Rookery", "ROOK"), Err_Name_Too_Long},
-             {rival, CTS_ALLIANCE_CREATE, founding("Two words", "ROK"), Err_Name_Invalid},
+             {rival, CTS_ALLIANCE_CREATE, founding(" Rookery", "ROK"), Err_Name_Invalid},
+             {rival, CTS_ALLIANCE_CREATE, founding("Two\twords", "ROK"), Err_Name_Invalid},
              {rival, CTS_ALLIANCE_CREATE, founding("Rookery", "R-K"), Err_Name_Invalid},
              {leader, CTS_ALLIANCE_CREATE, founding("Rookery", "ROK"), Err_Alliance_Already_Member},
              {rival, CTS_ALLIANCE_EDIT_INTRODUCTION, naming(), Err_Alliance_Not_Member},
@@ -115,6 +116,26 @@ TEST_F(KingdomAllianceTest, ThePlayerJoinsAnOpenAllianceAndHearsOnlyOfItsOwn) {
     act(leader, CTS_ALLIANCE_REMOVE_MEMBER, naming(player().id()));
     EXPECT_EQ(removed.size(), 1U);
     EXPECT_EQ(base().GetAllianceID(), 0);
+}
+
+TEST_F(KingdomAllianceTest, ThePlayerFoundsAnAllianceAndALordJoinsItByInvitation) {
+    const auto& entered = record<event_enter_alliance>(gViewEvent());
+    base().CreateAlliance("Lanterns", "LAN", 2057, 1003, 0);
+    settle();
+    ASSERT_EQ(entered.size(), 1U);
+    const int aid = base().GetAllianceID().value_or(0);
+    EXPECT_EQ(alliance(player().id()), aid);
+    ASSERT_NE(base().GetAllianceInfo(), nullptr);
+    EXPECT_EQ(base().GetAllianceInfo()->info.headcount(), 1);
+    EXPECT_EQ(base().GetAllianceInfo()->info.presidentid(), player().id());
+
+    const int guest = lord("Aldric");
+    base().InvitePlayer(guest);
+    settle();
+    EXPECT_EQ(act(guest, CTS_ALLIANCE_AGREE_INVITATION, naming(0, aid)), std::nullopt);
+    EXPECT_EQ(alliance(guest), aid);
+    EXPECT_EQ(AllianceLogic::GetAllianceMemberList()->size(), 2U);
+    EXPECT_EQ(act(guest, CTS_ALLIANCE_AGREE_INVITATION, naming(0, aid)), Err_Bad_Request);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
+#include "app/logic/mail/MailLogic.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/mail/MailMgr.h"
 #include "app/models/ranking/RankingMgr.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "sandbox/Courier.h"
@@ -169,6 +171,27 @@ TEST_F(KingdomServicesTest, AlliancesAreListedByPowerForThoseLookingForOne) {
     EXPECT_EQ(list->rankinglist(0).id(), aid);
     EXPECT_EQ(list->rankinglist(0).ranking(), 1);
     EXPECT_EQ(list->myranking(), 1);
+}
+
+TEST_F(KingdomServicesTest, AMembersBattleReportGoesToItsTabAndCountsForItsAlliance) {
+    sharedMgr<MailMgr>();
+    server->withPlayers([](sandbox::Player& reader) {
+        tutorial::Mail report;
+        report.set_messagetype(static_cast<int>(MessageType::MAIL_BATTLE_RESULT));
+        report.mutable_battleresult()->set_win(true);
+        report.mutable_battleresult()->set_armycate(0);
+        reader.world().service<sandbox::Courier>().sendMail(reader, report);
+    });
+    services().RequestAllianceBattleInfo();
+    settle();
+    EXPECT_EQ(MailLogic::GetNewSize(MailType::BATTLE_MAIL), 1);
+    const tutorial::AllianceBattleInfoPB* honours = services().GetBattleInfoList();
+    ASSERT_NE(honours, nullptr);
+    EXPECT_EQ(honours->attack(), 1);
+    EXPECT_EQ(honours->citydestroy(), 1);
+    EXPECT_EQ(honours->battlewin(), 1);
+    EXPECT_EQ(honours->battlelost(), 0);
+    EXPECT_EQ(honours->ratiorank(), 1);
 }
 
 }  // namespace

@@ -89,13 +89,20 @@ TEST_F(ChatKingdomTest, ALineReachesItsChannelsAudienceAndIsKeptForThoseWhoComeL
     EXPECT_THAT(texts(chat().GetAllianceChat()), ElementsAre("Moss, gather", "Coming"));
 }
 
-TEST_F(ChatKingdomTest, AShieldedPlayersAllianceLinesAreHeldBack) {
+TEST_F(ChatKingdomTest, AShieldedPlayersLinesAreHeldBackInEveryChannel) {
     chat().ShieldSomebody(friendly, "");
     settle();
     ASSERT_EQ(chat().shieldList().size(), 1U);
     EXPECT_EQ(chat().shieldList()[0].name, nameOf(friendly));
     say(friendly, ChatType::UNION_CHAT, "Moss, gather");
+    say(friendly, ChatType::COUNTRY_CHAT, "Hail, kingdom");
+    say(rival, ChatType::COUNTRY_CHAT, "Hail from the rooks");
     EXPECT_THAT(texts(chat().GetAllianceChat()), IsEmpty());
+    EXPECT_THAT(texts(chat().GetWorldChat()), ElementsAre("Hail from the rooks"));
+    enterGame();
+    chat().GetChatCache();
+    settle();
+    EXPECT_THAT(texts(chat().GetWorldChat()), ElementsAre("Hail from the rooks"));
 
     chat().RelivevShield(friendly);
     settle();

@@ -222,13 +222,15 @@ TEST_F(KernelTest, LettersGoToAPlayerAnAllianceTheKingdomOrThoseWatchingATile) {
     const CommandMessage message = makeMessage(CTS_REQUEST_PLAYER_POINT);
     world().post(31, message);
     world().postToAlliance(1, message);
-    world().postToKingdom(message);
+    world().postToKingdom(message, {12});
     world().postToWatchers({1, 15, 20}, message);
     world().postToWatchers({2, 15, 20}, message);
     std::vector<int> receivers;
-    for (const auto& letter : world().commit())
+    const std::vector<sandbox::World::Letter> letters = world().commit();
+    for (const auto& letter : letters)
         receivers.push_back(letter.playerID);
     EXPECT_THAT(receivers, ElementsAre(31, 11, 12, sandbox::World::Everyone, 21));
+    EXPECT_THAT(letters[3].except, ElementsAre(12));
 }
 
 }  // namespace

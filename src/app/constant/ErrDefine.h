@@ -113,9 +113,9 @@ enum ErrDefine : int {
     Err_Shop_Cond = 2200,
     Err_Shop_Close = 2201,
     Err_Shop_Not_Found = 2202,
-    Err_Shop_Limit = 2204,
     /// An alliance's name or tag.
     Err_Name_Too_Long = 2203,
+    Err_Shop_Limit = 2204,
 
     // Tasks and rewards.
     Err_Quest = 2750,
