@@ -138,6 +138,10 @@ def draw(art):
         frames(f"{kind}_fi_", count, lambda wave: person(look, wave))
         frames(f"{kind}_bi_", count, lambda wave: person(look, wave, away=True))
     art.alias("womana_f_10.png", "womana_fi_01.png")
+    # The squads of the world map also march straight up, down and across.
+    for view, like in (("f", "fi"), ("b", "bi"), ("lr", "fi")):
+        for frame in range(1, PEOPLE["soldier"][0] + 1):
+            art.alias(f"soldier_{view}_{frame:02}.png", f"soldier_{like}_{frame:02}.png")
     for view, look, away in (
         ("f", RAIDER, False),
         ("b", DEFENDER, True),

@@ -146,7 +146,7 @@ def save(art, name, scene):
 
 
 def sheet_of(name):
-    return "map_ground" if name.startswith("CD") or name == terrain.PLAIN else "map_decoration"
+    return "world_map_lake" if name.startswith("CD") or name == terrain.PLAIN else "worldmap_citywall"
 
 
 def draw(art):
@@ -162,6 +162,6 @@ def draw(art):
             WIDTH,
             WIDTH,
             svg.placed(scene.body(), *MIDDLE),
-            sheet="map_decoration",
+            sheet="worldmap_citywall",
             density=DENSITY,
         )

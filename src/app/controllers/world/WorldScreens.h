@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "app/models/march/MarchRecord.h"
 #include "protocol/WorldPoint.h"
 
 namespace lantern {
+
+class Node;
 
 /// Leads to a `WorldView`.
 struct MapLayerRoute {
@@ -16,5 +20,18 @@ struct MapLayerRoute {
 struct WorldHeaderRoute {};
 /// Leads to a `WorldPositionView`.
 struct WorldPositionRoute {};
+
+/// The player's armies away from the city.
+struct ArmyListRoute {};
+/// The favourite sites and the enemy list.
+struct CollectViewRoute {};
+/// The cities of the alliance on a small map; `header` is the world header that opened it.
+struct MiniMapRoute {
+    std::weak_ptr<Node> header{};
+};
+/// What one march is and does.
+struct DispatchRoute {
+    MarchRecord march{};
+};
 
 }  // namespace lantern

@@ -91,10 +91,14 @@ std::optional<WorldPoint> WorldMapMgr::GetCurrentCityPoint() {
 }
 
 std::shared_ptr<const BlockData> WorldMapMgr::GetPointData(WorldPoint point) const {
+    std::shared_ptr<const BlockData> block = findPointData(point);
+    if (block) block->GetBlockDataOtherData();
+    return block;
+}
+
+std::shared_ptr<const BlockData> WorldMapMgr::findPointData(WorldPoint point) const {
     const auto found = mapdata_.find(GetPosKey(point));
-    if (found == mapdata_.end()) return nullptr;
-    found->second->GetBlockDataOtherData();
-    return found->second;
+    return found == mapdata_.end() ? nullptr : found->second;
 }
 
 const BlockData* WorldMapMgr::findBlock(WorldPoint point) const {

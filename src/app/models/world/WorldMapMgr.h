@@ -35,6 +35,8 @@ public:
     static std::optional<WorldPoint> GetCurrentCityPoint();
     /// Null for a tile that has not arrived. Asks for the players on it who are not known yet.
     std::shared_ptr<const BlockData> GetPointData(WorldPoint point) const;
+    /// The same, asking for nobody.
+    std::shared_ptr<const BlockData> findPointData(WorldPoint point) const;
 
     /// The view's centre. Tiles are asked for once it is over half a screen from where they last were.
     void SetCenterPoint(WorldPoint point);

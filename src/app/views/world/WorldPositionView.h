@@ -11,6 +11,8 @@ public:
     using LayoutView::LayoutView;
 
     virtual void showTile(WorldPoint tile) = 0;
+    /// Turns while objects of the map wait to be drawn.
+    virtual void setBusy(bool busy) = 0;
 };
 
 }  // namespace lantern

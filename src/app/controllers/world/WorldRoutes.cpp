@@ -1,0 +1,15 @@
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/world/WorldScreens.h"
+#include "app/views/world/MapLayer.h"
+#include "app/views/world/WorldHeaderLayer.h"
+#include "app/views/world/WorldPositionLayer.h"
+
+namespace lantern {
+
+void addWorldRoutes(ScreenRegistry& registry) {
+    registry.add<MapLayerRoute>([](const MapLayerRoute& route) { return make<MapLayer>(route.tilePos); });
+    registry.add<WorldHeaderRoute, WorldHeaderLayer>();
+    registry.add<WorldPositionRoute, WorldPositionLayer>();
+}
+
+}  // namespace lantern

@@ -1,0 +1,28 @@
+#include "app/views/world/mapRelation.h"
+
+#include "app/models/ModuleMgr.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/descriptions.h"
+
+namespace lantern {
+
+bool isOwn(int playerID) {
+    const int own = sharedMgr<PlayerMgr>().GetPlayerid();
+    return own > 0 && playerID == own;
+}
+
+Relation relationTo(int playerID) {
+    if (isOwn(playerID)) return Relation::own;
+    const std::optional<int> alliance = sharedMgr<AllianceBaseMgr>().GetAllianceID();
+    const auto* record = playerID > 0 ? sharedMgr<OtherMgr>().GetPlayerData(playerID) : nullptr;
+    if (alliance && *alliance != 0 && record && record->aid() == *alliance) return Relation::allied;
+    return Relation::other;
+}
+
+std::string iconOf(int objectID) {
+    return objectIcon(objectID, {.exttype = IconOptions::Ending::noext});
+}
+
+}  // namespace lantern
