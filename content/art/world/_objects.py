@@ -32,7 +32,7 @@ def at(x, y):
     return MIDDLE[0] + x, MIDDLE[1] - y
 
 
-def layout(art, name, picture, bounds, burnt=None, shielded=False, own=False, flag=False, status=False):
+def layout(art, name, picture, bounds, burnt=None, shielded=False, own=False, flag=False, status=False, level=True):
     left, top, right, bottom = bounds
     size = (right - left, bottom - top)
     nodes = [stage.image("building", picture, *at((left + right) / 2, (top + bottom) / 2), size)]
@@ -49,5 +49,6 @@ def layout(art, name, picture, bounds, burnt=None, shielded=False, own=False, fl
         back = stage.image("img_zhuangtai_back", "status_enemy_back.png", *at(0, top - 4), (60, 24))
         front = stage.image("img_zhuangtai", "status_enemy.png", *at(-24, top - 4), (28, 28))
         nodes.append(stage.layer("zhuangtai", [back, front]))
-    nodes.append(stage.image("img_mupai", "b_lv1.png", *at(left + 14, bottom - 18), LEVEL_PLATE))
+    if level:
+        nodes.append(stage.image("img_mupai", "b_lv1.png", *at(left + 14, bottom - 18), LEVEL_PLATE))
     art.layout(name, (SIDE, SIDE), nodes)

@@ -100,7 +100,7 @@ def camp(art):
     for x, y in ((-16, -14), (16, -16), (-14, 16), (18, 14)):
         a.pavilion(s, x, y, 11, "#c2452f" if (x + y) % 3 else "#3b76c0")
     props.fence(s, (-38, -38), (38, -38), (38, 38), (-38, 38), (-38, -38), height=6)
-    standing(art, "30100", s, 160, flag=True, status=True)
+    standing(art, "30100", s, 160, flag=True, status=True, level=False)
 
 
 def throne(art):
@@ -111,7 +111,7 @@ def throne(art):
     for x, y in ((-34, -34), (34, -34), (-34, 34), (34, 34)):
         a.tower(s, x, y, 9, 52, m.MARBLE, m.PURPLE, flag="img_qizhilana")
     a.cupola(s, 0, 0, 16, 26, m.MARBLE, m.GOLD, 34)
-    standing(art, "30150", s, 200)
+    standing(art, "30150", s, 200, level=False)
 
 
 def barracks(art):
@@ -119,7 +119,7 @@ def barracks(art):
     props.yard(s, 36, "#a88a5a")
     a.keep(s, 0, 0, 36, 36, 24, m.STONE, entrance=1)
     a.tower(s, -20, -20, 8, 40, m.STONE, m.CRIMSON, flag="img_qizhilana")
-    standing(art, "30154", s, 150)
+    standing(art, "30154", s, 150, level=False)
 
 
 def resource(art, block, kind, level):

@@ -5,9 +5,11 @@
 
 #include "app/models/march/MarchRecord.h"
 #include "protocol/WorldPoint.h"
+#include "protocol/proto/NotityDataPB.pb.h"
 
 namespace lantern {
 
+class BlockData;
 class Node;
 
 /// Leads to a `WorldView`.
@@ -28,6 +30,14 @@ struct CollectViewRoute {};
 /// The cities of the alliance on a small map; `header` is the world header that opened it.
 struct MiniMapRoute {
     std::weak_ptr<Node> header{};
+};
+/// Reinforcing an ally's city with troops.
+struct SupportRoute {
+    tutorial::NotityCityPB targetCity{};
+};
+/// Declaring a rally against a block.
+struct AllianceDeclareRoute {
+    std::shared_ptr<const BlockData> block{};
 };
 /// What one march is and does.
 struct DispatchRoute {

@@ -27,7 +27,12 @@
 #include "app/views/world/MarchLine.h"
 #include "app/views/world/MapArmyAnimationLayer.h"
 #include "app/views/main/MainLayer.h"
+#include "app/views/world/CampsLayer.h"
+#include "app/views/world/ClearingInfoLayer.h"
+#include "app/views/world/NewMonsterInfoLayer.h"
+#include "app/views/world/OtherCityInfoLayer.h"
 #include "app/views/world/OwnCityInfoLayer.h"
+#include "app/views/world/ResBlockInfoLayer.h"
 #include "app/views/world/WorldPositionView.h"
 #include "engine/Label.h"
 #include "protocol/proto/NotityDataPB.pb.h"
@@ -372,15 +377,15 @@ void MapCitiesLayer::blockClickCallBack() {
     }
     switch (cate) {
         case Block_Ldle:
-//TODO             if (tappedBlock_) openWindow<ClearingInfoLayer>(point);
+            if (tappedBlock_) openWindow<ClearingInfoLayer>(point);
             return;
-//TODO         case Block_Resources: return openWindow<ResBlockInfoLayer>(tappedBlock_);
-//TODO         case Block_Monster: return openWindow<NewMonsterInfoLayer>(tappedBlock_);
+        case Block_Resources: openWindow<ResBlockInfoLayer>(tappedBlock_); return;
+        case Block_Monster: openWindow<NewMonsterInfoLayer>(tappedBlock_); return;
         case Block_City:
             citySound(tappedBlock_.get());
+            openWindow<OtherCityInfoLayer>(tappedBlock_);
             return;
-//TODO             return openWindow<OtherCityInfoLayer>(tappedBlock_);
-//TODO         case Block_BeStationed: return openWindow<CampsLayer>(tappedBlock_);
+        case Block_BeStationed: openWindow<CampsLayer>(tappedBlock_); return;
         case Block_ProtectBlock:
         case Block_Throne:
         case Block_ThroneBarracks:
@@ -393,7 +398,7 @@ void MapCitiesLayer::openResourceGuide() {
     const auto point = worldMap().getCreateResourcePoint();
     if (!point) return;
     const auto block = worldMap().GetPointData(*point);
-//TODO     if (block && block->GetBlockCate() == Block_Resources) openWindow<ResBlockInfoLayer>(block);
+    if (block && block->GetBlockCate() == Block_Resources) openWindow<ResBlockInfoLayer>(block);
 }
 
 }  // namespace lantern
