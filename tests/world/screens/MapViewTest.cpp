@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "app/controllers/Stage.h"
+#include "app/models/ViewEvents.h"
+#include "app/views/world/MapArmyAnimationLayer.h"
+#include "app/views/world/MapCitiesLayer.h"
+#include "app/views/world/MapLayer.h"
+#include "app/views/world/WorldMapViewEvents.h"
+#include "engine/Sprite.h"
+#include "tests/support/screens/ScreenTest.h"
+#include "tests/world/ScriptedWorld.h"
+
+namespace lantern {
+namespace {
+
+using namespace ViewEventEnum;
+using enum MapBlockCate;
+using enum BattleQueue_Cate;
+
+/// The map view over tiles that the test writes, all near the player's city at (100, 100).
+class MapViewTest : public WithScreens<ScriptedWorld> {
+protected:
+    MapViewTest() {
+        startGame(net);
+        sharedMgr<OtherMgr>();
+        sharedMgr<PlayerMgr>().SetPayerid(Me);
+        sharedMgr<PlayerMgr>().SetKingdom(Home.kingdom);
+        arrive(atHome);
+        sharedMgr<WorldMapMgr>();
+        view = &currentScene().add<MapLayer>();
+        play(0.5);
+    }
+
+    static std::string march(int queueID, WorldPoint out, WorldPoint target, int remaining, int interval,
+                             BattleQueue_Cate cate = BattleQueue_Battle, int playerID = Me) {
+        return fmt::format("queueID: {} cate: {} armyInfo {{ armyID: {} playerID: {} }} "
+                           "out {{ kingdom: 3 x: {} y: {} }} target {{ kingdom: 3 x: {} y: {} }} "
+                           "timeInfo {{ timeID: {} remaining: {} interval: {} }}",
+                           queueID, static_cast<int>(cate), queueID, playerID, out.x, out.y, target.x, target.y,
+                           queueID, remaining, interval);
+    }
+
+    int countNamed(const std::string& name) const {
+        int count = 0;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (node.name() == name && node.isShown()) ++count;
+            for (const NodePtr& child : node.children())
+                visit(*child);
+        };
+        visit(*view);
+        return count;
+    }
+
+    MapLayer* view = nullptr;
+};
+
+TEST_F(MapViewTest, DrawsWhatTheTilesHoldAFewAtATimeAndAgainWhenATileChangesKind) {
+    pushTiles(tile(102, Block_Resources, "blockID: 30306") + tile(98, Block_Monster, "blockID: 30500 progress: 1") +
+              tile(99, Block_Ldle, "blockID: 31000"));
+    play(0.5);
+    EXPECT_EQ(countNamed("block_30306"), 1);
+    EXPECT_EQ(countNamed("block_30500"), 1);
+    EXPECT_EQ(countNamed("block_31000"), 0);
+
+    // A new layout takes a fresh object; the old one goes back to its pool.
+    pushTiles(tile(102, Block_Resources, "blockID: 30307"));
+    play(0.5);
+    EXPECT_EQ(countNamed("block_30306"), 0);
+    EXPECT_EQ(countNamed("block_30307"), 1);
+
+    pushTiles(tile(102, Block_Ldle, "blockID: 31000"));
+    play(0.5);
+    EXPECT_EQ(countNamed("block_30307"), 0);
+}
+
+TEST_F(MapViewTest, AMarchWalksItsLineUntilItEndsOrStops) {
+    pushTiles(tile(104, Block_Resources, "blockID: 30306 atkList { " + march(7, Home, at(104), 20, 40) + " }"));
+    play(0.2);
+    ASSERT_EQ(countNamed("my_squad"), 1);
+    const Vec2 start = view->objects().getArmyOnMapPosition(7).value();
+    play(5);
+    const Vec2 later = view->objects().getArmyOnMapPosition(7).value();
+    EXPECT_LT((later - mapGeometry::mapPosFromTilePos({104, 100})).length(),
+              (start - mapGeometry::mapPosFromTilePos({104, 100})).length());
+
+    gViewEvent().dispatch(event_march_stop{7, 7});
+    play(0.1);
+    EXPECT_EQ(countNamed("my_squad"), 0);
+    EXPECT_EQ(view->objects().getArmyOnMapPosition(7), std::nullopt);
+}
+
+TEST_F(MapViewTest, AnotherPlayersMarchThatIsSpedUpGoesOnAtItsNewPace) {
+    const std::string out = tile(97, Block_City, "playerID: 22 battleList { " + march(8, at(97), at(104), 60, 60, BattleQueue_Battle, Rival) + " }");
+    pushTiles(out);
+    play(1);
+    ASSERT_EQ(countNamed("squad"), 1);
+    pushTiles(tile(97, Block_City, "playerID: 22 battleList { " + march(8, at(97), at(104), 6, 60, BattleQueue_Battle, Rival) + " }"));
+    play(0.1);
+    const Vec2 squad = view->objects().getArmyOnMapPosition(8).value();
+    const Vec2 target = mapGeometry::mapPosFromTilePos({104, 100});
+    const Vec2 home = mapGeometry::mapPosFromTilePos({97, 100});
+    EXPECT_LT((squad - target).length(), (home - target).length() * 0.2);
+}
+
+TEST_F(MapViewTest, ASquadFacesTheWayItGoes) {
+    using Facing = MapArmyAnimationLayer::Facing;
+    const auto facing = [](Vec2 way) { return MapArmyAnimationLayer::facing("soldier", {0, 0}, way); };
+    const auto same = [](const Facing& a, const Facing& b) { return a.frames == b.frames && a.mirrored == b.mirrored; };
+    EXPECT_TRUE(same(facing({0, 10}), {"soldier_b", true}));
+    EXPECT_TRUE(same(facing({0, -10}), {"soldier_f", true}));
+    EXPECT_TRUE(same(facing({-10, 0}), {"soldier_lr", false}));
+    EXPECT_TRUE(same(facing({10, 0}), {"soldier_lr", true}));
+    EXPECT_TRUE(same(facing({4, 3}), {"soldier_bi", true}));
+    EXPECT_TRUE(same(facing({-8, -6}), {"soldier_fi", false}));
+    EXPECT_TRUE(same(facing({0, 0}), {"soldier_fi", false}));
+}
+
+}  // namespace
+}  // namespace lantern
