@@ -19,4 +19,7 @@ struct FrameCost {
 FrameCost showFrame(
     driver::Session& session, const std::function<void()>& input = [] {});
 
+/// The finger goes round and round the middle of the screen; the mean of 150 frames.
+FrameCost costOfPanning(driver::Session& session);
+
 }  // namespace lantern::bench

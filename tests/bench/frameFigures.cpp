@@ -39,21 +39,6 @@ FrameCost costOfFrames(Session& session, const std::function<void(int frame)>& i
     return mean;
 }
 
-/// The finger goes round and round the middle of the screen.
-FrameCost costOfPanning(Session& session) {
-    constexpr double radius = 250;
-    constexpr int framesPerRound = 50;
-    const Vec2 middle = screenSize().center();
-
-    engine().input().touchDown(middle);
-    const FrameCost cost = costOfFrames(session, [&](int frame) {
-        const double angle = 2 * std::numbers::pi * frame / framesPerRound;
-        engine().input().touchMove(middle + Vec2(std::cos(angle), std::sin(angle)) * radius);
-    });
-    engine().input().cancelTouches();
-    return cost;
-}
-
 /// A yardstick for this machine's renderer: four translucent pictures, each scaled over the whole screen.
 double costOfFourLayers(Display& display) {
     constexpr int layers = 4;
@@ -105,6 +90,20 @@ double costOfScrolling(Session& session, int rowCount) {
 }
 
 }  // namespace
+
+FrameCost costOfPanning(Session& session) {
+    constexpr double radius = 250;
+    constexpr int framesPerRound = 50;
+    const Vec2 middle = screenSize().center();
+
+    engine().input().touchDown(middle);
+    const FrameCost cost = costOfFrames(session, [&](int frame) {
+        const double angle = 2 * std::numbers::pi * frame / framesPerRound;
+        engine().input().touchMove(middle + Vec2(std::cos(angle), std::sin(angle)) * radius);
+    });
+    engine().input().cancelTouches();
+    return cost;
+}
 
 void measurePanning(Session& session) {
     constexpr double allTheWayOut = -20;

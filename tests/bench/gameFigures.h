@@ -11,6 +11,8 @@ namespace lantern::bench {
 /// Logs in as a player would, with every frame drawn. To be called first in the process.
 void measureStart(driver::Session& session);
 void measurePanning(driver::Session& session);
+/// Goes out onto the world map, with marches in view, and back to the city.
+void measureWorldMap(driver::Session& session);
 /// With `eachScreen` it prints every screen's times, and not only the slowest.
 void measureOpening(driver::Session& session, bool eachScreen);
 void measureLeftovers(driver::Session& session);

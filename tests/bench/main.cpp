@@ -28,6 +28,7 @@ void measureGame(bool eachScreen) {
     driver::Session session({.size = designSize, .established = true}, appStages(), true);
     measureStart(session);
     measurePanning(session);
+    measureWorldMap(session);
     measureOpening(session, eachScreen);
     measureRecyclingList(session);
     measureHiddenWindow(session);

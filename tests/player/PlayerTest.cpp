@@ -68,6 +68,18 @@ TEST_F(PlayerTest, MissingRecordsAreAskedForAndPushesReplaceThem) {
     EXPECT_NE(others().GetCityData(7, {30000, 2}), nullptr);
 }
 
+TEST_F(PlayerTest, AMissingRecordIsAskedForAgainOnlyAfterAnAnswerOrFifteenSeconds) {
+    for (int read = 0; read < 5; ++read)
+        others().GetPlayerData(7);
+    EXPECT_THAT(sent(CTS_GET_PLAYER_BYID), SizeIs(1));
+    pass(15);
+    others().GetPlayerData(7);
+    EXPECT_THAT(sent(CTS_GET_PLAYER_BYID), SizeIs(2));
+    receiveText(STC_GET_PLAYER_BYID_BACK, "playerID: 7 err: 1");
+    others().GetPlayerData(7);
+    EXPECT_THAT(sent(CTS_GET_PLAYER_BYID), SizeIs(3));
+}
+
 TEST_F(PlayerTest, OnlyAndroidStripsEmojiFromNames) {
     for (const auto& [platform, shown] :
          {std::pair{DevicePlatform::Desktop, "苔😀a"}, std::pair{DevicePlatform::Android, "苔a"}}) {

@@ -4,11 +4,15 @@
 #include "app/models/Presenter.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/filterEmoji.h"
+#include "base/Runtime.h"
 #include "protocol/globalcmd/GameInit.h"
 #include "protocol/globalcmd/Notity.h"
 
 namespace lantern {
 namespace {
+
+/// A record that was asked for and has not come is asked for again only after this long.
+constexpr double askAgainAfter = 15;
 
 int orOwn(std::optional<int> playerID) {
     return playerID ? *playerID : sharedMgr<PlayerMgr>().GetPlayerid();
@@ -31,19 +35,30 @@ void onPlayerFound(const tutorial::PersonInfoPB& reply) {
 OtherMgr::OtherMgr() {
     onReply(STC_NOTITY_PLAYERDATA, &OtherMgr::onPlayers);
     onReply(STC_NOTITY_CITYDATA, &OtherMgr::onCities);
-    onReply(STC_GET_PLAYER_BYID_BACK, &onPlayerFound);
+    onReply(STC_GET_PLAYER_BYID_BACK, [this](const tutorial::PersonInfoPB& reply) {
+        asked_.erase(reply.playerid());
+        onPlayerFound(reply);
+    });
     OtherCmd::registerallpbfiles();
 }
 
 void OtherMgr::Refresh() {
     playerData_.clear();
     cityData_.clear();
+    asked_.clear();
 }
 
 const OtherMgr::PlayerRecord* OtherMgr::GetPlayerData(std::optional<int> playerID) {
-    const PlayerRecord* record = GetPlayerDataEx(orOwn(playerID));
-    if (!record) reqPlayerByID(orOwn(playerID));
-    return record;
+    const int id = orOwn(playerID);
+    const PlayerRecord* record = GetPlayerDataEx(id);
+    if (record) return record;
+    // Every tile that is read asks for its players; one question at a time is enough.
+    const double now = runtime().clock.now();
+    if (const auto asked = asked_.find(id); asked != asked_.end() && now - asked->second < askAgainAfter)
+        return nullptr;
+    asked_[id] = now;
+    reqPlayerByID(id);
+    return nullptr;
 }
 
 const OtherMgr::PlayerRecord* OtherMgr::GetPlayerDataEx(int playerID) const {
@@ -92,6 +107,7 @@ void OtherMgr::updateCityName(int playerID, IdPair cityID, const std::string& na
 void OtherMgr::onPlayers(const tutorial::NotityPlayerListPB& push) {
     for (const PlayerRecord& record : push.listdata()) {
         playerData_[record.playerid()] = withoutEmoji(record);
+        asked_.erase(record.playerid());
         dispatch(OtherPlayerEvent{OperateType::CHANGE, record.playerid()});
     }
 }

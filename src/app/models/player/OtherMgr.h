@@ -53,6 +53,8 @@ private:
     std::map<int, PlayerRecord> playerData_;
     std::map<int, std::map<IdPair, CityRecord>> cityData_;
     std::optional<tutorial::NotityCityListPB> lastCities_;
+    /// When each missing record was last asked for, until it or an answer comes.
+    std::map<int, double> asked_;
 };
 
 }  // namespace lantern
