@@ -1,4 +1,5 @@
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/world/ArmyListController.h"
 #include "app/controllers/world/WorldScreens.h"
 #include "app/views/world/MapLayer.h"
 #include "app/views/world/WorldHeaderLayer.h"
@@ -10,6 +11,7 @@ void addWorldRoutes(ScreenRegistry& registry) {
     registry.add<MapLayerRoute>([](const MapLayerRoute& route) { return make<MapLayer>(route.tilePos); });
     registry.add<WorldHeaderRoute, WorldHeaderLayer>();
     registry.add<WorldPositionRoute, WorldPositionLayer>();
+    registry.add<ArmyListRoute, ArmyListController>();
 }
 
 }  // namespace lantern
