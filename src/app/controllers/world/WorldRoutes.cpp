@@ -1,5 +1,6 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/world/ArmyListController.h"
+#include "app/controllers/world/CollectViewController.h"
 #include "app/controllers/world/WorldScreens.h"
 #include "app/views/world/MapLayer.h"
 #include "app/views/world/WorldHeaderLayer.h"
@@ -12,6 +13,7 @@ void addWorldRoutes(ScreenRegistry& registry) {
     registry.add<WorldHeaderRoute, WorldHeaderLayer>();
     registry.add<WorldPositionRoute, WorldPositionLayer>();
     registry.add<ArmyListRoute, ArmyListController>();
+    registry.add<CollectViewRoute, CollectViewController>();
 }
 
 }  // namespace lantern

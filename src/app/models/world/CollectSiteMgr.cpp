@@ -3,6 +3,7 @@
 #include "app/command/world/CollectSiteCmd.h"
 #include "app/constant/ErrDefine.h"
 #include "app/logic/ErrHandle.h"
+#include "app/models/PopInfo.h"
 #include "app/util/rules/i18n.h"
 #include "protocol/globalcmd/CollectSite.h"
 
@@ -19,10 +20,10 @@ void showRefusal(int code) {
 }  // namespace
 
 CollectSiteMgr::CollectSiteMgr() {
-    onReply(STC_SET_COLLECT_SITE_BACK, &CollectSiteMgr::onSites);
-    onReply(STC_SET_COLLECT_SITE_LIST_BACK, &CollectSiteMgr::onSites);
+    onReply(STC_SET_COLLECT_SITE_BACK, &CollectSiteMgr::onSiteSaved);
+    onReply(STC_SET_COLLECT_SITE_LIST_BACK, &CollectSiteMgr::onSiteList);
     onReply(STC_REMOVE_COLLECT_SITE_BACK, &CollectSiteMgr::onSiteRemoved);
-    onReply(STC_GET_ENEMYLIST_BACK, &CollectSiteMgr::onEnemies);
+    onReply(STC_GET_ENEMYLIST_BACK, &CollectSiteMgr::onEnemyList);
     onReply(STC_DEL_ENEMY_BACK, &CollectSiteMgr::onEnemyRemoved);
     CollectSiteCmd::registerallpbfiles();
 }
@@ -30,6 +31,7 @@ CollectSiteMgr::CollectSiteMgr() {
 void CollectSiteMgr::Refresh() {
     collectList_.clear();
     enemyList_.clear();
+    savedRemarks_.clear();
 }
 
 void CollectSiteMgr::getCollectSiteList() {
@@ -41,6 +43,7 @@ void CollectSiteMgr::getEnemySiteList() {
 }
 
 void CollectSiteMgr::sendCollectSite(WorldPoint pos, const std::string& remark) {
+    savedRemarks_.push_back(remark);
     CollectSiteCmd::sendCollectSite(pos, remark);
 }
 
@@ -60,6 +63,22 @@ void CollectSiteMgr::onSites(const tutorial::CollectSitePB& reply) {
         collectList_.push_back({worldPoint(site.pos()), site.remark()});
 }
 
+void CollectSiteMgr::onSiteList(const tutorial::CollectSitePB& reply) {
+    onSites(reply);
+    if (reply.err() == Err_None) gViewEvent().dispatch(ViewEventEnum::event_collect_list_arrived{});
+}
+
+/// The notice waits for the server, which may refuse the save.
+void CollectSiteMgr::onSiteSaved(const tutorial::CollectSitePB& reply) {
+    std::string remark;
+    if (!savedRemarks_.empty()) {
+        remark = std::move(savedRemarks_.front());
+        savedRemarks_.erase(savedRemarks_.begin());
+    }
+    onSites(reply);
+    if (reply.err() == Err_None) presenter().setPopInfo({.type = InfoType::Favorites, .name = remark});
+}
+
 void CollectSiteMgr::onSiteRemoved(const tutorial::CollectSitePB& reply) {
     presenter().stopWaiting();
     onSites(reply);
@@ -69,6 +88,11 @@ void CollectSiteMgr::onSiteRemoved(const tutorial::CollectSitePB& reply) {
 void CollectSiteMgr::onEnemies(const tutorial::PersonListPB& reply) {
     if (reply.err() != Err_None) return ErrHandle::Handle(reply.err());
     enemyList_.assign(reply.playerlistid().begin(), reply.playerlistid().end());
+}
+
+void CollectSiteMgr::onEnemyList(const tutorial::PersonListPB& reply) {
+    onEnemies(reply);
+    if (reply.err() == Err_None) gViewEvent().dispatch(ViewEventEnum::event_enemy_list_arrived{});
 }
 
 void CollectSiteMgr::onEnemyRemoved(const tutorial::PersonListPB& reply) {

@@ -19,8 +19,8 @@ struct Site {
     std::string remark;
 };
 
-/// Mirrors the favourite sites and the enemy list, each in the server's order. Only a removal is announced:
-/// screens ask for a fresh list whenever they redraw, so announcing that list would never end.
+/// Mirrors the favourite sites and the enemy list, each in the server's order. A list that arrives, a removal
+/// and an accepted save are announced; screens that redraw on a list do not ask for it again.
 class CollectSiteMgr : public Manager {
 public:
     CollectSiteMgr();
@@ -41,12 +41,17 @@ public:
 
 private:
     void onSites(const tutorial::CollectSitePB& reply);
+    void onSiteList(const tutorial::CollectSitePB& reply);
+    void onSiteSaved(const tutorial::CollectSitePB& reply);
     void onSiteRemoved(const tutorial::CollectSitePB& reply);
     void onEnemies(const tutorial::PersonListPB& reply);
+    void onEnemyList(const tutorial::PersonListPB& reply);
     void onEnemyRemoved(const tutorial::PersonListPB& reply);
 
     std::vector<Site> collectList_;
     std::vector<int> enemyList_;
+    /// The remarks of the saves that await their answers, oldest first.
+    std::vector<std::string> savedRemarks_;
 };
 
 }  // namespace lantern

@@ -38,6 +38,12 @@ struct event_investigate_success {
     WorldPoint point;
 };
 
+/// The list of favourite sites has arrived.
+struct event_collect_list_arrived {};
+
+/// The enemy list has arrived.
+struct event_enemy_list_arrived {};
+
 /// A favourite site has been removed.
 struct event_refresh_collect_list {};
 

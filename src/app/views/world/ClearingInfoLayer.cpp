@@ -7,6 +7,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/world/WorldMapMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/views/world/CollectSureWindow.h"
 #include "app/views/world/TransmitWindow.h"
 
 namespace lantern {
@@ -19,6 +20,7 @@ ClearingInfoLayer::ClearingInfoLayer(WorldPoint point)
     const int kingdom = sharedMgr<PlayerMgr>().GetKingdom();
     label("lab_kingdom").setText(i18n("worldmap_kingdom", {{"kingdom", kingdom}}));
     label("lab_position").setText(i18n("worldmap_position", {{"K", kingdom}, {"X", point.x}, {"Y", point.y}}));
+    addFavouriteButton(*this, WorldPoint{kingdom, point.x, point.y}, i18n("worldmap_idle_block"));
     onClick(button("btn_occupied"), [this] {
         MarchController::March({.point = point_});
         closeWindow();

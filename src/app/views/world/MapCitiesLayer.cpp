@@ -340,6 +340,21 @@ void MapCitiesLayer::updateCatch() {
     }
 }
 
+TilePos MapCitiesLayer::tileAt(Vec2 mapPoint) const {
+    const TilePos under = mapGeometry::tilePosFromLocation(mapPoint);
+    const auto held = [this](TilePos tile) {
+        const auto drawn = drawn_.find(WorldMapMgr::GetPosKey({0, tile.x, tile.y}));
+        return drawn != drawn_.end() && drawn->second.object;
+    };
+    if (held(under)) return under;
+    const CitiesLayer* front = nullptr;
+    for (const auto& [key, drawn] : drawn_)
+        if (drawn.object && drawn.object->boundingBox().containsPoint(mapPoint) &&
+            (!front || drawn.object->zOrder() > front->zOrder()))
+            front = drawn.object;
+    return front ? tileOf(front->block()->GetPoint()) : under;
+}
+
 void MapCitiesLayer::interactPosition(TilePos tile) {
     if (moving_ || !tile.isOnMap()) return;
     const WorldPoint point{sharedMgr<PlayerMgr>().GetKingdom(), tile.x, tile.y};

@@ -38,6 +38,9 @@ public:
     /// Draws the held blocks of the drawing window that have no object yet, as the window moves onto them.
     void queueHeldBlocks(const std::vector<TilePos>& tiles);
 
+    /// The tile under a point of the map; a point on the picture of what stands on a tile without one of its
+    /// own takes that tile, the one in front first.
+    TilePos tileAt(Vec2 mapPoint) const;
     void interactPosition(TilePos tile);
 
 private:

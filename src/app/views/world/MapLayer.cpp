@@ -383,7 +383,7 @@ void MapLayer::released(Vec2 point) {
     if (lastRelease_ && now - *lastRelease_ < tapInterval) return;
     lastRelease_ = now;
     if ((point - pressPoint_).length() >= tapDistance) return;
-    objects_->interactPosition(tilePosFromLocation(mapPointAt(point)));
+    objects_->interactPosition(objects_->tileAt(mapPointAt(point)));
 }
 
 }  // namespace lantern

@@ -19,6 +19,7 @@
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/views/world/CollectSureWindow.h"
 #include "app/views/world/mapRelation.h"
 #include "engine/Label.h"
 #include "framework/ui/UILoadingBar.h"
@@ -56,6 +57,7 @@ NewMonsterInfoLayer::NewMonsterInfoLayer(std::shared_ptr<const BlockData> block)
     label("lab_mon_name").setText(objectName(id));
     label("lab_desc").setText(objectDescription(id));
     image("img_monster_icon").setImage(iconOf(id) + "_00.png");
+    addFavouriteButton(*this, block_->GetPoint(), objectName(id));
     showRewards();
     warnOfStrength();
     showRoaming();
@@ -72,8 +74,9 @@ NewMonsterInfoLayer::NewMonsterInfoLayer(std::shared_ptr<const BlockData> block)
 }
 
 void NewMonsterInfoLayer::showRewards() {
-    const auto rewards = lookup<WorldMapLT>().GetReward(block_->GetBlockID());
-    if (!rewards) return;
+    const MonsterRow* monster = findRow(lookup<WorldMapLT>().Monster(), block_->GetBlockID());
+    if (!monster) return;
+    const Yields* rewards = &monster->Reward;
     for (int slot = 1; slot <= rewardSlots; ++slot) {
         const bool shown = slot <= static_cast<int>(rewards->size());
         image(fmt::format("img_res{}", slot)).setVisible(shown);
@@ -85,10 +88,10 @@ void NewMonsterInfoLayer::showRewards() {
 }
 
 void NewMonsterInfoLayer::warnOfStrength() {
-    const auto troops = lookup<WorldMapLT>().GetTroop(block_->GetBlockID());
-    if (!troops) return;
+    const MonsterRow* monster = findRow(lookup<WorldMapLT>().Monster(), block_->GetBlockID());
+    if (!monster) return;
     Amount soldiers = 0;
-    for (const auto& [kind, count] : *troops)
+    for (const auto& [kind, count] : monster->Troop)
         soldiers += count;
     const auto strength = static_cast<Amount>(std::floor(block_->GetProgress() * static_cast<double>(soldiers)));
     if (sharedMgr<BarracksMgr>().GetIdleTroopTotalCount() < strength)

@@ -17,6 +17,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/world/BlockData.h"
 #include "app/util/rules/i18n.h"
+#include "app/views/world/CollectSureWindow.h"
 #include "app/views/world/DetectCostWindow.h"
 #include "app/views/world/mapRelation.h"
 #include "app/views/world/ownerSection.h"
@@ -40,6 +41,7 @@ OtherCityInfoLayer::OtherCityInfoLayer(std::shared_ptr<const BlockData> block)
         image("img_level").setImage(fmt::format("b_lv{}.png", std::clamp(city->citylv(), 1, 30)));
     }
     showOwner(*this, block_->GetBlongPlayer(), city ? worldPoint(city->point()) : block_->GetPoint());
+    addFavouriteButton(*this, block_->GetPoint(), city ? city->cityname() : "");
     const bool allied = relationTo(block_->playerID()) == Relation::allied;
     widget("panel_ally").setVisible(allied);
     widget("panel_other").setVisible(!allied);

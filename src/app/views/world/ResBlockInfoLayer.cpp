@@ -16,6 +16,7 @@
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/views/world/CollectSureWindow.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/world/DetectCostWindow.h"
 #include "app/views/world/mapRelation.h"
@@ -41,6 +42,7 @@ ResBlockInfoLayer::ResBlockInfoLayer(std::shared_ptr<const BlockData> block)
     if (left.key != 0) image("img_res").setImage(objectIcon(left.key));
     label("lab_res_amount").setText(numberText(static_cast<double>(left.value)));
 
+    addFavouriteButton(*this, block_->GetPoint(), objectName(block_->GetBlockID()));
     onClick(button("btn_main"), [this] { mainAction(); });
     onClick(button("btn_info"), [] {
         openWindow<WindowWithALabel>(i18n("block_info_title"), i18n("block_info_content"));
