@@ -23,6 +23,7 @@ protected:
     MapViewTest() {
         startGame(net);
         sharedMgr<OtherMgr>();
+        sharedMgr<CityMgr>();
         sharedMgr<PlayerMgr>().SetPayerid(Me);
         sharedMgr<PlayerMgr>().SetKingdom(Home.kingdom);
         arrive(atHome);
@@ -100,6 +101,26 @@ TEST_F(MapViewTest, AnotherPlayersMarchThatIsSpedUpGoesOnAtItsNewPace) {
     const Vec2 target = mapGeometry::mapPosFromTilePos({104, 100});
     const Vec2 home = mapGeometry::mapPosFromTilePos({97, 100});
     EXPECT_LT((squad - target).length(), (home - target).length() * 0.2);
+}
+
+TEST_F(MapViewTest, ASquadOpensItsMarchWhichOffersTheOwnerRecallAndSpeedUp) {
+    pushTiles(tile(98, Block_Resources, "blockID: 30306 atkList { " + march(7, Home, at(98), 20, 40) + " }") +
+              tile(99, Block_Resources, "blockID: 30306 atkList { " + march(8, at(102), at(99), 30, 40, BattleQueue_Battle, Rival) + " }"));
+    play(0.5);
+    tap("my_squad");
+    play(0.5);
+    EXPECT_TRUE(shows("DispatchLayer/btn_recall"));
+    EXPECT_TRUE(shows("DispatchLayer/btn_speedup"));
+    tap("DispatchLayer/btn_top_close");
+    play(0.5);
+    tap("squad");
+    play(0.5);
+    EXPECT_TRUE(shows("DispatchLayer"));
+    EXPECT_FALSE(shows("DispatchLayer/btn_recall"));
+    EXPECT_FALSE(shows("DispatchLayer/btn_speedup"));
+    gViewEvent().dispatch(event_march_stop{8, 8});
+    play(0.1);
+    EXPECT_FALSE(shows("DispatchLayer"));
 }
 
 TEST_F(MapViewTest, ASquadFacesTheWayItGoes) {

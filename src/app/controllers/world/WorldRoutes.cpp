@@ -1,7 +1,9 @@
 #include "app/controllers/ScreenRegistry.h"
+#include "app/util/view/scene.h"
 #include "app/controllers/world/ArmyListController.h"
 #include "app/controllers/world/CollectViewController.h"
 #include "app/controllers/world/WorldScreens.h"
+#include "app/views/world/DispatchLayer.h"
 #include "app/views/world/MapLayer.h"
 #include "app/views/world/WorldHeaderLayer.h"
 #include "app/views/world/WorldPositionLayer.h"
@@ -14,6 +16,9 @@ void addWorldRoutes(ScreenRegistry& registry) {
     registry.add<WorldPositionRoute, WorldPositionLayer>();
     registry.add<ArmyListRoute, ArmyListController>();
     registry.add<CollectViewRoute, CollectViewController>();
+    registry.addAction<DispatchRoute>([](const DispatchRoute& route) {
+        addWidgetToCurWindow(make<DispatchLayer>(route.march), DrawOrder::window);
+    });
 }
 
 }  // namespace lantern
