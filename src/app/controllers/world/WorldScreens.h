@@ -27,10 +27,6 @@ struct WorldPositionRoute {};
 struct ArmyListRoute {};
 /// The favourite sites and the enemy list.
 struct CollectViewRoute {};
-/// The cities of the alliance on a small map; `header` is the world header that opened it.
-struct MiniMapRoute {
-    std::weak_ptr<Node> header{};
-};
 /// Reinforcing an ally's city with troops.
 struct SupportRoute {
     tutorial::NotityCityPB targetCity{};

@@ -260,6 +260,7 @@ void CitiesLayer::showOwnCity() {
     if (crown_) crown_->removeSelf();
     crown_ = &mine->add<ParticleSystem>("ownerPar.plist");
     crown_->setScale(1.5, 0.75);
+    if (const Node* crownImage = findWidget("img_crown")) crown_->setPosition(crownImage->position());
 }
 
 void CitiesLayer::playZhencha() {

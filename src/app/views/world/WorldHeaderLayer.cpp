@@ -2,6 +2,10 @@
 
 #include "app/constant/objectCateID.h"
 #include "app/controllers/Stage.h"
+#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/alliance/AllianceLogic.h"
+#include "app/util/rules/i18n.h"
 #include "app/controllers/general/initNavigationController.h"
 #include "app/controllers/world/WorldScreens.h"
 #include "app/models/ModuleMgr.h"
@@ -11,12 +15,15 @@
 #include "app/util/view/scene.h"
 #include "app/views/main/MainLayer.h"
 #include "app/views/world/GotoPositionLayer.h"
+#include "app/views/world/MiniMapScrollLayer.h"
 #include "app/views/world/WorldView.h"
 #include "base/Numbers.h"
 #include "engine/Label.h"
 
 namespace lantern {
 namespace {
+
+constexpr int miniMapOrder = 90;
 
 MainLayer* mainLayer() {
     return stage().mainLayer.lock().get();
@@ -77,7 +84,15 @@ void WorldHeaderLayer::goHome() {
 }
 
 void WorldHeaderLayer::openMiniMap() {
-    openScreen(MiniMapRoute{weak(*this)});
+    if (AllianceLogic::CheckCurrPlayerInAlliance()) {
+        addWidgetToCurWindow(make<MiniMapScrollLayer>(std::weak_ptr<WorldHeaderLayer>(shared(*this))),
+                             miniMapOrder);
+        return;
+    }
+    ErrHandle::PopupTip({.title = i18n("tip_default_title"), .content = i18n("tip_no_alliance_join"), .callback = [] {
+        openScreen(AllianceCreateRoute{});
+        openScreen(NotJoinAllianceRoute{});
+    }});
 }
 
 }  // namespace lantern
