@@ -1,61 +1,14 @@
 #include "app/controllers/world/CollectViewController.h"
 
-#include "app/models/ModuleMgr.h"
-#include "app/models/ViewEvents.h"
-#include "app/models/world/CollectSiteMgr.h"
-#include "app/models/world/WorldEvents.h"
 #include "app/util/rules/i18n.h"
-#include "app/util/view/fitting.h"
-#include "app/views/TabBar/TabBarTwoBtnLayer.h"
-#include "app/views/world/CollectSiteCell.h"
-#include "app/views/world/EnemySiteCell.h"
-#include "framework/ui/UIListView.h"
+#include "app/views/world/SiteListsView.h"
 
 namespace lantern {
 
 void CollectViewController::viewDidLoad() {
     setName("CollectViewController");
     setTitle(i18n("collect_title"));
-    auto& tabs = addCentered(widget("panel_tabs"), make<TabBarTwoBtnLayer>());
-    tabs.setTitle({.title1 = i18n("tower_collect"), .title2 = i18n("tower_enemy"), .listener = [this](int tag) {
-                       show(tag == TabBarTwoBtnLayer::leftTag ? Shown::sites : Shown::enemies);
-                   }});
-    using namespace ViewEventEnum;
-    listen(gViewEvent(), [this](const event_refresh_collect_list&) { show(Shown::sites); });
-    listen(gViewEvent(), [this](const event_refresh_enemy_list&) { show(Shown::enemies); });
-    listen(gViewEvent(), [this](const event_collect_list_arrived&) {
-        if (shown_ == Shown::sites) fill();
-    });
-    listen(gViewEvent(), [this](const event_enemy_list_arrived&) {
-        if (shown_ == Shown::enemies) fill();
-    });
-    show(Shown::sites);
-}
-
-void CollectViewController::show(Shown shown) {
-    shown_ = shown;
-    auto& sites = sharedMgr<CollectSiteMgr>();
-    if (shown == Shown::sites)
-        sites.getCollectSiteList();
-    else
-        sites.getEnemySiteList();
-    fill();
-}
-
-void CollectViewController::fill() {
-    UIListView& rows = list("list_sites");
-    rows.removeAllItems();
-    const auto& sites = sharedMgr<CollectSiteMgr>();
-    if (shown_ == Shown::sites) {
-        for (const Site& site : sites.getCollectList())
-            rows.addRow<CollectSiteCell>(site);
-    } else {
-        for (const int enemy : sites.getEnemyList())
-            rows.addRow<EnemySiteCell>(enemy);
-    }
-    const bool empty = shown_ == Shown::sites ? sites.getCollectList().empty() : sites.getEnemyList().empty();
-    label("lab_empty").setVisible(empty);
-    label("lab_empty").setText(i18n(shown_ == Shown::sites ? "collect_empty" : "enemy_empty"));
+    add<SiteListsView>(*this);
 }
 
 }  // namespace lantern

@@ -1,7 +1,10 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/util/view/scene.h"
 #include "app/controllers/world/ArmyListController.h"
+#include "app/constant/Build_Cate.h"
+#include "app/controllers/city/CityScreens.h"
 #include "app/controllers/world/CollectViewController.h"
+#include "app/controllers/world/LookoutTowerController.h"
 #include "app/controllers/world/WorldScreens.h"
 #include "app/views/world/DispatchLayer.h"
 #include "app/views/world/MapLayer.h"
@@ -16,6 +19,7 @@ void addWorldRoutes(ScreenRegistry& registry) {
     registry.add<WorldPositionRoute, WorldPositionLayer>();
     registry.add<ArmyListRoute, ArmyListController>();
     registry.add<CollectViewRoute, CollectViewController>();
+    registry.add<BuildingRoute<Build_Cate::Build_Watchtower>, LookoutTowerController>();
     registry.addAction<DispatchRoute>([](const DispatchRoute& route) {
         addWidgetToCurWindow(make<DispatchLayer>(route.march), DrawOrder::window);
     });
