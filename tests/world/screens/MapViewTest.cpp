@@ -2,11 +2,13 @@
 
 #include "app/controllers/Stage.h"
 #include "app/models/ViewEvents.h"
+#include "app/util/rules/i18n.h"
 #include "app/views/world/MapArmyAnimationLayer.h"
 #include "app/views/world/MapCitiesLayer.h"
 #include "app/views/world/MapLayer.h"
 #include "app/views/world/WorldMapViewEvents.h"
 #include "engine/Sprite.h"
+#include "tests/guide/guideNotice.h"
 #include "tests/support/screens/ScreenTest.h"
 #include "tests/world/ScriptedWorld.h"
 
@@ -121,6 +123,22 @@ TEST_F(MapViewTest, ASquadOpensItsMarchWhichOffersTheOwnerRecallAndSpeedUp) {
     gViewEvent().dispatch(event_march_stop{8, 8});
     play(0.1);
     EXPECT_FALSE(shows("DispatchLayer"));
+}
+
+TEST_F(MapViewTest, TheFirstVisitAfterTheGatheringGuideExplainsTheWorld) {
+    sharedMgr<GuideMgr>();
+    receive(guideNotice(guideID::op_Gather));
+    currentScene().add<MapLayer>();
+    play(0.5);
+    EXPECT_TRUE(shows("WorldIntroducedWindow"));
+    EXPECT_EQ(textOf("WorldIntroducedWindow/lab_title"), i18n("worldintroduced_name_1"));
+    EXPECT_THAT(sent(CTS_GUILD_FINISH_STEP), testing::SizeIs(1));
+
+    tap("WorldIntroducedWindow/btn_top_close");
+    receive(guideNotice(guideID::op_Expedition));
+    currentScene().add<MapLayer>();
+    play(0.5);
+    EXPECT_FALSE(shows("WorldIntroducedWindow"));
 }
 
 TEST_F(MapViewTest, ASquadFacesTheWayItGoes) {

@@ -14,6 +14,9 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/views/main/MainLayer.h"
 #include "app/views/world/MapCitiesLayer.h"
+#include "app/views/world/WorldIntroducedWindow.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/scene.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -91,6 +94,15 @@ void MapLayer::setUp() {
 
     scheduleUpdate([this](double) { updateDrawFullScreen(); });
     performWithDelay(startDelay, [this] { updateDelay(); });
+    addGuide();
+}
+
+/// The first visit after the gathering guide explains the world map.
+void MapLayer::addGuide() {
+    auto& guide = sharedMgr<GuideMgr>();
+    if (!guide.GuideIsFinish(guideID::op_Gather) || guide.GuideIsFinish(guideID::op_Expedition)) return;
+    addWidgetToCurWindow(make<WorldIntroducedWindow>(i18n("worldintroduced_title")), DrawOrder::window);
+    guide.FinishGuideStep(guideID::op_Expedition);
 }
 
 void MapLayer::onCleanup() {

@@ -47,6 +47,7 @@ private:
     void onCleanup() override;
 
     void updateDelay();
+    void addGuide();
     Vec2 containerPosition() const;
     void placeContainer(Vec2 position);
     Vec2 mapPointAt(Vec2 screenPoint) const;
