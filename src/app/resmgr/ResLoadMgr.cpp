@@ -38,8 +38,8 @@ Names sheetsOfGroup(TextureGroup group) {
         case TextureGroup::login: return {"shandian1", "shandian2"};
         case TextureGroup::main: return citySheets();
         case TextureGroup::map:
-            return {"citys",          "mianzhan",         "zhencha",          "minimap",
-                    "world_map_creature", "world_map_lake", "worldmap_monster", "worldmap_citywall"};
+            return {"citys",          "mianzhan",         "zhencha",          "minimap", "world_map_creature",
+                    "world_map_lake", "worldmap_monster", "worldmap_citywall"};
         case TextureGroup::language: return {captionSheet()};
     }
     return {};

@@ -9,8 +9,8 @@ using namespace mapGeometry;
 
 TEST(MapGeometry, PutsTheCornersOfTheDiamondWhereTheyBelongAndBack) {
     const std::vector<std::pair<TilePos, Vec2>> corners{
-        {{0, 0}, {35100, 35100}},      {{350, 0}, {100, 17600}},    {{0, 350}, {70100, 17600}},
-        {{350, 350}, {35100, 100}},    {{175, 175}, {35100, 17600}},
+        {{0, 0}, {35100, 35100}},   {{350, 0}, {100, 17600}},     {{0, 350}, {70100, 17600}},
+        {{350, 350}, {35100, 100}}, {{175, 175}, {35100, 17600}},
     };
     for (const auto& [tile, point] : corners) {
         EXPECT_EQ(mapPosFromTilePos(tile), point) << tile.x << "," << tile.y;

@@ -36,11 +36,12 @@ protected:
 
     static std::string march(int queueID, WorldPoint out, WorldPoint target, int remaining, int interval,
                              BattleQueue_Cate cate = BattleQueue_Battle, int playerID = Me) {
-        return fmt::format("queueID: {} cate: {} armyInfo {{ armyID: {} playerID: {} }} "
-                           "out {{ kingdom: 3 x: {} y: {} }} target {{ kingdom: 3 x: {} y: {} }} "
-                           "timeInfo {{ timeID: {} remaining: {} interval: {} }}",
-                           queueID, static_cast<int>(cate), queueID, playerID, out.x, out.y, target.x, target.y,
-                           queueID, remaining, interval);
+        return fmt::format(
+            "queueID: {} cate: {} armyInfo {{ armyID: {} playerID: {} }} "
+            "out {{ kingdom: 3 x: {} y: {} }} target {{ kingdom: 3 x: {} y: {} }} "
+            "timeInfo {{ timeID: {} remaining: {} interval: {} }}",
+            queueID, static_cast<int>(cate), queueID, playerID, out.x, out.y, target.x, target.y, queueID,
+            remaining, interval);
     }
 
     int countNamed(const std::string& name) const {
@@ -58,8 +59,8 @@ protected:
 };
 
 TEST_F(MapViewTest, DrawsWhatTheTilesHoldAFewAtATimeAndAgainWhenATileChangesKind) {
-    pushTiles(tile(102, Block_Resources, "blockID: 30306") + tile(98, Block_Monster, "blockID: 30500 progress: 1") +
-              tile(99, Block_Ldle, "blockID: 31000"));
+    pushTiles(tile(102, Block_Resources, "blockID: 30306") +
+              tile(98, Block_Monster, "blockID: 30500 progress: 1") + tile(99, Block_Ldle, "blockID: 31000"));
     play(0.5);
     EXPECT_EQ(countNamed("block_30306"), 1);
     EXPECT_EQ(countNamed("block_30500"), 1);
@@ -77,7 +78,8 @@ TEST_F(MapViewTest, DrawsWhatTheTilesHoldAFewAtATimeAndAgainWhenATileChangesKind
 }
 
 TEST_F(MapViewTest, AMarchWalksItsLineUntilItEndsOrStops) {
-    pushTiles(tile(104, Block_Resources, "blockID: 30306 atkList { " + march(7, Home, at(104), 20, 40) + " }"));
+    pushTiles(
+        tile(104, Block_Resources, "blockID: 30306 atkList { " + march(7, Home, at(104), 20, 40) + " }"));
     play(0.2);
     ASSERT_EQ(countNamed("my_squad"), 1);
     const Vec2 start = view->objects().getArmyOnMapPosition(7).value();
@@ -93,11 +95,15 @@ TEST_F(MapViewTest, AMarchWalksItsLineUntilItEndsOrStops) {
 }
 
 TEST_F(MapViewTest, AnotherPlayersMarchThatIsSpedUpGoesOnAtItsNewPace) {
-    const std::string out = tile(97, Block_City, "playerID: 22 battleList { " + march(8, at(97), at(104), 60, 60, BattleQueue_Battle, Rival) + " }");
+    const std::string out = tile(
+        97, Block_City,
+        "playerID: 22 battleList { " + march(8, at(97), at(104), 60, 60, BattleQueue_Battle, Rival) + " }");
     pushTiles(out);
     play(1);
     ASSERT_EQ(countNamed("squad"), 1);
-    pushTiles(tile(97, Block_City, "playerID: 22 battleList { " + march(8, at(97), at(104), 6, 60, BattleQueue_Battle, Rival) + " }"));
+    pushTiles(tile(
+        97, Block_City,
+        "playerID: 22 battleList { " + march(8, at(97), at(104), 6, 60, BattleQueue_Battle, Rival) + " }"));
     play(0.1);
     const Vec2 squad = view->objects().getArmyOnMapPosition(8).value();
     const Vec2 target = mapGeometry::mapPosFromTilePos({104, 100});
@@ -107,7 +113,9 @@ TEST_F(MapViewTest, AnotherPlayersMarchThatIsSpedUpGoesOnAtItsNewPace) {
 
 TEST_F(MapViewTest, ASquadOpensItsMarchWhichOffersTheOwnerRecallAndSpeedUp) {
     pushTiles(tile(98, Block_Resources, "blockID: 30306 atkList { " + march(7, Home, at(98), 20, 40) + " }") +
-              tile(99, Block_Resources, "blockID: 30306 atkList { " + march(8, at(102), at(99), 30, 40, BattleQueue_Battle, Rival) + " }"));
+              tile(99, Block_Resources,
+                   "blockID: 30306 atkList { " +
+                       march(8, at(102), at(99), 30, 40, BattleQueue_Battle, Rival) + " }"));
     play(0.5);
     tap("my_squad");
     play(0.5);
@@ -144,7 +152,9 @@ TEST_F(MapViewTest, TheFirstVisitAfterTheGatheringGuideExplainsTheWorld) {
 TEST_F(MapViewTest, ASquadFacesTheWayItGoes) {
     using Facing = MapArmyAnimationLayer::Facing;
     const auto facing = [](Vec2 way) { return MapArmyAnimationLayer::facing("soldier", {0, 0}, way); };
-    const auto same = [](const Facing& a, const Facing& b) { return a.frames == b.frames && a.mirrored == b.mirrored; };
+    const auto same = [](const Facing& a, const Facing& b) {
+        return a.frames == b.frames && a.mirrored == b.mirrored;
+    };
     EXPECT_TRUE(same(facing({0, 10}), {"soldier_b", true}));
     EXPECT_TRUE(same(facing({0, -10}), {"soldier_f", true}));
     EXPECT_TRUE(same(facing({-10, 0}), {"soldier_lr", false}));

@@ -10,8 +10,8 @@
 namespace lantern {
 
 /// The world map's ground as the content lays it out: two layers of piece indices, and the picture of each
-/// piece. Any fault in the file leaves a map of plain ground without decoration, and nothing is read beyond the
-/// file's end.
+/// piece. Any fault in the file leaves a map of plain ground without decoration, and nothing is read beyond
+/// the file's end.
 ///
 /// Water and rock are the mask: nothing may stand or be placed there.
 class WorldMapFile {

@@ -67,7 +67,8 @@ void dropProtectionAndGo(const MarchParam& param) {
 
 }  // namespace
 
-MarchController::MarchController(MarchParam param) : SimpleControllerBase("chu_zheng_ye_mian.json"), param_(std::move(param)) {}
+MarchController::MarchController(MarchParam param)
+    : SimpleControllerBase("chu_zheng_ye_mian.json"), param_(std::move(param)) {}
 
 void MarchController::March(MarchParam param) {
     const BattleCheck check = BattleLogic::CheckCanBattle(param.point, param.mType);
@@ -92,12 +93,14 @@ void MarchController::viewDidLoad() {
     onClick(button("btn_to_barrack"), [] { openBuildingLayerByObjID(barracksType); });
     listen(sharedMgr<HeroMgr>(), [this](const HeroEvent&) { showLists(); });
     listen(sharedMgr<BarracksMgr>(), [this](const TroopEvent&) { showLists(); });
-    openScreen(GuideTargetRoute{guideID::op_Gather, sendGuideStep, weak<Node>(button("btn_send")), [this] { send(); }});
+    openScreen(GuideTargetRoute{guideID::op_Gather, sendGuideStep, weak<Node>(button("btn_send")),
+                                [this] { send(); }});
 
     showLists();
     refreshTotals();
     refreshTime();
-    if (BattleLogic::GetCurCityIdleHeroList().size() == 1 && !BattleLogic::GetCutCityIdleTroop().empty()) fill();
+    if (BattleLogic::GetCurCityIdleHeroList().size() == 1 && !BattleLogic::GetCutCityIdleTroop().empty())
+        fill();
 }
 
 void MarchController::showLists() {
@@ -132,14 +135,16 @@ void MarchController::showTroopView() {
     UIListView& rows = list("list_troops");
     rows.removeAllItems();
     for (const auto& [troopID, total] : idle) {
-        auto& row = rows.addRow<MarchTroopCell>(troopID, total, [this](int troop, Amount count) { setCount(troop, count); });
+        auto& row = rows.addRow<MarchTroopCell>(troopID, total,
+                                                [this](int troop, Amount count) { setCount(troop, count); });
         // A count chosen before the barracks changed stays, within what is idle now.
         if (const auto chosen = counts_.find(troopID); chosen != counts_.end()) {
             chosen->second = std::min(chosen->second, total);
             row.setSliderCount(chosen->second);
         }
     }
-    std::erase_if(counts_, [&idle](const auto& entry) { return !idle.contains(entry.first) || entry.second <= 0; });
+    std::erase_if(counts_,
+                  [&idle](const auto& entry) { return !idle.contains(entry.first) || entry.second <= 0; });
     refreshTotals();
 }
 
@@ -167,7 +172,8 @@ void MarchController::fill() {
     const HeroItem* chosen = hero_ ? sharedMgr<HeroMgr>().GetHeroItemByID(*hero_) : nullptr;
     const auto army = BattleLogic::GetMaxArmyList(chosen, param_.maxCount);
     if (!army || !army->hero) return;
-    if (param_.moveTime && BattleLogic::GetMoveTime(army->hero->id(), param_.point, param_.mType) > *param_.moveTime) {
+    if (param_.moveTime &&
+        BattleLogic::GetMoveTime(army->hero->id(), param_.point, param_.mType) > *param_.moveTime) {
         ErrHandle::PopupTip({.content = i18n("tip_over_limit_distance")});
         return dropHero();
     }

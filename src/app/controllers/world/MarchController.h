@@ -11,8 +11,8 @@ namespace lantern {
 
 class HeroItem;
 
-/// Picks a hero and troops of the current city for one march, against the march size, and sends it. The screen
-/// leaves at once; the answer belongs to the march manager.
+/// Picks a hero and troops of the current city for one march, against the march size, and sends it. The
+/// screen leaves at once; the answer belongs to the march manager.
 ///
 /// Every march with a hero starts at `March`, which asks the march rules first and shows their refusal. A
 /// refusal for the player's own new player's protection offers to give it up and go on.

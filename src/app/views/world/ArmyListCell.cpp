@@ -7,10 +7,10 @@
 #include "app/constant/SpecialItem.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/Stage.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/queue/QueueScreens.h"
-#include "app/controllers/Stage.h"
 #include "app/logic/queue/QueueLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/march/ArmyMgr.h"
@@ -90,10 +90,11 @@ void ArmyListCell::showKind() {
     const WorldPoint target = data_.target;
     const TextArgs place{{"k", target.kingdom}, {"x", target.x}, {"y", target.y}};
     const bool atTile = cate == BattleQueue_BeStationed || cate == BattleQueue_GatherResource;
-    label("lab_position").setText(i18n(atTile                                ? "lab_pos"
-                                       : cate == BattleQueue_AllianceBattle ? "lab_battle_target"
-                                                                             : "lab_goto_pos",
-                                       place));
+    label("lab_position")
+        .setText(i18n(atTile                               ? "lab_pos"
+                      : cate == BattleQueue_AllianceBattle ? "lab_battle_target"
+                                                           : "lab_goto_pos",
+                      place));
     label("lab_count").setText(i18n("lab_army_count", {{"count", data_.peopleCount}}));
     label("lab_count").setVisible(cate != BattleQueue_AllianceBattle && cate != BattleQueue_GatherResource);
     const auto* city = sharedMgr<OtherMgr>().GetCityData(data_.armyInfo.playerID, data_.armyInfo.cityID);
@@ -134,9 +135,10 @@ void ArmyListCell::showProgress() {
     const bool quiet = data_.cate == BattleQueue_Help || data_.cate == BattleQueue_AllianceHelp;
     if (quiet) text = "";
     if (data_.cate == BattleQueue_AllianceBattle && !data_.beginBattle)
-        text = i18n("loading_battle_last_time", {{"time", getTimeStringBySeconds(data_.timeInfo->remaining())}});
-    place.addChild(make<TimeLoadingBarBase>(TimeLoadingBarBase::Options{
-        .timeInfo = data_.timeInfo, .text = text, .size = barSize}));
+        text =
+            i18n("loading_battle_last_time", {{"time", getTimeStringBySeconds(data_.timeInfo->remaining())}});
+    place.addChild(make<TimeLoadingBarBase>(
+        TimeLoadingBarBase::Options{.timeInfo = data_.timeInfo, .text = text, .size = barSize}));
 }
 
 void ArmyListCell::refreshGathering() {
@@ -175,7 +177,8 @@ void ArmyListCell::showArmy() {
                              i18n("level_short", {{"level", army->GetHeroLv()}}));
     if (data_.cate == BattleQueue_Business) {
         for (const auto& resource : army->GetResource())
-            lines += fmt::format("{}  {}\n", objectName(resource.key()), convertkDecimalStyle(resource.value()));
+            lines +=
+                fmt::format("{}  {}\n", objectName(resource.key()), convertkDecimalStyle(resource.value()));
     } else {
         for (const auto& [troopID, count] : army->GetTroopList())
             lines += fmt::format("{}  {}\n", objectName(troopID), convertkDecimalStyle(count));
@@ -196,7 +199,9 @@ void ArmyListCell::goTo() {
 void ArmyListCell::speedUp() {
     TimeInfo time = data_.timeInfo;
     time->set_queuecate(static_cast<int>(QueueType::MarchQue));
-    openScreen(SpeedUpRoute{.cateid = objectCateID::EXPEDITION_ITEM, .title = QueueLogic::speedTitle(QueueType::MarchQue), .timeInfo = time});
+    openScreen(SpeedUpRoute{.cateid = objectCateID::EXPEDITION_ITEM,
+                            .title = QueueLogic::speedTitle(QueueType::MarchQue),
+                            .timeInfo = time});
 }
 
 }  // namespace lantern

@@ -16,7 +16,8 @@
 namespace lantern {
 
 CampsLayer::CampsLayer(std::shared_ptr<const BlockData> block)
-    : WindowBase({.title = i18n("camps_title"), .wType = WindowType::Medium, .layout = "yin_di_jie_mian.json"}),
+    : WindowBase(
+          {.title = i18n("camps_title"), .wType = WindowType::Medium, .layout = "yin_di_jie_mian.json"}),
       block_(std::move(block)) {
     setName("CampsLayer");
     const int owner = block_->GetArmyData().playerID;

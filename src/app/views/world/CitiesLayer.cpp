@@ -94,7 +94,7 @@ void CitiesLayer::refreshLayer(std::shared_ptr<const BlockData> block) {
     }
     if (monster_) monsterTile_ = std::pair{block_->GetPoint().x, block_->GetPoint().y};
     setName(isOwn(block_->playerID()) && kind_ == Block_City ? "my_city"
-                                                            : fmt::format("block_{}", block_->GetBlockID()));
+                                                             : fmt::format("block_{}", block_->GetBlockID()));
     showStatus();
     showCityState();
     showLevel();
@@ -120,11 +120,12 @@ void CitiesLayer::listenToBlock() {
         });
     }
     if (const IdPair city = block_->cityID(); city.ObjectID > 0) {
-        blockListeners_.keep(others.addObjectIDEventListener(city.ObjectID, city.PrivateID, [this](const OtherCityEvent&) {
-            showLevel();
-            showName();
-            showCityState();
-        }));
+        blockListeners_.keep(
+            others.addObjectIDEventListener(city.ObjectID, city.PrivateID, [this](const OtherCityEvent&) {
+                showLevel();
+                showName();
+                showCityState();
+            }));
     }
 }
 
@@ -242,7 +243,8 @@ void CitiesLayer::showFlag() {
     if (!owner || !flag) return;
     flag->removeAllChildren();
     if (owner->aid() == 0) return;
-    const auto badge = AllianceLogic::getAllianceBadgeImage(owner->allheraldrybottom(), owner->allheraldrytop());
+    const auto badge =
+        AllianceLogic::getAllianceBadgeImage(owner->allheraldrybottom(), owner->allheraldrytop());
     if (badge.node) flag->addChild(badge.node);
 }
 
@@ -268,9 +270,8 @@ void CitiesLayer::playZhencha() {
     if (!marker || scouts_) return;
     scouts_ = &add<Sprite>();
     scouts_->setPosition(marker->position() + Vec2(0, scoutLift));
-    scouts_->runAction(sequence(animate({numberedFrames("zhencha", effectFrames), frameSeconds}), call([this] {
-                                    std::exchange(scouts_, nullptr)->removeSelf();
-                                })));
+    scouts_->runAction(sequence(animate({numberedFrames("zhencha", effectFrames), frameSeconds}),
+                                call([this] { std::exchange(scouts_, nullptr)->removeSelf(); })));
 }
 
 }  // namespace lantern

@@ -13,13 +13,15 @@
 namespace lantern {
 
 ClearingInfoLayer::ClearingInfoLayer(WorldPoint point)
-    : WindowBase({.title = i18n("worldmap_idle_block"), .wType = WindowType::MostSmall,
+    : WindowBase({.title = i18n("worldmap_idle_block"),
+                  .wType = WindowType::MostSmall,
                   .layout = "sjdt_tan_chu_kuang2.json"}),
       point_(point) {
     setName("ClearingInfoLayer");
     const int kingdom = sharedMgr<PlayerMgr>().GetKingdom();
     label("lab_kingdom").setText(i18n("worldmap_kingdom", {{"kingdom", kingdom}}));
-    label("lab_position").setText(i18n("worldmap_position", {{"K", kingdom}, {"X", point.x}, {"Y", point.y}}));
+    label("lab_position")
+        .setText(i18n("worldmap_position", {{"K", kingdom}, {"X", point.x}, {"Y", point.y}}));
     addFavouriteButton(*this, WorldPoint{kingdom, point.x, point.y}, i18n("worldmap_idle_block"));
     onClick(button("btn_occupied"), [this] {
         MarchController::March({.point = point_});

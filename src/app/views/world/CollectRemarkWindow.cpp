@@ -12,7 +12,8 @@ CollectRemarkWindow::CollectRemarkWindow(WorldPoint pos, std::string remark)
       pos_(pos),
       remark_(std::move(remark)) {
     setName("CollectRemarkWindow");
-    label("lab_position").setText(i18n("market_jumpto_coordinate", {{"K", pos.kingdom}, {"X", pos.x}, {"Y", pos.y}}));
+    label("lab_position")
+        .setText(i18n("market_jumpto_coordinate", {{"K", pos.kingdom}, {"X", pos.x}, {"Y", pos.y}}));
     UIInput& field = this->field("field_remark");
     field.onChanged([this](const std::string& text) { take(text); });
     field.onReturn([this](const std::string& text) { take(text); });

@@ -12,7 +12,8 @@ namespace lantern {
 DetectCostWindow::DetectCostWindow(WorldPoint point)
     : WindowBase({.title = i18n("detect_title"), .wType = WindowType::Medium, .layout = "zhen_cha.json"}) {
     setName("DetectCostWindow");
-    label("lab_position").setText(i18n("worldmap_position", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
+    label("lab_position")
+        .setText(i18n("worldmap_position", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
     label("lab_price").setText(numberText(static_cast<double>(BattleLogic::GetInvestigateSilver(point))));
     onClick(button("btn_cancel"), [this] { closeWindow(); });
     onClick(button("btn_ok"), [this, point] {

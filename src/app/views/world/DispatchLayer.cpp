@@ -32,14 +32,16 @@ bool sameTile(WorldPoint a, WorldPoint b) {
 }  // namespace
 
 DispatchLayer::DispatchLayer(MarchRecord march)
-    : WindowBase({.wType = WindowType::MostSmall, .layout = "xing_jun_jie_mian.json"}), march_(std::move(march)) {
+    : WindowBase({.wType = WindowType::MostSmall, .layout = "xing_jun_jie_mian.json"}),
+      march_(std::move(march)) {
     setName("DispatchLayer");
     takeLive(sharedMgr<WorldMapMgr>().findPointData(march_.out) != nullptr);
     if (const auto* owner = sharedMgr<OtherMgr>().GetPlayerData(march_.armyInfo.playerID))
         setWindowTitle(owner->playername());
     const bool back = march_.cate == BattleQueue_BackCity || march_.cate == BattleQueue_AllianceBattle;
     label("lab_heading").setText(i18n(back ? "worldmap_back" : "worldmap_dispatching"));
-    label("lab_location").setText(fmt::format("K: {} X: {} Y: {}", march_.target.kingdom, march_.target.x, march_.target.y));
+    label("lab_location")
+        .setText(fmt::format("K: {} X: {} Y: {}", march_.target.kingdom, march_.target.x, march_.target.y));
 
     const bool own = isOwn(march_.armyInfo.playerID);
     button("btn_recall").setVisible(own && !back);

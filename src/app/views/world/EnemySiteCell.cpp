@@ -41,12 +41,13 @@ void EnemySiteCell::showCity() {
     const std::string name = city ? city->cityName : owner ? owner->playername() : std::to_string(playerID_);
     label("lab_name").setText(i18n("collect_name", {{"name", name}}));
     const bool known = city && city->point.x() >= 0 && city->point.y() >= 0;
-    label("lab_position").setText(
-        known ? i18n("market_jumpto_coordinate",
-                     {{"K", city->point.kingdom()}, {"X", city->point.x()}, {"Y", city->point.y()}})
-              : "");
+    label("lab_position")
+        .setText(known ? i18n("market_jumpto_coordinate",
+                              {{"K", city->point.kingdom()}, {"X", city->point.x()}, {"Y", city->point.y()}})
+                       : "");
     button("btn_goto").setButtonEnabled(known);
-    onClick(button("btn_goto"), [point = known ? worldPoint(city->point) : WorldPoint{}] { jumpToSite(point); });
+    onClick(button("btn_goto"),
+            [point = known ? worldPoint(city->point) : WorldPoint{}] { jumpToSite(point); });
 }
 
 }  // namespace lantern

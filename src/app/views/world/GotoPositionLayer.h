@@ -10,7 +10,8 @@ class UIInput;
 class WorldView;
 
 /// Moves the world map to typed coordinates. Only digits are taken, three at most; a number off the map or a
-/// missing one says so and closes the window. A coordinate that was entered stays, even if its box is cleared.
+/// missing one says so and closes the window. A coordinate that was entered stays, even if its box is
+/// cleared.
 class GotoPositionLayer : public WindowBase {
 public:
     explicit GotoPositionLayer(WorldView& map);

@@ -101,8 +101,8 @@ void MapArmyAnimationLayer::setUp() {
 
 void MapArmyAnimationLayer::onCleanup() {
     if (!attacking_) return;
-    gViewEvent().dispatch(event_change_monster_status{march_.target, march_.out,
-                                                      event_change_monster_status::Status::idle});
+    gViewEvent().dispatch(
+        event_change_monster_status{march_.target, march_.out, event_change_monster_status::Status::idle});
 }
 
 void MapArmyAnimationLayer::addSoldiers(const std::string& kind, Vec2 offset) {
@@ -126,8 +126,8 @@ void MapArmyAnimationLayer::playAttack() {
     for (Node* ground : grounds_)
         ground->setPosition(ground->position() + attackStep);
     attacking_ = true;
-    gViewEvent().dispatch(event_change_monster_status{march_.target, march_.out,
-                                                      event_change_monster_status::Status::attack});
+    gViewEvent().dispatch(
+        event_change_monster_status{march_.target, march_.out, event_change_monster_status::Status::attack});
 }
 
 void MapArmyAnimationLayer::showOwner() {

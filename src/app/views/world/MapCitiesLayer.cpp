@@ -4,16 +4,16 @@
 
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/constant/Build_Cate.h"
-#include "app/constant/StateDefine.h"
 #include "app/constant/Sound.h"
+#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
-#include "app/models/guide/GuideEvents.h"
-#include "app/models/guide/GuideMgr.h"
 #include "app/controllers/Stage.h"
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/ViewEvents.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/guide/GuideEvents.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/march/MarchEvents.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/world/WorldEvents.h"
@@ -22,21 +22,21 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
 #include "app/util/view/sounds.h"
-#include "app/views/world/CitiesLayer.h"
-#include "app/views/world/MapLayer.h"
-#include "app/views/world/MarchLine.h"
-#include "app/views/world/MapArmyAnimationLayer.h"
 #include "app/views/main/MainLayer.h"
 #include "app/views/world/CampsLayer.h"
+#include "app/views/world/CitiesLayer.h"
 #include "app/views/world/ClearingInfoLayer.h"
+#include "app/views/world/MapArmyAnimationLayer.h"
+#include "app/views/world/MapLayer.h"
+#include "app/views/world/MarchLine.h"
 #include "app/views/world/NewMonsterInfoLayer.h"
 #include "app/views/world/OtherCityInfoLayer.h"
 #include "app/views/world/OwnCityInfoLayer.h"
 #include "app/views/world/ResBlockInfoLayer.h"
 #include "app/views/world/WorldPositionView.h"
 #include "engine/Label.h"
-#include "protocol/proto/NotityDataPB.pb.h"
 #include "engine/Sprite.h"
+#include "protocol/proto/NotityDataPB.pb.h"
 
 namespace lantern {
 namespace {
@@ -84,7 +84,8 @@ void MapCitiesLayer::setUp() {
     listen(gViewEvent(), [this](const event_worldmap_data& data) { mapdataCallBack(data.pointList); });
     listen(gViewEvent(), [this](const event_march_stop& stop) { removeArmy(stop.queueID); });
     listen(gViewEvent(), [this](const event_callback_army& recall) { removeArmy(recall.queueID); });
-    listen(gViewEvent(), [this](const event_march_speedup& faster) { redrawArmy(faster.queueID, faster.armyData); });
+    listen(gViewEvent(),
+           [this](const event_march_speedup& faster) { redrawArmy(faster.queueID, faster.armyData); });
     listen(gViewEvent(), [this](const event_investigate_success& scouted) {
         if (const auto drawn = drawn_.find(WorldMapMgr::GetPosKey(scouted.point));
             drawn != drawn_.end() && drawn->second.object)
@@ -146,7 +147,8 @@ void MapCitiesLayer::queueHeldBlocks(const std::vector<TilePos>& tiles) {
     }
 }
 
-void MapCitiesLayer::updateArmyData(const std::vector<MarchRecord>& marches, std::optional<int> targetPlayer) {
+void MapCitiesLayer::updateArmyData(const std::vector<MarchRecord>& marches,
+                                    std::optional<int> targetPlayer) {
     for (const MarchRecord& march : marches) {
         const auto [entry, unseen] = marches_.try_emplace(march.queueID, Marching{march, targetPlayer});
         if (unseen) {
@@ -283,9 +285,10 @@ bool MapCitiesLayer::drawCity(WorldPoint key, const std::shared_ptr<const BlockD
     drawn->second.object = &object;
     drawn->second.label = &label;
 
-    if (const auto tutorial = worldMap().getCreateResourcePoint(); tutorial && tutorial->x == tile.x &&
-                                                                   tutorial->y == tile.y) {
-        openScreen(GuideTargetRoute{guideID::op_Gather, 6, weak<Node>(object), [this] { openResourceGuide(); }});
+    if (const auto tutorial = worldMap().getCreateResourcePoint();
+        tutorial && tutorial->x == tile.x && tutorial->y == tile.y) {
+        openScreen(
+            GuideTargetRoute{guideID::op_Gather, 6, weak<Node>(object), [this] { openResourceGuide(); }});
         sharedMgr<GuideMgr>().dispatch(GuideFinishEvent{guideID::op_Gather});
     }
     return true;
@@ -404,7 +407,8 @@ void MapCitiesLayer::blockClickCallBack() {
         case Block_ProtectBlock:
         case Block_Throne:
         case Block_ThroneBarracks:
-            return presenter().popupTip({.title = i18n("tip_default_title"), .content = i18n("tip_error_produce_block")});
+            return presenter().popupTip(
+                {.title = i18n("tip_default_title"), .content = i18n("tip_error_produce_block")});
         default: return;
     }
 }

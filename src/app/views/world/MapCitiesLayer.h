@@ -23,8 +23,8 @@ class Sprite;
 /// Objects are built a few at a time while the map rests, and pooled by layout; they go when their tile
 /// leaves the drawing window. Each march gets one line with its squad.
 ///
-/// A tap opens the window of the tapped tile, 0.6 s later, after its highlight; of taps in a row only the last
-/// opens one.
+/// A tap opens the window of the tapped tile, 0.6 s later, after its highlight; of taps in a row only the
+/// last opens one.
 class MapCitiesLayer : public Node {
 public:
     explicit MapCitiesLayer(MapLayer& view) : view_(view) {}

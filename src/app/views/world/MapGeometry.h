@@ -18,8 +18,8 @@ struct TilePos {
 /// Where tiles lie on the world map, and which of them the drawing window holds.
 ///
 /// Tiles are diamonds 200 wide and 100 high. Map points have their origin at the bottom left of the map's
-/// rectangle, with y up; tile (0, 0) is the diamond's top corner, and a step in x goes half a tile left and down,
-/// a step in y half a tile right and down.
+/// rectangle, with y up; tile (0, 0) is the diamond's top corner, and a step in x goes half a tile left and
+/// down, a step in y half a tile right and down.
 namespace mapGeometry {
 
 inline constexpr int tilesAcross = 351;

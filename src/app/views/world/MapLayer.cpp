@@ -12,11 +12,11 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/scene.h"
 #include "app/views/main/MainLayer.h"
 #include "app/views/world/MapCitiesLayer.h"
 #include "app/views/world/WorldIntroducedWindow.h"
-#include "app/util/rules/i18n.h"
-#include "app/util/view/scene.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -144,7 +144,8 @@ void MapLayer::jumpToHome() {
 void MapLayer::jumpToTilePos(TilePos tile) {
     const Size screen = screenSize();
     const Vec2 target = mapPosFromTilePos(tile);
-    placeContainer({-(target.x - screen.width / 4) + tileWidth, -(target.y - screen.height / 4) + 3 * tileHeight});
+    placeContainer(
+        {-(target.x - screen.width / 4) + tileWidth, -(target.y - screen.height / 4) + 3 * tileHeight});
     drawFullScreen();
     objects_->updateCenterPos(tile);
     reportReference_ = containerPosition();
@@ -157,7 +158,8 @@ void MapLayer::gotoArmyPos(int queueID) {
     const std::optional<Vec2> squad = objects_->getArmyOnMapPosition(queueID);
     if (!squad) return;
     const Size screen = screenSize();
-    placeContainer({-(squad->x - screen.width / 4) + tileWidth, -(squad->y - screen.height / 4) + 3 * tileHeight});
+    placeContainer(
+        {-(squad->x - screen.width / 4) + tileWidth, -(squad->y - screen.height / 4) + 3 * tileHeight});
     drawFullScreen();
     objects_->updateCenterPos(tilePosFromLocation(*squad));
     reportReference_ = containerPosition();
@@ -227,7 +229,9 @@ void MapLayer::drawCell(TilePos tile) {
     if (!hasGround && tile.isOnMap()) entered_.push_back(tile);
     if (!hasGround) {
         const int border = borderCode(tile);
-        const int index = border != 0 ? wallIndexBase + border : tile.isOnMap() ? map_.ground(tile.x, tile.y) : 1;
+        const int index = border != 0      ? wallIndexBase + border
+                          : tile.isOnMap() ? map_.ground(tile.x, tile.y)
+                                           : 1;
         drawPiece(groundTiles_, tile, index, 0);
     }
     if (tile.isOnMap() && !hasOverlay) drawPiece(overlayTiles_, tile, map_.decoration(tile.x, tile.y), 1);

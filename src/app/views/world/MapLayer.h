@@ -22,7 +22,8 @@ struct ScrollEvent;
 /// panned by a finger. Only the drawing window round the screen is drawn; the pieces of tiles that leave it
 /// wait in spare pools, one per picture, for the tiles that come into it.
 ///
-/// The screen's middle stays inside the map's diamond. A jump puts its tile up and to the right of the middle.
+/// The screen's middle stays inside the map's diamond. A jump puts its tile up and to the right of the
+/// middle.
 class MapLayer : public WorldView {
 public:
     explicit MapLayer(std::optional<WorldPoint> firstTile = {});
@@ -89,7 +90,8 @@ private:
     Vec2 cornerPoint_;
     std::optional<Vec2> lastFramePosition_;
 
-    /// The container's places at which the label was last set, the last drag step, and the last centre report.
+    /// The container's places at which the label was last set, the last drag step, and the last centre
+    /// report.
     Vec2 labelReference_;
     Vec2 dragReference_;
     Vec2 reportReference_;

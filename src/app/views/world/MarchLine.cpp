@@ -74,14 +74,16 @@ void MarchLine::addDots() {
     auto& clip = add<ClipNode>(Rect(corner, Size{extent.x + 2 * room.x, extent.y + 2 * room.y}));
 
     dots_ = &clip.add<SpriteBatch>("dispatch_arrow.png");
-    const double slope = ends_.target.x != ends_.out.x
-                             ? degrees(std::atan((ends_.target.y - ends_.out.y) / (ends_.target.x - ends_.out.x)))
-                             : (ends_.target.y > ends_.out.y ? 90 : -90);
+    const double slope =
+        ends_.target.x != ends_.out.x
+            ? degrees(std::atan((ends_.target.y - ends_.out.y) / (ends_.target.x - ends_.out.x)))
+            : (ends_.target.y > ends_.out.y ? 90 : -90);
     const double turn = ends_.target.x >= ends_.out.x ? -slope : 180 - slope;
     for (int k = 1; k <= count + extraDots; ++k)
         dots_->addCopy(first + step * k, turn);
 
-    const double speed = (ends_.target - ends_.out).length() / std::max<double>(1, march_.timeInfo->interval());
+    const double speed =
+        (ends_.target - ends_.out).length() / std::max<double>(1, march_.timeInfo->interval());
     const double crawl = std::clamp(crawlPace / speed, shortestCrawl, longestCrawl);
     dots_->runAction(forever(sequence(moveBy(crawl, lead), moveBy(0, -lead))));
 }

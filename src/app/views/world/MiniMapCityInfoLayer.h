@@ -6,8 +6,8 @@
 
 namespace lantern {
 
-/// A city of the alliance from the mini map: who holds it, and the way there. It fills once the owner's and the
-/// city's records have come.
+/// A city of the alliance from the mini map: who holds it, and the way there. It fills once the owner's and
+/// the city's records have come.
 class MiniMapCityInfoLayer : public WindowBase {
 public:
     MiniMapCityInfoLayer(int playerID, IdPair cityID, WorldPoint point);

@@ -71,7 +71,8 @@ void MiniMapScrollLayer::setUp() {
         if (!waiting_.contains(event.PlayerID)) return;
         for (const auto& member : sharedMgr<AllianceExtMgr>().GetAllMemberCityList())
             if (member.playerid() == event.PlayerID)
-                if (const auto* city = sharedMgr<OtherMgr>().GetCityData(member.playerid(), idPair(member.city())))
+                if (const auto* city =
+                        sharedMgr<OtherMgr>().GetCityData(member.playerid(), idPair(member.city())))
                     addMarker(member.playerid(), idPair(member.city()), worldPoint(city->point()));
     });
     sharedMgr<AllianceExtMgr>().AllianceSupportList();
@@ -118,8 +119,9 @@ void MiniMapScrollLayer::addMarker(int playerID, IdPair cityID, WorldPoint point
     if (point.x < 0 || point.y < 0) return;
     const std::string name = fmt::format("member_{}", playerID);
     if (picture_->find(name)) return;
-    auto& marker = picture_->addChild(make<UIPushButton>(UIPushButton::Images{own ? "icon_player.png" : "button_collect.png"}),
-                                      point.x + point.y);
+    auto& marker = picture_->addChild(
+        make<UIPushButton>(UIPushButton::Images{own ? "icon_player.png" : "button_collect.png"}),
+        point.x + point.y);
     marker.setName(name);
     marker.setAnchorPoint({0.5, 0});
     marker.setScale(markerScale);

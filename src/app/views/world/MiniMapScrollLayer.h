@@ -14,8 +14,8 @@ namespace lantern {
 class UIScrollView;
 class WorldHeaderLayer;
 
-/// The cities of the player's alliance on a small map of the world, placed a few at a time. A tap on one shows
-/// it, and from there the world map goes to it. It closes with the back key and with the world map.
+/// The cities of the player's alliance on a small map of the world, placed a few at a time. A tap on one
+/// shows it, and from there the world map goes to it. It closes with the back key and with the world map.
 class MiniMapScrollLayer : public LayoutView {
 public:
     explicit MiniMapScrollLayer(std::weak_ptr<WorldHeaderLayer> header);

@@ -28,7 +28,8 @@ std::string frameName(std::string_view monsterID, Status status, int number) {
 
 std::optional<std::pair<int, int>> framesOf(std::string_view monsterID, Status status) {
     int id = 0;
-    if (std::from_chars(monsterID.data(), monsterID.data() + monsterID.size(), id).ec != std::errc()) return {};
+    if (std::from_chars(monsterID.data(), monsterID.data() + monsterID.size(), id).ec != std::errc())
+        return {};
     const MonsterAnimationRow* row = lookup<WorldMapLT>().findAnimation(id);
     if (!row) return {};
     const auto [begin, number] = status == Status::attack ? std::pair{row->AttackBegin, row->AttackNumber}

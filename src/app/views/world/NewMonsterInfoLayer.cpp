@@ -93,7 +93,8 @@ void NewMonsterInfoLayer::warnOfStrength() {
     Amount soldiers = 0;
     for (const auto& [kind, count] : monster->Troop)
         soldiers += count;
-    const auto strength = static_cast<Amount>(std::floor(block_->GetProgress() * static_cast<double>(soldiers)));
+    const auto strength =
+        static_cast<Amount>(std::floor(block_->GetProgress() * static_cast<double>(soldiers)));
     if (sharedMgr<BarracksMgr>().GetIdleTroopTotalCount() < strength)
         presenter().setPopInfo({.type = InfoType::Monster_warning, .itemID = block_->GetBlockID()});
 }
@@ -104,7 +105,8 @@ void NewMonsterInfoLayer::showRoaming() {
     Label& countdown = label("lab_time");
     countdown.setVisible(true);
     const auto show = [this, &countdown] {
-        countdown.setText(i18n("after_over", {{"time", getTimeStringBySeconds(std::max(0.0, secondsLeft_))}}));
+        countdown.setText(
+            i18n("after_over", {{"time", getTimeStringBySeconds(std::max(0.0, secondsLeft_))}}));
     };
     show();
     widget("panel_health").setVisible(true);

@@ -31,7 +31,8 @@ constexpr int cityModelType = 30000;
 }  // namespace
 
 OtherCityInfoLayer::OtherCityInfoLayer(std::shared_ptr<const BlockData> block)
-    : WindowBase({.wType = WindowType::Medium, .layout = "sjdt_tan_chu_kuang3.json"}), block_(std::move(block)) {
+    : WindowBase({.wType = WindowType::Medium, .layout = "sjdt_tan_chu_kuang3.json"}),
+      block_(std::move(block)) {
     setName("OtherCityInfoLayer");
     const auto* city = block_->GetCityData();
     if (city) {

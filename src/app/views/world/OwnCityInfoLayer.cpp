@@ -1,10 +1,10 @@
 #include "app/views/world/OwnCityInfoLayer.h"
 
 #include "app/config/buildingdata/BuildLT.h"
+#include "app/constant/Build_Cate.h"
 #include "app/controllers/Stage.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/constant/Build_Cate.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/world/BlockData.h"
@@ -28,7 +28,7 @@ OwnCityInfoLayer::OwnCityInfoLayer(std::shared_ptr<const BlockData> block, World
     const auto* record = block ? block->GetCityData() : nullptr;
     if (!record && city) record = others.GetCityData(sharedMgr<PlayerMgr>().GetPlayerid(), city->id());
     if (record) setWindowTitle(record->cityname());
-    const int level = record          ? record->citylv()
+    const int level = record ? record->citylv()
                       : city ? city->GetBuildingLevel(Build_Cate::Build_Castle).lv
                              : 1;
     if (const auto model = lookup<BuildLT>().GetModelID(cityModelType, std::max(level, 1)))

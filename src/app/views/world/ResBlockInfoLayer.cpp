@@ -16,8 +16,8 @@
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
-#include "app/views/world/CollectSureWindow.h"
 #include "app/views/WindowView/WindowWithALabel.h"
+#include "app/views/world/CollectSureWindow.h"
 #include "app/views/world/DetectCostWindow.h"
 #include "app/views/world/mapRelation.h"
 #include "base/Numbers.h"
@@ -33,7 +33,8 @@ constexpr double hour = 3600;
 }  // namespace
 
 ResBlockInfoLayer::ResBlockInfoLayer(std::shared_ptr<const BlockData> block)
-    : WindowBase({.title = objectName(block->GetBlockID()), .wType = WindowType::Medium,
+    : WindowBase({.title = objectName(block->GetBlockID()),
+                  .wType = WindowType::Medium,
                   .layout = "sjdt_tan_chu_kuang4.json"}),
       block_(std::move(block)) {
     setName("ResBlockInfoLayer");
@@ -44,9 +45,8 @@ ResBlockInfoLayer::ResBlockInfoLayer(std::shared_ptr<const BlockData> block)
 
     addFavouriteButton(*this, block_->GetPoint(), objectName(block_->GetBlockID()));
     onClick(button("btn_main"), [this] { mainAction(); });
-    onClick(button("btn_info"), [] {
-        openWindow<WindowWithALabel>(i18n("block_info_title"), i18n("block_info_content"));
-    });
+    onClick(button("btn_info"),
+            [] { openWindow<WindowWithALabel>(i18n("block_info_title"), i18n("block_info_content")); });
     onClick(button("btn_data"), [this] {
         openScreen(PlayerInfoRoute{block_->playerID()});
         sharedMgr<HeroMgr>().ReqOtherHeroList(block_->playerID());
@@ -93,13 +93,15 @@ void ResBlockInfoLayer::showState() {
         if (record && !record->alliancetay().empty()) name = "(" + record->alliancetay() + ")" + name;
         occupant.setText(name);
     }
-    occupant.setColor(now == State::mine || now == State::allied ? Color(255, 255, 255) : Color(255, 184, 168));
+    occupant.setColor(now == State::mine || now == State::allied ? Color(255, 255, 255)
+                                                                 : Color(255, 184, 168));
 
     UIPushButton& main = button("btn_main");
     main.setVisible(now != State::allied);
-    label("btn_main_label").setText(i18n(now == State::mine ? "btn_title_back_to_city"
-                                   : now == State::other ? "btn_title_attack"
-                                                         : "btn_title_occupied"));
+    label("btn_main_label")
+        .setText(i18n(now == State::mine    ? "btn_title_back_to_city"
+                      : now == State::other ? "btn_title_attack"
+                                            : "btn_title_occupied"));
     image("btn_main_icon").setImage(now == State::mine ? "icon_back.png" : "icon_attack.png");
     button("btn_data").setVisible(now == State::allied || now == State::other);
     button("btn_detect").setVisible(now == State::allied || now == State::other);
@@ -130,7 +132,8 @@ void ResBlockInfoLayer::tickProgress() {
     const double gathered = std::floor(gathering->resource);
     const double total = static_cast<double>(std::max<Amount>(1, gathering->maxGather));
     progress("bar_gather").setPercent(std::min(100.0, gathered / total * 100));
-    label("lab_gather").setText(i18n("resource_carry_value", {{"value", gathered}, {"total", gathering->maxGather}}));
+    label("lab_gather")
+        .setText(i18n("resource_carry_value", {{"value", gathered}, {"total", gathering->maxGather}}));
     label("lab_gather_time").setText(convertTimeToTimeAfterString(std::max(0.0, secondsLeft_)));
 }
 

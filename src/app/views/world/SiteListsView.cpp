@@ -16,9 +16,10 @@ namespace lantern {
 void SiteListsView::setUp() {
     setName("SiteListsView");
     auto& tabs = addCentered(host_.widget("panel_tabs"), make<TabBarTwoBtnLayer>());
-    tabs.setTitle({.title1 = i18n("tower_collect"), .title2 = i18n("tower_enemy"), .listener = [this](int tag) {
-                       show(tag == TabBarTwoBtnLayer::leftTag ? Shown::sites : Shown::enemies);
-                   }});
+    tabs.setTitle(
+        {.title1 = i18n("tower_collect"), .title2 = i18n("tower_enemy"), .listener = [this](int tag) {
+             show(tag == TabBarTwoBtnLayer::leftTag ? Shown::sites : Shown::enemies);
+         }});
     using namespace ViewEventEnum;
     listen(gViewEvent(), [this](const event_refresh_collect_list&) {
         if (shown_ == Shown::sites) fill();

@@ -4,9 +4,9 @@
 
 namespace lantern {
 
-/// The player's favourite sites and enemies, in two tabs, in the host's widgets "panel_tabs", "list_sites" and
-/// "lab_empty". A tab asks the server for its list and shows what is held; it shows the list again when the
-/// answer or a removal comes, without asking once more. It goes with the host.
+/// The player's favourite sites and enemies, in two tabs, in the host's widgets "panel_tabs", "list_sites"
+/// and "lab_empty". A tab asks the server for its list and shows what is held; it shows the list again when
+/// the answer or a removal comes, without asking once more. It goes with the host.
 class SiteListsView : public Node {
 public:
     explicit SiteListsView(LayoutView& host) : host_(host) {}

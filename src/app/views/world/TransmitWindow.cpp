@@ -27,12 +27,14 @@ std::optional<Amount> price() {
 }  // namespace
 
 TransmitWindow::TransmitWindow(WorldPoint point)
-    : WindowBase({.title = objectName(SpecialItem::SENIOR_PORTIAL), .wType = WindowType::Medium,
+    : WindowBase({.title = objectName(SpecialItem::SENIOR_PORTIAL),
+                  .wType = WindowType::Medium,
                   .layout = "chuan_song.json"}),
       point_(point) {
     setName("TransmitWindow");
     if (const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem()) cityID_ = city->id();
-    label("lab_position").setText(i18n("worldmap_position", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
+    label("lab_position")
+        .setText(i18n("worldmap_position", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
     onClick(button("btn_move"), [this] { press(); });
     listen(sharedMgr<BagMgr>(), [this](const BagEvent&) { refresh(); });
     refresh();

@@ -3,13 +3,13 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/Stage.h"
 #include "app/controllers/alliance/AllianceScreens.h"
-#include "app/logic/ErrHandle.h"
-#include "app/logic/alliance/AllianceLogic.h"
-#include "app/util/rules/i18n.h"
 #include "app/controllers/general/initNavigationController.h"
 #include "app/controllers/world/WorldScreens.h"
+#include "app/logic/ErrHandle.h"
+#include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
@@ -39,7 +39,8 @@ void WorldHeaderLayer::setUp() {
     onClick(button("btn_my"), [this] { goHome(); });
     onClick(button("btn_search"), [] {
         if (MainLayer* main = mainLayer(); main && main->layerWorldMap())
-            addWidgetToCurWindow(make<GotoPositionLayer>(*main->layerWorldMap()), DrawOrder::windowOverWindow);
+            addWidgetToCurWindow(make<GotoPositionLayer>(*main->layerWorldMap()),
+                                 DrawOrder::windowOverWindow);
     });
     onClick(button("btn_army"), [] { openScreen(ArmyListRoute{}); });
     onClick(button("btn_collect"), [] { initNavigationController(CollectViewRoute{}); });
@@ -89,10 +90,11 @@ void WorldHeaderLayer::openMiniMap() {
                              miniMapOrder);
         return;
     }
-    ErrHandle::PopupTip({.title = i18n("tip_default_title"), .content = i18n("tip_no_alliance_join"), .callback = [] {
-        openScreen(AllianceCreateRoute{});
-        openScreen(NotJoinAllianceRoute{});
-    }});
+    ErrHandle::PopupTip(
+        {.title = i18n("tip_default_title"), .content = i18n("tip_no_alliance_join"), .callback = [] {
+             openScreen(AllianceCreateRoute{});
+             openScreen(NotJoinAllianceRoute{});
+         }});
 }
 
 }  // namespace lantern

@@ -4,8 +4,8 @@
 
 namespace lantern {
 
-/// The tools over the world map: the armies, favourites and the mini map in the band; full view, home and go-to
-/// below it. Full view hides the bars until it is tapped again. Gold flies to its "img_gold".
+/// The tools over the world map: the armies, favourites and the mini map in the band; full view, home and
+/// go-to below it. Full view hides the bars until it is tapped again. Gold flies to its "img_gold".
 class WorldHeaderLayer : public LayoutView {
 public:
     WorldHeaderLayer();

@@ -6,8 +6,8 @@
 namespace lantern {
 
 void showOwner(LayoutView& view, const tutorial::NotityPlayerPB* owner, WorldPoint place) {
-    view.label("lab_position").setText(
-        i18n("worldmap_position", {{"K", place.kingdom}, {"X", place.x}, {"Y", place.y}}));
+    view.label("lab_position")
+        .setText(i18n("worldmap_position", {{"K", place.kingdom}, {"X", place.x}, {"Y", place.y}}));
     for (const char* line : {"lab_owner", "lab_power", "lab_record", "lab_alliance", "lab_kingdom"})
         view.label(line).setVisible(owner != nullptr);
     if (!owner) return;
