@@ -143,6 +143,7 @@ TEST_F(ViewSwitchTest, AModuleJumpLeavesOnlyItsOwnScreenOrTheWorld) {
 /// Notes the tile that it is to name.
 struct NotingPositionBar : WorldPositionView {
     void showTile(WorldPoint named) override { tile = named; }
+    void setBusy(bool) override {}
     std::optional<WorldPoint> tile;
 };
 
