@@ -31,7 +31,8 @@ void showRefusal(const Reply& reply) {
 
 void onExpedition(const tutorial::ArmyPB& reply) {
     if (reply.err() != Err_None) return ErrHandle::Handle(reply.err());
-    gViewEvent().dispatch(ViewEventEnum::event_send_army_back{});
+    gViewEvent().dispatch(ViewEventEnum::event_send_army_back{
+        .cate = static_cast<BattleQueue_Cate>(reply.cate()), .target = worldPoint(reply.targetpos())});
 }
 
 void onRecall(const tutorial::BackCityArmyPB& reply) {

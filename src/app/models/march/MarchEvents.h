@@ -4,8 +4,11 @@
 
 namespace lantern::ViewEventEnum {
 
-/// The server has accepted an expedition.
-struct event_send_army_back {};
+/// The server has accepted an expedition, of this kind and to this place when its answer names them.
+struct event_send_army_back {
+    BattleQueue_Cate cate = BattleQueue_Cate::BattleQueue_Err;
+    WorldPoint target;
+};
 
 /// A march has been sped up, and this is its new record.
 struct event_march_speedup {
