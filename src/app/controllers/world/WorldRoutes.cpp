@@ -7,6 +7,7 @@
 #include "app/controllers/world/SupportController.h"
 #include "app/controllers/world/WorldScreens.h"
 #include "app/util/view/scene.h"
+#include "app/views/world/AllianceDeclareWindow.h"
 #include "app/views/world/DispatchLayer.h"
 #include "app/views/world/MapLayer.h"
 #include "app/views/world/WorldHeaderLayer.h"
@@ -21,8 +22,11 @@ void addWorldRoutes(ScreenRegistry& registry) {
     registry.add<ArmyListRoute, ArmyListController>();
     registry.add<CollectViewRoute, CollectViewController>();
     registry.add<BuildingRoute<Build_Cate::Build_Watchtower>, LookoutTowerController>();
-    registry.addAction<SupportRoute>([](const SupportRoute& route) {
-        SupportController::Show({.targetCity = route.targetCity});
+    registry.addAction<SupportRoute>(
+        [](const SupportRoute& route) { SupportController::Show({.targetCity = route.targetCity}); });
+    registry.addAction<AllianceDeclareRoute>([](const AllianceDeclareRoute& route) {
+        if (route.block)
+            addWidgetToCurWindow(make<AllianceDeclareWindow>(route.block), DrawOrder::windowOverWindow);
     });
     registry.addAction<DispatchRoute>([](const DispatchRoute& route) {
         addWidgetToCurWindow(make<DispatchLayer>(route.march), DrawOrder::window);
