@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/models/alliance/DeclareBattleRecord.h"
+
 namespace lantern {
 
 /// The player's own alliance.
@@ -10,6 +12,11 @@ struct AllianceCreateRoute {};
 struct NotJoinAllianceRoute {};
 /// What the alliance sells to its members.
 struct AllianceShopListRoute {};
+/// One rally of the alliance, or a battle declared on it (`type` 2), with its members' troops.
+struct AllianceBattleInfoRoute {
+    int type = 1;
+    DeclareBattleRecord data{};
+};
 /// The main screen's button that helps every member who has asked.
 struct AllianceHelpButtonRoute {};
 

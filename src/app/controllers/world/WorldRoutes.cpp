@@ -4,6 +4,7 @@
 #include "app/controllers/world/ArmyListController.h"
 #include "app/controllers/world/CollectViewController.h"
 #include "app/controllers/world/LookoutTowerController.h"
+#include "app/controllers/world/PalaceOfWarController.h"
 #include "app/controllers/world/SupportController.h"
 #include "app/controllers/world/WorldScreens.h"
 #include "app/util/view/scene.h"
@@ -22,6 +23,7 @@ void addWorldRoutes(ScreenRegistry& registry) {
     registry.add<ArmyListRoute, ArmyListController>();
     registry.add<CollectViewRoute, CollectViewController>();
     registry.add<BuildingRoute<Build_Cate::Build_Watchtower>, LookoutTowerController>();
+    registry.add<BuildingRoute<Build_Cate::Build_WarHalls>, PalaceOfWarController>();
     registry.addAction<SupportRoute>(
         [](const SupportRoute& route) { SupportController::Show({.targetCity = route.targetCity}); });
     registry.addAction<AllianceDeclareRoute>([](const AllianceDeclareRoute& route) {

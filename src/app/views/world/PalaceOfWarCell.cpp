@@ -1,0 +1,89 @@
+#include "app/views/world/PalaceOfWarCell.h"
+
+#include <fmt/core.h>
+
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/world/SupportController.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerEvents.h"
+#include "app/util/rules/descriptions.h"
+#include "app/util/rules/formats.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/input.h"
+#include "app/views/LoadingBar/TimeLoadingBarBase.h"
+#include "app/views/world/mapRelation.h"
+
+namespace lantern {
+namespace {
+
+constexpr int rallies = 1;
+constexpr Size barSize{300, 33};
+
+std::string playerLabel(int playerID) {
+    const auto* record = sharedMgr<OtherMgr>().GetPlayerData(playerID);
+    if (!record) return std::to_string(playerID);
+    return i18n("alliance_player_tag", {{"tag", record->alliancetay()}, {"name", record->playername()}});
+}
+
+}  // namespace
+
+PalaceOfWarCell::PalaceOfWarCell(int type, DeclareBattleRecord data)
+    : LayoutView("zhan_zhen_dian_tan_huadong.json"), type_(type), data_(std::move(data)) {
+    setName(fmt::format("rally_{}", data_.declareID));
+    button("btn_detail").setVisible(type_ == rallies);
+    button("btn_reinforce").setVisible(type_ != rallies);
+    onClick(button("btn_detail"), [this] { openScreen(AllianceBattleInfoRoute{type_, data_}); });
+    onClick(button("btn_reinforce"), [this] {
+        const auto* city =
+            sharedMgr<OtherMgr>().GetCityData(data_.defData.playerid(), idPair(data_.defData.city()));
+        if (city) SupportController::Show({.targetCity = *city});
+    });
+    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
+        if (event.PlayerID == data_.atkData.playerid() || event.PlayerID == data_.defData.playerid())
+            fillLabels();
+    });
+    if (const IdPair city = idPair(data_.defData.city()); city.ObjectID > 0)
+        keep(sharedMgr<OtherMgr>().addObjectIDEventListener(city.ObjectID, city.PrivateID,
+                                                            [this](const OtherCityEvent&) { fillLabels(); }));
+    fillLabels();
+    showCountdown();
+}
+
+void PalaceOfWarCell::fillLabels() {
+    label("lab_atk").setText(playerLabel(data_.atkData.playerid()));
+    const bool monster = static_cast<MapBlockCate>(data_.defData.blockcate()) == MapBlockCate::Block_Monster;
+    label("lab_def").setText(monster ? objectName(data_.defData.blockid())
+                                     : playerLabel(data_.defData.playerid()));
+    const auto* city =
+        sharedMgr<OtherMgr>().GetCityData(data_.defData.playerid(), idPair(data_.defData.city()));
+    label("lab_def_city").setText(city ? city->cityname() : "");
+    if (type_ == rallies) {
+        label("lab_troops")
+            .setText(fmt::format("{}/{}", convertSousandToK(static_cast<double>(data_.curTroopCount)),
+                                 convertSousandToK(static_cast<double>(data_.maxCapacity))));
+    } else if (city) {
+        const Amount inside = city->embassymarchsize() - city->embassycapacity();
+        label("lab_troops")
+            .setText(fmt::format("{}/{}", convertSousandToK(static_cast<double>(inside)),
+                                 convertSousandToK(static_cast<double>(city->embassymarchsize()))));
+    }
+    const bool room = city && city->embassycapacity() > 0;
+    button("btn_reinforce").setButtonEnabled(room && !isOwn(data_.defData.playerid()));
+}
+
+void PalaceOfWarCell::showCountdown() {
+    if (data_.inBattle || !data_.timeInfo || data_.timeInfo->remaining() <= 0) {
+        label("lab_state").setVisible(true);
+        return;
+    }
+    auto& bar = widget("panel_time")
+                    .add<TimeLoadingBarBase>(
+                        TimeLoadingBarBase::Options{.timeInfo = data_.timeInfo, .size = barSize});
+    bar.setName("bar_rally");
+    bar.setPosition({(widget("panel_time").size().width - barSize.width) / 2, 0});
+}
+
+}  // namespace lantern
