@@ -1,6 +1,7 @@
 #include "app/command/world/WorldMapCmd.h"
 #include "app/config/world/WorldMapLT.h"
 #include "app/constant/ErrDefine.h"
+#include "app/models/PopInfo.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/world/CollectSiteMgr.h"
@@ -114,6 +115,11 @@ TEST_F(SandboxWorldTest, FavouritesAreKeptAndARefusalLeavesThemAlone) {
     ASSERT_THAT(screen.tips, SizeIs(3));
     EXPECT_EQ(screen.tips[0].title, "Favourites");
     EXPECT_THAT(removals, IsEmpty());
+    // Only the saves that the server took are announced, each under its own remark.
+    ASSERT_THAT(screen.notices, SizeIs(2));
+    EXPECT_EQ(screen.notices[0].type, InfoType::Favorites);
+    EXPECT_EQ(screen.notices[0].name, "Ore");
+    EXPECT_EQ(screen.notices[1].name, "");
 
     sites().removeCollectSite({1, 7, 8});
     settle();

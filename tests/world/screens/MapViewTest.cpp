@@ -77,6 +77,15 @@ TEST_F(MapViewTest, DrawsWhatTheTilesHoldAFewAtATimeAndAgainWhenATileChangesKind
     EXPECT_EQ(countNamed("block_30307"), 0);
 }
 
+TEST_F(MapViewTest, ATileThatArrivedOutOfViewIsDrawnWhenTheViewComesToIt) {
+    pushTiles(tile(160, Block_Resources, "blockID: 30312"));
+    play(0.5);
+    EXPECT_EQ(countNamed("block_30312"), 0);
+    view->jumpTo(at(160));
+    play(0.5);
+    EXPECT_EQ(countNamed("block_30312"), 1);
+}
+
 TEST_F(MapViewTest, AMarchWalksItsLineUntilItEndsOrStops) {
     pushTiles(
         tile(104, Block_Resources, "blockID: 30306 atkList { " + march(7, Home, at(104), 20, 40) + " }"));
