@@ -103,6 +103,18 @@ TEST_F(MapViewTest, AMarchWalksItsLineUntilItEndsOrStops) {
     EXPECT_EQ(view->objects().getArmyOnMapPosition(7), std::nullopt);
 }
 
+TEST_F(MapViewTest, MarchesWithoutLengthOrTimeAndTilesOffTheMapBreakNothing) {
+    pushTiles(tile(99, Block_Resources,
+                   "blockID: 30306 atkList { " + march(1, at(99), at(99), 8, 60) + " } atkList { " +
+                       march(2, Home, at(99), 10, 0) + " } atkList { " + march(3, Home, at(99), -50, -60) +
+                       " }") +
+              tile(-1, Block_Monster, "blockID: 30500") + tile(400, Block_City, "blockID: 999999") +
+              tile(98, static_cast<MapBlockCate>(77), "blockID: 31000"));
+    play(12);
+    EXPECT_EQ(countNamed("my_squad"), 0);
+    EXPECT_EQ(countNamed("block_30306"), 1);
+}
+
 TEST_F(MapViewTest, AnotherPlayersMarchThatIsSpedUpGoesOnAtItsNewPace) {
     const std::string out = tile(
         97, Block_City,

@@ -67,6 +67,20 @@ WorldMapMgr& worldMap() {
     return sharedMgr<WorldMapMgr>();
 }
 
+/// A protected block, and a kind that this build does not know, have no object.
+bool isDrawn(MapBlockCate cate) {
+    switch (cate) {
+        case Block_Resources:
+        case Block_Monster:
+        case Block_City:
+        case Block_NPCCity:
+        case Block_BeStationed:
+        case Block_Throne:
+        case Block_ThroneBarracks: return true;
+        default: return false;
+    }
+}
+
 TilePos tileOf(WorldPoint point) {
     return {point.x, point.y};
 }
@@ -258,14 +272,18 @@ std::optional<MapCitiesLayer::ObjectLayout> MapCitiesLayer::getJsonName(const Bl
         case Block_BeStationed: return ObjectLayout{"30100.json"};
         case Block_Throne: return ObjectLayout{"30150.json"};
         case Block_ThroneBarracks: return ObjectLayout{fmt::format("{}.json", throneBarracksLayout)};
-        default: return ObjectLayout{lookup<DescriptionLT>().GetJson(block.GetBlockID()), block.GetBlockID()};
+        case Block_Resources:
+        case Block_Monster:
+        case Block_NPCCity:
+            return ObjectLayout{lookup<DescriptionLT>().GetJson(block.GetBlockID()), block.GetBlockID()};
+        default: return std::nullopt;
     }
 }
 
 bool MapCitiesLayer::drawCity(WorldPoint key, const std::shared_ptr<const BlockData>& block) {
     const auto drawn = drawn_.find(key);
     if (drawn == drawn_.end() || drawn->second.object) return true;
-    if (block->GetBlockCate() == Block_ProtectBlock) return true;
+    if (!isDrawn(block->GetBlockCate())) return true;
     const auto layout = getJsonName(*block);
     if (!layout) return false;
 

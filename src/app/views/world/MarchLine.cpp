@@ -89,7 +89,7 @@ void MarchLine::addDots() {
 }
 
 void MarchLine::walk() {
-    const double interval = static_cast<double>(march_.timeInfo->interval());
+    const double interval = std::max(0.0, static_cast<double>(march_.timeInfo->interval()));
     const double remaining = std::clamp(static_cast<double>(march_.timeInfo->remaining()), 0.0, interval);
     const double share = interval > 0 ? remaining / interval : 0;
     squad_->setPosition(ends_.target - (ends_.target - ends_.out) * share);
