@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/views/world/MapGeometry.h"
+#include "app/views/world/MiniMapScrollLayer.h"
 
 namespace lantern {
 namespace {
@@ -51,6 +52,14 @@ TEST(MapGeometry, KeepsTheMiddleOfTheScreenInsideTheDiamond) {
     EXPECT_EQ(keptInside({totalWidth / 2, 5000}), Vec2(totalWidth / 2, 5000));
     EXPECT_EQ(keptInside({totalWidth / 2, 100}).y, 300);
     EXPECT_EQ(keptInside({totalWidth / 2, totalHeight}).y, totalHeight - 200);
+}
+
+TEST(MapGeometry, PutsTheDiamondOfTheMiniMapAcrossItsPicture) {
+    const auto near = [](Vec2 a, Vec2 b) { return (a - b).length() < 0.01; };
+    EXPECT_TRUE(near(MiniMapScrollLayer::pointOfTile({1, 0, 0}), {512, 512}));
+    EXPECT_TRUE(near(MiniMapScrollLayer::pointOfTile({1, 350, 350}), {512, 1.46}));
+    EXPECT_TRUE(near(MiniMapScrollLayer::pointOfTile({1, 350, 0}), {1.46, 256.73}));
+    EXPECT_TRUE(near(MiniMapScrollLayer::pointOfTile({1, 0, 350}), {1022.54, 256.73}));
 }
 
 }  // namespace
