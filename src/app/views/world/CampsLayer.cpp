@@ -1,10 +1,8 @@
 #include "app/views/world/CampsLayer.h"
 
 #include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/player/PlayerScreens.h"
 #include "app/controllers/world/MarchController.h"
 #include "app/models/ModuleMgr.h"
-#include "app/models/hero/HeroMgr.h"
 #include "app/models/march/ArmyMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/world/BlockData.h"
@@ -34,8 +32,7 @@ CampsLayer::CampsLayer(std::shared_ptr<const BlockData> block)
         closeWindow();
     });
     onClick(button("btn_data"), [this, owner] {
-        openScreen(PlayerInfoRoute{owner});
-        sharedMgr<HeroMgr>().ReqOtherHeroList(owner);
+        showPlayer(owner);
         closeWindow();
     });
     onClick(button("btn_detect"), [this] { openWindow<DetectCostWindow>(block_->GetPoint()); });

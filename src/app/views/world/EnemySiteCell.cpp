@@ -1,12 +1,11 @@
 #include "app/views/world/EnemySiteCell.h"
+#include "app/views/world/mapRelation.h"
 
 #include <fmt/core.h>
 
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/WaitingView.h"
-#include "app/controllers/player/PlayerScreens.h"
 #include "app/models/ModuleMgr.h"
-#include "app/models/hero/HeroMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerEvents.h"
 #include "app/models/world/CollectSiteMgr.h"
@@ -18,10 +17,7 @@ namespace lantern {
 
 EnemySiteCell::EnemySiteCell(int playerID) : LayoutView("enemy_site_cell.json"), playerID_(playerID) {
     setName(fmt::format("enemy_{}", playerID));
-    const auto details = [playerID] {
-        openScreen(PlayerInfoRoute{playerID});
-        sharedMgr<HeroMgr>().ReqOtherHeroList(playerID);
-    };
+    const auto details = [playerID] { showPlayer(playerID); };
     onClick(button("btn_info"), details);
     onClick(button("btn_details"), details);
     onClick(button("btn_remove"), [this] {

@@ -1,8 +1,8 @@
 #include "app/views/world/MapCitiesLayer.h"
+#include "app/views/world/mapRelation.h"
 
 #include <fmt/core.h>
 
-#include "app/config/buildingdata/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/Sound.h"
 #include "app/constant/StateDefine.h"
@@ -59,7 +59,6 @@ constexpr double labelFontSize = 26;
 constexpr double labelScale = 0.8;
 constexpr double labelDrop = 40;
 constexpr double highlightFade = 0.3;
-constexpr int cityModelType = 30000;
 constexpr int throneBarracksLayout = 30154;
 constexpr int roamingMonsterLayout = 30900;
 
@@ -265,7 +264,7 @@ std::optional<MapCitiesLayer::ObjectLayout> MapCitiesLayer::getJsonName(const Bl
         case Block_City: {
             const auto* city = block.GetCityData();
             if (!city) return std::nullopt;
-            const auto model = lookup<BuildLT>().GetModelID(cityModelType, city->citylv());
+            const auto model = cityModel(city->citylv());
             if (!model) return std::nullopt;
             return ObjectLayout{*model + ".json"};
         }

@@ -1,8 +1,8 @@
 #include "app/views/world/MiniMapCityInfoLayer.h"
+#include "app/views/world/mapRelation.h"
 
 #include <fmt/core.h>
 
-#include "app/config/buildingdata/BuildLT.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/player/OtherMgr.h"
@@ -14,11 +14,7 @@
 #include "app/views/world/siteJump.h"
 
 namespace lantern {
-namespace {
-
-constexpr int cityModelType = 30000;
-
-}  // namespace
+namespace {}  // namespace
 
 MiniMapCityInfoLayer::MiniMapCityInfoLayer(int playerID, IdPair cityID, WorldPoint point)
     : WindowBase({.wType = WindowType::Medium, .layout = "cityinfo.json"}),
@@ -41,8 +37,7 @@ void MiniMapCityInfoLayer::fill() {
     filled_ = true;
     setWindowTitle(city->cityname());
     showOwner(*this, owner, point_);
-    if (const auto model = lookup<BuildLT>().GetModelID(cityModelType, std::max(city->citylv(), 1)))
-        image("img_city").setImage(*model + ".png");
+    if (const auto model = cityModel(city->citylv())) image("img_city").setImage(*model + ".png");
     image("img_level").setImage(fmt::format("b_lv{}.png", std::clamp(city->citylv(), 1, 30)));
     addFavouriteButton(*this, point_, city->cityname());
 }

@@ -2,11 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "app/config/buildingdata/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/buildingJumps.h"
-#include "app/controllers/player/PlayerScreens.h"
 #include "app/controllers/resource/ResourceScreens.h"
 #include "app/controllers/world/MarchController.h"
 #include "app/controllers/world/WorldScreens.h"
@@ -14,7 +12,6 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/city/CityMgr.h"
-#include "app/models/hero/HeroMgr.h"
 #include "app/models/world/BlockData.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/world/CollectSureWindow.h"
@@ -24,11 +21,7 @@
 #include "protocol/proto/NotityDataPB.pb.h"
 
 namespace lantern {
-namespace {
-
-constexpr int cityModelType = 30000;
-
-}  // namespace
+namespace {}  // namespace
 
 OtherCityInfoLayer::OtherCityInfoLayer(std::shared_ptr<const BlockData> block)
     : WindowBase({.wType = WindowType::Medium, .layout = "sjdt_tan_chu_kuang3.json"}),
@@ -37,8 +30,7 @@ OtherCityInfoLayer::OtherCityInfoLayer(std::shared_ptr<const BlockData> block)
     const auto* city = block_->GetCityData();
     if (city) {
         setWindowTitle(city->cityname());
-        if (const auto model = lookup<BuildLT>().GetModelID(cityModelType, std::max(city->citylv(), 1)))
-            image("img_city").setImage(*model + ".png");
+        if (const auto model = cityModel(city->citylv())) image("img_city").setImage(*model + ".png");
         image("img_level").setImage(fmt::format("b_lv{}.png", std::clamp(city->citylv(), 1, 30)));
     }
     showOwner(*this, block_->GetBlongPlayer(), city ? worldPoint(city->point()) : block_->GetPoint());
@@ -51,8 +43,7 @@ OtherCityInfoLayer::OtherCityInfoLayer(std::shared_ptr<const BlockData> block)
 }
 
 void OtherCityInfoLayer::showPlayer() {
-    openScreen(PlayerInfoRoute{block_->playerID()});
-    sharedMgr<HeroMgr>().ReqOtherHeroList(block_->playerID());
+    lantern::showPlayer(block_->playerID());
     closeWindow();
 }
 

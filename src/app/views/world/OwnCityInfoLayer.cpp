@@ -1,6 +1,6 @@
 #include "app/views/world/OwnCityInfoLayer.h"
+#include "app/views/world/mapRelation.h"
 
-#include "app/config/buildingdata/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/Stage.h"
 #include "app/models/ModuleMgr.h"
@@ -14,11 +14,7 @@
 #include "app/views/world/ownerSection.h"
 
 namespace lantern {
-namespace {
-
-constexpr int cityModelType = 30000;
-
-}  // namespace
+namespace {}  // namespace
 
 OwnCityInfoLayer::OwnCityInfoLayer(std::shared_ptr<const BlockData> block, WorldPoint point)
     : WindowBase({.layout = "sjdt_tan_chu_kuang.json"}) {
@@ -31,8 +27,7 @@ OwnCityInfoLayer::OwnCityInfoLayer(std::shared_ptr<const BlockData> block, World
     const int level = record ? record->citylv()
                       : city ? city->GetBuildingLevel(Build_Cate::Build_Castle).lv
                              : 1;
-    if (const auto model = lookup<BuildLT>().GetModelID(cityModelType, std::max(level, 1)))
-        image("img_city").setImage(*model + ".png");
+    if (const auto model = cityModel(level)) image("img_city").setImage(*model + ".png");
     const auto* owner = block && block->GetBlongPlayer() ? block->GetBlongPlayer() : others.GetPlayerData();
     showOwner(*this, owner, point);
     onClick(button("btn_enter"), [this] {

@@ -5,10 +5,8 @@
 
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/guide/GuideScreens.h"
-#include "app/controllers/player/PlayerScreens.h"
 #include "app/controllers/world/MarchController.h"
 #include "app/models/ModuleMgr.h"
-#include "app/models/hero/HeroMgr.h"
 #include "app/models/march/ArmyMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/world/BlockData.h"
@@ -48,8 +46,7 @@ ResBlockInfoLayer::ResBlockInfoLayer(std::shared_ptr<const BlockData> block)
     onClick(button("btn_info"),
             [] { openWindow<WindowWithALabel>(i18n("block_info_title"), i18n("block_info_content")); });
     onClick(button("btn_data"), [this] {
-        openScreen(PlayerInfoRoute{block_->playerID()});
-        sharedMgr<HeroMgr>().ReqOtherHeroList(block_->playerID());
+        showPlayer(block_->playerID());
         closeWindow();
     });
     onClick(button("btn_detect"), [this] {

@@ -1,7 +1,13 @@
 #include "app/views/world/mapRelation.h"
 
+#include <algorithm>
+
+#include "app/config/buildingdata/BuildLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/player/PlayerScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/hero/HeroMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/descriptions.h"
@@ -23,6 +29,16 @@ Relation relationTo(int playerID) {
 
 std::string iconOf(int objectID) {
     return objectIcon(objectID, {.exttype = IconOptions::Ending::noext});
+}
+
+std::optional<std::string> cityModel(int level) {
+    constexpr int worldCity = 30000;
+    return lookup<BuildLT>().GetModelID(worldCity, std::max(level, 1));
+}
+
+void showPlayer(int playerID) {
+    openScreen(PlayerInfoRoute{playerID});
+    sharedMgr<HeroMgr>().ReqOtherHeroList(playerID);
 }
 
 }  // namespace lantern
