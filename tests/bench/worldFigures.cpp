@@ -68,8 +68,7 @@ void measureWorldMap(Session& session) {
         showFrame(session);
     });
     session.wait(settleSeconds);
-    print({"On the world map with 30 marches in view, a frame while panning, before rasterising",
-           panning.beforeRasterising, "ms", 2});
+    print({"Panning the world map with 30 marches, before rasterising", panning.beforeRasterising, "ms", 2});
     print({"  the same with the software renderer", panning.whole, "ms", 25});
     print({"A jump across the world map, drawn", jump, "ms", 100});
     print({"Peak memory with the world map open", double(driver::peakMegabytes()), "MB", 250});
