@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "app/controllers/Stage.h"
+#include "app/controllers/world/MarchController.h"
 #include "app/models/ViewEvents.h"
+#include "app/models/buff/BuffMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/scene.h"
 #include "app/views/world/MapArmyAnimationLayer.h"
 #include "app/views/world/MapCitiesLayer.h"
 #include "app/views/world/MapLayer.h"
 #include "app/views/world/WorldMapViewEvents.h"
 #include "engine/Sprite.h"
+#include "protocol/globalcmd/Buff.h"
+#include "protocol/globalcmd/Notity.h"
 #include "tests/guide/guideNotice.h"
 #include "tests/support/screens/ScreenTest.h"
 #include "tests/world/ScriptedWorld.h"
@@ -53,6 +58,16 @@ protected:
         };
         visit(*view);
         return count;
+    }
+
+    static WorldMapMgr& map() { return sharedMgr<WorldMapMgr>(); }
+
+    /// Closes whatever lies over the map.
+    void closeWindows() {
+        const auto children = currentScene().children();
+        for (const NodePtr& child : children)
+            if (child.get() != view && child->zOrder() >= DrawOrder::window) child->removeSelf();
+        play(0.1);
     }
 
     MapLayer* view = nullptr;
@@ -168,6 +183,29 @@ TEST_F(MapViewTest, TheFirstVisitAfterTheGatheringGuideExplainsTheWorld) {
     currentScene().add<MapLayer>();
     play(0.5);
     EXPECT_FALSE(shows("WorldIntroducedWindow"));
+}
+
+TEST_F(MapViewTest, OnlyARefusalForThePlayersOwnProtectionOffersToGiveItUp) {
+    sharedMgr<BuffMgr>();
+    receiveText(STC_REQUEST_BUFF_PROPERTY_LIST_BACK,
+                "buffList { timeInfo { timeID: 1 remaining: 3600 interval: 3600 } "
+                "addProperty { addPropertyID: 470 value: 1 } addProperty { addPropertyID: 455 value: 1 } }");
+    receiveText(
+        STC_NOTITY_CITYDATA,
+        "listData { playerID: 22 cityID { ObjectID: 30000 PrivateID: 1 } point { kingdom: 3 x: 97 y: 100 } "
+        "warFree: 1 }");
+    pushTiles(tile(97, Block_City, "blockID: 30000 playerID: 22 cityID { ObjectID: 30000 PrivateID: 1 }"));
+    play(0.5);
+    MarchController::March({.point = at(120)});
+    play(0.5);
+    EXPECT_TRUE(shows("@tip_my_deleteprotection"));
+    closeWindows();
+
+    // A shielded city: the plain refusal, with nothing to give up.
+    MarchController::March({.point = at(97), .blockData = map().findPointData(at(97))});
+    play(0.5);
+    EXPECT_TRUE(shows("@tip_other_protection"));
+    EXPECT_FALSE(shows("@tip_my_deleteprotection"));
 }
 
 TEST_F(MapViewTest, ASquadFacesTheWayItGoes) {
