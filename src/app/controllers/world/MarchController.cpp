@@ -87,7 +87,7 @@ void MarchController::March(MarchParam param) {
 
 void MarchController::viewDidLoad() {
     setName("MarchController");
-    setTitle(i18n("march"));
+    setTitle(i18n("march_go"));
     onClick(button("btn_fill"), [this] { fill(); });
     onClick(button("btn_send"), [this] { send(); });
     onClick(button("btn_to_barrack"), [] { openBuildingLayerByObjID(barracksType); });
@@ -209,7 +209,7 @@ void MarchController::refreshTotals() {
     label("lab_count").setColor(over ? Color(240, 112, 94) : Color(255, 255, 255));
     const bool ready = hero_ && load > 0 && !over;
     button("btn_send").setButtonEnabled(ready);
-    button("btn_send").setButtonLabelString(i18n(load > 0 ? "march" : "army_not_enough_tip"));
+    button("btn_send").setButtonLabelString(i18n(load > 0 ? "march_go" : "army_not_enough_tip"));
 }
 
 void MarchController::refreshTime() {

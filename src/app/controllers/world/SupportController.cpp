@@ -56,7 +56,7 @@ double SupportController::limit() const {
 
 void SupportController::viewDidLoad() {
     setName("SupportController");
-    setTitle(i18n("march"));
+    setTitle(i18n("march_go"));
     idle_ = BattleLogic::GetCutCityIdleTroop();
     widget("panel_no_troop").setVisible(idle_.empty());
     button("btn_fill").setButtonEnabled(!idle_.empty());

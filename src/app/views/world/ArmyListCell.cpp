@@ -55,7 +55,7 @@ const char* titleOf(BattleQueue_Cate cate) {
         case BattleQueue_BackCity: return "lab_back_city";
         case BattleQueue_BeStationed: return "lab_bestationed";
         case BattleQueue_AllianceBattle: return "lab_alliance_battle";
-        case BattleQueue_GatherResource: return "mail_gather";
+        case BattleQueue_GatherResource: return "army_gathering";
         default: return "";
     }
 }
