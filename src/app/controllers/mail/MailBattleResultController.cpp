@@ -26,7 +26,7 @@ namespace lantern {
 namespace {
 
 constexpr double FanfareDelay = 1;
-constexpr const char* UnknownCity = "20000_1.png";
+constexpr const char* UnknownCity = "30000_1.png";
 
 bool readerAttacked(const tutorial::BattleResultPB& battle) {
     return battle.armycate() == 0;
