@@ -11,8 +11,18 @@
 #include "engine/NodeBehaviour.h"
 
 namespace lantern {
+namespace {
 
-Node::Node() {
+/// The bits of `Node::dirt_`.
+enum Dirt : std::uint8_t {
+    ownChanged = 1,    ///< What the node itself paints.
+    treeChanged = 2,   ///< Its place, or anything that its descendants take from it.
+    changedBelow = 4,  ///< A descendant has changed.
+};
+
+}  // namespace
+
+Node::Node() : dirt_(treeChanged) {
     ++engine().nodeCount_;
 }
 
@@ -41,6 +51,7 @@ void Node::attach(const NodePtr& child) {
 
     child->parent_ = this;
     child->arrival_ = ++childArrivals_;
+    child->markChanged(treeChanged);
     if (!children_.empty() && children_.back()->zOrder_ > child->zOrder_) childrenSorted_ = false;
     children_.push_back(child);
     if (running_) child->enter();
@@ -50,6 +61,9 @@ void Node::leaveParent(bool cleansUp) {
     if (!parent_ || leaving_) return;
     engine().removedNodes_.push_back(shared_from_this());
 
+    // Whatever it covered shows again.
+    engine().damage_.push_back(std::exchange(treeInk_, {}));
+    ownInk_ = {};
     leaving_ = true;
     exit();
     if (cleansUp) cleanup();
@@ -88,7 +102,9 @@ bool Node::contains(const Node& other) const {
 }
 
 void Node::setZOrder(int zOrder) {
-    if (std::exchange(zOrder_, zOrder) != zOrder && parent_) parent_->childrenSorted_ = false;
+    if (std::exchange(zOrder_, zOrder) == zOrder) return;
+    if (parent_) parent_->childrenSorted_ = false;
+    markChanged(treeChanged);
 }
 
 Node* Node::findByName(std::string_view name) const {
@@ -108,6 +124,27 @@ Node* Node::childByTag(int tag) const {
 }
 
 // Geometry
+
+void Node::setPosition(Vec2 position) {
+    if (std::exchange(position_, position) != position) markChanged(treeChanged);
+}
+
+void Node::setAnchorPoint(Vec2 anchorPoint) {
+    if (std::exchange(anchorPoint_, anchorPoint) != anchorPoint) markChanged(treeChanged);
+}
+
+void Node::setSize(Size size) {
+    if (std::exchange(size_, size) != size) redraw();
+}
+
+void Node::setScale(double scaleX, double scaleY) {
+    const Vec2 scale(scaleX, scaleY);
+    if (std::exchange(scale_, scale) != scale) markChanged(treeChanged);
+}
+
+void Node::setRotation(double degrees) {
+    if (std::exchange(rotation_, degrees) != degrees) markChanged(treeChanged);
+}
 
 Node& Node::align(Vec2 anchorPoint, Vec2 position) {
     setAnchorPoint(anchorPoint);
@@ -162,15 +199,135 @@ bool Node::hitTest(Vec2 screenPoint, bool cascade) const {
 
 // Looks
 
+void Node::setVisible(bool visible) {
+    if (std::exchange(visible_, visible) != visible) markChanged(treeChanged);
+}
+
+void Node::setOpacity(int opacity) {
+    const Color faded = color_.withAlpha(opacity);
+    if (std::exchange(color_, faded) == faded) return;
+    if (cascadesOpacity_)
+        redrawTree();
+    else
+        markChanged(ownChanged);
+}
+
+void Node::setColor(Color color) {
+    const Color tinted = color.withAlpha(color_.a);
+    if (std::exchange(color_, tinted) == tinted) return;
+    if (cascadesColor_)
+        redrawTree();
+    else
+        markChanged(ownChanged);
+}
+
+void Node::setCascadeOpacity(bool cascades) {
+    if (std::exchange(cascadesOpacity_, cascades) != cascades) redrawTree();
+}
+
+void Node::setCascadeColor(bool cascades) {
+    if (std::exchange(cascadesColor_, cascades) != cascades) redrawTree();
+}
+
+void Node::redraw() {
+    markChanged(children_.empty() ? ownChanged : treeChanged);
+}
+
+void Node::redrawTree() {
+    markChanged(treeChanged);
+}
+
+void Node::markChanged(std::uint8_t dirt) {
+    dirt_ |= dirt;
+    for (Node* node = parent_; node && !(node->dirt_ & changedBelow); node = node->parent_)
+        node->dirt_ |= changedBelow;
+}
+
 bool Node::isShown() const {
     return running_ && visible_ && (!parent_ || parent_->isShown());
 }
 
 void Node::render(Canvas& canvas) const {
-    if (!visible_ || (opacity() == 0 && cascadesOpacity_)) return;
+    switch (canvas.pass()) {
+        case Canvas::Pass::Paint: return recordTree(canvas);
+        case Canvas::Pass::Measure: return measureTree(canvas);
+        case Canvas::Pass::Repaint: return paintTree(canvas);
+    }
+}
+
+/// Paints what lies in the canvas's clip, from what was noted when the subtree was last recorded.
+void Node::paintTree(Canvas& canvas) const {
+    if (!isDrawn() || !treeInk_.intersects(canvas.region())) return;
     const Canvas::Scope scope(canvas);
     canvas.transform(transformToParent());
     drawWithChildren(canvas);
+}
+
+/// Paints the whole subtree, or goes through the motions without pixels, and notes where each node paints.
+void Node::recordTree(Canvas& canvas) const {
+    dirt_ = 0;
+    ownInk_ = {};
+    treeInk_ = {};
+    if (isDrawn()) {
+        const Canvas::Scope scope(canvas);
+        canvas.transform(transformToParent());
+        const Canvas::Collector collector(canvas, treeInk_);
+        drawWithChildren(canvas);
+    }
+    treeInk_ = treeInk_.united(ownInk_);
+    canvas.collect(treeInk_);
+}
+
+/// Goes down to what changed, notes where it painted before and where it will paint now, and paints nothing.
+void Node::measureTree(Canvas& canvas) const {
+    if (dirt_ == 0) return canvas.collect(treeInk_);
+    if (canvas.damagesWhole()) return;
+    if ((dirt_ & treeChanged) || !isDrawn()) {
+        canvas.damage(treeInk_);
+        // A large box that changed is painted whole at once, rather than measured first.
+        if (isDrawn()) {
+            const Canvas::Scope scope(canvas);
+            canvas.transform(transformToParent());
+            if (const Rect box = canvas.pixelsOf(Rect(size()));
+                box.width * box.height >= canvas.wholeShare * canvas.region().width * canvas.region().height)
+                return canvas.damage(box);
+        }
+        {
+            const Canvas::Recording recording(canvas);
+            recordTree(canvas);
+        }
+        return canvas.damage(treeInk_);
+    }
+
+    Rect below;
+    {
+        const Canvas::Scope scope(canvas);
+        canvas.transform(transformToParent());
+        const Canvas::Collector collector(canvas, below);
+        drawWithChildren(canvas);
+    }
+    dirt_ = 0;
+    treeInk_ = below.united(ownInk_);
+    canvas.collect(treeInk_);
+}
+
+void Node::drawSelf(Canvas& canvas) const {
+    switch (canvas.pass()) {
+        case Canvas::Pass::Repaint:
+            if (ownInk_.intersects(canvas.region())) draw(canvas);
+            return;
+        case Canvas::Pass::Measure:
+            if (!(dirt_ & ownChanged)) return;
+            canvas.damage(ownInk_);
+            break;
+        case Canvas::Pass::Paint: break;
+    }
+    ownInk_ = {};
+    {
+        const Canvas::Inking inking(canvas, ownInk_);
+        draw(canvas);
+    }
+    if (canvas.pass() == Canvas::Pass::Measure) canvas.damage(ownInk_);
 }
 
 void Node::drawWithChildren(Canvas& canvas) const {
@@ -186,7 +343,7 @@ void Node::drawWithChildren(Canvas& canvas) const {
     {
         const Canvas::Scope scope(canvas);
         canvas.tint(colors::white.withAlpha(opacity()));
-        draw(canvas);
+        drawSelf(canvas);
     }
     drawChildren(inFront, children_.cend());
 }

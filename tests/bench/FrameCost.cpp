@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "tests/bench/figures.h"
@@ -11,13 +12,18 @@ namespace lantern::bench {
 namespace {
 
 /// Notes when its turn to be drawn comes. A window's renderer only queues what is drawn, and rasterises when
-/// the frame is presented, so in front of everything this marks the moment between the two.
+/// the frame is presented, so in front of everything this marks the moment between the two. As large as the
+/// screen, it has each frame painted whole.
 class FinishLine : public Node {
 public:
+    FinishLine() { Node::setSize(screenSize()); }
     double crossedAt() const { return crossedAt_; }
 
 private:
-    void draw(Canvas&) const override { crossedAt_ = cpuMilliseconds(); }
+    void draw(Canvas& canvas) const override {
+        canvas.note(Rect(size()));
+        if (canvas.drawsPixels()) crossedAt_ = cpuMilliseconds();
+    }
 
     mutable double crossedAt_ = 0;
 };

@@ -10,6 +10,8 @@ namespace lantern::bench {
 
 /// Logs in as a player would, with every frame drawn. To be called first in the process.
 void measureStart(driver::Session& session);
+/// With every frame drawn at the game's pace, in the city and with a screen over it.
+void measureResting(driver::Session& session);
 void measurePanning(driver::Session& session);
 /// With `eachScreen` it prints every screen's times, and not only the slowest.
 void measureOpening(driver::Session& session, bool eachScreen);
