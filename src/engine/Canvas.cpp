@@ -94,10 +94,11 @@ Canvas::Recording::~Recording() {
 }
 
 Canvas::Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area, Pass pass, const Rect& region,
-               std::vector<Rect>* damage, FrameStamp stamp)
+               std::vector<Damage>* damage, FrameStamp stamp)
     : renderer_(renderer),
       pass_(pass),
       drawsPixels_(pass != Pass::Measure),
+      area_(area),
       damage_(damage),
       stamp_(stamp),
       screenDensity_(area.width / screenSize.width),
@@ -109,9 +110,9 @@ Canvas::Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area, Pass p
     setClip(region_);
 }
 
-void Canvas::damage(const Rect& pixels) {
+void Canvas::damage(const Rect& pixels, const Node* source) {
     if (!damage_ || pixels.empty()) return;
-    damage_->push_back(pixels);
+    damage_->push_back({pixels, source});
     const Rect seen = pixels.intersection(sceneClip_);
     damagedPixels_ += seen.width * seen.height;
 }
@@ -150,6 +151,11 @@ void Canvas::fillRect(const Rect& box, Color color) {
     const Color fill = color * state_.tint;
     if (fill.a == 0 || !shows(box)) return;
     notePixels(state_.toPixels.apply(box));
+    // A screen's opaque ground hides all that is drawn before it.
+    if (covers_ && fill.a == 255 && !state_.additive) {
+        const Rect filled = state_.toPixels.apply(box).intersection(clip_);
+        if (filled.intersection(area_) == area_) *covers_ = true;
+    }
     if (!drawsPixels_) return;
 
     const SDL_Rect pixels = toSdl(state_.toPixels.apply(box).intersection(clip_));

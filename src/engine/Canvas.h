@@ -15,8 +15,15 @@ struct SDL_Texture;
 
 namespace lantern {
 
+class Node;
 class Texture;
 struct SpriteFrame;
+
+/// Pixels that must be painted again, and the node whose change they show, if it is still there.
+struct Damage {
+    Rect pixels;
+    const Node* source = nullptr;
+};
 
 /// What a node draws on, in its own space. Whatever falls outside the clip is skipped before it costs
 /// anything.
@@ -64,17 +71,25 @@ public:
         Rect* outer_;
     };
 
-    /// Makes what is drawn while it lives count as a node's own.
+    /// Makes what is drawn while it lives count as a node's own, and tells whether it hides the whole
+    /// screen.
     class Inking {
     public:
-        Inking(Canvas& canvas, Rect& own) : canvas_(canvas), outer_(std::exchange(canvas.ink_, &own)) {}
-        ~Inking() { canvas_.ink_ = outer_; }
+        Inking(Canvas& canvas, Rect& own, bool& covers)
+            : canvas_(canvas),
+              outer_(std::exchange(canvas.ink_, &own)),
+              outerCover_(std::exchange(canvas.covers_, &covers)) {}
+        ~Inking() {
+            canvas_.ink_ = outer_;
+            canvas_.covers_ = outerCover_;
+        }
         Inking(const Inking&) = delete;
         Inking& operator=(const Inking&) = delete;
 
     private:
         Canvas& canvas_;
         Rect* outer_;
+        bool* outerCover_;
     };
 
     /// Turns the canvas, while it lives, to noting all that is drawn without drawing any of it.
@@ -94,7 +109,7 @@ public:
     /// Draws a screen of `screenSize` points on `area` of the renderer's pixels. `Repaint` draws only in
     /// `region`, and `Measure` adds to `damage` the pixels that changed.
     Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area, Pass pass = Pass::Paint,
-           const Rect& region = {}, std::vector<Rect>* damage = nullptr, FrameStamp stamp = {});
+           const Rect& region = {}, std::vector<Damage>* damage = nullptr, FrameStamp stamp = {});
 
     Pass pass() const { return pass_; }
     /// Whether anything reaches the renderer.
@@ -106,7 +121,7 @@ public:
         if (tree_) *tree_ = tree_->united(pixels);
     }
     /// Notes pixels that must be painted again.
-    void damage(const Rect& pixels);
+    void damage(const Rect& pixels, const Node* source = nullptr);
     /// Whether so much must be painted again that the frame is best painted whole, and need be measured no
     /// further.
     bool damagesWhole() const { return damagedPixels_ >= wholeShare * screenPixels_; }
@@ -172,7 +187,9 @@ private:
     bool drawsPixels_;
     Rect* ink_ = nullptr;
     Rect* tree_ = nullptr;
-    std::vector<Rect>* damage_;
+    bool* covers_ = nullptr;
+    Rect area_;
+    std::vector<Damage>* damage_;
     double damagedPixels_ = 0;
     FrameStamp stamp_;
     double screenDensity_;

@@ -55,10 +55,10 @@ std::vector<Rect> foldOverlaps(std::vector<Rect> rects) {
 
 /// The few rectangles of the area to paint again: in whole pixels, apart, and those that lie far apart kept
 /// apart.
-std::vector<Rect> mergeDamage(const std::vector<Rect>& damage, const Rect& area) {
+std::vector<Rect> mergeDamage(const std::vector<Damage>& damage, const Rect& area) {
     std::vector<Rect> rects;
-    for (const Rect& rect : damage) {
-        const Rect inside = rect.intersection(area);
+    for (const Damage& change : damage) {
+        const Rect inside = change.pixels.intersection(area);
         if (!inside.empty()) rects.push_back(inside);
     }
     rects = foldOverlaps(std::move(rects));
@@ -156,12 +156,13 @@ void Engine::draw() {
     if (wholeFrameStale_ || area != drawnArea_ || !display_.keepsFrame()) return paintWhole(area);
     if (!scene_) return;
 
-    std::vector<Rect> damage;
+    std::vector<Damage> damage;
     Canvas measure(display_.renderer(), screenSize_, area, Canvas::Pass::Measure, {}, &damage);
     for (const Rect& removed : std::exchange(damage_, {}))
         measure.damage(removed);
     runtime_.guard([&] { scene_->render(measure); });
     if (measure.damagesWhole()) return paintWhole(area);
+    dropHidden(damage);
 
     const std::vector<Rect> parts = mergeDamage(damage, area);
     if (parts.empty()) return;
@@ -184,6 +185,19 @@ void Engine::paintWhole(const Rect& area) {
     ++wholeFrames_;
     // Only a whole frame draws every text that shows, and tells which pictures of texts are idle.
     typesetter_->frameDrawn();
+}
+
+/// Leaves out what changed behind a node that hides the whole screen, such as a screen's ground.
+void Engine::dropHidden(std::vector<Damage>& damage) const {
+    std::vector<const Node*> covers;
+    for (const Node* cover : covers_)
+        if (cover->hidesScreen()) covers.push_back(cover);
+    if (covers.empty()) return;
+    std::erase_if(damage, [&](const Damage& change) {
+        return change.source && std::ranges::any_of(covers, [&](const Node* cover) {
+                   return cover != change.source && change.source->isPaintedBefore(*cover);
+               });
+    });
 }
 
 void Engine::repaint(const Rect& area, const std::vector<Rect>& parts) {

@@ -12,6 +12,7 @@
 namespace lantern {
 
 class Audio;
+struct Damage;
 class Display;
 class InputRouter;
 class Keyboard;
@@ -93,6 +94,7 @@ private:
     Engine(Runtime& runtime, Display* display);
 
     void paintWhole(const Rect& area);
+    void dropHidden(std::vector<Damage>& damage) const;
     FrameStamp stamp() const { return {wholeFrames_, wholeFrames_ + partialFrames_}; }
     void repaint(const Rect& area, const std::vector<Rect>& parts);
     void tickNodes(double dt);
@@ -112,7 +114,8 @@ private:
     std::shared_ptr<Scene> nextScene_;
     std::vector<std::weak_ptr<Node>> tickingNodes_;
     std::vector<std::shared_ptr<Node>> removedNodes_;
-    std::vector<Rect> damage_;  ///< In pixels: where removed nodes were.
+    std::vector<Rect> damage_;         ///< In pixels: where removed nodes were.
+    std::vector<const Node*> covers_;  ///< Those that may hide the whole screen.
     Rect drawnArea_;
     bool wholeFrameStale_ = true;
     int wholeFrames_ = 0;

@@ -29,6 +29,7 @@ Node::Node() : dirt_(treeChanged) {
 Node::~Node() {
     for (const NodePtr& child : children_)
         child->parent_ = nullptr;
+    if (isCover_) std::erase(engine().covers_, this);
     --engine().nodeCount_;
 }
 
@@ -283,20 +284,20 @@ void Node::measureTree(Canvas& canvas) const {
     if (dirt_ == 0) return canvas.collect(treeInk_);
     if (canvas.damagesWhole()) return;
     if ((dirt_ & treeChanged) || !isDrawn()) {
-        canvas.damage(treeInk_);
+        canvas.damage(treeInk_, this);
         // A large box that changed is painted whole at once, rather than measured first.
         if (isDrawn()) {
             const Canvas::Scope scope(canvas);
             canvas.transform(transformToParent());
             if (const Rect box = canvas.pixelsOf(Rect(size()));
                 box.width * box.height >= canvas.wholeShare * canvas.region().width * canvas.region().height)
-                return canvas.damage(box);
+                return canvas.damage(box, this);
         }
         {
             const Canvas::Recording recording(canvas);
             recordTree(canvas);
         }
-        return canvas.damage(treeInk_);
+        return canvas.damage(treeInk_, this);
     }
 
     Rect below;
@@ -318,16 +319,45 @@ void Node::drawSelf(Canvas& canvas) const {
             return;
         case Canvas::Pass::Measure:
             if (!(dirt_ & ownChanged)) return;
-            canvas.damage(ownInk_);
+            canvas.damage(ownInk_, this);
             break;
         case Canvas::Pass::Paint: break;
     }
     ownInk_ = {};
+    coversScreen_ = false;
     {
-        const Canvas::Inking inking(canvas, ownInk_);
+        const Canvas::Inking inking(canvas, ownInk_, coversScreen_);
         draw(canvas);
     }
-    if (canvas.pass() == Canvas::Pass::Measure) canvas.damage(ownInk_);
+    if (coversScreen_ && !std::exchange(isCover_, true)) engine().covers_.push_back(this);
+    if (canvas.pass() == Canvas::Pass::Measure) canvas.damage(ownInk_, this);
+}
+
+bool Node::hidesScreen() const {
+    if (!coversScreen_ || !running_ || !visible_) return false;
+    for (const Node* node = parent_; node; node = node->parent_)
+        if (!node->visible_ || (node->cascadesOpacity_ && node->opacity() != 255)) return false;
+    return true;
+}
+
+/// Whether all that this node and its descendants paint comes before what `other` paints itself.
+bool Node::isPaintedBefore(const Node& other) const {
+    std::vector<const Node*> mine;
+    for (const Node* node = this; node; node = node->parent_)
+        mine.insert(mine.begin(), node);
+    std::vector<const Node*> theirs;
+    for (const Node* node = &other; node; node = node->parent_)
+        theirs.insert(theirs.begin(), node);
+    if (mine.front() != theirs.front()) return false;
+
+    std::size_t split = 0;
+    while (split < mine.size() && split < theirs.size() && mine[split] == theirs[split])
+        ++split;
+    // An ancestor's own painting comes after the children behind it; a descendant's comes within this.
+    if (split == mine.size()) return false;
+    if (split == theirs.size()) return mine[split]->zOrder_ < 0;
+    const auto place = [](const Node* node) { return std::tuple(node->zOrder_, node->arrival_); };
+    return place(mine[split]) < place(theirs[split]);
 }
 
 void Node::drawWithChildren(Canvas& canvas) const {

@@ -280,6 +280,9 @@ private:
     void measureTree(Canvas& canvas) const;
     void drawSelf(Canvas& canvas) const;
     bool isDrawn() const { return visible_ && !(opacity() == 0 && cascadesOpacity_); }
+    /// Whether what this node paints hides the whole screen in this frame.
+    bool hidesScreen() const;
+    bool isPaintedBefore(const Node& other) const;
     void markChanged(std::uint8_t dirt);
 
     bool needsTicks() const;
@@ -307,6 +310,8 @@ private:
     mutable Rect treeInk_;
     /// What changed since it was last painted: bits of `Dirt` in Node.cpp.
     mutable std::uint8_t dirt_;
+    mutable bool coversScreen_ = false;  ///< Whether its own painting filled the whole screen, opaquely.
+    mutable bool isCover_ = false;       ///< Whether the engine knows it as one that may.
     mutable bool childrenSorted_ = true;
     bool visible_ = true;
     bool running_ = false;

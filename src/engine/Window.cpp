@@ -126,8 +126,8 @@ Window::Window(const std::string& title, std::optional<Size> size, std::optional
 }
 
 void Window::makeRenderer(std::optional<RendererKind> kind) {
-    const bool wantsSoftware = kind == RendererKind::Software;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, wantsSoftware ? SDL_RENDERER_SOFTWARE : 0));
+    if (kind == RendererKind::Software) return makeSoftwareRenderer();
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) failToOpen();
     software_ = drawsInSoftware(*renderer_);
     if (kind || !software_) return;
@@ -136,8 +136,16 @@ void Window::makeRenderer(std::optional<RendererKind> kind) {
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) return;
     logInfo("the graphics card draws in software, so SDL's own renderer draws instead");
     renderer_.reset();
+    makeSoftwareRenderer();
+}
+
+void Window::makeSoftwareRenderer() {
+    // SDL would show the window's pixels through the graphics card, which costs more than drawing them where
+    // that card is a program; the desktop's own way takes only the parts that changed.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) failToOpen();
+    software_ = true;
 }
 
 Size Window::frameSize() const {

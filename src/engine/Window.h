@@ -49,6 +49,7 @@ protected:
 
 private:
     void makeRenderer(std::optional<RendererKind> kind);
+    void makeSoftwareRenderer();
     void handle(const SDL_Event& event, Engine& engine);
     void handleKey(const SDL_KeyboardEvent& key, Engine& engine) const;
     void handleWindowEvent(int event, Engine& engine);

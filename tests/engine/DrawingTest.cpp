@@ -250,6 +250,17 @@ TEST_F(Drawing, APartPaintedAgainMatchesTheWholeFrame) {
     const int presented = display_.framesPresented();
     engine_.draw();
     EXPECT_EQ(display_.framesPresented(), presented);
+
+    // Behind a screen's opaque ground, a change shows nothing; in front of it, it does.
+    auto& screenGround = scene().add<ColorLayer>(Color(26, 33, 40));
+    engine_.draw();
+    veil.setPosition({150, 90});
+    engine_.draw();
+    EXPECT_EQ(display_.framesPresented(), presented + 1);
+    screenGround.addChild(make<ColorLayer>(red, Size(20, 20)));
+    engine_.draw();
+    EXPECT_EQ(display_.framesPresented(), presented + 2);
+    EXPECT_THAT(colorAt(10, 10), LooksLike(red));
 }
 
 TEST_F(Drawing, ProgressTimersAndBatchesShowTheirShare) {
