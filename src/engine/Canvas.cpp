@@ -278,9 +278,12 @@ void Canvas::copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& sour
     const SDL_Rect to = toSdl(target);
     if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
     SDL_Texture* drawn = &pixels;
-    // The software renderer mirrors a whole picture before it clips, so only upright copies need this.
+    // The software renderer mirrors a whole picture before it clips, so only upright copies need this, and
+    // only those that a clip cuts.
     const bool flipped = flipX || flipY;
-    if (software_ && !flipped && (from.w != to.w || from.h != to.h)) {
+    const Rect placed(to.x, to.y, to.w, to.h);
+    const bool cut = placed.intersection(clip_) != placed;
+    if (software_ && cut && !flipped && (from.w != to.w || from.h != to.h)) {
         const Rect part(from.x, from.y, from.w, from.h);
         if (SDL_Texture* stretched = texture.stretched(renderer_, pixels, part, Size(to.w, to.h), stamp_)) {
             drawn = stretched;

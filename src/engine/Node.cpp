@@ -205,21 +205,15 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::setOpacity(int opacity) {
-    const Color faded = color_.withAlpha(opacity);
-    if (std::exchange(color_, faded) == faded) return;
-    if (cascadesOpacity_)
-        redrawTree();
-    else
-        markChanged(ownChanged);
+    recolor(color_.withAlpha(opacity), cascadesOpacity_);
 }
 
 void Node::setColor(Color color) {
-    const Color tinted = color.withAlpha(color_.a);
-    if (std::exchange(color_, tinted) == tinted) return;
-    if (cascadesColor_)
-        redrawTree();
-    else
-        markChanged(ownChanged);
+    recolor(color.withAlpha(color_.a), cascadesColor_);
+}
+
+void Node::recolor(Color color, bool reachesChildren) {
+    if (std::exchange(color_, color) != color) markChanged(reachesChildren ? treeChanged : ownChanged);
 }
 
 void Node::setCascadeOpacity(bool cascades) {

@@ -284,6 +284,7 @@ private:
     bool hidesScreen() const;
     bool isPaintedBefore(const Node& other) const;
     void markChanged(std::uint8_t dirt);
+    void recolor(Color color, bool reachesChildren);
 
     bool needsTicks() const;
     void requestTicks();
