@@ -56,11 +56,16 @@ Size fittedSize(Size wanted) {
     return {std::floor(wanted.width * fits), std::floor(wanted.height * fits)};
 }
 
-/// Whether a renderer draws in software, itself or through a software OpenGL such as Mesa's llvmpipe.
-bool drawsInSoftware(SDL_Renderer& renderer) {
+bool isSdlsOwn(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
-    if (!std::string_view(info.name).starts_with("opengl")) return false;
+    return SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+/// Whether a renderer of the graphics card draws through a software OpenGL, such as Mesa's llvmpipe.
+bool runsOnProcessor(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
 
     // The renderer's context is current, so OpenGL can name what it runs on.
     constexpr unsigned glRenderer = 0x1F01;
@@ -129,11 +134,9 @@ void Window::makeRenderer(std::optional<RendererKind> kind) {
     if (kind == RendererKind::Software) return makeSoftwareRenderer();
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) failToOpen();
-    software_ = drawsInSoftware(*renderer_);
-    if (kind || !software_) return;
+    software_ = isSdlsOwn(*renderer_);
+    if (kind || software_ || !runsOnProcessor(*renderer_)) return;
 
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) return;
     logInfo("the graphics card draws in software, so SDL's own renderer draws instead");
     renderer_.reset();
     makeSoftwareRenderer();
