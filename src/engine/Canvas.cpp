@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <ctime>
 #include <numbers>
 #include <utility>
 #include <vector>
 
+#include "engine/Display.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 
@@ -74,6 +76,12 @@ int halvingsFor(Size source, Size drawn) {
 Rect outward(const Rect& pixels) {
     const Vec2 low(std::floor(pixels.x) - 1, std::floor(pixels.y) - 1);
     return {low, {std::ceil(pixels.right()) + 1 - low.x, std::ceil(pixels.top()) + 1 - low.y}};
+}
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
 }
 
 bool isSoftware(SDL_Renderer& renderer) {
@@ -285,11 +293,13 @@ void Canvas::copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& sour
     const bool cut = placed.intersection(clip_) != placed;
     if (software_ && cut && !flipped && (from.w != to.w || from.h != to.h)) {
         const Rect part(from.x, from.y, from.w, from.h);
+        const double start = threadMilliseconds();
         if (SDL_Texture* stretched = texture.stretched(renderer_, pixels, part, Size(to.w, to.h), stamp_)) {
             drawn = stretched;
             from = {0, 0, to.w, to.h};
         }
         setClip(clip_);
+        if (copyingCounted_) copyingCounted_->addCopying(threadMilliseconds() - start);
     }
     setLook(*drawn, texture.isOpaque());
     if (flipped) {

@@ -15,6 +15,7 @@ struct SDL_Texture;
 
 namespace lantern {
 
+class Display;
 class Node;
 class Texture;
 struct SpriteFrame;
@@ -125,6 +126,8 @@ public:
     /// Whether so much must be painted again that the frame is best painted whole, and need be measured no
     /// further.
     bool damagesWhole() const { return damagedPixels_ >= wholeShare * screenPixels_; }
+    /// Counts the time spent on copies made ahead on the display.
+    void countCopyingOn(Display& display) { copyingCounted_ = &display; }
     /// Where a box of the present space lies in the display's pixels.
     Rect pixelsOf(const Rect& box) const { return state_.toPixels.apply(box).intersection(clip_); }
     /// Notes a rectangle of the present space as painted, for what draws without the calls below.
@@ -188,6 +191,7 @@ private:
     Rect* ink_ = nullptr;
     Rect* tree_ = nullptr;
     bool* covers_ = nullptr;
+    Display* copyingCounted_ = nullptr;
     Rect area_;
     std::vector<Damage>* damage_;
     double damagedPixels_ = 0;

@@ -35,6 +35,10 @@ public:
     /// Shows the frame, of which only these pixels changed; with none, all of it.
     void present(std::span<const Rect> changed = {});
     int framesPresented() const { return framesPresented_; }
+    /// The processor's time that the software renderer spent on copies of pictures made ahead while frames
+    /// were drawn, in milliseconds. It rasterises what was drawn so far too, which a graphics card would do.
+    double copyingMilliseconds() const { return copyingMilliseconds_; }
+    void addCopying(double milliseconds) { copyingMilliseconds_ += milliseconds; }
 
     /// Lets an input method work on a field at this box of the screen.
     virtual void startTextInput(const Rect& /*field*/, Size /*screenSize*/) {}
@@ -45,6 +49,7 @@ protected:
 
 private:
     int framesPresented_ = 0;
+    double copyingMilliseconds_ = 0;
 };
 
 }  // namespace lantern

@@ -176,6 +176,7 @@ void Engine::paintWhole(const Rect& area) {
     display_.clear();
     if (scene_) {
         Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Paint, {}, nullptr, stamp());
+        canvas.countCopyingOn(display_);
         runtime_.guard([&] { scene_->render(canvas); });
     }
     display_.present();
@@ -205,6 +206,7 @@ void Engine::repaint(const Rect& area, const std::vector<Rect>& parts) {
     for (const Rect& part : parts) {
         display_.clear(part);
         Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, part, nullptr, stamp());
+        canvas.countCopyingOn(display_);
         runtime_.guard([&] { scene_->render(canvas); });
     }
     display_.present(parts);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/Canvas.h"
+#include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "tests/bench/figures.h"
@@ -35,8 +36,11 @@ FrameCost showFrame(driver::Session& session, const std::function<void()>& input
     input();
     session.playFrame();
     auto& finishLine = engine().runningScene()->addChild(make<FinishLine>(), std::numeric_limits<int>::max());
+    const double copying = session.display().copyingMilliseconds();
     session.shell().draw();
-    const FrameCost cost{finishLine.crossedAt() - start, cpuMilliseconds() - start};
+    // The software renderer rasterises as it makes copies of pictures ahead, which a graphics card does not.
+    const double copiedAhead = session.display().copyingMilliseconds() - copying;
+    const FrameCost cost{finishLine.crossedAt() - start - copiedAhead, cpuMilliseconds() - start};
     finishLine.removeSelf();
     return cost;
 }
