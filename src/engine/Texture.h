@@ -44,9 +44,9 @@ public:
     /// latest size. Null if it cannot be made. Making one resets the renderer's clip.
     SDL_Texture* resized(SDL_Renderer& renderer, const Rect& part, Size pixels);
     /// A part of `from`, this texture or one made from it, smoothed to exactly `pixels`, for the software
-    /// renderer to copy pixel for pixel: it scales a picture that a clip cuts unlike one that it does not, and
-    /// so would paint a region of a frame unlike the whole frame. Copies that are no longer drawn are dropped as
-    /// others are made. Null if it cannot be made. Making one resets the renderer's clip.
+    /// renderer to copy pixel for pixel: it scales a picture that a clip cuts unlike one that it does not,
+    /// and so would paint a region of a frame unlike the whole frame. Copies that are no longer drawn are
+    /// dropped as others are made. Null if it cannot be made. Making one resets the renderer's clip.
     SDL_Texture* stretched(SDL_Renderer& renderer, SDL_Texture& from, const Rect& part, Size pixels,
                            FrameStamp stamp);
 
