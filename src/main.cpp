@@ -20,7 +20,7 @@ void play(Flags flags) {
     if (flags.home.empty()) flags.home = defaultHome();
 
     const SystemClock clock;
-    Window window(title, flags.size);
+    Window window(title, flags.size, flags.renderer);
     Shell shell(clock, window, {flags, appStages(), std::random_device()(), Window::openLink});
     const Subscription hiding =
         window.hiddenChanged.connect([&](bool hidden) { shell.setInBackground(hidden); });

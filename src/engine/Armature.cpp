@@ -61,10 +61,12 @@ void Armature::resume() {
 void Armature::setPlaying(bool playing) {
     playing_ = playing;
     setSelfAnimating(playing);
+    redraw();
 }
 
 void Armature::advance(double dt) {
     time_ += dt;
+    redraw();
     if (time_ < animation_->duration - timeTolerance) return;
     if (loops_ && animation_->duration > 0) {
         time_ = std::fmod(time_ + timeTolerance, animation_->duration);

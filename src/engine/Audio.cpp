@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "base/Log.h"
 #include "base/Runtime.h"
@@ -21,6 +24,28 @@ constexpr int withoutEnd = -1;
 int toMixerVolume(double volume) {
     return int(volume * MIX_MAX_VOLUME);
 }
+
+/// Sends standard error nowhere while it lives. The sound library writes its own complaints there when it
+/// finds no device, which would reach the player's terminal; the game says it once, its own way.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_((std::fflush(stderr), dup(STDERR_FILENO))) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
 
 }  // namespace
 
@@ -79,10 +104,16 @@ private:
 
 Audio::Audio(Runtime& runtime, bool audible) : runtime_(runtime) {
     if (!audible) return;
-    mixer_ = std::make_unique<Mixer>();
-    if (mixer_->isOpen()) return;
-    logInfo("no audio device, so no sound: {}", SDL_GetError());
-    mixer_.reset();
+    std::string error;
+    {
+        const QuietStandardError quiet;
+        mixer_ = std::make_unique<Mixer>();
+        if (mixer_->isOpen()) return;
+        error = SDL_GetError();
+        mixer_.reset();
+    }
+    lacksDevice_ = true;
+    logInfo("no audio device: {}", error);
 }
 
 Audio::~Audio() = default;

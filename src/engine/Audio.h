@@ -35,6 +35,9 @@ public:
     double effectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(double volume);
 
+    /// Whether it looked for an audio device and found none, so that it is silent.
+    bool lacksDevice() const { return lacksDevice_; }
+
     /// Holds music and effects, as when the app is in the background.
     void pause();
     void resume();
@@ -52,6 +55,7 @@ private:
     std::string lastEffect_;
     double musicVolume_ = 1;
     double effectsVolume_ = 1;
+    bool lacksDevice_ = false;
 };
 
 }  // namespace lantern

@@ -64,6 +64,7 @@ void BitmapLabel::layOut() {
         width = cell.right();
     }
     Node::setSize({width, font_->lineHeight});
+    redraw();
 }
 
 void BitmapLabel::draw(Canvas& canvas) const {

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <ctime>
 #include <numbers>
 #include <utility>
 #include <vector>
 
+#include "engine/Display.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 
@@ -70,6 +72,18 @@ int halvingsFor(Size source, Size drawn) {
     return ratio > leastSurplus ? int(std::log2(ratio / leastSurplus)) : 0;
 }
 
+/// Whole pixels around a rectangle of them, with one more on each side for filtering and rounding.
+Rect outward(const Rect& pixels) {
+    const Vec2 low(std::floor(pixels.x) - 1, std::floor(pixels.y) - 1);
+    return {low, {std::ceil(pixels.right()) + 1 - low.x, std::ceil(pixels.top()) + 1 - low.y}};
+}
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
 bool isSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -77,19 +91,63 @@ bool isSoftware(SDL_Renderer& renderer) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area)
+Canvas::Recording::Recording(Canvas& canvas)
+    : canvas_(canvas),
+      pass_(std::exchange(canvas.pass_, Pass::Paint)),
+      drawsPixels_(std::exchange(canvas.drawsPixels_, false)) {}
+
+Canvas::Recording::~Recording() {
+    canvas_.pass_ = pass_;
+    canvas_.drawsPixels_ = drawsPixels_;
+}
+
+Canvas::Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area, Pass pass, const Rect& region,
+               std::vector<Damage>* damage, FrameStamp stamp)
     : renderer_(renderer),
+      pass_(pass),
+      drawsPixels_(pass != Pass::Measure),
+      area_(area),
+      damage_(damage),
+      stamp_(stamp),
       screenDensity_(area.width / screenSize.width),
       screenPixels_(area.width * area.height),
       software_(isSoftware(renderer)) {
     state_.toPixels = Transform::placing({area.x, area.top()}, {screenDensity_, -screenDensity_});
-    setClip(area);
+    sceneClip_ = area;
+    region_ = pass == Pass::Repaint ? area.intersection(region) : area;
+    setClip(region_);
+}
+
+void Canvas::damage(const Rect& pixels, const Node* source) {
+    if (!damage_ || pixels.empty()) return;
+    damage_->push_back({pixels, source});
+    const Rect seen = pixels.intersection(sceneClip_);
+    damagedPixels_ += seen.width * seen.height;
+}
+
+void Canvas::note(const Rect& box) {
+    if (ink_ && shows(box)) notePixels(state_.toPixels.apply(box));
+}
+
+void Canvas::notePixels(const Rect& pixels) {
+    if (ink_) *ink_ = ink_->united(outward(pixels).intersection(clip_));
 }
 
 double Canvas::textDensity() const {
     const double zoom =
         std::max(state_.toPixels.xAxis.length(), state_.toPixels.yAxis.length()) / screenDensity_;
     return screenDensity_ * std::clamp(std::ceil(zoom * 2 - 0.1) / 2, 0.5, largestTextZoom);
+}
+
+/// Around a picture that may be turned, with room for any way it is turned.
+Rect Canvas::turnedBounds(const Rect& box) const {
+    const Rect upright = state_.toPixels.apply(box);
+    if (state_.toPixels.isUpright()) return upright;
+    const double reach =
+        Vec2(box.width * state_.toPixels.xAxis.length(), box.height * state_.toPixels.yAxis.length())
+            .length() /
+        2;
+    return Rect(upright.center(), Size()).inset(-reach);
 }
 
 bool Canvas::shows(const Rect& box) const {
@@ -100,6 +158,13 @@ void Canvas::fillRect(const Rect& box, Color color) {
     if (!state_.toPixels.isUpright()) return fillGradient(box, {color, color, color, color});
     const Color fill = color * state_.tint;
     if (fill.a == 0 || !shows(box)) return;
+    notePixels(state_.toPixels.apply(box));
+    // A screen's opaque ground hides all that is drawn before it.
+    if (covers_ && fill.a == 255 && !state_.additive) {
+        const Rect filled = state_.toPixels.apply(box).intersection(clip_);
+        if (filled.intersection(area_) == area_) *covers_ = true;
+    }
+    if (!drawsPixels_) return;
 
     const SDL_Rect pixels = toSdl(state_.toPixels.apply(box).intersection(clip_));
     SDL_SetRenderDrawBlendMode(&renderer_, blendMode(state_.additive, fill.a == 255));
@@ -109,6 +174,8 @@ void Canvas::fillRect(const Rect& box, Color color) {
 
 void Canvas::fillGradient(const Rect& box, const std::array<Color, 4>& corners) {
     if (!shows(box)) return;
+    notePixels(state_.toPixels.apply(box));
+    if (!drawsPixels_) return;
     constexpr std::array places{anchor::bottomLeft, anchor::bottomRight, anchor::topRight, anchor::topLeft};
     std::array<SDL_Vertex, 4> vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -124,6 +191,8 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Rect& box) {
 
 void Canvas::drawFrameFan(const SpriteFrame& frame, const Rect& box, std::span<const Vec2> polygon) {
     if (!frame || !shows(box)) return;
+    notePixels(state_.toPixels.apply(box));
+    if (!drawsPixels_) return;
     SDL_Texture* texture = frame.texture->upload(renderer_);
     if (!texture) return;
 
@@ -146,6 +215,8 @@ void Canvas::drawSharp(Texture& texture, Vec2 topLeft, double density) {
 
 void Canvas::copy(Texture& texture, Rect source, Rect box) {
     if (!shows(box)) return;
+    notePixels(turnedBounds(box));
+    if (!drawsPixels_) return;
     SDL_Texture* pixels = texture.upload(renderer_);
     if (!pixels) return;
 
@@ -153,23 +224,24 @@ void Canvas::copy(Texture& texture, Rect source, Rect box) {
     if (source.empty()) return;
     pixels = scaledAhead(texture, *pixels, source, box);
 
-    // The software renderer scales and turns a whole picture before it clips.
+    // The software renderer scales and turns a whole picture before it clips. A region that is repainted
+    // cuts the picture where the whole frame does, so that it is scaled the same.
     if (software_) {
-        const Rect seen = visibleRect();
+        const Rect seen = state_.toPixels.inverse().apply(sceneClip_);
         trimAxis(source.x, source.width, box.x, box.width, seen.x, seen.right(), false);
         trimAxis(source.y, source.height, box.y, box.height, seen.y, seen.top(), true);
     }
 
+    if (state_.toPixels.isUpright()) return copyUpright(texture, *pixels, source, box);
+    setLook(*pixels, false);
+    copyTurned(*pixels, source, box);
+}
+
+void Canvas::setLook(SDL_Texture& pixels, bool opaque) {
     const Color tint = state_.tint;
-    const bool upright = state_.toPixels.isUpright();
-    SDL_SetTextureColorMod(pixels, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(pixels, tint.a);
-    SDL_SetTextureBlendMode(pixels,
-                            blendMode(state_.additive, upright && texture.isOpaque() && tint.a == 255));
-    if (upright)
-        copyUpright(*pixels, source, box);
-    else
-        copyTurned(*pixels, source, box);
+    SDL_SetTextureColorMod(&pixels, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(&pixels, tint.a);
+    SDL_SetTextureBlendMode(&pixels, blendMode(state_.additive, opaque && tint.a == 255));
 }
 
 SDL_Texture* Canvas::scaledAhead(Texture& texture, SDL_Texture& uploaded, Rect& source, const Rect& box) {
@@ -200,7 +272,7 @@ SDL_Texture* Canvas::resizedToTurn(Texture& texture, Rect& source, const Rect& b
     return resized;
 }
 
-void Canvas::copyUpright(SDL_Texture& texture, const Rect& source, const Rect& box) {
+void Canvas::copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box) {
     const bool flipX = state_.toPixels.xAxis.x < 0;
     const bool flipY = state_.toPixels.yAxis.y > 0;
     Rect target = state_.toPixels.apply(box);
@@ -210,14 +282,31 @@ void Canvas::copyUpright(SDL_Texture& texture, const Rect& source, const Rect& b
     if (std::abs(target.width - source.width) < exact && std::abs(target.height - source.height) < exact)
         target = {snapped(target).origin(), source.size()};
 
-    const SDL_Rect from = toSdl(source);
+    SDL_Rect from = toSdl(source);
     const SDL_Rect to = toSdl(target);
     if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
-    if (flipX || flipY) {
+    SDL_Texture* drawn = &pixels;
+    // The software renderer mirrors a whole picture before it clips, so only upright copies need this, and
+    // only those that a clip cuts.
+    const bool flipped = flipX || flipY;
+    const Rect placed(to.x, to.y, to.w, to.h);
+    const bool cut = placed.intersection(clip_) != placed;
+    if (software_ && cut && !flipped && (from.w != to.w || from.h != to.h)) {
+        const Rect part(from.x, from.y, from.w, from.h);
+        const double start = threadMilliseconds();
+        if (SDL_Texture* stretched = texture.stretched(renderer_, pixels, part, Size(to.w, to.h), stamp_)) {
+            drawn = stretched;
+            from = {0, 0, to.w, to.h};
+        }
+        setClip(clip_);
+        if (copyingCounted_) copyingCounted_->addCopying(threadMilliseconds() - start);
+    }
+    setLook(*drawn, texture.isOpaque());
+    if (flipped) {
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(&renderer_, &texture, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
+        SDL_RenderCopyEx(&renderer_, drawn, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
     } else {
-        SDL_RenderCopy(&renderer_, &texture, &from, &to);
+        SDL_RenderCopy(&renderer_, drawn, &from, &to);
     }
 }
 
@@ -242,19 +331,43 @@ void Canvas::clipToRect(const Rect& region, const std::function<void()>& drawCon
 }
 
 void Canvas::clipAroundHole(const Rect& hole, const std::function<void()>& drawContent) {
-    const Rect all = clip_;
-    const Rect gap = snapped(state_.toPixels.apply(hole)).intersection(all);
-    if (gap.empty()) return drawContent();
-    clipToPixels({all.x, all.y, all.width, gap.y - all.y}, drawContent);
-    clipToPixels({all.x, gap.top(), all.width, all.top() - gap.top()}, drawContent);
-    clipToPixels({all.x, gap.y, gap.x - all.x, gap.height}, drawContent);
-    clipToPixels({gap.right(), gap.y, all.right() - gap.right(), gap.height}, drawContent);
+    // The content around a hole is drawn in four strips, which would each note only a part of it.
+    recordThenPaint(clip_, drawContent, [&] {
+        const Rect all = clip_;
+        const Rect gap = snapped(state_.toPixels.apply(hole)).intersection(all);
+        if (gap.empty()) return drawContent();
+        clipToPixels({all.x, all.y, all.width, gap.y - all.y}, drawContent);
+        clipToPixels({all.x, gap.top(), all.width, all.top() - gap.top()}, drawContent);
+        clipToPixels({all.x, gap.y, gap.x - all.x, gap.height}, drawContent);
+        clipToPixels({gap.right(), gap.y, all.right() - gap.right(), gap.height}, drawContent);
+    });
+}
+
+void Canvas::clipToCircle(const Rect& square, const std::function<void()>& drawContent) {
+    if (!shows(square)) return;
+    // The layer has a space of its own, in which nothing can be noted.
+    recordThenPaint(snapped(state_.toPixels.apply(square)), drawContent,
+                    [&] { paintInCircle(square, drawContent); });
+}
+
+void Canvas::recordThenPaint(const Rect& clip, const std::function<void()>& drawContent,
+                             const std::function<void()>& paint) {
+    if (pass_ == Pass::Repaint) return paint();
+    if (pass_ == Pass::Measure) return clipToPixels(clip, drawContent);
+    clipToPixels(clip, [&] {
+        const Recording recording(*this);
+        drawContent();
+    });
+    if (!drawsPixels_) return;
+    const Pass outer = std::exchange(pass_, Pass::Repaint);
+    paint();
+    pass_ = outer;
 }
 
 /// Draws the content on a layer of its own, erases that layer's corners and lays it down.
-void Canvas::clipToCircle(const Rect& square, const std::function<void()>& drawContent) {
-    if (!shows(square)) return;
+void Canvas::paintInCircle(const Rect& square, const std::function<void()>& drawContent) {
     const Rect pixels = snapped(state_.toPixels.apply(square));
+    if (!pixels.intersects(clip_)) return;
     const SDL_Rect place = toSdl(pixels);
     const SdlPtr<SDL_Texture> layer(
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, place.w, place.h));
@@ -262,7 +375,13 @@ void Canvas::clipToCircle(const Rect& square, const std::function<void()>& drawC
 
     SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer_);
     const Rect outerClip = clip_;
+    const Rect outerSceneClip = sceneClip_;
+    const Rect outerRegion = region_;
+    const Vec2 outerOrigin = targetOrigin_;
     SDL_SetRenderTarget(&renderer_, layer.get());
+    sceneClip_ = Rect(pixels.size());
+    region_ = region_.intersection({pixels.origin() + targetOrigin_, pixels.size()});
+    targetOrigin_ += pixels.origin();
     setClip(Rect(pixels.size()));
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
     SDL_RenderClear(&renderer_);
@@ -273,6 +392,9 @@ void Canvas::clipToCircle(const Rect& square, const std::function<void()>& drawC
     }
     eraseAroundCircle(pixels.size());
     SDL_SetRenderTarget(&renderer_, outerTarget);
+    sceneClip_ = outerSceneClip;
+    region_ = outerRegion;
+    targetOrigin_ = outerOrigin;
     setClip(outerClip);
 
     SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_BLEND);
@@ -296,13 +418,19 @@ void Canvas::eraseAroundCircle(Size square) {
 void Canvas::clipToPixels(const Rect& pixels, const std::function<void()>& drawContent) {
     const Rect outer = clip_;
     if (!pixels.intersects(outer)) return;
+    const Rect outerSceneClip = std::exchange(sceneClip_, sceneClip_.intersection(pixels));
+    const Rect outerRegion =
+        std::exchange(region_, region_.intersection({pixels.origin() + targetOrigin_, pixels.size()}));
     setClip(pixels.intersection(outer));
     drawContent();
+    sceneClip_ = outerSceneClip;
+    region_ = outerRegion;
     setClip(outer);
 }
 
 void Canvas::setClip(const Rect& pixels) {
     clip_ = pixels;
+    if (!drawsPixels_) return;
     const SDL_Rect clip = toSdl(pixels);
     SDL_RenderSetClipRect(&renderer_, &clip);
 }

@@ -3,8 +3,11 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/Color.h"
+#include "engine/FrameStamp.h"
 #include "engine/Geometry.h"
 
 struct SDL_Renderer;
@@ -12,13 +15,30 @@ struct SDL_Texture;
 
 namespace lantern {
 
+class Display;
+class Node;
 class Texture;
 struct SpriteFrame;
 
+/// Pixels that must be painted again, and the node whose change they show, if it is still there.
+struct Damage {
+    Rect pixels;
+    const Node* source = nullptr;
+};
+
 /// What a node draws on, in its own space. Whatever falls outside the clip is skipped before it costs
 /// anything.
+///
+/// A frame is drawn in one of three passes. `Paint` draws everything and notes where each node paints;
+/// `Measure` draws nothing and only goes down to the nodes that changed, to note where they painted and will
+/// paint; `Repaint` draws what lies in a region from those notes. A picture is drawn the same in each, so a
+/// region that is repainted matches the frame painted whole.
 class Canvas {
 public:
+    enum class Pass { Paint, Measure, Repaint };
+    /// Beyond this share of the screen, a frame costs less painted whole than in parts.
+    static constexpr double wholeShare = 0.6;
+
     /// What passes from a node to its children.
     struct State {
         Transform toPixels;  ///< To the display's pixels, whose y points down.
@@ -39,8 +59,79 @@ public:
         State saved_;
     };
 
-    /// Draws a screen of `screenSize` points on `area` of the renderer's pixels.
-    Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area);
+    /// Makes the notes of a node and its descendants go into a rectangle of its own while it lives.
+    class Collector {
+    public:
+        Collector(Canvas& canvas, Rect& tree) : canvas_(canvas), outer_(std::exchange(canvas.tree_, &tree)) {}
+        ~Collector() { canvas_.tree_ = outer_; }
+        Collector(const Collector&) = delete;
+        Collector& operator=(const Collector&) = delete;
+
+    private:
+        Canvas& canvas_;
+        Rect* outer_;
+    };
+
+    /// Makes what is drawn while it lives count as a node's own, and tells whether it hides the whole
+    /// screen.
+    class Inking {
+    public:
+        Inking(Canvas& canvas, Rect& own, bool& covers)
+            : canvas_(canvas),
+              outer_(std::exchange(canvas.ink_, &own)),
+              outerCover_(std::exchange(canvas.covers_, &covers)) {}
+        ~Inking() {
+            canvas_.ink_ = outer_;
+            canvas_.covers_ = outerCover_;
+        }
+        Inking(const Inking&) = delete;
+        Inking& operator=(const Inking&) = delete;
+
+    private:
+        Canvas& canvas_;
+        Rect* outer_;
+        bool* outerCover_;
+    };
+
+    /// Turns the canvas, while it lives, to noting all that is drawn without drawing any of it.
+    class Recording {
+    public:
+        explicit Recording(Canvas& canvas);
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+
+    private:
+        Canvas& canvas_;
+        Pass pass_;
+        bool drawsPixels_;
+    };
+
+    /// Draws a screen of `screenSize` points on `area` of the renderer's pixels. `Repaint` draws only in
+    /// `region`, and `Measure` adds to `damage` the pixels that changed.
+    Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area, Pass pass = Pass::Paint,
+           const Rect& region = {}, std::vector<Damage>* damage = nullptr, FrameStamp stamp = {});
+
+    Pass pass() const { return pass_; }
+    /// Whether anything reaches the renderer.
+    bool drawsPixels() const { return drawsPixels_; }
+    /// The pixels of the display that this pass may change, within the present clip.
+    const Rect& region() const { return region_; }
+    /// Adds a subtree's pixels to those of its parent.
+    void collect(const Rect& pixels) {
+        if (tree_) *tree_ = tree_->united(pixels);
+    }
+    /// Notes pixels that must be painted again.
+    void damage(const Rect& pixels, const Node* source = nullptr);
+    /// Whether so much must be painted again that the frame is best painted whole, and need be measured no
+    /// further.
+    bool damagesWhole() const { return damagedPixels_ >= wholeShare * screenPixels_; }
+    /// Counts the time spent on copies made ahead on the display.
+    void countCopyingOn(Display& display) { copyingCounted_ = &display; }
+    /// Where a box of the present space lies in the display's pixels.
+    Rect pixelsOf(const Rect& box) const { return state_.toPixels.apply(box).intersection(clip_); }
+    /// Notes a rectangle of the present space as painted, for what draws without the calls below.
+    void note(const Rect& box);
 
     void transform(const Transform& local) { state_.toPixels = state_.toPixels * local; }
     void tint(Color color) { state_.tint = state_.tint * color; }
@@ -69,6 +160,10 @@ public:
 
 private:
     void clipToPixels(const Rect& pixels, const std::function<void()>& drawContent);
+    /// Draws content that cannot be noted while it is drawn: first notes it, then repaints it.
+    void recordThenPaint(const Rect& clip, const std::function<void()>& drawContent,
+                         const std::function<void()>& paint);
+    void notePixels(const Rect& pixels);
     void setClip(const Rect& pixels);
     void copy(Texture& texture, Rect source, Rect box);
     /// The texture to draw `source` from at the size of `box`, made ahead where the renderer's own scaling
@@ -76,14 +171,31 @@ private:
     SDL_Texture* scaledAhead(Texture& texture, SDL_Texture& uploaded, Rect& source, const Rect& box);
     /// The software renderer turns a picture four times as fast when it need not filter it.
     SDL_Texture* resizedToTurn(Texture& texture, Rect& source, const Rect& box);
-    void copyUpright(SDL_Texture& texture, const Rect& source, const Rect& box);
+    void copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box);
+    void setLook(SDL_Texture& pixels, bool opaque);
     void copyTurned(SDL_Texture& texture, const Rect& source, const Rect& box);
+    void paintInCircle(const Rect& square, const std::function<void()>& drawContent);
     void eraseAroundCircle(Size square);
     bool shows(const Rect& box) const;
+    Rect turnedBounds(const Rect& box) const;
 
     SDL_Renderer& renderer_;
     State state_;
-    Rect clip_;  ///< In whole pixels.
+    Rect clip_;  ///< In whole pixels of the present target.
+    Rect
+        sceneClip_;  ///< The same without the region, so that pictures are cut where a whole frame cuts them.
+    Rect region_;    ///< In the display's pixels.
+    Vec2 targetOrigin_;  ///< Where the present target lies on the display.
+    Pass pass_;
+    bool drawsPixels_;
+    Rect* ink_ = nullptr;
+    Rect* tree_ = nullptr;
+    bool* covers_ = nullptr;
+    Display* copyingCounted_ = nullptr;
+    Rect area_;
+    std::vector<Damage>* damage_;
+    double damagedPixels_ = 0;
+    FrameStamp stamp_;
     double screenDensity_;
     double screenPixels_;
     bool software_;

@@ -7,16 +7,24 @@ namespace lantern {
 void ClipNode::setClipRect(const Rect& region) {
     region_ = region;
     shape_ = Shape::Rectangle;
+    redrawTree();
 }
 
 void ClipNode::setClipHole(const Rect& hole) {
     region_ = hole;
     shape_ = Shape::Hole;
+    redrawTree();
 }
 
 void ClipNode::setClipCircle(Vec2 center, double radius) {
     region_ = Rect(center, Size()).inset(-radius);
     shape_ = Shape::Circle;
+    redrawTree();
+}
+
+void ClipNode::setClippingEnabled(bool enabled) {
+    enabled_ = enabled;
+    redrawTree();
 }
 
 std::optional<Rect> ClipNode::childLimit() const {

@@ -17,7 +17,7 @@ public:
     /// Shows the children everywhere but in this rectangle.
     void setClipHole(const Rect& hole);
     void setClipCircle(Vec2 center, double radius);
-    void setClippingEnabled(bool enabled) { enabled_ = enabled; }
+    void setClippingEnabled(bool enabled);
 
     /// The rectangle, the hole, or the square around the circle.
     Rect clipRect() const { return region_.value_or(Rect(size())); }

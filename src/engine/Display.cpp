@@ -25,9 +25,21 @@ void Display::clear() {
     SDL_RenderClear(&renderer());
 }
 
-void Display::present() {
-    SDL_RenderPresent(&renderer());
+void Display::clear(const Rect& pixels) {
+    const SDL_Rect part{int(pixels.x), int(pixels.y), int(pixels.width), int(pixels.height)};
+    SDL_RenderSetClipRect(&renderer(), &part);
+    SDL_SetRenderDrawBlendMode(&renderer(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(&renderer(), &part);
+}
+
+void Display::present(std::span<const Rect> changed) {
+    show(changed);
     ++framesPresented_;
+}
+
+void Display::show(std::span<const Rect> /*changed*/) {
+    SDL_RenderPresent(&renderer());
 }
 
 }  // namespace lantern

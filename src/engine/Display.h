@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/Geometry.h"
 
 struct SDL_Renderer;
@@ -23,16 +25,31 @@ public:
     /// The pixels on which a screen of this size shows: as large as fits, in the middle.
     Rect areaFor(Size screenSize) const;
 
+    /// Whether the pixels of the last frame are still there to draw over. If not, the next frame is drawn
+    /// whole.
+    virtual bool keepsFrame() const { return true; }
+    /// Has the renderer draw on the frame kept from the last.
+    virtual void startFrame() {}
     void clear();
-    void present();
+    void clear(const Rect& pixels);
+    /// Shows the frame, of which only these pixels changed; with none, all of it.
+    void present(std::span<const Rect> changed = {});
     int framesPresented() const { return framesPresented_; }
+    /// The processor's time that the software renderer spent on copies of pictures made ahead while frames
+    /// were drawn, in milliseconds. It rasterises what was drawn so far too, which a graphics card would do.
+    double copyingMilliseconds() const { return copyingMilliseconds_; }
+    void addCopying(double milliseconds) { copyingMilliseconds_ += milliseconds; }
 
     /// Lets an input method work on a field at this box of the screen.
     virtual void startTextInput(const Rect& /*field*/, Size /*screenSize*/) {}
     virtual void stopTextInput() {}
 
+protected:
+    virtual void show(std::span<const Rect> changed);
+
 private:
     int framesPresented_ = 0;
+    double copyingMilliseconds_ = 0;
 };
 
 }  // namespace lantern

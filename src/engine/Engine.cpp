@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +19,68 @@ namespace lantern {
 namespace {
 
 Engine* currentEngine = nullptr;
+
+constexpr std::size_t mostParts = 8;
+
+double areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+double coverage(const std::vector<Rect>& parts) {
+    double covered = 0;
+    for (const Rect& part : parts)
+        covered += areaOf(part);
+    return covered;
+}
+
+/// Folds each rectangle into one that it overlaps, until none overlap.
+std::vector<Rect> foldOverlaps(std::vector<Rect> rects) {
+    for (bool folded = true; folded;) {
+        folded = false;
+        std::vector<Rect> parts;
+        for (const Rect& rect : rects) {
+            const auto overlapping =
+                std::ranges::find_if(parts, [&](const Rect& part) { return part.intersects(rect); });
+            if (overlapping == parts.end()) {
+                parts.push_back(rect);
+            } else {
+                *overlapping = overlapping->united(rect);
+                folded = true;
+            }
+        }
+        rects = std::move(parts);
+    }
+    return rects;
+}
+
+/// The few rectangles of the area to paint again: in whole pixels, apart, and those that lie far apart kept
+/// apart.
+std::vector<Rect> mergeDamage(const std::vector<Damage>& damage, const Rect& area) {
+    std::vector<Rect> rects;
+    for (const Damage& change : damage) {
+        const Rect inside = change.pixels.intersection(area);
+        if (!inside.empty()) rects.push_back(inside);
+    }
+    rects = foldOverlaps(std::move(rects));
+    while (rects.size() > mostParts) {
+        // Joins the two that waste the least when joined.
+        std::pair<std::size_t, std::size_t> best{0, 1};
+        double leastWaste = std::numeric_limits<double>::max();
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const double waste = areaOf(rects[i].united(rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    best = {i, j};
+                }
+            }
+        }
+        rects[best.first] = rects[best.first].united(rects[best.second]);
+        rects.erase(rects.begin() + std::ptrdiff_t(best.second));
+        rects = foldOverlaps(std::move(rects));
+    }
+    return rects;
+}
 
 }  // namespace
 
@@ -57,6 +121,11 @@ Engine::~Engine() {
     currentEngine = nullptr;
 }
 
+void Engine::setScreenSize(Size size) {
+    screenSize_ = size;
+    redrawAll();
+}
+
 void Engine::replaceScene(std::shared_ptr<Scene> scene) {
     // A scene that is overtaken before it was shown may already be listening.
     const auto overtaken = std::exchange(nextScene_, std::move(scene));
@@ -83,13 +152,65 @@ void Engine::advance(double dt) {
 }
 
 void Engine::draw() {
+    const Rect area = display_.areaFor(screenSize_);
+    if (wholeFrameStale_ || area != drawnArea_ || !display_.keepsFrame()) return paintWhole(area);
+    if (!scene_) return;
+
+    std::vector<Damage> damage;
+    Canvas measure(display_.renderer(), screenSize_, area, Canvas::Pass::Measure, {}, &damage);
+    for (const Rect& removed : std::exchange(damage_, {}))
+        measure.damage(removed);
+    runtime_.guard([&] { scene_->render(measure); });
+    if (measure.damagesWhole()) return paintWhole(area);
+    dropHidden(damage);
+
+    const std::vector<Rect> parts = mergeDamage(damage, area);
+    if (parts.empty()) return;
+    if (coverage(parts) > Canvas::wholeShare * area.width * area.height) return paintWhole(area);
+    repaint(area, parts);
+}
+
+/// The first frame, and any after the display lost its pixels or the scene changed as a whole.
+void Engine::paintWhole(const Rect& area) {
+    display_.startFrame();
     display_.clear();
     if (scene_) {
-        Canvas canvas(display_.renderer(), screenSize_, display_.areaFor(screenSize_));
+        Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Paint, {}, nullptr, stamp());
+        canvas.countCopyingOn(display_);
         runtime_.guard([&] { scene_->render(canvas); });
     }
     display_.present();
+    damage_.clear();
+    drawnArea_ = area;
+    wholeFrameStale_ = false;
+    ++wholeFrames_;
+    // Only a whole frame draws every text that shows, and tells which pictures of texts are idle.
     typesetter_->frameDrawn();
+}
+
+/// Leaves out what changed behind a node that hides the whole screen, such as a screen's ground.
+void Engine::dropHidden(std::vector<Damage>& damage) const {
+    std::vector<const Node*> covers;
+    for (const Node* cover : covers_)
+        if (cover->hidesScreen()) covers.push_back(cover);
+    if (covers.empty()) return;
+    std::erase_if(damage, [&](const Damage& change) {
+        return change.source && std::ranges::any_of(covers, [&](const Node* cover) {
+                   return cover != change.source && change.source->isPaintedBefore(*cover);
+               });
+    });
+}
+
+void Engine::repaint(const Rect& area, const std::vector<Rect>& parts) {
+    display_.startFrame();
+    for (const Rect& part : parts) {
+        display_.clear(part);
+        Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, part, nullptr, stamp());
+        canvas.countCopyingOn(display_);
+        runtime_.guard([&] { scene_->render(canvas); });
+    }
+    display_.present(parts);
+    ++partialFrames_;
 }
 
 void Engine::tickNodes(double dt) {
@@ -107,6 +228,7 @@ void Engine::tickNodes(double dt) {
 void Engine::switchScene() {
     const auto next = std::exchange(nextScene_, nullptr);
     if (next == scene_) return;
+    redrawAll();
     input_->cancelTouches();
     keyboard_->dismiss();
     if (scene_) {

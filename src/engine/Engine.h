@@ -6,11 +6,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/FrameStamp.h"
 #include "engine/Geometry.h"
 
 namespace lantern {
 
 class Audio;
+struct Damage;
 class Display;
 class InputRouter;
 class Keyboard;
@@ -47,7 +49,7 @@ public:
 
     /// The screen in design points. It does not change when the window is resized: the picture is scaled.
     Size screenSize() const { return screenSize_; }
-    void setScreenSize(Size size) { screenSize_ = size; }
+    void setScreenSize(Size size);
 
     /// Seconds from one frame to the next.
     double frameInterval() const { return frameInterval_; }
@@ -62,8 +64,14 @@ public:
 
     /// Plays one frame: the runtime's timers, actions, a waiting scene change; then lets removed nodes die.
     void advance(double dt);
-    /// Draws the scene on the display.
+    /// Draws on the display what changed in the scene since the last frame, and shows it. A frame in which
+    /// nothing changed draws and shows nothing.
     void draw();
+    /// Has the next `draw` paint the whole screen, as the first one does.
+    void redrawAll() { wholeFrameStale_ = true; }
+    /// How many frames painted the whole screen, and how many only a part.
+    int wholeFrames() const { return wholeFrames_; }
+    int partialFrames() const { return partialFrames_; }
 
     /// The one `T` that a layer above keeps for as long as this engine lives, made on first use.
     template <class T>
@@ -85,6 +93,10 @@ private:
 
     Engine(Runtime& runtime, Display* display);
 
+    void paintWhole(const Rect& area);
+    void dropHidden(std::vector<Damage>& damage) const;
+    FrameStamp stamp() const { return {wholeFrames_, wholeFrames_ + partialFrames_}; }
+    void repaint(const Rect& area, const std::vector<Rect>& parts);
     void tickNodes(double dt);
     void switchScene();
     void releaseRemovedNodes();
@@ -102,6 +114,12 @@ private:
     std::shared_ptr<Scene> nextScene_;
     std::vector<std::weak_ptr<Node>> tickingNodes_;
     std::vector<std::shared_ptr<Node>> removedNodes_;
+    std::vector<Rect> damage_;         ///< In pixels: where removed nodes were.
+    std::vector<const Node*> covers_;  ///< Those that may hide the whole screen.
+    Rect drawnArea_;
+    bool wholeFrameStale_ = true;
+    int wholeFrames_ = 0;
+    int partialFrames_ = 0;
     Size screenSize_;
     double frameInterval_ = 1.0 / 60;
     std::size_t nodeCount_ = 0;

@@ -16,43 +16,56 @@ Label::Label(std::string text, TextStyle style) : TextNode(std::move(text)), sty
 void Label::setStyle(TextStyle style) {
     style_ = std::move(style);
     block_.reset();
+    redraw();
 }
 
 void Label::setFont(std::string font) {
     style_.font = std::move(font);
     block_.reset();
+    redraw();
 }
 
 void Label::setFontSize(double fontSize) {
     style_.fontSize = fontSize;
     block_.reset();
+    redraw();
 }
 
 void Label::setAlignment(TextAlign align) {
     style_.align = align;
     block_.reset();
+    redraw();
 }
 
 void Label::setOutline(Color color, double width) {
     style_.outlineColor = color;
     style_.outlineWidth = width;
     block_.reset();
+    redraw();
 }
 
 void Label::setShadow(Color color, Vec2 offset) {
     style_.shadowColor = color;
     style_.shadowOffset = offset;
     block_.reset();
+    redraw();
+}
+
+void Label::setVerticalAlignment(VerticalAlign align) {
+    verticalAlign_ = align;
+    redraw();
 }
 
 void Label::setBox(Size box) {
     style_.box = box;
     block_.reset();
+    redraw();
 }
 
 void Label::setWraps(bool wraps) {
     style_.wraps = wraps;
     block_.reset();
+    redraw();
 }
 
 TextBlock& Label::block() const {

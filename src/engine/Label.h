@@ -25,7 +25,7 @@ public:
     void setFont(std::string font);
     void setFontSize(double fontSize);
     void setAlignment(TextAlign align);
-    void setVerticalAlignment(VerticalAlign align) { verticalAlign_ = align; }
+    void setVerticalAlignment(VerticalAlign align);
     void setOutline(Color color, double width);
     void setShadow(Color color, Vec2 offset = {2, -2});
 

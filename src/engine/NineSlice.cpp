@@ -19,6 +19,11 @@ Cuts stretched(const Cuts& picture, double length) {
 
 }  // namespace
 
+void NineSlice::setCapInsets(const Rect& middle) {
+    capInsets_ = middle;
+    redraw();
+}
+
 Rect NineSlice::middle() const {
     const Size picture = frame().size;
     const Rect given =

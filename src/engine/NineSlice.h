@@ -12,7 +12,7 @@ public:
 
     /// The part that stretches, in points from the picture's top left. With an empty rectangle, as at first,
     /// it is the part that the sheet names, or else the middle third.
-    void setCapInsets(const Rect& middle) { capInsets_ = middle; }
+    void setCapInsets(const Rect& middle);
 
 protected:
     void drawPicture(Canvas& canvas) const override;

@@ -11,14 +11,25 @@
 #include "engine/NodeBehaviour.h"
 
 namespace lantern {
+namespace {
 
-Node::Node() {
+/// The bits of `Node::dirt_`.
+enum Dirt : std::uint8_t {
+    ownChanged = 1,    ///< What the node itself paints.
+    treeChanged = 2,   ///< Its place, or anything that its descendants take from it.
+    changedBelow = 4,  ///< A descendant has changed.
+};
+
+}  // namespace
+
+Node::Node() : dirt_(treeChanged) {
     ++engine().nodeCount_;
 }
 
 Node::~Node() {
     for (const NodePtr& child : children_)
         child->parent_ = nullptr;
+    if (isCover_) std::erase(engine().covers_, this);
     --engine().nodeCount_;
 }
 
@@ -41,6 +52,7 @@ void Node::attach(const NodePtr& child) {
 
     child->parent_ = this;
     child->arrival_ = ++childArrivals_;
+    child->markChanged(treeChanged);
     if (!children_.empty() && children_.back()->zOrder_ > child->zOrder_) childrenSorted_ = false;
     children_.push_back(child);
     if (running_) child->enter();
@@ -50,6 +62,9 @@ void Node::leaveParent(bool cleansUp) {
     if (!parent_ || leaving_) return;
     engine().removedNodes_.push_back(shared_from_this());
 
+    // Whatever it covered shows again.
+    engine().damage_.push_back(std::exchange(treeInk_, {}));
+    ownInk_ = {};
     leaving_ = true;
     exit();
     if (cleansUp) cleanup();
@@ -88,7 +103,9 @@ bool Node::contains(const Node& other) const {
 }
 
 void Node::setZOrder(int zOrder) {
-    if (std::exchange(zOrder_, zOrder) != zOrder && parent_) parent_->childrenSorted_ = false;
+    if (std::exchange(zOrder_, zOrder) == zOrder) return;
+    if (parent_) parent_->childrenSorted_ = false;
+    markChanged(treeChanged);
 }
 
 Node* Node::findByName(std::string_view name) const {
@@ -108,6 +125,27 @@ Node* Node::childByTag(int tag) const {
 }
 
 // Geometry
+
+void Node::setPosition(Vec2 position) {
+    if (std::exchange(position_, position) != position) markChanged(treeChanged);
+}
+
+void Node::setAnchorPoint(Vec2 anchorPoint) {
+    if (std::exchange(anchorPoint_, anchorPoint) != anchorPoint) markChanged(treeChanged);
+}
+
+void Node::setSize(Size size) {
+    if (std::exchange(size_, size) != size) redraw();
+}
+
+void Node::setScale(double scaleX, double scaleY) {
+    const Vec2 scale(scaleX, scaleY);
+    if (std::exchange(scale_, scale) != scale) markChanged(treeChanged);
+}
+
+void Node::setRotation(double degrees) {
+    if (std::exchange(rotation_, degrees) != degrees) markChanged(treeChanged);
+}
 
 Node& Node::align(Vec2 anchorPoint, Vec2 position) {
     setAnchorPoint(anchorPoint);
@@ -162,15 +200,158 @@ bool Node::hitTest(Vec2 screenPoint, bool cascade) const {
 
 // Looks
 
+void Node::setVisible(bool visible) {
+    if (std::exchange(visible_, visible) != visible) markChanged(treeChanged);
+}
+
+void Node::setOpacity(int opacity) {
+    recolor(color_.withAlpha(opacity), cascadesOpacity_);
+}
+
+void Node::setColor(Color color) {
+    recolor(color.withAlpha(color_.a), cascadesColor_);
+}
+
+void Node::recolor(Color color, bool reachesChildren) {
+    if (std::exchange(color_, color) != color) markChanged(reachesChildren ? treeChanged : ownChanged);
+}
+
+void Node::setCascadeOpacity(bool cascades) {
+    if (std::exchange(cascadesOpacity_, cascades) != cascades) redrawTree();
+}
+
+void Node::setCascadeColor(bool cascades) {
+    if (std::exchange(cascadesColor_, cascades) != cascades) redrawTree();
+}
+
+void Node::redraw() {
+    markChanged(children_.empty() ? ownChanged : treeChanged);
+}
+
+void Node::redrawTree() {
+    markChanged(treeChanged);
+}
+
+void Node::markChanged(std::uint8_t dirt) {
+    dirt_ |= dirt;
+    for (Node* node = parent_; node && !(node->dirt_ & changedBelow); node = node->parent_)
+        node->dirt_ |= changedBelow;
+}
+
 bool Node::isShown() const {
     return running_ && visible_ && (!parent_ || parent_->isShown());
 }
 
 void Node::render(Canvas& canvas) const {
-    if (!visible_ || (opacity() == 0 && cascadesOpacity_)) return;
+    switch (canvas.pass()) {
+        case Canvas::Pass::Paint: return recordTree(canvas);
+        case Canvas::Pass::Measure: return measureTree(canvas);
+        case Canvas::Pass::Repaint: return paintTree(canvas);
+    }
+}
+
+/// Paints what lies in the canvas's clip, from what was noted when the subtree was last recorded.
+void Node::paintTree(Canvas& canvas) const {
+    if (!isDrawn() || !treeInk_.intersects(canvas.region())) return;
     const Canvas::Scope scope(canvas);
     canvas.transform(transformToParent());
     drawWithChildren(canvas);
+}
+
+/// Paints the whole subtree, or goes through the motions without pixels, and notes where each node paints.
+void Node::recordTree(Canvas& canvas) const {
+    dirt_ = 0;
+    ownInk_ = {};
+    treeInk_ = {};
+    if (isDrawn()) {
+        const Canvas::Scope scope(canvas);
+        canvas.transform(transformToParent());
+        const Canvas::Collector collector(canvas, treeInk_);
+        drawWithChildren(canvas);
+    }
+    treeInk_ = treeInk_.united(ownInk_);
+    canvas.collect(treeInk_);
+}
+
+/// Goes down to what changed, notes where it painted before and where it will paint now, and paints nothing.
+void Node::measureTree(Canvas& canvas) const {
+    if (dirt_ == 0) return canvas.collect(treeInk_);
+    if (canvas.damagesWhole()) return;
+    if ((dirt_ & treeChanged) || !isDrawn()) {
+        canvas.damage(treeInk_, this);
+        // A large box that changed is painted whole at once, rather than measured first.
+        if (isDrawn()) {
+            const Canvas::Scope scope(canvas);
+            canvas.transform(transformToParent());
+            if (const Rect box = canvas.pixelsOf(Rect(size()));
+                box.width * box.height >= canvas.wholeShare * canvas.region().width * canvas.region().height)
+                return canvas.damage(box, this);
+        }
+        {
+            const Canvas::Recording recording(canvas);
+            recordTree(canvas);
+        }
+        return canvas.damage(treeInk_, this);
+    }
+
+    Rect below;
+    {
+        const Canvas::Scope scope(canvas);
+        canvas.transform(transformToParent());
+        const Canvas::Collector collector(canvas, below);
+        drawWithChildren(canvas);
+    }
+    dirt_ = 0;
+    treeInk_ = below.united(ownInk_);
+    canvas.collect(treeInk_);
+}
+
+void Node::drawSelf(Canvas& canvas) const {
+    switch (canvas.pass()) {
+        case Canvas::Pass::Repaint:
+            if (ownInk_.intersects(canvas.region())) draw(canvas);
+            return;
+        case Canvas::Pass::Measure:
+            if (!(dirt_ & ownChanged)) return;
+            canvas.damage(ownInk_, this);
+            break;
+        case Canvas::Pass::Paint: break;
+    }
+    ownInk_ = {};
+    coversScreen_ = false;
+    {
+        const Canvas::Inking inking(canvas, ownInk_, coversScreen_);
+        draw(canvas);
+    }
+    if (coversScreen_ && !std::exchange(isCover_, true)) engine().covers_.push_back(this);
+    if (canvas.pass() == Canvas::Pass::Measure) canvas.damage(ownInk_, this);
+}
+
+bool Node::hidesScreen() const {
+    if (!coversScreen_ || !running_ || !visible_) return false;
+    for (const Node* node = parent_; node; node = node->parent_)
+        if (!node->visible_ || (node->cascadesOpacity_ && node->opacity() != 255)) return false;
+    return true;
+}
+
+/// Whether all that this node and its descendants paint comes before what `other` paints itself.
+bool Node::isPaintedBefore(const Node& other) const {
+    std::vector<const Node*> mine;
+    for (const Node* node = this; node; node = node->parent_)
+        mine.insert(mine.begin(), node);
+    std::vector<const Node*> theirs;
+    for (const Node* node = &other; node; node = node->parent_)
+        theirs.insert(theirs.begin(), node);
+    if (mine.front() != theirs.front()) return false;
+
+    std::size_t split = 0;
+    while (split < mine.size() && split < theirs.size() && mine[split] == theirs[split])
+        ++split;
+    // An ancestor's own painting comes after the children behind it; a descendant's comes within this.
+    if (split == mine.size()) return false;
+    if (split == theirs.size()) return mine[split]->zOrder_ < 0;
+    const auto place = [](const Node* node) { return std::tuple(node->zOrder_, node->arrival_); };
+    return place(mine[split]) < place(theirs[split]);
 }
 
 void Node::drawWithChildren(Canvas& canvas) const {
@@ -186,7 +367,7 @@ void Node::drawWithChildren(Canvas& canvas) const {
     {
         const Canvas::Scope scope(canvas);
         canvas.tint(colors::white.withAlpha(opacity()));
-        draw(canvas);
+        drawSelf(canvas);
     }
     drawChildren(inFront, children_.cend());
 }

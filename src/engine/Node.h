@@ -105,27 +105,27 @@ public:
     // Geometry
 
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 position) { position_ = position; }
-    void setX(double x) { position_.x = x; }
-    void setY(double y) { position_.y = y; }
+    void setPosition(Vec2 position);
+    void setX(double x) { setPosition({x, position_.y}); }
+    void setY(double y) { setPosition({position_.x, y}); }
 
     /// As fractions of the size. Bottom left for a plain node, the centre for pictures and labels.
     Vec2 anchorPoint() const { return anchorPoint_; }
-    virtual void setAnchorPoint(Vec2 anchorPoint) { anchorPoint_ = anchorPoint; }
+    virtual void setAnchorPoint(Vec2 anchorPoint);
     /// `align(anchor::topLeft, {14, top})`.
     Node& align(Vec2 anchorPoint, Vec2 position);
 
     /// The box, before scaling.
     virtual Size size() const { return size_; }
-    virtual void setSize(Size size) { size_ = size; }
+    virtual void setSize(Size size);
 
     Vec2 scale() const { return scale_; }
-    void setScale(double scale) { scale_ = {scale, scale}; }
-    void setScale(double scaleX, double scaleY) { scale_ = {scaleX, scaleY}; }
+    void setScale(double scale) { setScale(scale, scale); }
+    void setScale(double scaleX, double scaleY);
 
     /// Degrees, clockwise.
     double rotation() const { return rotation_; }
-    void setRotation(double degrees) { rotation_ = degrees; }
+    void setRotation(double degrees);
 
     Transform transformToParent() const;
     Transform transformToScreen() const;
@@ -145,22 +145,22 @@ public:
     // Looks
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     /// Whether the node is running and it and all its ancestors are visible.
     bool isShown() const;
 
     /// From 0 to 255.
     int opacity() const { return color_.a; }
-    void setOpacity(int opacity) { color_ = color_.withAlpha(opacity); }
+    void setOpacity(int opacity);
     /// Tints a picture, fills a colour layer, colours a label's letters. The alpha is ignored.
     Color color() const { return color_.withAlpha(255); }
-    void setColor(Color color) { color_ = color.withAlpha(color_.a); }
+    void setColor(Color color);
 
     /// Whether the children fade with the node. On by default, except for colour layers.
-    void setCascadeOpacity(bool cascades) { cascadesOpacity_ = cascades; }
+    void setCascadeOpacity(bool cascades);
     bool cascadesOpacity() const { return cascadesOpacity_; }
     /// Whether the node's colour tints its children. Off by default.
-    void setCascadeColor(bool cascades) { cascadesColor_ = cascades; }
+    void setCascadeColor(bool cascades);
 
     /// The words that a player reads on this very node, if it is one that shows words.
     virtual std::optional<std::string> shownText() const { return std::nullopt; }
@@ -247,6 +247,13 @@ protected:
     void setSelfAnimating(bool animating);
     virtual void advance(double /*dt*/) {}
 
+    /// Tells the engine that what `draw` paints has changed, so that the next frame paints it again. The
+    /// setters of the engine's nodes call these; a node that draws by itself calls them when its state
+    /// changes. This one also repaints the children when there are any, since they move with the box.
+    void redraw();
+    /// The node and all its descendants are painted again.
+    void redrawTree();
+
 private:
     friend class Engine;
     friend class InputRouter;
@@ -267,6 +274,18 @@ private:
     void announce(NodeEvent event, void (Node::*hook)());
     void endListeners();
 
+    /// One frame's drawing of this subtree in the canvas's pass; see `Engine::draw`.
+    void paintTree(Canvas& canvas) const;
+    void recordTree(Canvas& canvas) const;
+    void measureTree(Canvas& canvas) const;
+    void drawSelf(Canvas& canvas) const;
+    bool isDrawn() const { return visible_ && !(opacity() == 0 && cascadesOpacity_); }
+    /// Whether what this node paints hides the whole screen in this frame.
+    bool hidesScreen() const;
+    bool isPaintedBefore(const Node& other) const;
+    void markChanged(std::uint8_t dirt);
+    void recolor(Color color, bool reachesChildren);
+
     bool needsTicks() const;
     void requestTicks();
     void tick(double dt);
@@ -286,6 +305,14 @@ private:
     std::uint32_t arrival_ = 0;
     std::uint32_t childArrivals_ = 0;
     Color color_;
+    /// Where the node itself, and it with its descendants, last painted: in the display's pixels, within the
+    /// clips of its ancestors.
+    mutable Rect ownInk_;
+    mutable Rect treeInk_;
+    /// What changed since it was last painted: bits of `Dirt` in Node.cpp.
+    mutable std::uint8_t dirt_;
+    mutable bool coversScreen_ = false;  ///< Whether its own painting filled the whole screen, opaquely.
+    mutable bool isCover_ = false;       ///< Whether the engine knows it as one that may.
     mutable bool childrenSorted_ = true;
     bool visible_ = true;
     bool running_ = false;

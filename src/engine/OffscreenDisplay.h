@@ -16,10 +16,22 @@ public:
     SDL_Renderer& renderer() override;
     Size frameSize() const override { return size_; }
     bool isLive() const override { return false; }
+    bool keepsFrame() const override { return surface_ != nullptr; }
 
     /// What was last drawn, counted from the top left.
     Color pixel(int x, int y);
     [[nodiscard]] bool savePng(const std::filesystem::path& file);
+    /// A copy of what was last drawn.
+    SdlPtr<SDL_Surface> copyPixels();
+    /// The pixels that differ from such a copy: how many, and the box around them, from the top left.
+    struct Difference {
+        int count = 0;
+        Rect box;
+    };
+    Difference differenceFrom(const SDL_Surface& copy);
+
+protected:
+    void show(std::span<const Rect> changed) override;
 
 private:
     Size size_;

@@ -39,12 +39,14 @@ ParticleSystem::ParticleSystem(std::string_view file)
 
 void ParticleSystem::stop() {
     emitsUntil_ = std::min(emitsUntil_, time_);
+    redraw();
 }
 
 void ParticleSystem::restart() {
     time_ = 0;
     emitsUntil_ = data_->duration.value_or(std::numeric_limits<double>::infinity());
     setSelfAnimating(true);
+    redraw();
 }
 
 bool ParticleSystem::isFinished() const {
@@ -53,6 +55,7 @@ bool ParticleSystem::isFinished() const {
 
 void ParticleSystem::advance(double dt) {
     time_ += dt;
+    redraw();
     if (!isFinished()) return;
     setSelfAnimating(false);
     if (removesWhenFinished_) removeSelf();

@@ -1,6 +1,7 @@
 #include "engine/ProgressTimer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -24,8 +25,14 @@ std::vector<Vec2> clockFace(Size box, double share) {
 
 }  // namespace
 
+void ProgressTimer::setSweep(Sweep sweep) {
+    sweep_ = sweep;
+    redraw();
+}
+
 void ProgressTimer::setPercentage(double percentage) {
-    percentage_ = percentage > 0 ? std::min(percentage, 100.0) : 0;
+    const double clamped = percentage > 0 ? std::min(percentage, 100.0) : 0;
+    if (std::exchange(percentage_, clamped) != clamped) redraw();
 }
 
 void ProgressTimer::drawPicture(Canvas& canvas) const {

@@ -12,7 +12,7 @@ public:
 
     using Sprite::Sprite;
 
-    void setSweep(Sweep sweep) { sweep_ = sweep; }
+    void setSweep(Sweep sweep);
     /// From 0, as at first, to 100.
     double percentage() const { return percentage_; }
     void setPercentage(double percentage);

@@ -26,8 +26,11 @@ void Sprite::setImage(std::string_view image) {
 }
 
 void Sprite::setFrame(SpriteFrame frame) {
+    const bool same = frame.texture == frame_.texture && frame.source == frame_.source &&
+                      frame.size == frame_.size && frame.capInsets == frame_.capInsets;
     frame_ = std::move(frame);
     if (!sized_) useNaturalSize();
+    if (!same) redraw();
 }
 
 void Sprite::setSize(Size size) {
@@ -38,6 +41,18 @@ void Sprite::setSize(Size size) {
 void Sprite::useNaturalSize() {
     sized_ = false;
     Node::setSize(frame_.size);
+}
+
+void Sprite::setFlipX(bool flipped) {
+    if (std::exchange(flipX_, flipped) != flipped) redraw();
+}
+
+void Sprite::setFlipY(bool flipped) {
+    if (std::exchange(flipY_, flipped) != flipped) redraw();
+}
+
+void Sprite::setAdditive(bool additive) {
+    if (std::exchange(additive_, additive) != additive) redraw();
 }
 
 void Sprite::draw(Canvas& canvas) const {

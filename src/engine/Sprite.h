@@ -33,13 +33,13 @@ public:
     void useNaturalSize();
 
     /// Mirrors the picture within its box; children stay where they are.
-    void setFlipX(bool flipped) { flipX_ = flipped; }
-    void setFlipY(bool flipped) { flipY_ = flipped; }
+    void setFlipX(bool flipped);
+    void setFlipY(bool flipped);
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
 
     /// Adds the picture's light to what lies behind, so black changes nothing.
-    void setAdditive(bool additive) { additive_ = additive; }
+    void setAdditive(bool additive);
 
 protected:
     void draw(Canvas& canvas) const final;

@@ -10,6 +10,12 @@ SpriteBatch::SpriteBatch(std::string_view image) : frame_(engine().pictures().pi
 
 void SpriteBatch::addCopy(Vec2 center, double degrees) {
     copies_.push_back(Transform::placing(center, {1, 1}, degrees));
+    redraw();
+}
+
+void SpriteBatch::clearCopies() {
+    copies_.clear();
+    redraw();
 }
 
 void SpriteBatch::draw(Canvas& canvas) const {

@@ -17,7 +17,7 @@ public:
 
     /// Adds a copy centred on a point of this node's space, turned clockwise.
     void addCopy(Vec2 center, double degrees = 0);
-    void clearCopies() { copies_.clear(); }
+    void clearCopies();
 
 protected:
     void draw(Canvas& canvas) const override;

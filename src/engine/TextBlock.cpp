@@ -193,6 +193,7 @@ Rect TextBlock::paintedArea() const {
 void TextBlock::draw(Canvas& canvas, Color color) {
     const Rect area = paintedArea();
     if (ink_.empty() || !canvas.visibleRect().intersects(area)) return;
+    if (!canvas.drawsPixels()) return canvas.note(area);
 
     // The picture's top is a whole number of pixels above the first baseline, which keeps that line crisp.
     const double density =

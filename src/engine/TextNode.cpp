@@ -12,6 +12,7 @@ void TextNode::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     textChanged();
+    redraw();
 }
 
 }  // namespace lantern

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -135,7 +136,37 @@ SDL_Texture* Texture::resized(SDL_Renderer& renderer, const Rect& part, Size pix
     return entry.get();
 }
 
+SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const Rect& part, Size pixels,
+                                FrameStamp stamp) {
+    // Kept while they are drawn in every whole frame, and otherwise for some seconds of frames that are
+    // drawn in part, in which most pictures are not drawn at all.
+    constexpr int framesKept = 600;
+    const std::array<std::intptr_t, 7> key{reinterpret_cast<std::intptr_t>(&from),
+                                           std::intptr_t(part.x),
+                                           std::intptr_t(part.y),
+                                           std::intptr_t(part.width),
+                                           std::intptr_t(part.height),
+                                           std::intptr_t(pixels.width),
+                                           std::intptr_t(pixels.height)};
+    if (const auto found = stretched_.find(key); found != stretched_.end()) {
+        found->second.lastDrawn = stamp;
+        return found->second.pixels.get();
+    }
+    std::erase_if(stretched_, [&](const auto& entry) {
+        const FrameStamp drawn = entry.second.lastDrawn;
+        const bool samePart = std::equal(key.begin(), key.begin() + 5, entry.first.begin());
+        return drawn.whole + 1 < stamp.whole || drawn.drawn + framesKept < stamp.drawn ||
+               (samePart && drawn.drawn < stamp.drawn);
+    });
+
+    const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
+    SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels);
+    if (!copy) return nullptr;
+    return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
+}
+
 void Texture::freePixels() {
+    stretched_.clear();
     reduced_.clear();
     resized_.clear();
     decoding_ = {};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/FrameStamp.h"
 #include "engine/Geometry.h"
 #include "engine/Sdl.h"
 
@@ -41,6 +43,12 @@ public:
     /// software renderer turns a picture four times as fast when it does not filter. Each part keeps only its
     /// latest size. Null if it cannot be made. Making one resets the renderer's clip.
     SDL_Texture* resized(SDL_Renderer& renderer, const Rect& part, Size pixels);
+    /// A part of `from`, this texture or one made from it, smoothed to exactly `pixels`, for the software
+    /// renderer to copy pixel for pixel: it scales a picture that a clip cuts unlike one that it does not,
+    /// and so would paint a region of a frame unlike the whole frame. Copies that are no longer drawn are
+    /// dropped as others are made. Null if it cannot be made. Making one resets the renderer's clip.
+    SDL_Texture* stretched(SDL_Renderer& renderer, SDL_Texture& from, const Rect& part, Size pixels,
+                           FrameStamp stamp);
 
     void decode();
     void decodeInBackground(Worker& worker);
@@ -65,6 +73,12 @@ private:
     SdlPtr<SDL_Texture> uploaded_;
     std::map<std::array<int, 5>, SdlPtr<SDL_Texture>> reduced_;  ///< By the part and the halvings.
     std::map<std::array<int, 4>, SdlPtr<SDL_Texture>> resized_;  ///< By the part.
+    struct Stretched {
+        SdlPtr<SDL_Texture> pixels;
+        FrameStamp lastDrawn;
+    };
+    /// By the texture it was made from, the part and the size.
+    std::map<std::array<std::intptr_t, 7>, Stretched> stretched_;
     Size size_;
     bool opaque_ = false;
     bool broken_ = false;

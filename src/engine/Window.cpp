@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/Engine.h"
@@ -52,6 +56,29 @@ Size fittedSize(Size wanted) {
     return {std::floor(wanted.width * fits), std::floor(wanted.height * fits)};
 }
 
+bool isSdlsOwn(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+/// Whether a renderer of the graphics card draws through a software OpenGL, such as Mesa's llvmpipe.
+bool runsOnProcessor(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+
+    // The renderer's context is current, so OpenGL can name what it runs on.
+    constexpr unsigned glRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(glRenderer)) : nullptr;
+    if (!name) return false;
+    const std::string_view device(name);
+    return std::ranges::any_of(
+        std::array<std::string_view, 4>{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"},
+        [&](std::string_view software) { return device.find(software) != std::string_view::npos; });
+}
+
 std::optional<EditKey> editKeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_BACKSPACE: return EditKey::Backspace;
@@ -79,7 +106,8 @@ std::string clipboardText() {
 
 }  // namespace
 
-Window::Window(const std::string& title, std::optional<Size> size) : video_(SDL_INIT_VIDEO) {
+Window::Window(const std::string& title, std::optional<Size> size, std::optional<RendererKind> renderer)
+    : video_(SDL_INIT_VIDEO) {
     if (!video_.started()) failToOpen();
     // With no desktop SDL falls back on a window that nobody can see.
     if (SDL_GetCurrentVideoDriver() == std::string("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
@@ -98,9 +126,29 @@ Window::Window(const std::string& title, std::optional<Size> size) : video_(SDL_
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) failToOpen();
     SDL_SetWindowMinimumSize(window_.get(), int(smallestWindow.width), int(smallestWindow.height));
+    makeRenderer(renderer);
+    SDL_StopTextInput();
+}
+
+void Window::makeRenderer(std::optional<RendererKind> kind) {
+    if (kind == RendererKind::Software) return makeSoftwareRenderer();
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) failToOpen();
-    SDL_StopTextInput();
+    software_ = isSdlsOwn(*renderer_);
+    if (kind || software_ || !runsOnProcessor(*renderer_)) return;
+
+    logInfo("the graphics card draws in software, so SDL's own renderer draws instead");
+    renderer_.reset();
+    makeSoftwareRenderer();
+}
+
+void Window::makeSoftwareRenderer() {
+    // SDL would show the window's pixels through the graphics card, which costs more than drawing them where
+    // that card is a program; the desktop's own way takes only the parts that changed.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) failToOpen();
+    software_ = true;
 }
 
 Size Window::frameSize() const {
@@ -108,6 +156,45 @@ Size Window::frameSize() const {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     return {std::max(1, width), std::max(1, height)};
+}
+
+bool Window::keepsFrame() const {
+    return !exposed_ && frameSize() == shownSize_ && (software_ || frame_);
+}
+
+void Window::startFrame() {
+    if (software_) return;
+    const Size size = frameSize();
+    int width = 0;
+    int height = 0;
+    if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, &height);
+    if (!frame_ || width != int(size.width) || height != int(size.height)) {
+        frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       int(size.width), int(size.height)));
+        if (frame_) SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+}
+
+void Window::show(std::span<const Rect> changed) {
+    shownSize_ = frameSize();
+    exposed_ = false;
+    if (!software_) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        if (frame_) SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    // The software renderer draws on the window's own pixels; only the changed parts need to be sent.
+    SDL_RenderFlush(renderer_.get());
+    std::vector<SDL_Rect> parts;
+    for (const Rect& part : changed)
+        parts.push_back({int(part.x), int(part.y), int(part.width), int(part.height)});
+    if (parts.empty())
+        SDL_UpdateWindowSurface(window_.get());
+    else
+        SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), int(parts.size()));
 }
 
 void Window::startTextInput(const Rect& field, Size screenSize) {
@@ -177,6 +264,8 @@ void Window::handleKey(const SDL_KeyboardEvent& key, Engine& engine) const {
 void Window::handleWindowEvent(int event, Engine& engine) {
     switch (event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.input().cancelTouches(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED: setHidden(true); break;
         case SDL_WINDOWEVENT_SHOWN:

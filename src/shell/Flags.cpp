@@ -57,6 +57,12 @@ void addFlags(CLI::App& parser, Flags& flags) {
                {"android", DevicePlatform::Android},
                {"ios", DevicePlatform::IOS}},
               "Whose roads the game takes (default desktop)");
+    std::map<std::string, std::optional<RendererKind>> rendererChoices{{"gpu", RendererKind::Gpu},
+                                                                       {"software", RendererKind::Software}};
+    addChoice(
+        parser, "--renderer", flags.renderer, rendererChoices,
+        "What draws the window: the graphics card, or the processor (default gpu, or software where the "
+        "graphics card is itself software)");
     const auto setSize = [&flags](const std::string& text) { flags.size = parseSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The size of the window")->type_name("WxH");
     addChoice(parser, "--start", flags.established, {{"new", false}, {"established", true}},

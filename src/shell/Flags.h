@@ -6,6 +6,7 @@
 #include "app/constant/Language.h"
 #include "base/Files.h"
 #include "engine/Geometry.h"
+#include "engine/RendererKind.h"
 #include "platform/DevicePlatform.h"
 
 namespace CLI {
@@ -24,6 +25,8 @@ struct Flags {
     std::string server;
     DevicePlatform platform = DevicePlatform::Desktop;
     std::optional<Size> size;
+    /// Empty: the graphics card, unless it draws in software.
+    std::optional<RendererKind> renderer;
     /// Whether an account that the sandbox has not seen starts with a grown city.
     bool established = false;
 };

@@ -6,7 +6,9 @@
 #include <thread>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Runtime.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/PictureCache.h"
@@ -84,6 +86,10 @@ void Shell::startRun() {
     const std::string webHost =
         sandbox_ ? fmt::format("127.0.0.1:{}", sandbox_->webPort()) : setup_.flags.server;
     run_ = std::make_unique<Run>(*this, setup_.flags, webHost);
+    if (engine().audio().lacksDevice() && !toldSilent_) {
+        logWarning("there is no audio device, so the game runs silent");
+        toldSilent_ = true;
+    }
     enterStage(setup_.stages.launcher);
 }
 

@@ -72,6 +72,7 @@ private:
     std::unique_ptr<Run> run_;
     Change change_ = Change::None;
     bool inBackground_ = false;
+    bool toldSilent_ = false;
 };
 
 }  // namespace lantern

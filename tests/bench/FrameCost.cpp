@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/Canvas.h"
+#include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "tests/bench/figures.h"
@@ -11,13 +13,18 @@ namespace lantern::bench {
 namespace {
 
 /// Notes when its turn to be drawn comes. A window's renderer only queues what is drawn, and rasterises when
-/// the frame is presented, so in front of everything this marks the moment between the two.
+/// the frame is presented, so in front of everything this marks the moment between the two. As large as the
+/// screen, it has each frame painted whole.
 class FinishLine : public Node {
 public:
+    FinishLine() { Node::setSize(screenSize()); }
     double crossedAt() const { return crossedAt_; }
 
 private:
-    void draw(Canvas&) const override { crossedAt_ = cpuMilliseconds(); }
+    void draw(Canvas& canvas) const override {
+        canvas.note(Rect(size()));
+        if (canvas.drawsPixels()) crossedAt_ = cpuMilliseconds();
+    }
 
     mutable double crossedAt_ = 0;
 };
@@ -29,8 +36,11 @@ FrameCost showFrame(driver::Session& session, const std::function<void()>& input
     input();
     session.playFrame();
     auto& finishLine = engine().runningScene()->addChild(make<FinishLine>(), std::numeric_limits<int>::max());
+    const double copying = session.display().copyingMilliseconds();
     session.shell().draw();
-    const FrameCost cost{finishLine.crossedAt() - start, cpuMilliseconds() - start};
+    // The software renderer rasterises as it makes copies of pictures ahead, which a graphics card does not.
+    const double copiedAhead = session.display().copyingMilliseconds() - copying;
+    const FrameCost cost{finishLine.crossedAt() - start - copiedAhead, cpuMilliseconds() - start};
     finishLine.removeSelf();
     return cost;
 }

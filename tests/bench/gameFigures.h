@@ -10,6 +10,8 @@ namespace lantern::bench {
 
 /// Logs in as a player would, with every frame drawn. To be called first in the process.
 void measureStart(driver::Session& session);
+/// With every frame drawn at the game's pace, in the city and with a screen over it.
+void measureResting(driver::Session& session);
 void measurePanning(driver::Session& session);
 /// Goes out onto the world map, with marches in view, and back to the city.
 void measureWorldMap(driver::Session& session);

@@ -27,6 +27,7 @@ void measureGame(bool eachScreen) {
     useUnseenWindow();
     driver::Session session({.size = designSize, .established = true}, appStages(), true);
     measureStart(session);
+    measureResting(session);
     measurePanning(session);
     measureWorldMap(session);
     measureOpening(session, eachScreen);

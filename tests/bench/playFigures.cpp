@@ -100,7 +100,29 @@ driver::Census restingCensus(Session& session) {
     return least;
 }
 
+/// The share of a core, in per cent, that the game takes while nobody touches it: at its own pace, every
+/// frame drawn as in a window.
+double restingShare(Session& session, double seconds) {
+    session.setWatched(true);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = cpuMillisecondsOf([&] { session.wait(seconds); });
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    session.setWatched(false);
+    return 100 * cpu / elapsed;
+}
+
 }  // namespace
+
+void measureResting(Session& session) {
+    constexpr double seconds = 10;
+    print({"Resting in the city, the share of a core", restingShare(session, seconds), "%", 5});
+    open(screenTour().front());
+    session.wait(settlingTime);
+    print({"  with a full-screen window open", restingShare(session, seconds), "%", 1});
+    closeAll();
+    session.wait(settlingTime);
+}
 
 void measureStart(Session& session) {
     session.setWatched(false);

@@ -5,6 +5,7 @@
 #include "engine/ClipNode.h"
 #include "engine/ColorLayer.h"
 #include "engine/GradientLayer.h"
+#include "engine/Label.h"
 #include "engine/NineSlice.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PictureCache.h"
@@ -176,6 +177,90 @@ TEST_F(Drawing, ClipsNestAndTakeThreeShapes) {
     outer.setClippingEnabled(true);
     clip.setClipCircle({110, 110}, 24);
     expectQuarters({red, colors::black, colors::black, colors::black});
+}
+
+/// After each change only a part is painted again, and the screen shows what a whole frame would: a part
+/// that was missed would leave stale pixels, and a picture scaled differently where the part cuts it would
+/// leave a seam.
+TEST_F(Drawing, APartPaintedAgainMatchesTheWholeFrame) {
+    auto& ground = place<Sprite>("quarters.png");
+    ground.setScale(3.3);
+    auto& clip = scene().add<ClipNode>(Rect(60, 60, 120, 90));
+    auto& clipped = clip.add<Sprite>("quarters.png");
+    clipped.setPosition({100, 100});
+    clipped.setScale(1.7);
+    auto& label = place<Label>("Moss");
+    auto& veil = scene().add<ColorLayer>(Color(0, 0, 255, 128), Size(30, 30));
+    veil.setPosition({120, 80});
+    auto& group = scene().add<Node>();
+    group.setPosition({200, 200});
+    auto& member = group.add<NineSlice>("quarters.png");
+    member.setSize({70, 30});
+    engine_.draw();
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"a move",
+         [&] {
+             veil.setPosition({140, 95});
+         }},
+        {"a parent's move",
+         [&] {
+             group.setPosition({190, 150});
+         }},
+        {"a child's new size",
+         [&] {
+             member.setSize({50, 44});
+         }},
+        {"opacity", [&] { ground.setOpacity(100); }},
+        {"a tint", [&] { clipped.setColor(red); }},
+        {"the order", [&] { veil.setZOrder(-1); }},
+        {"a text", [&] { label.setText("Lantern of Moss"); }},
+        {"a new clip",
+         [&] {
+             clip.setClipRect({70, 50, 60, 60});
+         }},
+        {"a move in a hole",
+         [&] {
+             clip.setClipHole({90, 90, 10, 10});
+             clipped.setPosition({95, 90});
+         }},
+        {"a change while hidden",
+         [&] {
+             group.setVisible(false);
+             member.setSize({20, 20});
+         }},
+        {"showing again", [&] { group.setVisible(true); }},
+        {"a removal", [&] { clipped.removeSelf(); }},
+        {"a new node",
+         [&] {
+             group.add<Sprite>("dot02.png").setPosition({-30, 10});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const int partialFrames = engine_.partialFrames();
+        engine_.draw();
+        EXPECT_EQ(engine_.partialFrames(), partialFrames + 1) << what;
+        const auto drawn = display_.copyPixels();
+        engine_.redrawAll();
+        engine_.draw();
+        EXPECT_EQ(display_.differenceFrom(*drawn).count, 0) << what;
+    }
+
+    const int presented = display_.framesPresented();
+    engine_.draw();
+    EXPECT_EQ(display_.framesPresented(), presented);
+
+    // Behind a screen's opaque ground, a change shows nothing; in front of it, it does.
+    auto& screenGround = scene().add<ColorLayer>(Color(26, 33, 40));
+    engine_.draw();
+    veil.setPosition({150, 90});
+    engine_.draw();
+    EXPECT_EQ(display_.framesPresented(), presented + 1);
+    screenGround.addChild(make<ColorLayer>(red, Size(20, 20)));
+    engine_.draw();
+    EXPECT_EQ(display_.framesPresented(), presented + 2);
+    EXPECT_THAT(colorAt(10, 10), LooksLike(red));
 }
 
 TEST_F(Drawing, ProgressTimersAndBatchesShowTheirShare) {

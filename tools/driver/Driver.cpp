@@ -15,6 +15,7 @@
 #include "tools/driver/Mishaps.h"
 #include "tools/driver/Monkey.h"
 #include "tools/driver/Session.h"
+#include "tools/driver/redrawCheck.h"
 #include "tools/driver/reports.h"
 #include "tools/driver/sandboxCommands.h"
 #include "tools/driver/tidiness.h"
@@ -203,7 +204,7 @@ void Driver::shot(Words& words) {
 
     auto* display = dynamic_cast<OffscreenDisplay*>(&session_.display());
     if (!display) throw Failure("a shot cannot be taken of a real window");
-    engine().draw();
+    drawAndCheck(session_);
     std::error_code ignored;
     std::filesystem::create_directories(Path(file).parent_path(), ignored);
     if (!display->savePng(file)) throw Failure("cannot write " + file);

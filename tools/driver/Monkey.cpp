@@ -15,6 +15,7 @@
 #include "tools/driver/Mishaps.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/Words.h"
+#include "tools/driver/redrawCheck.h"
 
 namespace lantern::driver {
 namespace {
@@ -78,7 +79,7 @@ void Monkey::play(std::int64_t taps) {
 
 bool Monkey::makeMove() {
     if (engine().keyboard().focusedField()) typeSomething();
-    if (random_.fraction() < drawnShare) engine().draw();
+    if (random_.fraction() < drawnShare) drawAndCheck(session_);
     moveOn();
     const Survey survey = session_.survey();
     noteScreens(survey);

@@ -26,7 +26,8 @@ constexpr Seconds pauseForServer{0.002};
 Session::Session(Flags flags, Stages stages, bool inWindow) : setup_{std::move(flags), std::move(stages)} {
     if (setup_.flags.home.empty()) setup_.flags.home = temporaryHome_.path();
     if (inWindow) {
-        auto window = std::make_unique<Window>("Lantern of Moss, driven", setup_.flags.size);
+        auto window =
+            std::make_unique<Window>("Lantern of Moss, driven", setup_.flags.size, setup_.flags.renderer);
         window_ = window.get();
         watched_ = true;
         hiding_ = window->hiddenChanged.connect([this](bool hidden) { shell_->setInBackground(hidden); });

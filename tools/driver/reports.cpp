@@ -29,10 +29,11 @@ std::size_t listenersBelow(const Node& node) {
     return count;
 }
 
-/// The second of two draws, when pictures and texts are ready.
+/// The second of two whole draws, when pictures and texts are ready.
 double drawMilliseconds() {
     engine().draw();
     const auto start = std::chrono::steady_clock::now();
+    engine().redrawAll();
     engine().draw();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
