@@ -67,7 +67,7 @@ WorldMapMgr& worldMap() {
 }
 
 /// A protected block, and a kind that this build does not know, have no object.
-bool isDrawn(MapBlockCate cate) {
+bool isKindDrawn(MapBlockCate cate) {
     switch (cate) {
         case Block_Resources:
         case Block_Monster:
@@ -282,7 +282,7 @@ std::optional<MapCitiesLayer::ObjectLayout> MapCitiesLayer::getJsonName(const Bl
 bool MapCitiesLayer::drawCity(WorldPoint key, const std::shared_ptr<const BlockData>& block) {
     const auto drawn = drawn_.find(key);
     if (drawn == drawn_.end() || drawn->second.object) return true;
-    if (!isDrawn(block->GetBlockCate())) return true;
+    if (!isKindDrawn(block->GetBlockCate())) return true;
     const auto layout = getJsonName(*block);
     if (!layout) return false;
 
