@@ -16,8 +16,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     # The standard library's own stable_sort uses a deprecated function, and ccache needs undated headers.
     add_compile_options(-Wno-deprecated-declarations "SHELL:-Xclang -fno-pch-timestamp")
 endif()
-# A server can send any number. A sum of absurd ones must be merely absurd, not undefined.
-add_compile_options(-fwrapv)
+# Amounts are checked where they are added, so a sum of absurd numbers is refused or held at the limit. What a
+# check may have missed still wraps in the builds that play, and is caught by the sanitizers, which leave it undefined.
+option(LANTERN_CATCH_OVERFLOW "Leave signed overflow undefined, for the sanitizers to catch" OFF)
+if(LANTERN_CATCH_OVERFLOW)
+    add_compile_definitions(LANTERN_CATCH_OVERFLOW=1)
+else()
+    add_compile_options(-fwrapv)
+endif()
 add_compile_definitions(FMT_SHARED)
 add_link_options(-fuse-ld=mold -pthread)
 include_directories(src . ${LANTERN_GENERATED} ${LANTERN_GENERATED}/protocol/proto)

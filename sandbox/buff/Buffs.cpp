@@ -44,7 +44,7 @@ void grant(Player& player, int itemID, int count) {
     for (const Job& buff : held(player)) {
         const Effects& effects = effectsOf(player, buff);
         if (!isSameKind(effects, item->Result)) continue;
-        if (effects == item->Result) seconds += jobs::remaining(player, buff);
+        if (effects == item->Result) seconds = checkedSum(seconds, jobs::remaining(player, buff));
         jobs::drop(player, buff.timeID);
     }
     jobs::start(player, QueueType::NoDefineQue, seconds, {.subject = {itemID}});

@@ -45,7 +45,7 @@ void changeStacks(Player& player, const Amounts& changes) {
     tutorial::StoreHouseMsg notice;
     notice.set_err(Err_None);
     for (const auto& [objectID, amount] : changes) {
-        stacks[objectID] += amount;
+        stacks[objectID] = checkedSum(stacks[objectID], amount);
         if (stacks[objectID] == 0) stacks.erase(objectID);
         addEntry(notice, objectID, amount);
     }
@@ -58,6 +58,7 @@ void applyChanges(Player& player, Amounts changes) {
     Amounts stacked;
     std::map<std::size_t, Amounts> kept;
     for (const auto& change : vip::withLevelUps(player, std::move(changes))) {
+        checkedSum(count(player, change.first), change.second);
         const std::optional<std::size_t> keeper = keeperOf(player, change.first);
         (keeper ? kept[*keeper] : stacked).insert(change);
     }
@@ -72,7 +73,7 @@ void applyChanges(Player& player, Amounts changes) {
 void collect(Player& player, const Yield& yield, Amounts& into) {
     const PrivateObjectRow* lot = player.lookup<ObjectLT>().findLot(yield.key);
     if (!lot) {
-        into[yield.key] += yield.value;
+        into[yield.key] = checkedSum(into[yield.key], yield.value);
         return;
     }
     for (Amount draw = 0; draw < yield.value; ++draw)

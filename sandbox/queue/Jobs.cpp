@@ -164,7 +164,8 @@ void speedUp(Player& player, int timeID, int itemID, int count) {
 
     tutorial::SpeedUpPB reply;
     reply.set_err(Err_None);
-    *reply.mutable_timeinfo() = timeInfo(player, bringForward(player, timeID, *secondsEach * count));
+    *reply.mutable_timeinfo() =
+        timeInfo(player, bringForward(player, timeID, checkedProduct(*secondsEach, count)));
     player.push(STC_TIME_SPEED_UP_BACK, reply);
     catchUp(player);
 }

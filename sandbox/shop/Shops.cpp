@@ -111,7 +111,7 @@ void charge(Player& player, const ShopRow& good, int count) {
         if (objectID == Build_Cate::Build_Castle)
             require(city::buildingLevel(player, objectID) >= amount, Err_COND_NOT_ENOUGH);
         else
-            goods::take(player, {{objectID, amount * count}}, Err_Shop_Cond);
+            goods::take(player, {{objectID, checkedProduct(amount, count)}}, Err_Shop_Cond);
     }
 }
 

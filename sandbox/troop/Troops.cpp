@@ -29,7 +29,7 @@ void add(Player& player, Counts& counts, const Amounts& changes) {
     for (const auto& [kind, change] : changes) {
         require(player.lookup<TroopLT>().Troops().contains(kind), Err_Bad_Request);
         unlock(player, kind);
-        counts[kind] += change;
+        counts[kind] = checkedSum(counts[kind], change);
         require(counts[kind] >= 0, Err_Troop_Not_Enough);
     }
     push(player);

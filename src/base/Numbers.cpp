@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace lantern {
 namespace {
@@ -50,6 +51,23 @@ Amount floorMod(Amount value, Amount divisor) {
     if (divisor == 0) return 0;
     const Amount rest = value % divisor;
     return rest != 0 && (rest < 0) != (divisor < 0) ? rest + divisor : rest;
+}
+
+std::optional<Amount> addAmounts(Amount a, Amount b) {
+    Amount sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return std::nullopt;
+    return sum;
+}
+
+std::optional<Amount> multiplyAmounts(Amount a, Amount b) {
+    Amount product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) return std::nullopt;
+    return product;
+}
+
+Amount clampedSum(Amount a, Amount b) {
+    using Limits = std::numeric_limits<Amount>;
+    return addAmounts(a, b).value_or(b > 0 ? Limits::max() : Limits::min());
 }
 
 Amount floorToAmount(double value) {

@@ -21,6 +21,12 @@ std::optional<std::int64_t> parseInteger(std::string_view text);
 Amount floorDiv(Amount value, Amount divisor);
 Amount floorMod(Amount value, Amount divisor);
 
+/// The exact result, or nothing where it would pass the range of an amount.
+std::optional<Amount> addAmounts(Amount a, Amount b);
+std::optional<Amount> multiplyAmounts(Amount a, Amount b);
+/// Held at the nearest limit: a huge figure stays huge and never turns negative.
+Amount clampedSum(Amount a, Amount b);
+
 /// These stay defined for any input: NaN gives 0, and what does not fit gives the nearest limit.
 Amount floorToAmount(double value);
 Amount ceilToAmount(double value);

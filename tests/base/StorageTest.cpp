@@ -49,5 +49,21 @@ TEST(Numbers, PrintParseAndRoundDown) {
     EXPECT_EQ(floorMod(-5, 60), 55);
 }
 
+TEST(Numbers, AmountsThatWouldPassTheRangeAreToldApart) {
+    constexpr Amount Most = std::numeric_limits<Amount>::max();
+    EXPECT_EQ(addAmounts(Most - 1, 1), Most);
+    EXPECT_FALSE(addAmounts(Most, 1));
+    EXPECT_FALSE(multiplyAmounts(Amount{1} << 32, Amount{1} << 31));
+    EXPECT_EQ(clampedSum(Most, 1), Most);
+    EXPECT_EQ(clampedSum(-Most, -2), std::numeric_limits<Amount>::min());
+}
+
+#if LANTERN_CATCH_OVERFLOW
+TEST(Numbers, AnUncheckedOverflowIsCaught) {
+    volatile Amount most = std::numeric_limits<Amount>::max();
+    EXPECT_DEATH(most = most + 1, "signed integer overflow");
+}
+#endif
+
 }  // namespace
 }  // namespace lantern

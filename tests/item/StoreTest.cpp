@@ -124,6 +124,14 @@ TEST_F(StoreTest, AnUpdateBringsBackWhatHadRunOut) {
     EXPECT_EQ(player.GetGoodsCount(GOLD), 30);
 }
 
+TEST_F(StoreTest, AFigurePastTheRangeStaysHuge) {
+    constexpr Amount Huge = Amount{1} << 62;
+    receive(STC_USE_OR_ADD_OBJECT_BACK, entries({{GOLD, Huge}, {Teleport, Huge}}));
+    receive(STC_USE_OR_ADD_OBJECT_BACK, entries({{GOLD, Huge}, {Teleport, Huge}}));
+    EXPECT_GT(player.GetGoodsCount(GOLD), Huge);
+    EXPECT_GT(player.GetGoodsCount(Teleport), Huge);
+}
+
 TEST_F(StoreTest, NoticesReachOwnersListenersAndTheRewardRun) {
     constexpr int Hero = 10000, Sword = 1000017, Troop = 80000;
     FakeOwner owner;

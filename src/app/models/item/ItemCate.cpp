@@ -7,7 +7,7 @@ std::optional<Amount> ItemCate::GetItem(IdPair id) const {
     for (auto held = itemholders_.lower_bound(id); held != itemholders_.end(); ++held) {
         const bool isAsked = id.PrivateID == 0 ? held->first.ObjectID == id.ObjectID : held->first == id;
         if (!isAsked) break;
-        total = total.value_or(0) + held->second;
+        total = clampedSum(total.value_or(0), held->second);
     }
     return total;
 }
@@ -22,7 +22,7 @@ std::vector<ItemHolder> ItemCate::GetAllItems() const {
 ItemCate::State ItemCate::GetState() const {
     Amount itemcount = 0;
     for (const auto& [id, count] : itemholders_)
-        itemcount += count;
+        itemcount = clampedSum(itemcount, count);
     return {maxstackable_ == Unlimited ? 1 : floorDiv(itemcount, maxstackable_), itemcount};
 }
 
@@ -36,7 +36,7 @@ void ItemCate::SetItem(IdPair id, Amount count) {
 bool ItemCate::AddItem(IdPair id, Amount change) {
     const auto held = itemholders_.find(id);
     if (held == itemholders_.end() && change < 0) return false;
-    SetItem(id, held == itemholders_.end() ? change : held->second + change);
+    SetItem(id, held == itemholders_.end() ? change : clampedSum(held->second, change));
     return true;
 }
 
