@@ -39,10 +39,14 @@ tutorial::ShopPB buyAndSpeedUp(Player& player, const tutorial::ShopPB& request) 
     return shopAfter(player, sale, request.shopid());
 }
 
-void grant(Player& player, const tutorial::RewardListPB& request) {
+/// Gives anything to whoever asks, so only a server whose setting "developer_grant" is "on" does.
+tutorial::RewardListPB grant(Player& player, tutorial::RewardListPB request) {
+    require(player.world().deployment().get("developer_grant") == "on", Err_Not_Allowed);
     for (const tutorial::SingleDataPB& reward : request.reward())
         require(player.lookup<DescriptionLT>().contains(reward.key()), Err_ITEM_NULL);
     goods::give(player, toAmounts(request.reward()));
+    request.set_err(Err_None);
+    return request;
 }
 
 }  // namespace
@@ -51,7 +55,7 @@ void addShopFamily(Sandbox& sandbox) {
     sandbox.on(CTS_REQUEST_SHOP_DATA, STC_REQUEST_SHOP_DATA_BACK, showShop);
     sandbox.on(CTS_REQUEST_SHOP_BUY, STC_REQUEST_SHOP_BUY_BACK, buy);
     sandbox.on(CTS_GET_AND_USE_SPEED_ITEM, STC_GET_AND_USE_SPEED_ITEM_BACK, buyAndSpeedUp);
-    sandbox.on(CTS_REQUEST_ADD_ITEM, grant);
+    sandbox.on(CTS_REQUEST_ADD_ITEM, STC_REQUEST_ADD_ITEM_BACK, grant);
 }
 
 }  // namespace lantern::sandbox

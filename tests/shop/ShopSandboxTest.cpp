@@ -163,8 +163,7 @@ TEST_F(ShopSandboxTest, ARevengeShopOpensOnItsNoticeAndClosesByItself) {
 
 TEST_F(ShopSandboxTest, OneUseConditionIsEnough) {
     constexpr int Castle = 20000;
-    shops().AddItem({{102020, 2}});
-    settle();
+    setOwned(102020, 2);
     const std::pair<std::optional<Amounts>, UseVerdict> cases[] = {
         {std::nullopt, {false}},
         {Amounts{{Castle, 15}, {HERO_LV, 99}}, {true}},

@@ -107,6 +107,7 @@ enum ErrDefine : int {
     Err_Name_Invalid = 1506,
     Err_ChangeName_Item = 1507,
     Err_Login_Refused = 1508,
+    Err_Not_Allowed = 1509,
     Err_Hero_Exp = 1703,
 
     // Shops.

@@ -60,6 +60,10 @@ ShopMgr::ShopMgr() {
             [this](const tutorial::ShopPB& reply) { finishPurchase(reply, reply.shopid()); });
     onReply(STC_GET_AND_USE_SPEED_ITEM_BACK,
             [this](const tutorial::ShopPB& reply) { finishPurchase(reply, std::nullopt); });
+    // What is granted arrives as a change of the bag; only a refusal has anything to tell.
+    onReply(STC_REQUEST_ADD_ITEM_BACK, [](const tutorial::RewardListPB& reply) {
+        if (reply.err() != Err_None) ErrHandle::Handle(reply.err());
+    });
     listen(sharedMgr<BuffMgr>(), [this](const RevengeShopEvent& event) { ReqShopInfo(event.shopID); });
 }
 
