@@ -2,7 +2,10 @@
 
 #include <random>
 
+#include "app/constant/ErrDefine.h"
 #include "base/Log.h"
+#include "protocol/Signing.h"
+#include "sandbox/AccountProof.pb.h"
 #include "sandbox/Network.h"
 #include "sandbox/Sandbox.h"
 
@@ -42,7 +45,9 @@ void Gateway::logIn(int link, const NCLogin::LoginPB& request) {
     const auto playerID =
         fault ? std::nullopt : sandbox_.admit(request.accountid(), sandbox_.options().start);
     NCLogin::LoginPB reply;
-    if (playerID) {
+    const std::optional<int> refusal =
+        fault ? fault->code : (playerID ? prove(*playerID, request.proof(), reply) : LoginRefused);
+    if (!refusal) {
         const Session& session = sessions_[link] = {.playerID = *playerID, .key = newKey()};
         reply.set_errorcode(0);
         reply.set_thissvrzoneid(KingdomID);
@@ -50,9 +55,22 @@ void Gateway::logIn(int link, const NCLogin::LoginPB& request) {
         role.set_roleid(session.playerID);
         role.set_validatekey(session.key);
     } else {
-        reply.set_errorcode(fault ? *fault->code : LoginRefused);
+        reply.set_errorcode(*refusal);
     }
     sandbox_.network_->send(link, makeMessage(STC_ACTION_LOGIN_BACK, reply));
+}
+
+std::optional<int> Gateway::prove(int playerID, const std::string& proof, NCLogin::LoginPB& reply) {
+    const auto refusal = sandbox_.transact([&] {
+        AccountProof& kept = sandbox_.world().state<AccountProof>(playerID);
+        if (!kept.has_digest()) {
+            reply.set_proof(newSecret());
+            kept.set_digest(sha256(reply.proof()));
+        }
+        require(sameSecret(sha256(proof), kept.digest()) || reply.has_proof(), Err_Login_Refused);
+    });
+    if (refusal) logInfo("sandbox: a login to player {} without its proof is refused", playerID);
+    return refusal;
 }
 
 void Gateway::check(int link, const GatewayCheck& request) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "protocol/globalcmd/Login.h"
@@ -30,6 +32,9 @@ private:
     };
 
     void logIn(int link, const NCLogin::LoginPB& request);
+    /// An account's first login is given a secret, which every later one must show. Only its digest is kept.
+    /// Nothing if the login may go on.
+    std::optional<int> prove(int playerID, const std::string& proof, NCLogin::LoginPB& reply);
     void check(int link, const GatewayCheck& request);
 
     Sandbox& sandbox_;

@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::size_t CallsKept = 200;
 constexpr const char* StoredAccount = "native_account";
+constexpr const char* OwnStore = "native_accounts.json";
+
+std::string proofKey(const std::string& account) {
+    return "native_proof " + account;
+}
 
 /// Store product ids end in their price: "vum.arab.usd4.99".
 std::string priceOf(const std::string& productID) {
@@ -32,7 +37,10 @@ bool isEmoji(std::string_view character) {
 }  // namespace
 
 DesktopNative::DesktopNative(Runtime& runtime, Http& http, Options options)
-    : runtime_(runtime), http_(http), options_(std::move(options)) {}
+    : runtime_(runtime),
+      http_(http),
+      options_(std::move(options)),
+      ownStore_(runtime.files.home() / OwnStore) {}
 
 Timers& DesktopNative::timers() const {
     return runtime_.timers;
@@ -41,6 +49,15 @@ Timers& DesktopNative::timers() const {
 void DesktopNative::record(std::string call) {
     if (calls_.size() == CallsKept) calls_.pop_front();
     calls_.push_back(std::move(call));
+}
+
+std::string DesktopNative::remembered(const std::string& key, const std::string& fallback) const {
+    return runtime_.settings.has(key) ? runtime_.settings.getString(key) : ownStore_.getString(key, fallback);
+}
+
+void DesktopNative::remember(const std::string& key, const std::string& value) {
+    runtime_.settings.setString(key, value);
+    ownStore_.setString(key, value);
 }
 
 int DesktopNative::getAppVersionCode() const {
@@ -57,7 +74,7 @@ Subscription DesktopNative::initPlatform(std::function<void(const std::string&)>
 }
 
 bool DesktopNative::haveUsersList() const {
-    return !options_.account.empty() || runtime_.settings.has(StoredAccount);
+    return !options_.account.empty() || !remembered(StoredAccount).empty();
 }
 
 void DesktopNative::Login() {
@@ -71,12 +88,11 @@ void DesktopNative::GuestLogin() {
 }
 
 void DesktopNative::logIn(const std::string& defaultAccount, bool asGuest) {
-    const std::string account = options_.account.empty()
-                                    ? runtime_.settings.getString(StoredAccount, defaultAccount)
-                                    : options_.account;
+    const std::string account =
+        options_.account.empty() ? remembered(StoredAccount, defaultAccount) : options_.account;
     // A guest becomes a stored user only once the game has had time to take the guest's road.
     constexpr double StoreDelay = 2;
-    after(asGuest ? StoreDelay : 0, [this, account] { runtime_.settings.setString(StoredAccount, account); });
+    after(asGuest ? StoreDelay : 0, [this, account] { remember(StoredAccount, account); });
     answer(native::LoggedIn{account, asGuest});
     answer(native::LoginViewClosed{});
     if (platform() == DevicePlatform::Android) initNeedPush();
@@ -90,6 +106,14 @@ void DesktopNative::Logout() {
 void DesktopNative::bindAccount() {
     record("bindAccount");
     answer(native::AccountBound{});
+}
+
+std::string DesktopNative::accountProof(const std::string& account) const {
+    return remembered(proofKey(account));
+}
+
+void DesktopNative::keepAccountProof(const std::string& account, const std::string& proof) {
+    remember(proofKey(account), proof);
 }
 
 void DesktopNative::submitRoleData(const std::string& roleData) {

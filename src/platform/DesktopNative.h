@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "base/Settings.h"
 #include "base/Subscriber.h"
 #include "platform/NativeLayer.h"
 
@@ -45,6 +46,8 @@ public:
     void GuestLogin() override;
     void Logout() override;
     void bindAccount() override;
+    std::string accountProof(const std::string& account) const override;
+    void keepAccountProof(const std::string& account, const std::string& proof) override;
     void submitRoleData(const std::string& roleData) override;
 
     void getPriceList(const std::vector<std::string>& productIDs) override;
@@ -77,6 +80,9 @@ private:
 
     Timers& timers() const override;
     void record(std::string call);
+    /// From the game's settings, or else from the store of this stand-in's own.
+    std::string remembered(const std::string& key, const std::string& fallback = "") const;
+    void remember(const std::string& key, const std::string& value);
     void logIn(const std::string& defaultAccount, bool asGuest);
     std::string newReceipt();
 
@@ -88,6 +94,9 @@ private:
     Runtime& runtime_;
     Http& http_;
     Options options_;
+    /// A phone's account service keeps who logged in on it apart from the game, and so outlives damaged
+    /// settings.
+    Settings ownStore_;
     std::deque<std::string> calls_;
     std::string pushToken_;
     /// By receipt.

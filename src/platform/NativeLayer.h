@@ -76,6 +76,9 @@ public:
     virtual void GuestLogin() = 0;
     virtual void Logout() = 0;
     virtual void bindAccount() = 0;
+    /// The secret that the game server gave an account at its first login, or empty. It is kept on the phone.
+    virtual std::string accountProof(const std::string& account) const = 0;
+    virtual void keepAccountProof(const std::string& account, const std::string& proof) = 0;
     /// Tells the channel who is playing.
     virtual void submitRoleData(const std::string& roleData) = 0;
 

@@ -30,6 +30,13 @@ std::string hex(std::string_view bytes) {
     return text;
 }
 
+std::string lowerHex(std::string_view bytes) {
+    std::string text = hex(bytes);
+    std::ranges::transform(text, text.begin(),
+                           [](char digit) { return static_cast<char>(std::tolower(digit)); });
+    return text;
+}
+
 std::optional<std::string> unhex(std::string_view digits) {
     if (digits.size() % 2 != 0) return std::nullopt;
 
@@ -44,11 +51,7 @@ std::optional<std::string> unhex(std::string_view digits) {
 std::string md5(std::string_view bytes) {
     std::string digest(MD5_DIGEST_LENGTH, '\0');
     EVP_Digest(bytes.data(), bytes.size(), bytesOf(digest), nullptr, EVP_md5(), nullptr);
-
-    std::string text = hex(digest);
-    std::ranges::transform(text, text.begin(),
-                           [](char digit) { return static_cast<char>(std::tolower(digit)); });
-    return text;
+    return lowerHex(digest);
 }
 
 std::string fileDataMd5(std::string_view bytes) {

@@ -9,6 +9,7 @@ namespace lantern {
 
 /// Two upper-case digits a byte.
 std::string hex(std::string_view bytes);
+std::string lowerHex(std::string_view bytes);
 std::optional<std::string> unhex(std::string_view digits);
 
 /// In lower-case hexadecimal.

@@ -73,6 +73,18 @@ class DamageTest(HomeTest):
         self.play_until_named(["user.json is damaged", "localdata.sav is damaged"])
         self.assertEqual((self.home / "user.json.damaged").read_bytes(), b"\0\xff{")
 
+    def test_a_guest_with_damaged_preferences_comes_back_to_the_same_city(self):
+        self.drive("until MainScene", "wait 3", platform=ENTERING)
+        (self.home / "user.json").write_bytes(b"\0\xff{")
+        self.drive(*ENTER, platform=ENTERING)
+        with closing(sqlite3.connect(self.home / "sandbox.db")) as connection:
+            self.assertEqual(connection.execute("SELECT count(*) FROM accounts").fetchall(), [(1,)])
+
+    def drive(self, *lines, platform=()):
+        game = self.start("lantern-drive", *platform, "-")
+        log, _ = game.communicate("\n".join(lines) + "\n", timeout=PATIENCE)
+        self.assertEqual(game.returncode, 0, log)
+
     def test_a_damaged_database_is_named_and_left_as_it_is(self):
         self.save_a_game().communicate()
         database = self.home / "sandbox.db"

@@ -1,10 +1,16 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
 #include "app/models/general/GameTop.h"
+#include "platform/Device.h"
 #include "protocol/Framing.h"
+#include "protocol/Pairs.h"
 #include "protocol/globalcmd/Login.h"
+#include "protocol/globalcmd/Shop.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/item/Goods.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
@@ -62,10 +68,39 @@ protected:
         return readBody<Reply>(reply);
     }
 
-    NCLogin::RolePB strangerLogsIn() {
+    /// Skips what is pushed before the reply.
+    template <class Reply, class Request>
+    Reply askPast(const Command<Request>& command, const std::type_identity_t<Request>& request,
+                  const Command<Reply>& answer) {
+        stranger.sendCmdP(makeMessage(command, request));
+        exchange();
+        while (std::optional<CommandMessage> message = stranger.takeCmd())
+            if (codeOf(*message) == answer.code) return readBody<Reply>(*message);
+        ADD_FAILURE() << "no " << answer.name;
+        return {};
+    }
+
+    NCLogin::LoginPB strangerTries(const std::string& account, const std::string& proof = "") {
         NCLogin::LoginPB request;
-        request.set_accountid("tester");
-        return ask<NCLogin::LoginPB>(CTS_ACTION_LOGIN, request).rsprolelist().at(0);
+        request.set_accountid(account);
+        request.set_proof(proof);
+        return ask<NCLogin::LoginPB>(CTS_ACTION_LOGIN, request);
+    }
+
+    /// With the proof that the client keeps, or that the stranger's own account was given.
+    NCLogin::RolePB strangerLogsIn(const std::string& account = "tester") {
+        std::string& proof = proofs[account];
+        if (proof.empty()) proof = device().native.accountProof(account);
+        const NCLogin::LoginPB reply = strangerTries(account, proof);
+        if (reply.has_proof()) proof = reply.proof();
+        return reply.rsprolelist().at(0);
+    }
+
+    /// The stranger's own account, in the game.
+    sandbox::Player strangerEnters(const std::string& account) {
+        const NCLogin::RolePB role = strangerLogsIn(account);
+        EXPECT_TRUE(strangerPasses(role.roleid(), role.validatekey()));
+        return {server->world(), role.roleid()};
     }
 
     bool strangerPasses(int role, int key) {
@@ -82,7 +117,34 @@ protected:
     }
 
     SocketNetCenter stranger;
+    std::map<std::string, std::string> proofs;
 };
+
+TEST_F(GatewayTest, ALoginWithoutTheAccountsProofIsRefusedAndThePlayerStaysIn) {
+    for (const char* proof : {"", "guessed"}) {
+        const NCLogin::LoginPB reply = strangerTries("tester", proof);
+        EXPECT_EQ(reply.errorcode(), Err_Login_Refused);
+        EXPECT_THAT(reply.rsprolelist(), testing::IsEmpty());
+        EXPECT_FALSE(reply.has_proof());
+    }
+    settle();
+    EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
+    EXPECT_EQ(global().gameStatus, gameStatusEnum::Home);
+
+    // A new account is given its proof once, and only the digest is kept.
+    const std::string proof = strangerTries("newcomer").proof();
+    EXPECT_EQ(proof.size(), 64U);
+    EXPECT_EQ(strangerTries("newcomer").errorcode(), Err_Login_Refused);
+    EXPECT_EQ(strangerTries("newcomer", proof).errorcode(), 0);
+    EXPECT_FALSE(strangerTries("newcomer", proof).has_proof());
+    EXPECT_EQ(log.count(proof), 0);
+    for (const char* file : {"sandbox.db", "sandbox.db-wal"})
+        EXPECT_THAT(readFile(home.path() / file).value_or(""), testing::Not(HasSubstr(proof))) << file;
+
+    // The client kept its own.
+    enterGame();
+    EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
+}
 
 TEST_F(GatewayTest, TheKeyIsCheckedAndASecondEntryKicksTheFirst) {
     EXPECT_FALSE(strangerPasses(0, 0));
@@ -94,6 +156,26 @@ TEST_F(GatewayTest, TheKeyIsCheckedAndASecondEntryKicksTheFirst) {
     role = strangerLogsIn();
     EXPECT_TRUE(strangerPasses(role.roleid(), role.validatekey()));
     EXPECT_EQ(global().gameStatus, gameStatusEnum::Disconnect);
+}
+
+TEST_F(GatewayTest, TheDeveloperGrantNeedsItsSettingAndNoAmountWraps) {
+    tutorial::RewardListPB grant;
+    *grant.add_reward() = toPair(objectCateID::GOLD, Amount{1} << 62);
+    const auto grantTwice = [&] {
+        sandbox::Player intruder = strangerEnters("intruder");
+        const Amount before = sandbox::goods::count(intruder, objectCateID::GOLD);
+        std::vector<int> codes;
+        for (int time = 0; time < 2; ++time)
+            codes.push_back(askPast(CTS_REQUEST_ADD_ITEM, grant, STC_REQUEST_ADD_ITEM_BACK).err());
+        return std::pair(codes, sandbox::goods::count(intruder, objectCateID::GOLD) - before);
+    };
+    EXPECT_EQ(grantTwice(), std::pair(std::vector<int>{Err_Not_Allowed, Err_Not_Allowed}, Amount{0}));
+
+    ASSERT_TRUE(writeFile(home.path() / "settings.json", R"({"developer_grant": "on"})"));
+    enterGame();
+    stranger.connectHost("127.0.0.1", server->gamePort());
+    exchange();
+    EXPECT_EQ(grantTwice(), std::pair(std::vector<int>{Err_None, Err_ToAmount_Error}, Amount{1} << 62));
 }
 
 TEST_F(GatewayTest, RandomBytesHarmNeitherSide) {

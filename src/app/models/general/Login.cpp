@@ -1,6 +1,7 @@
 #include "app/models/general/Login.h"
 
 #include "app/command/CmdPB.h"
+#include "platform/Device.h"
 
 namespace lantern {
 
@@ -13,8 +14,7 @@ Login::Login()
                    {Event::gatewaycheckfailed, {State::gatewaychecking}, State::failed},
                    {Event::shutdown, {}, State::idle},
                }) {
-    onReply(STC_ACTION_LOGIN_BACK,
-            [this](const NCLogin::LoginPB& reply) { dispatch(LOGIN_RESPONSE{reply}); });
+    onReply(STC_ACTION_LOGIN_BACK, &Login::onLoginAnswer);
     onReply(STC_ACTION_PLAYER_CHECK_BACK, &Login::onGatewayAnswer);
     onReply(STC_KICKED_OFF, &Login::onKickedOff);
     registerpbformodule("login");
@@ -23,9 +23,12 @@ Login::Login()
 void Login::Start(const std::string& account, const std::string& proof) {
     if (!machine_.fire(Event::login)) return;
 
+    account_ = account;
+    // The proof that the server gave this account outranks any other.
+    const std::string kept = device().native.accountProof(account);
     NCLogin::LoginPB request;
     request.set_accountid(account);
-    request.set_proof(proof);
+    request.set_proof(kept.empty() ? proof : kept);
     send(CTS_ACTION_LOGIN, request);
 }
 
@@ -35,6 +38,12 @@ void Login::LoginSuccess(int pid, int key) {
 
 void Login::Shutdown() {
     machine_.fire(Event::shutdown);
+}
+
+void Login::onLoginAnswer(const NCLogin::LoginPB& reply) {
+    if (reply.errorcode() == 0 && reply.has_proof())
+        device().native.keepAccountProof(account_, reply.proof());
+    dispatch(LOGIN_RESPONSE{reply});
 }
 
 void Login::onGatewayAnswer(const GatewayAnswer& answer) {

@@ -29,10 +29,12 @@ private:
     enum class State { idle, loginwaiting, gatewaychecking, done, failed };
     enum class Event { login, loginsuccess, gatewaychecksuccess, gatewaycheckfailed, shutdown };
 
+    void onLoginAnswer(const NCLogin::LoginPB& reply);
     void onGatewayAnswer(const GatewayAnswer& answer);
     void onKickedOff(const NoBody&);
 
     StateMachine<State, Event> machine_;
+    std::string account_;
 };
 
 }  // namespace lantern
