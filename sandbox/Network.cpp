@@ -9,6 +9,7 @@
 #include <event2/listener.h>
 #include <netinet/tcp.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <utility>
@@ -21,6 +22,14 @@ namespace lantern::sandbox {
 namespace {
 
 constexpr timeval LongestSleep{.tv_usec = 200'000};
+
+/// Each link is served at most this many messages a poll, one at a time in turn, so that a link that sends a
+/// flood waits on itself and not the others.
+constexpr int MessagesPerPoll = 16;
+/// A link that has sent this much that waits to be served, or left this much unread of what it was sent,
+/// is closed.
+constexpr std::size_t MostWaiting = 8 * MaxBodySize;
+constexpr std::size_t MostUnsent = 32 * MaxBodySize;
 
 using Listener = Owned<evconnlistener, evconnlistener_free>;
 
@@ -89,16 +98,17 @@ public:
     }
 
     bool poll(bool wait) {
-        if (wait) {
+        if (wait && !isAnyWaiting()) {
             evtimer_add(alarm_.get(), &LongestSleep);
             event_base_loop(base_.get(), EVLOOP_ONCE);
         }
         turn();
         for (auto& [id, link] : links)
-            deliver(id, link);
+            gather(id, link);
+        serveInTurn();
         if (busy) turn();
         removeClosedLinks();
-        return std::exchange(busy, false);
+        return std::exchange(busy, false) || isAnyWaiting();
     }
 
     void setListening(bool listening) {
@@ -119,18 +129,40 @@ public:
 private:
     void turn() { event_base_loop(base_.get(), EVLOOP_NONBLOCK); }
 
-    void deliver(int id, Link& link) {
+    void gather(int id, Link& link) {
         link.reader.feed(drain(bufferevent_get_input(link.stream.get())));
-        while (!link.closing) {
-            auto message = link.reader.next();
-            if (!message) break;
-            busy = true;
-            handlers_.onMessage(id, *message);
+        const std::size_t unsent = evbuffer_get_length(bufferevent_get_output(link.stream.get()));
+        if (link.closing || (link.reader.unread() <= MostWaiting && unsent <= MostUnsent)) return;
+        logWarning("sandbox: link {} has more waiting than a client may; it is closed", id);
+        link.closing = true;
+    }
+
+    void serveInTurn() {
+        for (int round = 0; round < MessagesPerPoll; ++round) {
+            bool hasServed = false;
+            for (auto& [id, link] : links)
+                hasServed = serveOne(id, link) || hasServed;
+            if (!hasServed) return;
         }
+    }
+
+    bool serveOne(int id, Link& link) {
+        if (link.closing) return false;
+        std::optional<CommandMessage> message = link.reader.next();
         if (link.reader.broken()) {
             logWarning("sandbox: a client sent a frame that is too long; its link is closed");
             link.closing = true;
         }
+        if (!message) return false;
+        busy = true;
+        handlers_.onMessage(id, *message);
+        return true;
+    }
+
+    bool isAnyWaiting() const {
+        return std::ranges::any_of(links, [](const auto& entry) {
+            return !entry.second.closing && entry.second.reader.hasMessage();
+        });
     }
 
     void removeClosedLinks() {

@@ -25,8 +25,8 @@ public:
     int gamePort() const;
     int webPort() const;
 
-    /// True if anything arrived or left. With `wait`, first sleeps until something does or a moment has
-    /// passed.
+    /// Serves each link a few messages, in turn. True if anything arrived or left, or messages still wait.
+    /// With `wait`, and none waiting, first sleeps until something arrives or a moment has passed.
     bool poll(bool wait);
     void send(int link, const CommandMessage& message);
     /// What was sent before still leaves.

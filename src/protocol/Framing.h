@@ -23,8 +23,14 @@ public:
     std::optional<CommandMessage> next();
     /// A frame was too long. Nothing after it can be trusted, so the link must be closed.
     bool broken() const { return broken_; }
+    /// Bytes fed and not yet taken as messages.
+    std::size_t unread() const { return buffer_.size() - position_; }
+    bool hasMessage() const;
 
 private:
+    /// The length of the next body, once its header has arrived.
+    std::optional<std::size_t> announcedBody() const;
+
     std::string buffer_;
     std::size_t position_ = 0;
     bool broken_ = false;

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "app/constant/ErrDefine.h"
@@ -57,14 +58,14 @@ protected:
 
     void exchange() {
         settle();
-        stranger.poll();
+        speaker->poll();
     }
 
     template <class Reply, class Request>
     Reply ask(const Command<Request>& command, const std::type_identity_t<Request>& request) {
-        stranger.sendCmdP(makeMessage(command, request));
+        speaker->sendCmdP(makeMessage(command, request));
         exchange();
-        CommandMessage reply = stranger.takeCmd().value();
+        CommandMessage reply = speaker->takeCmd().value();
         return readBody<Reply>(reply);
     }
 
@@ -72,9 +73,9 @@ protected:
     template <class Reply, class Request>
     Reply askPast(const Command<Request>& command, const std::type_identity_t<Request>& request,
                   const Command<Reply>& answer) {
-        stranger.sendCmdP(makeMessage(command, request));
+        speaker->sendCmdP(makeMessage(command, request));
         exchange();
-        while (std::optional<CommandMessage> message = stranger.takeCmd())
+        while (std::optional<CommandMessage> message = speaker->takeCmd())
             if (codeOf(*message) == answer.code) return readBody<Reply>(*message);
         ADD_FAILURE() << "no " << answer.name;
         return {};
@@ -117,6 +118,8 @@ protected:
     }
 
     SocketNetCenter stranger;
+    /// Who speaks in the helpers above.
+    SocketNetCenter* speaker = &stranger;
     std::map<std::string, std::string> proofs;
 };
 
@@ -176,6 +179,59 @@ TEST_F(GatewayTest, TheDeveloperGrantNeedsItsSettingAndNoAmountWraps) {
     stranger.connectHost("127.0.0.1", server->gamePort());
     exchange();
     EXPECT_EQ(grantTwice(), std::pair(std::vector<int>{Err_None, Err_ToAmount_Error}, Amount{1} << 62));
+}
+
+TEST_F(GatewayTest, AFloodOnOneLinkDelaysNoOtherPlayer) {
+    SocketNetCenter bystander;
+    bystander.connectHost("127.0.0.1", server->gamePort());
+    speaker = &bystander;
+    exchange();
+    strangerEnters("bystander");
+    speaker = &stranger;
+    strangerEnters("flooder");
+
+    const CommandMessage request = makeMessage(CTS_REQUEST_ADD_ITEM, {});
+    constexpr int Flood = 40'000;
+    for (int count = 0; count < Flood; ++count)
+        stranger.sendCmdP(request);
+    bystander.sendCmdP(request);
+    const auto asked = std::chrono::steady_clock::now();
+    while (bystander.getAvailableCmdCount() == 0) {
+        server->poll();
+        bystander.poll();
+    }
+    const auto delay = std::chrono::steady_clock::now() - asked;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count(), 100);
+
+    int answered = 0;
+    while (answered < Flood && server->poll()) {
+        stranger.poll();
+        while (stranger.takeCmd())
+            ++answered;
+    }
+    EXPECT_EQ(answered, Flood);
+}
+
+TEST_F(GatewayTest, ALinkThatSendsMoreThanItIsServedIsClosedWithOneLine) {
+    const int peer = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(server->gamePort()), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::string flood;
+    for (const std::string frame = encodeFrame(makeMessage(CTS_REQUEST_ADD_ITEM, {}));
+         flood.size() < 64 << 20;)
+        flood += frame;
+
+    std::string_view left = flood;
+    while (!left.empty()) {
+        const ssize_t written = send(peer, left.data(), left.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (written < 0 && errno != EAGAIN) break;
+        left.remove_prefix(std::max<ssize_t>(written, 0));
+        server->poll();
+    }
+    close(peer);
+    EXPECT_FALSE(left.empty());
+    EXPECT_EQ(log.count("more waiting than a client may"), 1);
+    EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
 }
 
 TEST_F(GatewayTest, RandomBytesHarmNeitherSide) {
