@@ -93,9 +93,13 @@ void Database::Closer::operator()(sqlite3* connection) const {
 Database::Database(Path file) : file_(std::move(file)) {
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
+    if (!std::filesystem::exists(file_)) create();
+    // SQLite would take an empty file for a new database, and so lose a saved game that was cut to nothing.
+    else if (std::filesystem::file_size(file_, ignored) == 0)
+        fail("it is empty");
 
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file_.c_str(), &opened);
+    const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     connection_.reset(opened);
     if (result != SQLITE_OK) fail(sqlite3_errstr(result));
 
@@ -131,6 +135,23 @@ void Database::createTables() {
              "CREATE INDEX IF NOT EXISTS timeline_by_time ON timeline (at, sequence)",
          })
         Query(*this, sql).step();
+}
+
+/// Under another name, so that no empty file is ever left where the saved game belongs.
+void Database::create() const {
+    const Path made = file_.string() + ".new";
+    std::error_code error;
+    std::filesystem::remove(made, error);
+    // Choosing the journal writes the file's first page.
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open(made.c_str(), &opened);
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(opened, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_close(opened);
+    if (result != SQLITE_OK) fail(sqlite3_errstr(result));
+
+    std::filesystem::rename(made, file_, error);
+    if (error) fail(error.message());
 }
 
 /// SQLite vouches for its pages, not for what is written on them.

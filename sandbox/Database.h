@@ -35,7 +35,7 @@ public:
         std::string bytes;
     };
 
-    /// A damaged file is reported and left untouched.
+    /// A damaged or empty file is reported and left untouched.
     explicit Database(Path file);
     ~Database();
 
@@ -77,6 +77,7 @@ private:
         bool inUse = false;
     };
 
+    void create() const;
     void createTables();
     void checkRecords() const;
     void checkRows() const;

@@ -93,6 +93,7 @@ class DamageTest(HomeTest):
             "header": lambda: overwrite(database, 0, b"x" * 50),
             "page": lambda: overwrite(database, 3 * PAGE, b"x" * PAGE),
             "cut": lambda: database.write_bytes(sound[: 2 * PAGE]),
+            "empty": lambda: database.write_bytes(b""),
             "record": lambda: damage_a_record(database),
         }
         for name, damage in damages.items():

@@ -270,15 +270,15 @@ TEST_F(GatewayTest, ARefusedChangeLeavesNothingAndAConfirmedOneOutlivesARestart)
     EXPECT_EQ(player().state<Record>().roleid(), 1);
 }
 
-TEST(SandboxDatabase, ADamagedFileIsNamedAndLeftAlone) {
-    const TemporaryFolder home;
+TEST(SandboxDatabase, ADamagedOrEmptyFileIsNamedAndLeftAlone) {
     const ManualClock clock;
-    const std::string garbage(5000, 'x');
-    ASSERT_TRUE(writeFile(home.path() / "sandbox.db", garbage));
-
-    EXPECT_THAT([&] { sandbox::Sandbox(clock, {.home = home.path()}); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("sandbox.db")));
-    EXPECT_EQ(readFile(home.path() / "sandbox.db"), garbage);
+    for (const std::string& garbage : {std::string(5000, 'x'), std::string()}) {
+        const TemporaryFolder home;
+        ASSERT_TRUE(writeFile(home.path() / "sandbox.db", garbage));
+        EXPECT_THAT([&] { sandbox::Sandbox(clock, {.home = home.path()}); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("sandbox.db")));
+        EXPECT_EQ(readFile(home.path() / "sandbox.db"), garbage);
+    }
 }
 
 }  // namespace
