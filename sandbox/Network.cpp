@@ -22,6 +22,7 @@ namespace lantern::sandbox {
 namespace {
 
 constexpr timeval LongestSleep{.tv_usec = 200'000};
+constexpr int BadRequest = 400;
 
 /// Each link is served at most this many messages a poll, one at a time in turn, so that a link that sends a
 /// flood waits on itself and not the others.
@@ -67,12 +68,15 @@ void addFields(TextMap& fields, const char* encoded) {
     evhttp_clear_headers(&pairs);
 }
 
-WebRequest decode(evhttp_request* request) {
+/// Decoded once. Nothing if it holds a byte below a blank, such as a NUL that would cut a file's name short.
+std::optional<WebRequest> decode(evhttp_request* request) {
     const evhttp_uri* uri = evhttp_request_get_evhttp_uri(request);
     const char* encodedPath = evhttp_uri_get_path(uri);
-    const Owned<char, free> path(evhttp_uridecode(encodedPath ? encodedPath : "", 0, nullptr));
+    std::size_t size = 0;
+    const Owned<char, free> path(evhttp_uridecode(encodedPath ? encodedPath : "", 0, &size));
+    WebRequest decoded{.path = std::string(path.get(), size)};
+    if (std::ranges::any_of(decoded.path, [](unsigned char byte) { return byte < ' '; })) return std::nullopt;
 
-    WebRequest decoded{.path = path.get()};
     addFields(decoded.fields, evhttp_uri_get_query(uri));
     addFields(decoded.fields, drain(evhttp_request_get_input_buffer(request)).c_str());
     return decoded;
@@ -188,7 +192,10 @@ private:
 
     static void onWebRequest(evhttp_request* request, void* context) {
         Loop& self = *static_cast<Loop*>(context);
-        const WebAnswer answer = self.handlers_.onWebRequest(decode(request));
+        const std::optional<WebRequest> decoded = decode(request);
+        if (!decoded) logWarning("sandbox: a web request whose path holds a control character is refused");
+        const WebAnswer answer =
+            decoded ? self.handlers_.onWebRequest(*decoded) : WebAnswer{.status = BadRequest};
         evbuffer_add(evhttp_request_get_output_buffer(request), answer.body.data(), answer.body.size());
         evhttp_send_reply(request, answer.status, nullptr, nullptr);
         self.busy = true;

@@ -193,7 +193,8 @@ WebAnswer Sandbox::answer(const WebRequest& request) {
                                           : request.path == entry.first;
     });
     if (service == webServices_.rend()) {
-        logProblem("sandbox: unhandled request {}", request.path);
+        // Anyone on this machine may ask for anything; it is no fault of the game.
+        logWarning("sandbox: no web service at {}", request.path);
         return {.status = NotFound};
     }
 

@@ -117,6 +117,25 @@ protected:
         close(peer);
     }
 
+    /// The status of a GET that reaches the web port as it stands.
+    int webStatus(const std::string& target) {
+        const int peer = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(server->webPort()), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const std::string request = "GET " + target + " HTTP/1.0\r\n\r\n";
+        EXPECT_EQ(write(peer, request.data(), request.size()), std::ssize(request));
+
+        std::string answer;
+        for (std::array<char, 4096> bytes{}; answer.size() < 12;) {
+            server->poll();
+            const ssize_t size = recv(peer, bytes.data(), bytes.size(), MSG_DONTWAIT);
+            if (size == 0) break;
+            if (size > 0) answer.append(bytes.data(), size);
+        }
+        close(peer);
+        return answer.size() < 12 ? 0 : std::stoi(answer.substr(9, 3));
+    }
+
     SocketNetCenter stranger;
     /// Who speaks in the helpers above.
     SocketNetCenter* speaker = &stranger;
@@ -232,6 +251,17 @@ TEST_F(GatewayTest, ALinkThatSendsMoreThanItIsServedIsClosedWithOneLine) {
     EXPECT_FALSE(left.empty());
     EXPECT_EQ(log.count("more waiting than a client may"), 1);
     EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
+}
+
+TEST_F(GatewayTest, TheWebPortRefusesAPathWithControlBytesAndAnUnknownOneIsNoFault) {
+    ASSERT_TRUE(writeFile(home.path() / "publish/flist", "return {}"));
+    const std::string files = "/lantern_of_moss/update/res/";
+    EXPECT_EQ(webStatus(files + "flist"), 200);
+    for (const char* name : {"flist%00.png", "flist%0A", "%01flist", "fl%1fist"})
+        EXPECT_EQ(webStatus(files + name), 400) << name;
+    EXPECT_EQ(webStatus(files + "..%2f..%2fsandbox.db"), 404);
+    EXPECT_EQ(webStatus("/nothing/here"), 404);
+    EXPECT_EQ(log.count("no web service at /nothing/here"), 1);
 }
 
 TEST_F(GatewayTest, RandomBytesHarmNeitherSide) {
