@@ -70,12 +70,19 @@ TEST_F(Membership, RepliesPairWithTheOldestRequestAndMergeWhatTheyCarry) {
     expectAsked();
 }
 
-TEST_F(Membership, AReplyFromBeforeTheGameStartIsReportedAndDropped) {
+TEST_F(Membership, AReplyThatMatchesNoRequestIsLoggedAndDropped) {
     base.GetPlayerInviteList();
     base.Refresh();
     receiveText(STC_ALLIANCE_GET_PLAYER_INVITELIST_BACK, "playerinvitelist {aid: 7}");
-    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("can not match the response")));
+    // Asks again.
     EXPECT_EQ(base.GetPlayerInviteList(), nullptr);
+
+    receiveText(STC_ALLIANCE_GET_PLAYER_INVITELIST_BACK, "playerinvitelist {aid: 7}");
+    receiveText(STC_ALLIANCE_GET_PLAYER_INVITELIST_BACK, "playerinvitelist {aid: 8}");
+    receiveText(STC_ALLIANCE_GET_MEMBERLIST_BACK, "aid: 7");
+    EXPECT_THAT(*base.GetPlayerInviteList(), ElementsAre(7));
+    EXPECT_EQ(log.count("can not match the response"), 3);
+    EXPECT_THAT(log.takeProblems(), testing::IsEmpty());
 }
 
 TEST_F(Membership, ManagementIsCheckedBeforeAnythingIsSent) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/models/player/PlayerMgr.h"
+#include "base/Log.h"
 #include "base/Runtime.h"
 #include "protocol/globalcmd/GameAlliance.h"
 
@@ -325,8 +326,9 @@ result AllianceBaseMgr::requestAsOutsider(const Request& asked) {
 std::optional<AllianceRequest> AllianceBaseMgr::takeRequest(CommandCode reply) {
     const auto found = std::ranges::find(requests_, CommandCode{reply.cmd, reply.action - 1},
                                          [](const Request& pending) { return pending.operation.code; });
+    // Late, twice or unasked: the server's doing, not the game's, so no error is reported.
     if (found == requests_.end()) {
-        reportError(fmt::format("can not match the response, cmd={}, action={}", reply.cmd, reply.action));
+        logWarning("can not match the response, cmd={}, action={}; it is dropped", reply.cmd, reply.action);
         return std::nullopt;
     }
     Request request = std::move(*found);
