@@ -58,7 +58,12 @@ std::optional<std::string> Launcher::readNewest(const Path& name) const {
     return updated ? updated : readFile(runtime.files.content() / name);
 }
 
+UpdateFolder::Checked Launcher::checkUpdateFolder() const {
+    return UpdateFolder(updateFolder(), runtime.files.content()).check();
+}
+
 void Launcher::mountGameContent() const {
+    checkUpdateFolder();
     runtime.files.resetSearchPaths();
     mountGamePackage();
     runtime.files.addSearchPath(updateFolder(), true);

@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "base/TextMap.h"
+#include "launcher/UpdateFolder.h"
 
 namespace lantern {
 
@@ -31,8 +32,10 @@ public:
     /// The update folder's copy of a file of the content, or else the packaged one.
     std::optional<std::string> readNewest(const Path& name) const;
 
+    /// Removes from the update folder what its signed list does not vouch for.
+    UpdateFolder::Checked checkUpdateFolder() const;
     /// Puts what updates have brought before the packaged content: their files, and those of their
-    /// "game.zip".
+    /// "game.zip". Only what the signed list vouches for is kept.
     void mountGameContent() const;
 
     Runtime& runtime;

@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "base/Runtime.h"
+#include "launcher/UpdateKey.h"
 #include "platform/Archive.h"
 #include "platform/Device.h"
 
@@ -24,9 +25,9 @@ std::optional<FileList> loadList(const Path& path) {
     return parseFileList(readFile(path).value_or(""));
 }
 
-bool checkFileWithMd5(const Path& path, const std::string& code) {
+bool isStagedWhole(const Path& path, const FileList::Entry& entry) {
     const auto bytes = readFile(path);
-    return bytes && fileDataMd5(*bytes) == code;
+    return bytes && describes(entry, *bytes);
 }
 
 std::map<std::string, std::string> codesByName(const FileList& list) {
@@ -89,13 +90,20 @@ Path Updater::stagedPath(const std::string& name) const {
 void Updater::checkUpdate() {
     if (launcher_.device.native.getAppVersionCode() < newBaseVersion) return baseVersionDifferent();
 
-    auto list = loadList(launcher_.updateFolder() / Launcher::fListName);
-    if (!list) list = loadList(launcher_.runtime.files.content() / Launcher::fListName);
+    const UpdateFolder::Checked checked = launcher_.checkUpdateFolder();
+    auto list =
+        checked.list ? checked.list : loadList(launcher_.runtime.files.content() / Launcher::fListName);
     if (!list) {
         logWarning("no file list can be read; the game starts without an update");
         return dispatch(Finished{});
     }
     current_ = std::move(*list);
+    // What was lost must come again, even from a server whose version is the same.
+    if (!checked.missing.empty()) {
+        std::erase_if(current_.fileInfoList,
+                      [&](const FileList::Entry& entry) { return checked.missing.contains(entry.name); });
+        current_.version.clear();
+    }
     requestFromServer(launcher_.device.channelUrl.versionUrl, FirstQueryTimeout, &Updater::onReqGameVersion);
 }
 
@@ -145,6 +153,10 @@ void Updater::onFileListDownloaded(const HttpAnswer& answer) {
         logWarning("the published file list is refused; the game starts without an update");
         return dispatch(Finished{});
     }
+    if (!isSignedBy(*list, UpdatePublicKey)) {
+        logWarning("the published file list is not signed by the publisher; nothing of it is taken");
+        return fail("UPDATE_ERR_1");
+    }
     if (list->version == current_.version) return succeed();
 
     const Path stagedList = stagedPath(Launcher::fListName);
@@ -167,7 +179,7 @@ void Updater::updateNeedDownloadFiles() {
         const bool isNew = old == known.end();
         if ((!isNew && old->second == entry.code) || !planned.insert(entry.name).second) continue;
 
-        if (!isNew && checkFileWithMd5(stagedPath(entry.name), entry.code)) {
+        if (!isNew && isStagedWhole(stagedPath(entry.name), entry)) {
             staged_.push_back(entry.name);
         } else {
             downloads_.push_back(entry);
@@ -185,7 +197,7 @@ void Updater::reqNextResFile() {
 
 void Updater::onFile(const HttpAnswer& answer) {
     const FileList::Entry entry = downloads_.front();
-    if (!answer.ok() || fileDataMd5(answer.body) != entry.code) {
+    if (!answer.ok() || !describes(entry, answer.body)) {
         logWarning("{} did not arrive whole; it is asked for again", entry.name);
         announceProgress(0);
         return retryLater([this] { reqNextResFile(); });

@@ -4,7 +4,10 @@
 #include <cctype>
 #include <functional>
 
+#include <fmt/core.h>
+
 #include "base/Files.h"
+#include "protocol/Signing.h"
 
 namespace lantern {
 namespace {
@@ -80,6 +83,14 @@ private:
     std::string_view rest_;
 };
 
+bool isOneLine(std::string_view text) {
+    return std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
+}
+
+bool isHex(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
 FileList::Entry readEntry(Reader& reader) {
     constexpr Amount LargestFile = Amount{1} << 32;
     FileList::Entry entry;
@@ -87,9 +98,12 @@ FileList::Entry readEntry(Reader& reader) {
         const std::string value = reader.word();
         if (key == "name") entry.name = value;
         if (key == "code") entry.code = value;
+        if (key == "digest") entry.digest = value;
         if (key == "size") entry.size = parseInteger(value).value_or(-1);
     });
-    if (!staysInside(entry.name) || entry.size < 0 || entry.size > LargestFile) throw BadList();
+    // A signed text has one value a line, and a digest is one word.
+    const bool isPlain = isOneLine(entry.name) && isHex(entry.code) && isHex(entry.digest);
+    if (!staysInside(entry.name) || !isPlain || entry.size < 0 || entry.size > LargestFile) throw BadList();
     return entry;
 }
 
@@ -106,11 +120,41 @@ std::optional<FileList> parseFileList(std::string_view text) try {
             reader.list([&] { list.fileInfoList.push_back(readEntry(reader)); });
         else if (const std::string value = reader.word(); key == "version")
             list.version = value;
+        else if (key == "signature")
+            list.signature = value;
     });
-    if (list.version.empty() || !reader.atEnd()) return std::nullopt;
+    if (list.version.empty() || !isOneLine(list.version) || !reader.atEnd()) return std::nullopt;
     return list;
 } catch (const BadList&) {
     return std::nullopt;
+}
+
+std::string fileListText(const FileList& list) {
+    std::string text = fmt::format("return {{\n  version = \"{}\",\n  dirPaths = {{\n", list.version);
+    for (const std::string& folder : list.dirPaths)
+        text += fmt::format("    {{name = \"{}\"}},\n", folder);
+    text += "  },\n  fileInfoList = {\n";
+    for (const FileList::Entry& entry : list.fileInfoList)
+        text += fmt::format("    {{name = \"{}\", code = \"{}\", digest = \"{}\", size = {}}},\n", entry.name,
+                            entry.code, entry.digest, entry.size);
+    return text + fmt::format("  }},\n  signature = \"{}\",\n}}\n", list.signature);
+}
+
+std::string signedText(const FileList& list) {
+    std::string text = fmt::format("version {}\n", list.version);
+    for (const std::string& folder : list.dirPaths)
+        text += fmt::format("folder {}\n", folder);
+    for (const FileList::Entry& entry : list.fileInfoList)
+        text += fmt::format("file {} {} {} {}\n", entry.size, entry.digest, entry.code, entry.name);
+    return text;
+}
+
+bool describes(const FileList::Entry& entry, std::string_view bytes) {
+    return std::ssize(bytes) == entry.size && sha256(bytes) == entry.digest;
+}
+
+bool isSignedBy(const FileList& list, std::string_view publicKey) {
+    return verify(publicKey, signedText(list), list.signature);
 }
 
 }  // namespace lantern

@@ -20,16 +20,29 @@ struct FileList {
         std::string name;
         /// `fileDataMd5` of the file.
         std::string code;
+        /// `sha256` of the file, which the signature vouches for.
+        std::string digest;
         Amount size = 0;
     };
 
     std::string version;
     std::vector<std::string> dirPaths;
     std::vector<Entry> fileInfoList;
+    /// Over `signedText` of the rest, by the publisher's private key.
+    std::string signature;
 };
 
 /// Reads `return { version = "1", dirPaths = { { name = "ui" } }, fileInfoList = { ... } }` as data.
 /// No value if it does not parse, or if a name in it is absolute or leaves its folder.
 std::optional<FileList> parseFileList(std::string_view text);
+/// In the notation that `parseFileList` reads.
+std::string fileListText(const FileList& list);
+
+/// What the signature covers: everything else, one line a value, so that spacing and order of keys do not
+/// count.
+std::string signedText(const FileList& list);
+bool isSignedBy(const FileList& list, std::string_view publicKey);
+/// The file that the entry describes, by size and digest.
+bool describes(const FileList::Entry& entry, std::string_view bytes);
 
 }  // namespace lantern

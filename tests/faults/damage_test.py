@@ -80,6 +80,15 @@ class DamageTest(HomeTest):
         with closing(sqlite3.connect(self.home / "sandbox.db")) as connection:
             self.assertEqual(connection.execute("SELECT count(*) FROM accounts").fetchall(), [(1,)])
 
+    def test_a_truncated_file_in_the_update_folder_gives_way_to_the_packaged_one(self):
+        piece = "ui/main_header.json"
+        damaged = self.home / "upd" / piece
+        damaged.parent.mkdir(parents=True)
+        damaged.write_bytes((PROGRAMS.parent / "content" / piece).read_bytes()[:40])
+        for _ in range(2):
+            self.drive(*ENTER)
+        self.assertFalse(damaged.exists())
+
     def drive(self, *lines, platform=()):
         game = self.start("lantern-drive", *platform, "-")
         log, _ = game.communicate("\n".join(lines) + "\n", timeout=PATIENCE)

@@ -4,7 +4,7 @@
     tools/content/filelist.py --version 3.0.76 --over build/release/content HOME/publish
 
 lists the packaged content with the files of HOME/publish over it, and writes HOME/publish/flist. The sandbox of that
-home then publishes it.
+home then publishes it, signed with the key of its settings.
 """
 
 import argparse
@@ -17,6 +17,11 @@ UNLISTED = {"flist", "launcher.zip"}
 def code_of(data):
     """The digest is taken over the upper-case hexadecimal text of the bytes."""
     return hashlib.md5(data.hex().upper().encode()).hexdigest()
+
+
+def digest_of(data):
+    """What the signature of the published list vouches for."""
+    return hashlib.sha256(data).hexdigest()
 
 
 def files_in(folder):
@@ -32,7 +37,9 @@ def file_list(version, files):
     lines += ["  },", "  fileInfoList = {"]
     for name in names:
         data = files[name].read_bytes()
-        lines.append(f'    {{name = "{name}", code = "{code_of(data)}", size = {len(data)}}},')
+        lines.append(
+            f'    {{name = "{name}", code = "{code_of(data)}", digest = "{digest_of(data)}", size = {len(data)}}},'
+        )
     return "\n".join([*lines, "  },", "}", ""])
 
 

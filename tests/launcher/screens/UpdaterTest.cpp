@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "platform/Device.h"
+#include "protocol/Signing.h"
 #include "sandbox/Sandbox.h"
 
 namespace lantern {
@@ -13,12 +14,14 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
+/// Signed by the sandbox's key, as the update that brought it was.
 std::string listOf(const std::string& version, const TextMap& files) {
-    std::string text = fmt::format("return {{ version = \"{}\", dirPaths = {{}}, fileInfoList = {{", version);
+    FileList list{.version = version};
     for (const auto& [name, bytes] : files)
-        text += fmt::format(R"({{name = "{}", code = "{}", size = {}}},)", name, fileDataMd5(bytes),
-                            bytes.size());
-    return text + "} }";
+        list.fileInfoList.push_back({name, fileDataMd5(bytes), sha256(bytes), std::ssize(bytes)});
+    const TextMap settings = parseTextMap(readFile(packagedContent() / "sandbox.json").value()).value();
+    list.signature = sign(settings.at("update_signing_key"), signedText(list)).value();
+    return fileListText(list);
 }
 
 /// A phone that has had one update, and a sandbox that publishes the next.
@@ -129,6 +132,54 @@ TEST_F(UpdaterTest, AFileWithTheWrongDigestIsNeverStagedAndIsAskedForEverMoreSlo
     EXPECT_FALSE(readFile(updates() / "ui/changed.txt.upd"));
     EXPECT_EQ(readFile(updates() / "ui/changed.txt"), "old");
     EXPECT_THAT(log.count("asked for again"), testing::AllOf(testing::Ge(4), testing::Le(8)));
+}
+
+TEST_F(UpdaterTest, AListThatThePublisherDidNotSignIsANetworkErrorAndNothingOfItIsWritten) {
+    FileList forged = parseFileList(listOf("2", published)).value();
+    const std::string otherKey =
+        "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEILMMYHCiua0/DCTZNk/6413tWOjN5LINcolnlVu8k7so\n"
+        "-----END PRIVATE KEY-----\n";
+    const std::string signatures[] = {"", sign(otherKey, signedText(forged)).value(), forged.signature};
+    forged.fileInfoList.at(0).size += 1;
+    for (const std::string& signature : signatures) {
+        forged.signature = signature;
+        server.serve("/lantern_of_moss/update/res/flist",
+                     [text = fileListText(forged)](const auto&) { return sandbox::WebAnswer{.body = text}; });
+        const auto start = run(60);
+        EXPECT_FALSE(start->finished);
+        ASSERT_EQ(start->alerts.size(), 1U);
+        EXPECT_EQ(start->alerts[0].alert.message, start->launcher->text("UPDATE_ERR_1"));
+        EXPECT_FALSE(readFile(updates() / "flist.upd"));
+        EXPECT_EQ(readFile(updates() / "ui/changed.txt"), "old");
+        EXPECT_FALSE(start->runtime.settings.has("version"));
+    }
+}
+
+TEST_F(UpdaterTest, ADamagedUpdatedFileIsFetchedAgainOrElseGivesWayToThePackagedOne) {
+    expectUpdated(*run());
+    ASSERT_TRUE(writeFile(updates() / "ui/changed.txt", "ne"));
+    expectUpdated(*run());
+
+    phoneOptions.platform = DevicePlatform::Desktop;
+    lay(updates(), "2", {{"pictures.json", "mine"}});
+    ASSERT_TRUE(writeFile(updates() / "pictures.json", "mi"));
+    const auto start = run();
+    start->launcher->mountGameContent();
+    EXPECT_EQ(start->runtime.files.read("pictures.json"), readFile(packagedContent() / "pictures.json"));
+    EXPECT_EQ(log.count("pictures.json is not what the update brought"), 1);
+}
+
+TEST_F(UpdaterTest, WhatNoSignedListNamesAndLinksOutOfTheFolderAreRemovedAndNeverFollowed) {
+    const TemporaryFolder elsewhere;
+    ASSERT_TRUE(writeFile(elsewhere.path() / "changed.txt", "theirs"));
+    std::filesystem::remove_all(updates() / "ui");
+    std::filesystem::create_directory_symlink(elsewhere.path(), updates() / "ui");
+    ASSERT_TRUE(writeFile(updates() / "planted.json", "{}"));
+
+    expectUpdated(*run());
+    EXPECT_FALSE(std::filesystem::is_symlink(updates() / "ui"));
+    EXPECT_EQ(readFile(elsewhere.path() / "changed.txt"), "theirs");
+    EXPECT_FALSE(readFile(updates() / "planted.json"));
 }
 
 TEST_F(UpdaterTest, AListWithANameThatLeavesTheFolderIsRefusedWhole) {
