@@ -74,24 +74,27 @@ UpdateFolder::Checked UpdateFolder::check() const {
     if (list && isSignedBy(*list, UpdatePublicKey)) checked.list = list;
 
     std::set<std::string> named;
-    for (const FileList::Entry& entry :
-         checked.list ? checked.list->fileInfoList : std::vector<FileList::Entry>{})
+    for (const FileList::Entry& entry : checked.list ? list->fileInfoList : std::vector<FileList::Entry>{})
         named.insert(entry.name);
     removeStrays(named);
-    if (!checked.list) return checked;
+    if (checked.list) checked.missing = keepSound(*checked.list);
+    return checked;
+}
 
+std::set<std::string> UpdateFolder::keepSound(const FileList& list) const {
     const TextMap seenBefore = readSeen(readFile(folder_ / SeenName).value_or(""));
     TextMap seen = seenBefore;
+    std::set<std::string> missing;
     std::optional<std::map<std::string, std::string>> packaged;
-    for (const FileList::Entry& entry : checked.list->fileInfoList) {
+    for (const FileList::Entry& entry : list.fileInfoList) {
         if (isSound(entry, seen)) continue;
         if (!packaged) packaged = packagedCodes(content_);
         const auto found = packaged->find(entry.name);
-        if (found == packaged->end() || found->second != entry.code) checked.missing.insert(entry.name);
+        if (found == packaged->end() || found->second != entry.code) missing.insert(entry.name);
     }
     if (seen != seenBefore && !writeFile(folder_ / SeenName, seenText(seen)))
         logWarning("{} cannot be written; the update folder is checked whole at the next start", SeenName);
-    return checked;
+    return missing;
 }
 
 void UpdateFolder::removeStrays(const std::set<std::string>& named) const {

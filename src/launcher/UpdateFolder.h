@@ -29,6 +29,8 @@ public:
 private:
     /// Removes what the list does not name, and any link, wherever it lies below the folder.
     void removeStrays(const std::set<std::string>& named) const;
+    /// Removes each copy that differs from the list, and returns what is sound neither here nor packaged.
+    std::set<std::string> keepSound(const FileList& list) const;
     bool isSound(const FileList::Entry& entry, TextMap& seen) const;
 
     Path folder_;
