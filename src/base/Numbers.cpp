@@ -70,6 +70,11 @@ Amount clampedSum(Amount a, Amount b) {
     return addAmounts(a, b).value_or(b > 0 ? Limits::max() : Limits::min());
 }
 
+Amount clampedProduct(Amount a, Amount b) {
+    using Limits = std::numeric_limits<Amount>;
+    return multiplyAmounts(a, b).value_or((a < 0) == (b < 0) ? Limits::max() : Limits::min());
+}
+
 Amount floorToAmount(double value) {
     return toAmount(std::floor(value));
 }

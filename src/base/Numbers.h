@@ -26,6 +26,7 @@ std::optional<Amount> addAmounts(Amount a, Amount b);
 std::optional<Amount> multiplyAmounts(Amount a, Amount b);
 /// Held at the nearest limit: a huge figure stays huge and never turns negative.
 Amount clampedSum(Amount a, Amount b);
+Amount clampedProduct(Amount a, Amount b);
 
 /// These stay defined for any input: NaN gives 0, and what does not fit gives the nearest limit.
 Amount floorToAmount(double value);

@@ -56,6 +56,8 @@ TEST(Numbers, AmountsThatWouldPassTheRangeAreToldApart) {
     EXPECT_FALSE(multiplyAmounts(Amount{1} << 32, Amount{1} << 31));
     EXPECT_EQ(clampedSum(Most, 1), Most);
     EXPECT_EQ(clampedSum(-Most, -2), std::numeric_limits<Amount>::min());
+    EXPECT_EQ(clampedProduct(-Most, 2), std::numeric_limits<Amount>::min());
+    EXPECT_EQ(clampedProduct(-Most, -2), Most);
 }
 
 #if LANTERN_CATCH_OVERFLOW

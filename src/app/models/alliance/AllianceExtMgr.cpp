@@ -308,7 +308,7 @@ DeclareBattleRecord AllianceExtMgr::startRally(const tutorial::RallyPB& rally) {
 void AllianceExtMgr::startArmies(DeclareBattleRecord& rally) {
     for (DeclareBattleRecord::Army& army : rally.armyList) {
         army.arrive = !countDown(army.timeInfo);
-        rally.curTroopCount += army.troopCount;
+        rally.curTroopCount = clampedSum(rally.curTroopCount, army.troopCount);
     }
 }
 

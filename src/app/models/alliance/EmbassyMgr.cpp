@@ -13,7 +13,7 @@ EmbassyRecord::Reinforcement countTroops(const tutorial::EmbassyDetailPB& entry)
     EmbassyRecord::Reinforcement guests{.playerID = entry.playerid(), .isArrived = entry.isarrived()};
     for (const tutorial::SingleDataPB& troop : entry.trooplist()) {
         guests.troopList.push_back(troop);
-        guests.count += troop.value();
+        guests.count = clampedSum(guests.count, troop.value());
     }
     return guests;
 }
@@ -48,7 +48,8 @@ Amount EmbassyMgr::GetReinforceTroopUpKeep() const {
     for (const EmbassyRecord::Reinforcement& guests : embassy->embassyDetailList) {
         if (!guests.isArrived) continue;
         for (const tutorial::SingleDataPB& troop : guests.troopList)
-            upkeep += troop.value() * lookup<TroopLT>().GetUpKeep(troop.key()).value_or(0);
+            upkeep = clampedSum(
+                upkeep, clampedProduct(troop.value(), lookup<TroopLT>().GetUpKeep(troop.key()).value_or(0)));
     }
     return upkeep;
 }
@@ -56,7 +57,8 @@ Amount EmbassyMgr::GetReinforceTroopUpKeep() const {
 void EmbassyMgr::UpdataEmbassyData(IdPair cityID, const tutorial::EmbassyDataPB& embassyData) {
     EmbassyRecord embassy;
     for (const tutorial::EmbassyDetailPB& entry : embassyData.embassydetaillist())
-        embassy.count += embassy.embassyDetailList.emplace_back(countTroops(entry)).count;
+        embassy.count =
+            clampedSum(embassy.count, embassy.embassyDetailList.emplace_back(countTroops(entry)).count);
     embassys_[cityID] = std::move(embassy);
     dispatch(EmbassyEvent{.cityid = cityID});
 }

@@ -9,8 +9,9 @@ ArmyCasualties DealWithArmy(const tutorial::BattleArmyPB& army) {
     ArmyCasualties sums;
     const auto count = [&sums](const Pairs& troops, Amount Casualties::*fate) {
         for (const tutorial::SingleDataPB& troop : troops) {
-            sums.totalArmy.*fate += troop.value();
-            sums.totalTroops[troop.key()].*fate += troop.value();
+            sums.totalArmy.*fate = clampedSum(sums.totalArmy.*fate, troop.value());
+            Amount& ofKind = sums.totalTroops[troop.key()].*fate;
+            ofKind = clampedSum(ofKind, troop.value());
         }
     };
     count(army.death(), &Casualties::death);

@@ -3,6 +3,7 @@
 #include "app/models/player/OtherMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/filterEmoji.h"
+#include "base/Numbers.h"
 
 namespace lantern {
 
@@ -25,7 +26,7 @@ Amounts MailItem::army() const {
     Amounts sums;
     for (const auto& army : mail_.earlywarn().armydata().armydata())
         for (const tutorial::SingleDataPB& troop : army.troop())
-            sums[troop.key()] += troop.value();
+            sums[troop.key()] = clampedSum(sums[troop.key()], troop.value());
     return sums;
 }
 

@@ -6,7 +6,7 @@ Amounts ArmyData::GetTroopList() const {
     Amounts troops;
     for (const tutorial::TroopDataPB& group : GetTroop())
         for (const tutorial::SingleDataPB& troop : group.troop())
-            troops[troop.key()] += troop.value();
+            troops[troop.key()] = clampedSum(troops[troop.key()], troop.value());
     return troops;
 }
 

@@ -13,7 +13,7 @@ Amount TroopItem::stateCount(TroopState state) const {
 Amount TroopItem::countOutsideCure() const {
     Amount sum = 0;
     for (const auto& [state, count] : stateCount_)
-        if (state != TroopState::Troop_Cure) sum += count;
+        if (state != TroopState::Troop_Cure) sum = clampedSum(sum, count);
     return sum;
 }
 
