@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "app/controllers/general/SimpleControllerBase.h"
+
+namespace lantern {
+
+class AllianceCreateTabs;
+class CreateAllianceView;
+
+/// The alliance screen of a player who belongs to none: found one, or join one. It leaves for the alliance's
+/// own screen the moment the player is in one.
+class AllianceCreateController : public SimpleControllerBase {
+public:
+    AllianceCreateController();
+
+    static constexpr int createTab = 1;
+    static constexpr int joinTab = 2;
+    static constexpr int inviteTab = 3;
+
+private:
+    void viewDidLoad() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void tabCallback(int tag);
+    void showInviteCount();
+    void enterAlliance();
+
+    AllianceCreateTabs* tabs_ = nullptr;
+    int shownTab_ = 0;
+    CreateAllianceView* createView_ = nullptr;
+};
+
+}  // namespace lantern

@@ -1,0 +1,15 @@
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceCreateController.h"
+#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/alliance/AllianceViewController.h"
+#include "app/views/alliance/NotJoinAllianceView.h"
+
+namespace lantern {
+
+void addAllianceRoutes(ScreenRegistry& registry) {
+    registry.add<AllianceViewRoute, AllianceViewController>();
+    registry.add<AllianceCreateRoute, AllianceCreateController>();
+    registry.add<NotJoinAllianceRoute, NotJoinAllianceView>();
+}
+
+}  // namespace lantern
