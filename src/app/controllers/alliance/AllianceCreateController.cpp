@@ -7,6 +7,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/TabBar/TabBar.h"
+#include "app/views/alliance/AllianceListView.h"
 #include "app/views/alliance/CreateAllianceView.h"
 
 namespace lantern {
@@ -34,38 +35,44 @@ void AllianceCreateController::viewDidLoad() {
                      .title2 = i18n("alliance_join"),
                      .title3 = i18n("alliance_invite"),
                      .listener = [this](int tag) { tabCallback(tag); }});
-    // Joining and the invitations come with their own tabs.
-    tabs_->button("btn_join").setVisible(false);
+    // The invitations come with their own tab.
     tabs_->button("btn_invite").setVisible(false);
-    tabs_->switchTab(createTab);
+    tabs_->switchTab(joinTab);
     listen(gViewEvent(), [this](const ViewEventEnum::event_enter_alliance&) { enterAlliance(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_invitelist&) { showInviteCount(); });
 }
 
 void AllianceCreateController::onEnter() {
     SimpleControllerBase::onEnter();
-    if (createView_ && shownTab_ == createTab) createView_->enter();
+    enterShownTab();
 }
 
 void AllianceCreateController::onExit() {
     if (createView_) createView_->exit();
+    if (listView_) listView_->exit();
     SimpleControllerBase::onExit();
 }
 
 void AllianceCreateController::tabCallback(int tag) {
+    onExit();
+    if (createView_) createView_->setVisible(false);
+    if (listView_) listView_->setVisible(false);
     shownTab_ = tag;
-    if (createView_) {
-        createView_->exit();
-        createView_->setVisible(false);
+    Node& room = widget("panel_content");
+    if (tag == createTab && !createView_) createView_ = &room.add<CreateAllianceView>(room.size());
+    if (tag == joinTab && !listView_) listView_ = &room.add<AllianceListView>();
+    enterShownTab();
+}
+
+void AllianceCreateController::enterShownTab() {
+    if (shownTab_ == createTab && createView_) {
+        createView_->enter();
+        createView_->setVisible(true);
     }
-    if (tag != createTab) return;
-    if (!createView_) {
-        Node& room = widget("panel_content");
-        createView_ = &room.add<CreateAllianceView>(room.size());
-        return;
+    if (shownTab_ == joinTab && listView_) {
+        listView_->enter();
+        listView_->setVisible(true);
     }
-    createView_->enter();
-    createView_->setVisible(true);
 }
 
 void AllianceCreateController::showInviteCount() {

@@ -8,6 +8,7 @@
 namespace lantern {
 
 class AllianceCreateTabs;
+class AllianceListView;
 class CreateAllianceView;
 
 /// The alliance screen of a player who belongs to none: found one, or join one. It leaves for the alliance's
@@ -26,12 +27,15 @@ private:
     void onExit() override;
 
     void tabCallback(int tag);
+    /// Only the shown tab hears the lookups that both tabs ask.
+    void enterShownTab();
     void showInviteCount();
     void enterAlliance();
 
     AllianceCreateTabs* tabs_ = nullptr;
     int shownTab_ = 0;
     CreateAllianceView* createView_ = nullptr;
+    AllianceListView* listView_ = nullptr;
 };
 
 }  // namespace lantern

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/config/TextRules.h"
 #include "app/config/general/PlayerLT.h"
 #include "app/constant/Language.h"
 #include "app/models/ModuleMgr.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr std::size_t nameLimit = 16;
 constexpr std::size_t signLimit = 3;
 constexpr std::string_view accepted = "√";
-
-bool hasSpace(std::string_view text) {
-    return text.find_first_of(" \t\n\v\f\r") != std::string_view::npos;
-}
 
 bool isPlainLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -102,7 +99,7 @@ void CreateAllianceView::checkName() {
     name_.accepted = false;
     refreshCreateButton();
     if (text.empty()) return show(notice, nameHint(), palette::text);
-    if (hasSpace(text)) return show(notice, i18n("tip_error_alliance_name"), palette::red);
+    if (hasWhiteSpace(text)) return show(notice, i18n("tip_error_alliance_name"), palette::red);
     if (maskedInBox(box, notice)) return;
     show(notice, nameHint(), palette::text);
     name_.asked.push_back(text);

@@ -1,6 +1,8 @@
 #include "app/views/alliance/NotJoinAllianceView.h"
 
 #include "app/logic/alliance/AllianceLogic.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/alliance/AllianceEvents.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/general/StarTextWidget.h"
 
@@ -23,6 +25,11 @@ NotJoinAllianceView::NotJoinAllianceView()
     benefits->setPosition({benefitsInset, benefitsInset});
     room.addChild(std::move(benefits));
     onClick(button("btn_close"), [this] { close(); });
+}
+
+void NotJoinAllianceView::closeWindow() {
+    WindowBase::closeWindow();
+    gViewEvent().dispatch(ViewEventEnum::event_editbox_enable_change{});
 }
 
 }  // namespace lantern

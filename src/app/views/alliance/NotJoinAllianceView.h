@@ -9,6 +9,9 @@ namespace lantern {
 class NotJoinAllianceView : public WindowBase {
 public:
     NotJoinAllianceView();
+
+    /// The alliance list's search box may then be typed into.
+    void closeWindow() override;
 };
 
 }  // namespace lantern

@@ -1,0 +1,65 @@
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/logic/alliance/AllianceLogic.h"
+#include "protocol/globalcmd/GameAlliance.h"
+#include "sandbox/alliance/Alliances.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+/// A player without an alliance on its join tab, with two lords' alliances to choose from: one that takes
+/// applications and one that admits anyone.
+class JoinAllianceSandboxTest : public SandboxScreenTest {
+protected:
+    JoinAllianceSandboxTest() {
+        enterGame();
+        byApplication = found("Aldric", "Mossguard", "MOS", false);
+        open = found("Brenna", "Rookery", "ROK", true);
+        openScreen(AllianceCreateRoute{});
+        play(1);
+    }
+
+    int found(const std::string& lord, const std::string& name, const std::string& sign, bool admitsAnyone) {
+        const int who = server->addAccount(lord, sandbox::Start::New).value();
+        tutorial::AllianceBasePB founding;
+        founding.set_name(name);
+        founding.set_sign(sign);
+        founding.set_topurl(2000);
+        founding.set_bottomurl(1000);
+        founding.set_language(0);
+        EXPECT_EQ(server->act(who, makeMessage(CTS_ALLIANCE_CREATE, founding)), std::nullopt);
+        tutorial::AllianceBasePB recruiting;
+        recruiting.set_isautojoin(admitsAnyone ? 1 : 0);
+        EXPECT_EQ(server->act(who, makeMessage(CTS_ALLIANCE_SET_AUTO_JOIN, recruiting)), std::nullopt);
+        settle();
+        return server->world().allianceOf(who).value();
+    }
+
+    int byApplication = 0;
+    int open = 0;
+};
+
+TEST_F(JoinAllianceSandboxTest, AnApplicationWaitsAndAnOpenAllianceTakesThePlayerToItsScreen) {
+    EXPECT_TRUE(shows("\"(MOS)Mossguard\""));
+    EXPECT_TRUE(shows("\"(ROK)Rookery\""));
+    EXPECT_TRUE(untidyLabels().empty());
+    shot("alliance_join_list");
+
+    tap("list_alliances/\"Apply\"");
+    play(1);
+    EXPECT_TRUE(AllianceLogic::CheckAllianceIsInApplyList(byApplication));
+    EXPECT_FALSE(server->world().allianceOf(player().id()));
+
+    tap("list_alliances/\"Join\"");
+    play(1);
+    EXPECT_EQ(server->world().allianceOf(player().id()), open);
+    EXPECT_TRUE(shows("lab_leader_value"));
+    EXPECT_EQ(textOf("lab_name"), "(ROK)Rookery");
+    EXPECT_TRUE(isScreenOpen<AllianceViewRoute>());
+    EXPECT_FALSE(isScreenOpen<AllianceCreateRoute>());
+}
+
+}  // namespace
+}  // namespace lantern
