@@ -61,5 +61,27 @@ TEST_F(JoinAllianceSandboxTest, AnApplicationWaitsAndAnOpenAllianceTakesThePlaye
     EXPECT_FALSE(isScreenOpen<AllianceCreateRoute>());
 }
 
+TEST_F(JoinAllianceSandboxTest, ThePageOfAnAllianceIsReachedFromItsBadgeAndTakesTheApplication) {
+    tap("list_alliances/panel_icon");
+    play(1);
+    const std::string name = textOf("lab_name");
+    ASSERT_TRUE(name == "(MOS)Mossguard" || name == "(ROK)Rookery") << name;
+    navigation().popViewControllerAnimated();
+    openScreen(AllianceInfoRoute{byApplication});
+    play(1);
+    EXPECT_EQ(textOf("lab_name"), "(MOS)Mossguard");
+    EXPECT_EQ(textOf("lab_info_3"), "1/80");
+    EXPECT_TRUE(shows("lab_tip"));
+    EXPECT_TRUE(untidyLabels().empty());
+    shot("alliance_info");
+    EXPECT_EQ(textOf("btn_apply"), "Apply");
+
+    tap("btn_apply");
+    play(1);
+    EXPECT_TRUE(AllianceLogic::CheckAllianceIsInApplyList(byApplication));
+    EXPECT_EQ(textOf("btn_apply"), "Applied");
+    EXPECT_FALSE(server->world().allianceOf(player().id()));
+}
+
 }  // namespace
 }  // namespace lantern

@@ -14,9 +14,9 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/util/rules/i18n.h"
-#include "app/util/view/allianceBadge.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
+#include "app/views/alliance/allianceLook.h"
 #include "base/Numbers.h"
 #include "framework/ui/UIListView.h"
 
@@ -86,11 +86,7 @@ void AllianceViewController::refreshHeader() {
     label("lab_members_value").setText(numberText(info.headcount()));
     label("lab_name").setText(fmt::format("({}){}", info.sign(), info.name()));
     label("lab_gift_level").setText(i18n("alliance_gift_level", {{"level", info.giftlevel()}}));
-    Node& badge = widget("panel_badge");
-    badge.removeAllChildren();
-    AllianceLogic::BadgeImage drawn = AllianceLogic::getAllianceBadgeImage(info.bottomurl(), info.topurl());
-    drawn.node->setPosition({badge.size().width / 2, badge.size().height / 2});
-    badge.addChild(std::move(drawn.node));
+    allianceLook::showBadge(widget("panel_badge"), info);
 }
 
 void AllianceViewController::showPresident() {

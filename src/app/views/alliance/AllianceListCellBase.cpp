@@ -3,22 +3,20 @@
 #include <fmt/core.h>
 
 #include "app/config/alliance/AllianceRules.h"
-#include "app/constant/Language.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceScreens.h"
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/player/OtherMgr.h"
-#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
-#include "app/util/view/allianceBadge.h"
 #include "app/util/view/input.h"
+#include "app/views/alliance/allianceLook.h"
 #include "base/Numbers.h"
 
 namespace lantern {
 
 namespace {
-
-constexpr int lastLanguage = static_cast<int>(LanguageType::THAILAND);
 
 AllianceBaseMgr& alliances() {
     return sharedMgr<AllianceBaseMgr>();
@@ -28,6 +26,7 @@ AllianceBaseMgr& alliances() {
 
 AllianceListCellBase::AllianceListCellBase() : LayoutView("lian_meng_huandong_1.json") {
     label("lab_state").setText(i18n("applying") + "...");
+    addWidgetTouchEventListener(widget("panel_icon"), [this] { openScreen(AllianceInfoRoute{aid_}); });
     listen(alliances(), [this](const AllianceEvent& event) {
         if (event.aid == aid_) fill();
     });
@@ -53,17 +52,9 @@ void AllianceListCellBase::fill() {
     label("lab_power").setText(numberText(static_cast<double>(info.power())));
     label("lab_kills").setText(i18n("killed_num", {{"num", info.kills()}}));
     label("lab_gift_level").setText(fmt::format("{}:{}", i18n("gift_level"), info.giftlevel()));
-    if (info.has_language() && info.language() >= 0 && info.language() <= lastLanguage)
-        label("lab_yuyan")
-            .setText(i18n(
-                "alliance_language",
-                {{"name", std::string(getAllianceLanguage(static_cast<LanguageType>(info.language())))}}));
-    Node& badge = widget("panel_icon");
-    badge.removeAllChildren();
-    AllianceLogic::BadgeImage drawn = AllianceLogic::getAllianceBadgeImage(info.bottomurl(), info.topurl());
-    drawn.node->setPosition({badge.size().width / 2, badge.size().height / 2});
-    drawn.node->setScale(0.9);
-    badge.addChild(std::move(drawn.node));
+    if (const std::optional<std::string> language = allianceLook::languageLine(info))
+        label("lab_yuyan").setText(*language);
+    allianceLook::showBadge(widget("panel_icon"), info);
     leaderID_ = info.presidentid();
     label("lab_leader_name").setText("");
     showLeader();
