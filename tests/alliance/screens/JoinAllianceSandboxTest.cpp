@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/general/UINavigationController.h"
@@ -34,8 +36,20 @@ protected:
         recruiting.set_isautojoin(admitsAnyone ? 1 : 0);
         EXPECT_EQ(server->act(who, makeMessage(CTS_ALLIANCE_SET_AUTO_JOIN, recruiting)), std::nullopt);
         settle();
-        return server->world().allianceOf(who).value();
+        const int aid = server->world().allianceOf(who).value();
+        presidents[aid] = who;
+        return aid;
     }
+
+    void invitePlayer(int aid) {
+        tutorial::AllianceBasePB invitation;
+        invitation.set_pid(player().id());
+        EXPECT_EQ(server->act(presidents.at(aid), makeMessage(CTS_ALLIANCE_INVITE_PLAYER, invitation)),
+                  std::nullopt);
+        settle();
+    }
+
+    std::map<int, int> presidents;
 
     int byApplication = 0;
     int open = 0;
@@ -81,6 +95,33 @@ TEST_F(JoinAllianceSandboxTest, ThePageOfAnAllianceIsReachedFromItsBadgeAndTakes
     EXPECT_TRUE(AllianceLogic::CheckAllianceIsInApplyList(byApplication));
     EXPECT_EQ(textOf("btn_apply"), "Applied");
     EXPECT_FALSE(server->world().allianceOf(player().id()));
+}
+
+TEST_F(JoinAllianceSandboxTest, AnApplicationIsWithdrawnAndAnInvitationAcceptedFromTheInvitationsTab) {
+    invitePlayer(byApplication);
+    tap("list_alliances/\"Apply\"");
+    play(1);
+    tap("@alliance_invite");
+    play(1);
+    EXPECT_TRUE(shows("list_apply/\"(MOS)Mossguard\""));
+    EXPECT_TRUE(untidyLabels().empty());
+    shot("alliance_applications");
+    tap("list_apply/btn_cancel");
+    play(1);
+    EXPECT_FALSE(AllianceLogic::CheckAllianceIsInApplyList(byApplication));
+    EXPECT_FALSE(shows("list_apply/\"(MOS)Mossguard\""));
+
+    tap("@btn_title_invite");
+    play(1);
+    EXPECT_TRUE(shows("list_invite/\"(MOS)Mossguard\""));
+    EXPECT_TRUE(untidyLabels().empty());
+    shot("alliance_invitations");
+    tap("list_invite/btn_agree");
+    play(1);
+    EXPECT_EQ(server->world().allianceOf(player().id()), byApplication);
+    EXPECT_EQ(textOf("lab_name"), "(MOS)Mossguard");
+    EXPECT_TRUE(isScreenOpen<AllianceViewRoute>());
+    EXPECT_FALSE(isScreenOpen<AllianceCreateRoute>());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/views/TabBar/TabBar.h"
 #include "app/views/alliance/AllianceListView.h"
 #include "app/views/alliance/CreateAllianceView.h"
+#include "app/views/alliance/PlayerApplyAndInviteView.h"
 
 namespace lantern {
 
@@ -35,8 +36,6 @@ void AllianceCreateController::viewDidLoad() {
                      .title2 = i18n("alliance_join"),
                      .title3 = i18n("alliance_invite"),
                      .listener = [this](int tag) { tabCallback(tag); }});
-    // The invitations come with their own tab.
-    tabs_->button("btn_invite").setVisible(false);
     tabs_->switchTab(joinTab);
     listen(gViewEvent(), [this](const ViewEventEnum::event_enter_alliance&) { enterAlliance(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_invitelist&) { showInviteCount(); });
@@ -57,10 +56,13 @@ void AllianceCreateController::tabCallback(int tag) {
     onExit();
     if (createView_) createView_->setVisible(false);
     if (listView_) listView_->setVisible(false);
+    if (inviteView_) inviteView_->setVisible(false);
     shownTab_ = tag;
     Node& room = widget("panel_content");
     if (tag == createTab && !createView_) createView_ = &room.add<CreateAllianceView>(room.size());
     if (tag == joinTab && !listView_) listView_ = &room.add<AllianceListView>();
+    if (tag == inviteTab && !inviteView_) inviteView_ = &room.add<PlayerApplyAndInviteView>();
+    if (tag == inviteTab) inviteView_->setVisible(true);
     enterShownTab();
 }
 

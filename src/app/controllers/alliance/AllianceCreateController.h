@@ -10,6 +10,7 @@ namespace lantern {
 class AllianceCreateTabs;
 class AllianceListView;
 class CreateAllianceView;
+class PlayerApplyAndInviteView;
 
 /// The alliance screen of a player who belongs to none: found one, or join one. It leaves for the alliance's
 /// own screen the moment the player is in one.
@@ -36,6 +37,7 @@ private:
     int shownTab_ = 0;
     CreateAllianceView* createView_ = nullptr;
     AllianceListView* listView_ = nullptr;
+    PlayerApplyAndInviteView* inviteView_ = nullptr;
 };
 
 }  // namespace lantern

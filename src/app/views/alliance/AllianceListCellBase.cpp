@@ -67,6 +67,20 @@ void AllianceListCellBase::showLeader() {
         label("lab_leader_name").setText(leader->playername());
 }
 
+PlayerApplyListCell::PlayerApplyListCell() {
+    button("btn_join").setVisible(false);
+    label("lab_state").setVisible(true);
+    button("btn_cancel").setVisible(true);
+    onClick(button("btn_cancel"), [this] { alliances().CancelApplyAlliance(allianceID()); });
+}
+
+PlayerInvitedListCell::PlayerInvitedListCell() {
+    button("btn_join").setVisible(false);
+    widget("panel_invite_buttons").setVisible(true);
+    onClick(button("btn_agree"), [this] { alliances().AgreeInvite(allianceID()); });
+    onClick(button("btn_reject"), [this] { alliances().RejectInvite(allianceID()); });
+}
+
 AllianceListCell::AllianceListCell() {
     onClick(button("btn_join"), [this] { alliances().ApplyAlliance(allianceID()); });
 }

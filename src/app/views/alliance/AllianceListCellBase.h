@@ -27,6 +27,24 @@ private:
     int leaderID_ = 0;
 };
 
+/// A row of the player's own applications: it says so, and withdraws one.
+class PlayerApplyListCell : public AllianceListCellBase {
+public:
+    PlayerApplyListCell();
+
+protected:
+    void showButtons(const tutorial::AllianceInfoPB&) override {}
+};
+
+/// A row of the invitations the player has received: accept or refuse.
+class PlayerInvitedListCell : public AllianceListCellBase {
+public:
+    PlayerInvitedListCell();
+
+protected:
+    void showButtons(const tutorial::AllianceInfoPB&) override {}
+};
+
 /// A row of the ranked list of alliances: its one button applies, or joins one that admits anyone.
 class AllianceListCell : public AllianceListCellBase {
 public:
