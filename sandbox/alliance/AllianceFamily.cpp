@@ -145,6 +145,9 @@ AllianceBasePB ownInvitations(Player& asker, const AllianceBasePB&) {
 
 // Joining and leaving.
 
+/// What founding an alliance costs.
+constexpr Amount FoundingGold = 200;
+
 AllianceBasePB found(Player& founder, const AllianceBasePB& request) {
     World& world = founder.world();
     require(!alliance::membershipOf(world, founder.id()), Err_Alliance_Already_Member);
@@ -153,6 +156,7 @@ AllianceBasePB found(Player& founder, const AllianceBasePB& request) {
         AllianceLogic::isBadgeIllegal(request.topurl()) && AllianceLogic::isFlagIllegal(request.bottomurl()),
         Err_Bad_Request);
     require(request.language() >= 0 && request.language() <= alliance::LastLanguage, Err_Bad_Request);
+    goods::take(founder, {{objectCateID::GOLD, FoundingGold}}, Err_Gold);
 
     Ledger<Alliance> ledger = alliance::alliances(world);
     Alliance record;

@@ -1,8 +1,10 @@
 #include "tests/alliance/KingdomAllianceTest.h"
 #include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ViewEvents.h"
 #include "sandbox/Kingdom.pb.h"
+#include "sandbox/item/Goods.h"
 
 namespace lantern {
 namespace {
@@ -71,6 +73,26 @@ TEST_F(KingdomAllianceTest, ALordsRefusedRequestChangesNothing) {
     EXPECT_EQ(sandbox::alliance::all(server->world()).size(), 1U);
     EXPECT_EQ(sandbox::alliance::get(server->world(), aid).record.SerializeAsString(), before);
     EXPECT_FALSE(alliance(rival));
+}
+
+TEST_F(KingdomAllianceTest, FoundingCostsTwoHundredGoldAndIsRefusedToThePoor) {
+    const int founder = lord("Aldric");
+    const int poor = lord("Corwin");
+    const auto gold = [&](int pid) {
+        sandbox::Player someone(server->world(), pid);
+        return sandbox::goods::count(someone, objectCateID::GOLD);
+    };
+    {
+        sandbox::Player pauper(server->world(), poor);
+        sandbox::goods::take(pauper, {{objectCateID::GOLD, gold(poor) - 199}}, Err_Gold);
+    }
+    const Amount before = gold(founder);
+    found(founder, "Mossguard", "MOS");
+    EXPECT_EQ(gold(founder), before - 200);
+
+    EXPECT_EQ(act(poor, CTS_ALLIANCE_CREATE, founding("Rookery", "ROK")), Err_Gold);
+    EXPECT_EQ(gold(poor), 199);
+    EXPECT_FALSE(alliance(poor));
 }
 
 TEST_F(KingdomAllianceTest, ABlockedPlayerMayNeitherApplyNorBeInvitedAndAFullAllianceTakesNoOne) {

@@ -28,6 +28,11 @@ constexpr bool isContinuationByte(char byte) {
 /// The characters of a UTF-8 text.
 std::size_t calcCharCount(std::string_view text);
 
+/// Whether it holds a space, tab or line break of any kind.
+constexpr bool hasWhiteSpace(std::string_view text) {
+    return text.find_first_of(" \t\n\v\f\r") != std::string_view::npos;
+}
+
 enum class ScriptClass { None, Latin, TwoByte, CJK };
 
 /// The script of a text, judged by its first byte.

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "app/models/alliance/DeclareBattleRecord.h"
 
 namespace lantern {
 
 /// The player's own alliance.
 struct AllianceViewRoute {};
+/// One alliance's page; the own alliance's without an id.
+struct AllianceInfoRoute {
+    std::optional<int> aid{};
+};
 /// Where a player without an alliance joins or founds one.
 struct AllianceCreateRoute {};
 /// The window that tells what an alliance is good for.

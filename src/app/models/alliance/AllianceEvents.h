@@ -68,6 +68,11 @@ struct event_refresh_invitelist {};
 struct event_bedismiss_alliance {};
 struct event_beremove_alliance {};
 
+// Sent by the alliance screens.
+
+/// The search box of an alliance list may be typed into.
+struct event_editbox_enable_change {};
+
 // Sent by AllianceExtMgr.
 
 struct event_refresh_alliance_helplist {};

@@ -1,0 +1,18 @@
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceCreateController.h"
+#include "app/controllers/alliance/AllianceInfoController.h"
+#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/alliance/AllianceViewController.h"
+#include "app/views/alliance/NotJoinAllianceView.h"
+
+namespace lantern {
+
+void addAllianceRoutes(ScreenRegistry& registry) {
+    registry.add<AllianceViewRoute, AllianceViewController>();
+    registry.add<AllianceCreateRoute, AllianceCreateController>();
+    registry.add<NotJoinAllianceRoute, NotJoinAllianceView>();
+    registry.add<AllianceInfoRoute>(
+        [](const AllianceInfoRoute& route) { return make<AllianceInfoController>(route.aid); });
+}
+
+}  // namespace lantern

@@ -1,0 +1,26 @@
+#include "app/views/alliance/allianceLook.h"
+
+#include "app/constant/Language.h"
+#include "app/util/rules/formats.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/allianceBadge.h"
+#include "engine/Node.h"
+#include "protocol/proto/AllianceBasePB.pb.h"
+
+namespace lantern::allianceLook {
+
+void showBadge(Node& panel, const tutorial::AllianceInfoPB& info) {
+    panel.removeAllChildren();
+    AllianceLogic::BadgeImage drawn = AllianceLogic::getAllianceBadgeImage(info.bottomurl(), info.topurl());
+    drawn.node->setPosition({panel.size().width / 2, panel.size().height / 2});
+    panel.addChild(std::move(drawn.node));
+}
+
+std::optional<std::string> languageLine(const tutorial::AllianceInfoPB& info) {
+    constexpr int lastLanguage = static_cast<int>(LanguageType::THAILAND);
+    if (!info.has_language() || info.language() < 0 || info.language() > lastLanguage) return std::nullopt;
+    const auto language = static_cast<LanguageType>(info.language());
+    return i18n("alliance_language", {{"name", std::string(getAllianceLanguage(language))}});
+}
+
+}  // namespace lantern::allianceLook
