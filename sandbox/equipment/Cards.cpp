@@ -58,17 +58,25 @@ tutorial::EquipPB& add(Player& player, int equipID) {
     return card;
 }
 
-void removeSpare(Player& player, int equipID) {
+void drop(Player& player, IdPair cardID) {
     auto& held = *player.state<Armoury>().mutable_cards();
+    const auto card = std::ranges::find_if(
+        held, [cardID](const tutorial::EquipPB& each) { return idPair(each.equipid()) == cardID; });
+    require(card != held.end(), Err_Equip_Noexist);
+
+    tutorial::StoreItemPB loss = record(*card);
+    loss.set_count(-1);
+    held.erase(card);
+    goods::announceAdded(player, loss);
+}
+
+void removeSpare(Player& player, int equipID) {
+    const auto& held = player.state<Armoury>().cards();
     const auto spare = std::ranges::find_if(held, [equipID](const tutorial::EquipPB& card) {
         return card.equipid().objectid() == equipID && isSpare(card);
     });
     require(spare != held.end(), Err_Equip_Noexist);
-
-    tutorial::StoreItemPB loss = record(*spare);
-    loss.set_count(-1);
-    held.erase(spare);
-    goods::announceAdded(player, loss);
+    drop(player, idPair(spare->equipid()));
 }
 
 }  // namespace lantern::sandbox::cards

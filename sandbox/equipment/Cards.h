@@ -25,6 +25,8 @@ tutorial::StoreItemPB record(const tutorial::EquipPB& card);
 
 /// Refuses an id that is no equipment.
 tutorial::EquipPB& add(Player& player, int equipID);
+/// Refuses a card that the player does not have.
+void drop(Player& player, IdPair cardID);
 /// Refuses unless the player has a spare card of that design.
 void removeSpare(Player& player, int equipID);
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/config/ItemLibClassify.h"
 #include "app/config/equipment/EquipGemLT.h"
 #include "app/constant/objectCateID.h"
 #include "protocol/Pairs.h"
@@ -8,6 +9,8 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/city/City.h"
 #include "sandbox/equipment/Cards.h"
+#include "sandbox/equipment/Forge.h"
+#include "sandbox/equipment/Outfitting.h"
 #include "sandbox/hero/Heroes.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/queue/Jobs.h"
@@ -58,20 +61,6 @@ void listCards(Player& player, tutorial::StoreHouseMsg& store) {
         *store.add_item() = cards::record(card);
 }
 
-/// A crafting job has its recipe for a subject, and the materials it spent for goods.
-tutorial::MergeEquipListPB craftingList(Player& player, const tutorial::MergeEquipListPB&) {
-    tutorial::MergeEquipListPB list;
-    for (const Job& job : jobs::running(player, QueueType::EquipMergeProQue)) {
-        tutorial::MergeEquipJob& entry = *list.add_mergelist();
-        entry.set_timeid(job.timeID);
-        entry.set_reelid(job.subject.ObjectID);
-        *entry.mutable_item() = toPairs(job.goods);
-        *entry.mutable_city() = toMessage(city::id(player));
-        *entry.mutable_timeinfo() = jobs::timeInfo(player, job);
-    }
-    return list;
-}
-
 void dress(Player& player, tutorial::HeroData& hero, const Outfit& outfit) {
     tutorial::EquipPB& card = cards::add(player, outfit.equipID);
     card.mutable_gemslot(0)->set_gemid(outfit.gemID);
@@ -107,11 +96,51 @@ void furnish(Player& player, Start start) {
     }
 }
 
+bool isHero(const tutorial::ObjectID& id) {
+    return ItemLibClassify::GetCateIDOID(id.objectid()) == objectCateID::HERO;
+}
+
+tutorial::EquipCard putOn(Player& player, const tutorial::EquipCard& request) {
+    if (isHero(request.rolecardid()))
+        outfitting::wear(player, idPair(request.rolecardid()), idPair(request.equipid()), request.index());
+    else
+        outfitting::inlay(player, idPair(request.rolecardid()), request.equipid().objectid(), request.index());
+    return request;
+}
+
+tutorial::EquipCard takeOff(Player& player, const tutorial::EquipCard& request) {
+    if (isHero(request.rolecardid())) {
+        outfitting::takeOff(player, idPair(request.rolecardid()), idPair(request.equipid()), request.index());
+        return request;
+    }
+    const auto way = static_cast<GemDown_Cate>(request.gemdowntype());
+    const std::optional<int> shopID = request.buy() ? std::optional(request.shopid()) : std::nullopt;
+    outfitting::removeGem(player, idPair(request.rolecardid()), request.equipid().objectid(), request.index(), way,
+                          shopID);
+    return request;
+}
+
 }  // namespace
 
 void addEquipmentFamily(Sandbox& sandbox) {
     goods::setKeeper(sandbox.world(), {objectCateID::EQUIPMENT}, {countSpares, changeSpares, listCards});
-    sandbox.on(CTS_MERGE_EQUIP_LIST, STC_MERGE_EQUIP_LIST_BACK, craftingList);
+    jobs::define(sandbox.world(), QueueType::EquipMergeProQue, forge::jobKind());
+    sandbox.on(CTS_MERGE_EQUIP_LIST, STC_MERGE_EQUIP_LIST_BACK,
+               [](Player& player, const tutorial::MergeEquipListPB&) { return forge::list(player); });
+    sandbox.on(CTS_REQUEST_EQUIP_CARD, STC_REQUEST_EQUIP_CARD_BACK, putOn);
+    sandbox.on(CTS_REQUEST_DOWN_EQUIP_CARD, STC_REQUEST_DOWN_EQUIP_CARD_BACK, takeOff);
+    sandbox.on(CTS_MERGE_GEM, STC_MERGE_GEM_BACK, [](Player& player, const tutorial::MergeGemPB& request) {
+        forge::combine(player, request.gemid());
+        return request;
+    });
+    sandbox.on(CTS_MERGE_EQUIP, STC_MERGE_EQUIP_BACK, [](Player& player, const tutorial::MergeEquipPB& request) {
+        forge::craft(player, request);
+        return request;
+    });
+    sandbox.on(CTS_BREAK_EQUIP, STC_BREAK_EQUIP_BACK, [](Player& player, const tutorial::BreakEquipData& request) {
+        outfitting::breakUp(player, idPair(request.equipid()));
+        return request;
+    });
     // After the heroes, who wear some of it.
     sandbox.onNewPlayer(Stage::Last, furnish);
 }

@@ -4,6 +4,7 @@
 
 #include "app/config/equipment/EquipGemLT.h"
 #include "app/config/hero/HeroLT.h"
+#include "app/constant/ErrDefine.h"
 #include "app/constant/StateDefine.h"
 #include "app/constant/objectCateID.h"
 #include "protocol/Pairs.h"
@@ -93,7 +94,7 @@ void gainExperience(Player& player, SavedHero& hero, Amount exp) {
     }
     if (!currentLevel()) base.set_exp(0);
     unlockSkills(player, hero);
-    goods::announceUpdated(player, record(hero));
+    announce(player, hero);
 }
 
 void unlockSkills(const Player& player, SavedHero& hero) {
@@ -113,6 +114,75 @@ void unlockSkills(const Player& player, SavedHero& hero) {
         unlocked.set_key(skillID);
         unlocked.set_value(0);
     }
+}
+
+void announce(Player& player, const SavedHero& hero) {
+    goods::announceUpdated(player, record(hero));
+}
+
+HeroState state(const SavedHero& hero) {
+    return static_cast<HeroState>(hero.data().baseproperty().state());
+}
+
+void requireIdle(const SavedHero& hero) {
+    require(state(hero) == HeroState::Idle, Err_HeroIsNotIdle);
+}
+
+SavedHero& get(Player& player, IdPair id) {
+    SavedHero* hero = find(player, id);
+    require(hero != nullptr, Err_Not_Found_Hero);
+    return *hero;
+}
+
+int earnedPoints(const Player& player, int level) {
+    Amount points = FirstSkillPoints;
+    for (const auto& [lv, row] : player.lookup<HeroLT>().HeroExpList()) {
+        if (lv < level) points += valueOf(row->Reward, objectCateID::SKILL_POINT);
+    }
+    return static_cast<int>(points);
+}
+
+void raiseSkill(Player& player, SavedHero& hero, int skillID) {
+    const HeroLT& tables = player.lookup<HeroLT>();
+    tutorial::SkillListPB& skills = *hero.mutable_data()->mutable_skilllist();
+    const auto held = std::ranges::find(*skills.mutable_skilldata(), skillID, &tutorial::SingleDataPB::key);
+    require(tables.GetHeroSkillMaxLv(skillID) > 0, Err_Not_Found_Hero_Skill);
+    require(held != skills.mutable_skilldata()->end(), Err_Not_Unlock_Hero_Skill);
+    const int next = static_cast<int>(held->value()) + 1;
+    require(next <= tables.GetHeroSkillMaxLv(skillID), Err_Aready_Done);
+
+    Amounts levels = toAmounts(skills.skilldata());
+    levels[objectCateID::HERO_LV] = hero.data().baseproperty().lv();
+    levels[objectCateID::SKILL_POINT] = skills.skillpoint();
+    for (const auto& [id, needed] : tables.GetHeroSkillResearchCond(skillID, next)) {
+        const int code = id == objectCateID::SKILL_POINT ? Err_Hero_Skill_Point_Not_Enough : Err_Not_Unlock_Hero_Skill;
+        require(valueOf(levels, id) >= needed, code);
+    }
+    held->set_value(next);
+    skills.set_skillpoint(skills.skillpoint() - 1);
+    unlockSkills(player, hero);
+}
+
+void resetSkills(const Player& player, SavedHero& hero) {
+    tutorial::SkillListPB& skills = *hero.mutable_data()->mutable_skilllist();
+    skills.clear_skilldata();
+    skills.set_skillpoint(earnedPoints(player, hero.data().baseproperty().lv()));
+    unlockSkills(player, hero);
+}
+
+Amount totalExperience(const Player& player, const SavedHero& hero) {
+    const tutorial::HeroPropertyPB& base = hero.data().baseproperty();
+    return player.lookup<HeroLT>().GetHeroExpByLv(base.lv()) + base.exp();
+}
+
+void restart(const Player& player, SavedHero& hero, Amount totalExp) {
+    const HeroLT& tables = player.lookup<HeroLT>();
+    const int level = tables.GetHeroLv(totalExp);
+    tutorial::HeroPropertyPB& base = *hero.mutable_data()->mutable_baseproperty();
+    base.set_lv(level);
+    const Amount within = totalExp - tables.GetHeroExpByLv(level);
+    base.set_exp(std::clamp<Amount>(within, 0, std::max<Amount>(tables.GetHeroExp(level) - 1, 0)));
+    resetSkills(player, hero);
 }
 
 }  // namespace lantern::sandbox::heroes

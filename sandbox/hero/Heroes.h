@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "base/Numbers.h"
 #include "protocol/IdPair.h"
@@ -32,5 +33,24 @@ SavedHero& enlist(Player& player, int heroType);
 void gainExperience(Player& player, SavedHero& hero, Amount exp);
 /// Lists at level 0 every skill whose requirements the hero has come to meet.
 void unlockSkills(const Player& player, SavedHero& hero);
+/// Tells the client of a change.
+void announce(Player& player, const SavedHero& hero);
+
+HeroState state(const SavedHero& hero);
+/// Refuses a hero that is not idle.
+void requireIdle(const SavedHero& hero);
+/// Refuses unless the player has it.
+SavedHero& get(Player& player, IdPair id);
+
+/// The points that a hero has earned on its way to a level, spent or not.
+int earnedPoints(const Player& player, int level);
+/// Raises a skill by one level, for one point, once its requirements hold. Refuses otherwise.
+void raiseSkill(Player& player, SavedHero& hero, int skillID);
+/// Forgets every skill and gives back the points of the hero's level.
+void resetSkills(const Player& player, SavedHero& hero);
+/// All the experience the hero has gathered since level 1.
+Amount totalExperience(const Player& player, const SavedHero& hero);
+/// Sets level and experience from a total, and the points of that level, with no skills.
+void restart(const Player& player, SavedHero& hero, Amount totalExp);
 
 }  // namespace lantern::sandbox::heroes

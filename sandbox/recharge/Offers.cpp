@@ -19,6 +19,11 @@
 namespace lantern::sandbox::offers {
 namespace {
 
+/// Those who hear of purchases.
+struct Listeners {
+    std::vector<std::function<void(Player&, Amount)>> all;
+};
+
 constexpr int Standing = 200;
 constexpr int EventCount = 6;
 constexpr Amount EventSeconds = 7 * macros::ONE_DAY_SEC;
@@ -123,7 +128,13 @@ bool credit(Player& player, int offerID) {
     player.push(STC_MOREMONEY_RECHARGE_BACK,
                 {.result = RechargeResult::Credited, .id = offerID, .gold = offer->Gold});
     player.push(STC_RECHARGE_LIST_BACK, list(player));
+    for (const auto& hear : player.world().service<Listeners>().all)
+        hear(player, offer->Gold);
     return true;
+}
+
+void onCredited(World& world, std::function<void(Player&, Amount gold)> hear) {
+    world.service<Listeners>().all.push_back(std::move(hear));
 }
 
 }  // namespace lantern::sandbox::offers

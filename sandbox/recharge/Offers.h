@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "base/Numbers.h"
 #include "protocol/proto/RechargePB.pb.h"
 #include "sandbox/Player.h"
 
@@ -12,5 +15,8 @@ tutorial::RechargeListPB list(Player& player);
 /// Gives what the offer holds and pushes the result and the new list. An offer that has ended or is sold out
 /// gives nothing: then the refusal is pushed, and the answer is false.
 bool credit(Player& player, int offerID);
+
+/// Hears of every purchase that was credited, with the gold it bought.
+void onCredited(World& world, std::function<void(Player&, Amount gold)> hear);
 
 }  // namespace lantern::sandbox::offers

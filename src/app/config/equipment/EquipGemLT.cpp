@@ -20,7 +20,12 @@ EquipGemLT::EquipGemLT(const Tables& tables)
       equipSlots_(indexBy(tables.rows<EquipSlotRow>("L_EquipSlot"), &EquipSlotRow::Index)),
       gemSlots_(indexBy(tables.rows<GemSlotRow>("L_GemSlot"), &GemSlotRow::Index)),
       removals_(indexBy(tables.rows<GemDownRow>("L_GemDownCate"), &GemDownRow::cate)),
-      materials_(indexBy(tables.rows<ReplaceMaterialRow>("L_ReplaceMaterial"), &ReplaceMaterialRow::White)) {
+      materials_(indexBy(tables.rows<ReplaceMaterialRow>("L_ReplaceMaterial"), &ReplaceMaterialRow::White)),
+      breaking_(indexBy(tables.rows<BreakEquipRow>("L_BreakEquip"), &BreakEquipRow::Color)) {
+    for (const auto& [recipeID, recipe] : recipes_) {
+        for (const auto& [color, equipID] : recipe->MergeResult)
+            recipeOf_[equipID] = recipeID;
+    }
     for (const MergeGemRow& row : tables.rows<MergeGemRow>("L_MergeGem")) {
         combinations_[row.Index] = &row;
         if (!row.Cond.empty()) productOf_.try_emplace(row.Cond.begin()->first, row.Index);
@@ -29,6 +34,16 @@ EquipGemLT::EquipGemLT(const Tables& tables)
         for (const int variant : row->variants())
             whiteOf_[variant] = white;
     }
+}
+
+std::optional<Rates> EquipGemLT::GetBreakRate(Colors color) const {
+    return columnOf(findRow(breaking_, static_cast<int>(color)), &BreakEquipRow::BreakRate);
+}
+
+std::optional<int> EquipGemLT::GetRecipeOf(int equipID) const {
+    const auto recipe = recipeOf_.find(equipID);
+    if (recipe == recipeOf_.end()) return std::nullopt;
+    return recipe->second;
 }
 
 std::optional<Amounts> EquipGemLT::GetMergeEquipCond(int recipeID) const {

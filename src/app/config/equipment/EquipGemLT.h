@@ -73,6 +73,14 @@ struct GemDownRow {
     LANTERN_COLUMNS(cate, cond, lv)
 };
 
+/// What a broken card of one colour leaves: the chances of each colour of its materials.
+struct BreakEquipRow {
+    int Color = 0;
+    Rates BreakRate;  ///< Colour → chance.
+
+    LANTERN_COLUMNS(Color, BreakRate)
+};
+
 /// One kind of material in each of its colours.
 struct ReplaceMaterialRow {
     int White = 0;
@@ -124,6 +132,10 @@ public:
     std::optional<int> GetGemTypeList(int gemSlot) const;
     std::optional<std::vector<EquipCate>> GetEquipTypeList(int equipSlot) const;
     std::optional<Amounts> GetGemDownCond(GemDown_Cate way) const;
+    /// The colours that a broken card of this colour leaves its materials in; none for a colour without a row.
+    std::optional<Rates> GetBreakRate(Colors color) const;
+    /// The recipe that makes this equipment in one of its colours.
+    std::optional<int> GetRecipeOf(int equipID) const;
     std::optional<int> GetGemDownLV(GemDown_Cate way) const;
 
     /// Null, and no log line, for any id but that of a white material.
@@ -146,6 +158,8 @@ private:
     KeyIndex<GemSlotRow> gemSlots_;
     KeyIndex<GemDownRow, GemDown_Cate> removals_;
     KeyIndex<ReplaceMaterialRow> materials_;
+    KeyIndex<BreakEquipRow> breaking_;
+    std::map<int, int> recipeOf_;
     std::map<int, int> productOf_;
     std::map<int, int> whiteOf_;
 };

@@ -10,6 +10,7 @@ HeroLT::HeroLT(const Tables& tables)
     : heroRows_(tables.rows<HeroPropertyRow>("L_HeroProperty")),
       heroes_(indexBy(heroRows_, &HeroPropertyRow::Index)),
       levels_(indexBy(tables.rows<HeroExpRow>("L_HeroExp"), &HeroExpRow::HeroLv)),
+      posts_(indexBy(tables.rows<CityPositionCountRow>("L_CityPositionCount"), &CityPositionCountRow::Position)),
       skills_(indexBy(tables.rows<HeroSkillRow>("L_HeroSkill"), &HeroSkillRow::Index, &HeroSkillRow::Lv)) {}
 
 int HeroLT::GetHeroLv(std::int64_t totalExp) const {
@@ -30,6 +31,11 @@ std::int64_t HeroLT::GetHeroExpByLv(int level) const {
 
 std::int64_t HeroLT::GetHeroExp(int level) const {
     return columnOf(findLevel(level), &HeroExpRow::Exp).value_or(0);
+}
+
+int HeroLT::GetCityPositionCount(City_Position post) const {
+    const auto row = posts_.find(post);
+    return row == posts_.end() ? 0 : row->second->MaxCount;
 }
 
 std::optional<Amounts> HeroLT::GetHeroReward(int level) const {

@@ -27,6 +27,13 @@ struct HeroPropertyRow {
     LANTERN_COLUMNS(Index, Post, Cate)
 };
 
+struct CityPositionCountRow {
+    City_Position Position{};
+    int MaxCount = 0;
+
+    LANTERN_COLUMNS(Position, MaxCount)
+};
+
 /// One level of a skill. Level 0 only says what unlocks the skill.
 struct HeroSkillRow {
     int Index = 0;
@@ -72,6 +79,8 @@ public:
     std::optional<std::vector<int>> GetHeros(Hero_Cate category) const;
     /// The distinct posts that the heroes of a category stand for, in table order.
     std::vector<City_Position> GetPostByCate(Hero_Cate category) const;
+    /// How many heroes a city may have at a post; 0 for a post without a row.
+    int GetCityPositionCount(City_Position post) const;
 
     /// Null when the skill has no such level.
     const HeroSkillRow* GetHeroSkill(int skillID, int level) const;
@@ -93,6 +102,7 @@ private:
     const std::vector<HeroPropertyRow>& heroRows_;
     KeyIndex<HeroPropertyRow> heroes_;
     KeyIndex<HeroExpRow> levels_;
+    KeyIndex<CityPositionCountRow, City_Position> posts_;
     NestedIndex<HeroSkillRow> skills_;
 };
 

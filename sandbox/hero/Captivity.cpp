@@ -1,0 +1,201 @@
+#include "sandbox/hero/Captivity.h"
+
+#include <algorithm>
+
+#include "app/config/buildingdata/BuildLT.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/ErrDefine.h"
+#include "app/constant/StateDefine.h"
+#include "protocol/globalcmd/City.h"
+#include "sandbox/city/City.h"
+#include "sandbox/hero/Heroes.h"
+#include "sandbox/queue/Jobs.h"
+
+namespace lantern::sandbox::captivity {
+namespace {
+
+/// The castle that an execution needs.
+constexpr int ExecutionCastleLevel = 15;
+
+int prisonLevel(Player& captor) {
+    return city::buildingLevel(captor, Build_Cate::Build_Prison);
+}
+
+/// A time record of no queue, for what runs from `since` to `until`.
+tutorial::TimeInfoPB span(const Player& player, std::int64_t since, std::int64_t until) {
+    Job job;
+    job.beginTime = since;
+    job.endTime = until;
+    job.interval = std::max<std::int64_t>(until - since, 0);
+    return jobs::timeInfo(player, job);
+}
+
+auto findCaptive(Player& captor, int index) {
+    auto& held = *captor.state<Prison>().mutable_captives();
+    const auto captive = std::ranges::find(held, index, &Captive::index);
+    require(captive != held.end(), Err_Bad_Request);
+    return captive;
+}
+
+void pushPrison(Player& captor) {
+    tutorial::CityDataPB city;
+    *city.mutable_cityid() = toMessage(city::id(captor));
+    *city.mutable_prisondata() = record(captor);
+    captor.push(STC_UPDATE_PRISON_DATA, city);
+}
+
+/// The owner's side of a capture or its end.
+void setHeroState(Player& owner, IdPair heroID, HeroState state, std::optional<int> holderID) {
+    SavedHero* hero = heroes::find(owner, heroID);
+    if (!hero) return;
+    tutorial::HeroPropertyPB& base = *hero->mutable_data()->mutable_baseproperty();
+    base.set_state(static_cast<int>(state));
+    if (holderID) {
+        Player holder(owner.world(), *holderID);
+        base.set_capturedplayerid(*holderID);
+        *base.mutable_capturedcityid() = toMessage(city::id(holder));
+    } else {
+        base.clear_capturedplayerid();
+        base.clear_capturedcityid();
+    }
+    heroes::announce(owner, *hero);
+}
+
+bool hasRoom(Player& captor, const SavedHero& hero) {
+    const BuildLT& buildings = captor.lookup<BuildLT>();
+    const int level = prisonLevel(captor);
+    const int room = buildings.GetCapturedCount(Build_Cate::Build_Prison, level).value_or(0);
+    const int highest = buildings.GetCapturedMaxLv(Build_Cate::Build_Prison, level).value_or(0);
+    return captor.state<Prison>().captives_size() < room && hero.data().baseproperty().lv() <= highest;
+}
+
+void imprison(Player& captor, Player& owner, const SavedHero& hero) {
+    const BuildLT& buildings = captor.lookup<BuildLT>();
+    const int level = prisonLevel(captor);
+    Prison& prison = captor.state<Prison>();
+    Captive& captive = *prison.add_captives();
+    prison.set_last_index(prison.last_index() + 1);
+    captive.set_index(prison.last_index());
+    captive.set_owner(owner.id());
+    *captive.mutable_hero() = hero.data().object();
+    captive.set_hero_lv(hero.data().baseproperty().lv());
+    captive.set_captured_at(captor.now());
+    captive.set_executable_at(captor.now() +
+                              buildings.GetExecutedReduction(Build_Cate::Build_Prison, level).value_or(0));
+    captive.set_released_at(captor.now() + buildings.GetCapturedTime(Build_Cate::Build_Prison, level).value_or(0));
+}
+
+void letGo(Player& captor, int index) {
+    auto& held = *captor.state<Prison>().mutable_captives();
+    const auto captive = findCaptive(captor, index);
+    Player owner(captor.world(), captive->owner());
+    setHeroState(owner, idPair(captive->hero()), HeroState::Idle, std::nullopt);
+    held.erase(captive);
+}
+
+/// The captive of that owner's hero, or none.
+std::optional<int> captiveIndex(Player& captor, int ownerID, IdPair heroID) {
+    for (const Captive& captive : captor.state<Prison>().captives()) {
+        if (captive.owner() == ownerID && idPair(captive.hero()) == heroID) return captive.index();
+    }
+    return std::nullopt;
+}
+
+void freeDue(Player& captor) {
+    std::vector<int> due;
+    for (const Captive& captive : captor.state<Prison>().captives()) {
+        if (captive.released_at() <= captor.now()) due.push_back(captive.index());
+    }
+    for (const int index : due)
+        letGo(captor, index);
+    if (!due.empty()) pushPrison(captor);
+}
+
+}  // namespace
+
+std::vector<IdPair> settleBattle(Player& winner, Player& loser, const std::vector<IdPair>& heroesAtStake) {
+    std::vector<IdPair> taken;
+    for (const IdPair heroID : heroesAtStake) {
+        const SavedHero* hero = heroes::find(loser, heroID);
+        if (!hero || heroes::state(*hero) == HeroState::Dead || heroes::state(*hero) == HeroState::BeCaptured ||
+            !hasRoom(winner, *hero))
+            continue;
+        imprison(winner, loser, *hero);
+        setHeroState(loser, heroID, HeroState::BeCaptured, winner.id());
+        taken.push_back(heroID);
+    }
+    if (!taken.empty()) pushPrison(winner);
+    return taken;
+}
+
+std::optional<IdPair> cityDefender(Player& defender) {
+    for (const IdPair heroID : heroes::at(defender, City_Position::Commander)) {
+        const HeroState state = heroes::state(*heroes::find(defender, heroID));
+        if (state == HeroState::Idle) return heroID;
+    }
+    return std::nullopt;
+}
+
+void release(Player& captor, int index) {
+    letGo(captor, index);
+    pushPrison(captor);
+}
+
+void execute(Player& captor, int index) {
+    require(city::buildingLevel(captor, Build_Cate::Build_Castle) >= ExecutionCastleLevel, Err_Building_Cond);
+    auto& held = *captor.state<Prison>().mutable_captives();
+    const auto captive = findCaptive(captor, index);
+    require(captive->executable_at() <= captor.now(), Err_Not_Finished);
+
+    Player owner(captor.world(), captive->owner());
+    setHeroState(owner, idPair(captive->hero()), HeroState::Dead, captor.id());
+    held.erase(captive);
+
+    const int altar = city::buildingLevel(captor, Build_Cate::Build_Altar);
+    if (altar > 0) {
+        Prison& prison = captor.state<Prison>();
+        prison.set_bonus_since(captor.now());
+        prison.set_bonus_until(captor.now() +
+                               captor.lookup<BuildLT>().GetBuffTime(Build_Cate::Build_Altar, altar).value_or(0));
+    }
+    pushPrison(captor);
+}
+
+void catchUp(Player& player) {
+    freeDue(player);
+    std::vector<IdPair> lost;
+    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+        if (heroes::state(hero) == HeroState::BeCaptured) lost.push_back(idPair(hero.data().object()));
+    }
+    for (const IdPair heroID : lost) {
+        Player captor(player.world(), heroes::find(player, heroID)->data().baseproperty().capturedplayerid());
+        freeDue(captor);
+        if (!captiveIndex(captor, player.id(), heroID))
+            setHeroState(player, heroID, HeroState::Idle, std::nullopt);
+    }
+}
+
+tutorial::PrisonDataPB record(Player& captor) {
+    const Prison& prison = captor.state<Prison>();
+    tutorial::PrisonDataPB data;
+    *data.mutable_timeinfo() = span(captor, prison.bonus_since(), prison.bonus_until());
+    for (const Captive& captive : prison.captives()) {
+        tutorial::PrisonerPB& prisoner = *data.add_prisondata();
+        prisoner.set_index(captive.index());
+        prisoner.set_playerid(captive.owner());
+        *prisoner.mutable_heroid() = captive.hero();
+        prisoner.set_herolv(captive.hero_lv());
+        *prisoner.mutable_executedtime() = span(captor, captive.captured_at(), captive.executable_at());
+        *prisoner.mutable_releasetime() = span(captor, captive.captured_at(), captive.released_at());
+    }
+    return data;
+}
+
+double executionBonus(Player& player, int propertyID) {
+    if (player.state<Prison>().bonus_until() <= player.now()) return 0;
+    const int altar = city::buildingLevel(player, Build_Cate::Build_Altar);
+    const std::optional<Rates> bonus = player.lookup<BuildLT>().GetExecuteBuff(Build_Cate::Build_Altar, altar);
+    return bonus ? valueOf(*bonus, propertyID) : 0;
+}
+
+}  // namespace lantern::sandbox::captivity

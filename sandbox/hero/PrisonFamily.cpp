@@ -1,0 +1,44 @@
+#include "app/constant/ErrDefine.h"
+#include "protocol/globalcmd/City.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/buff/Additions.h"
+#include "sandbox/city/City.h"
+#include "sandbox/hero/Captivity.h"
+
+namespace lantern::sandbox {
+namespace {
+
+using Request = tutorial::PrisonRequestPB;
+
+void requireOwnCity(const Player& player, const Request& request) {
+    require(!request.has_cityid() || idPair(request.cityid()) == city::id(player), Err_Bad_Request);
+}
+
+Request release(Player& player, const Request& request) {
+    requireOwnCity(player, request);
+    captivity::release(player, request.index());
+    return request;
+}
+
+Request execute(Player& player, const Request& request) {
+    requireOwnCity(player, request);
+    captivity::execute(player, request.index());
+    return request;
+}
+
+}  // namespace
+
+void addPrisonFamily(Sandbox& sandbox) {
+    World& world = sandbox.world();
+    city::hooks(world).describe.push_back([](Player& player, tutorial::CityDataPB& record) {
+        *record.mutable_prisondata() = captivity::record(player);
+    });
+    additions::addSource(world, [](Player& player, int propertyID, const std::vector<IdPair>&) {
+        return captivity::executionBonus(player, propertyID);
+    });
+    sandbox.onTimePassed(captivity::catchUp);
+    sandbox.on(CTS_RELEASE_HERO, STC_RELEASE_HERO_BACK, release);
+    sandbox.on(CTS_EXECUTED_HERO, STC_EXECUTED_HERO_BACK, execute);
+}
+
+}  // namespace lantern::sandbox

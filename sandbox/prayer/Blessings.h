@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Numbers.h"
+#include "protocol/proto/BlessingGiftsPB.pb.h"
+#include "sandbox/Player.h"
+
+/// Gifts that a player shares with everyone: a number of shares of gold or chip coins, of which each player
+/// may take one while they last. Everyone who is here hears of a new one.
+namespace lantern::sandbox::blessings {
+
+/// How many shares a gift has.
+inline constexpr int SharesOfAGift = 10;
+
+/// Shares out `amount` of `rewardID`, at least one to each share.
+void share(Player& sharer, int rewardID, Amount amount);
+/// Gives the player a share and returns the gift with every share taken; a drained gift answers with its
+/// code and what was taken of it. Refuses a gift that does not exist, or one the player has had a share of.
+tutorial::BlessingGiftsPB claim(Player& player, std::int64_t uniqueID);
+
+}  // namespace lantern::sandbox::blessings
