@@ -182,8 +182,9 @@ void HeroMgr::UpgradeSkillRsp(const tutorial::HeroData& reply) {
         presenter().setPopInfo({.type = InfoType::SkillUp, .itemID = skill->ObjectID_, .num = skill->lv_});
 }
 
-void HeroMgr::ResetSkillPointRsp(const tutorial::HeroData&) {
+void HeroMgr::ResetSkillPointRsp(const tutorial::HeroData& reply) {
     presenter().stopWaiting();
+    if (reply.err() != Err_None) ErrHandle::Handle(reply.err());
 }
 
 void HeroMgr::BuyUseResetSkillPointRsp(const tutorial::HeroData& reply) {

@@ -1,0 +1,141 @@
+#include "app/config/buildingdata/BuildLT.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/ErrDefine.h"
+#include "app/constant/PropertyAdditionID.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroMgr.h"
+#include "sandbox/buff/Additions.h"
+#include "sandbox/hero/Captivity.h"
+#include "sandbox/hero/Heroes.h"
+#include "tests/support/SandboxTest.h"
+
+namespace lantern {
+namespace {
+
+/// Two established cities: the player's, and a lord's next to it.
+class CaptivitySandboxTest : public SandboxTest {
+protected:
+    void SetUp() override {
+        enterGame(sandbox::Start::Established);
+        logIn("lord");
+        lordID = global().playerid;
+        logIn();
+    }
+
+    /// Runs a change with the player and the lord.
+    void withBoth(const std::function<void(sandbox::Player& me, sandbox::Player& lord)>& change) {
+        ASSERT_TRUE(server->withPlayers([&](sandbox::Player& me) {
+            sandbox::Player lord(me.world(), lordID);
+            change(me, lord);
+        }));
+        settle();
+    }
+
+    const Prison& prison() { return sharedMgr<CityMgr>().GetCurrentCityItem()->GetPrisonData(); }
+    const BuildLT& buildings() { return lookup<BuildLT>(); }
+    Amount prisonFigure(std::optional<Amount> (BuildLT::*figure)(int, int) const) {
+        return *(buildings().*figure)(Build_Cate::Build_Prison, 15);
+    }
+
+    std::vector<IdPair> lordHeroes() {
+        std::vector<IdPair> ids;
+        withBoth([&](sandbox::Player&, sandbox::Player& lord) {
+            for (const sandbox::SavedHero& hero : lord.state<sandbox::HeroRoster>().heroes())
+                ids.push_back(idPair(hero.data().object()));
+        });
+        return ids;
+    }
+
+    HeroState lordHeroState(IdPair id, int* holder = nullptr) {
+        HeroState state{};
+        withBoth([&](sandbox::Player&, sandbox::Player& lord) {
+            const sandbox::SavedHero& hero = sandbox::heroes::get(lord, id);
+            state = sandbox::heroes::state(hero);
+            if (holder) *holder = hero.data().baseproperty().capturedplayerid();
+        });
+        return state;
+    }
+
+    /// Time spent with the game closed, which is quicker to play than time spent in it.
+    void away(Amount seconds) {
+        clock.advance(static_cast<double>(seconds));
+        enterGame(sandbox::Start::Established);
+    }
+
+    int refusal() {
+        settle();
+        const int code = screen.tips.empty() ? Err_None : screen.tips.back().errcode.value_or(-1);
+        screen.tips.clear();
+        return code;
+    }
+
+    int lordID = 0;
+};
+
+TEST_F(CaptivitySandboxTest, AWinnerHoldsWhatItsPrisonHasRoomForAndExecutesOnceTheWaitIsOver) {
+    const std::vector<IdPair> atStake = lordHeroes();
+    std::vector<IdPair> taken;
+    withBoth([&](sandbox::Player& me, sandbox::Player& lord) {
+        taken = sandbox::captivity::settleBattle(me, lord, atStake);
+    });
+    const auto room = buildings().GetCapturedCount(Build_Cate::Build_Prison, 15);
+    ASSERT_EQ(taken.size(), static_cast<std::size_t>(*room));
+    ASSERT_EQ(prison().prisonData.size(), taken.size());
+    const Prisoner first = prison().prisonData.front();
+    EXPECT_EQ(first.playerID, lordID);
+    EXPECT_EQ(first.releaseTime->remaining(), prisonFigure(&BuildLT::GetCapturedTime));
+    EXPECT_EQ(first.executedTime->remaining(), prisonFigure(&BuildLT::GetExecutedReduction));
+    int holder = 0;
+    EXPECT_EQ(lordHeroState(first.heroID, &holder), HeroState::BeCaptured);
+    EXPECT_EQ(holder, global().playerid);
+
+    // Taken heroes are not taken twice.
+    withBoth([&](sandbox::Player& me, sandbox::Player& lord) {
+        EXPECT_TRUE(sandbox::captivity::settleBattle(me, lord, atStake).empty());
+    });
+
+    sharedMgr<CityMgr>().ExecuteHero(first.index);
+    EXPECT_EQ(refusal(), Err_Not_Finished);
+    away(prisonFigure(&BuildLT::GetExecutedReduction));
+    sharedMgr<CityMgr>().ExecuteHero(first.index);
+    EXPECT_EQ(refusal(), Err_None);
+    EXPECT_EQ(lordHeroState(first.heroID, &holder), HeroState::Dead);
+    EXPECT_EQ(holder, global().playerid);
+    EXPECT_EQ(prison().prisonData.size(), taken.size() - 1);
+    EXPECT_EQ(prison().timeInfo->remaining(), *buildings().GetBuffTime(Build_Cate::Build_Altar, 3));
+    withBoth([](sandbox::Player& me, sandbox::Player&) {
+        EXPECT_GT(sandbox::captivity::executionBonus(me, PropertyAdditionID::TroopAttack), 0);
+    });
+
+    const Prisoner second = prison().prisonData.front();
+    sharedMgr<CityMgr>().ReleaseHero(second.index);
+    EXPECT_EQ(refusal(), Err_None);
+    EXPECT_EQ(lordHeroState(second.heroID), HeroState::Idle);
+    sharedMgr<CityMgr>().ReleaseHero(second.index);
+    EXPECT_EQ(refusal(), Err_Bad_Request);
+
+    // The rest go free when their time is up.
+    away(prisonFigure(&BuildLT::GetCapturedTime));
+    EXPECT_TRUE(prison().prisonData.empty());
+    EXPECT_EQ(lordHeroState(taken.back()), HeroState::Idle);
+}
+
+TEST_F(CaptivitySandboxTest, ALostCityGivesUpItsFirstCommanderUntilItsTimeIsUp) {
+    std::optional<IdPair> defender;
+    withBoth([&](sandbox::Player& me, sandbox::Player& lord) {
+        defender = sandbox::captivity::cityDefender(me);
+        ASSERT_TRUE(defender);
+        EXPECT_EQ(sandbox::captivity::settleBattle(lord, me, {*defender}), std::vector{*defender});
+    });
+    const auto hero = [&] { return sharedMgr<HeroMgr>().GetHeroItemByID(*defender); };
+    EXPECT_EQ(hero()->state(), HeroState::BeCaptured);
+    EXPECT_EQ(hero()->capturedPlayerID(), lordID);
+    EXPECT_EQ(hero()->capturedCityID().PrivateID, lordID);
+
+    away(prisonFigure(&BuildLT::GetCapturedTime));
+    EXPECT_EQ(hero()->state(), HeroState::Idle);
+    EXPECT_EQ(hero()->capturedPlayerID(), 0);
+}
+
+}  // namespace
+}  // namespace lantern
