@@ -133,12 +133,12 @@ void removeGem(Player& player, IdPair cardID, int gemID, int slot, GemDown_Cate 
     tutorial::EquipPB& card = cardOf(player, cardID);
     tutorial::GemSlotPB& from = gemSlot(card, slot);
     require(from.gemid() != 0 && from.gemid() == gemID, Err_Gem_NULL);
-    const std::optional<Amounts> tool = equipment.GetGemDownCond(way);
-    require(tool.has_value(), Err_GemDown_Cate);
+    const std::optional<int> highest = equipment.GetGemDownLV(way);
+    require(highest.has_value(), Err_GemDown_Cate);
 
     if (way != GemDown_Cate::Down_Normal) {
-        require(equipment.GetGemLV(gemID).value_or(0) <= equipment.GetGemDownLV(way).value_or(0), Err_GemDown_Cate);
-        spendTool(player, *tool, shopID);
+        require(equipment.GetGemLV(gemID).value_or(0) <= *highest, Err_GemDown_Cate);
+        spendTool(player, equipment.GetGemDownCond(way).value_or(Amounts{}), shopID);
         goods::give(player, {{gemID, 1}});
     }
     from.set_gemid(0);

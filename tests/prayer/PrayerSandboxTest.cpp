@@ -1,4 +1,9 @@
+#include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/models/prayer/PrayMgr.h"
+#include "sandbox/prayer/Blessings.h"
 #include "sandbox/prayer/MoonBay.pb.h"
 #include "sandbox/queue/Jobs.h"
 #include "tests/support/SandboxTest.h"
@@ -34,6 +39,82 @@ TEST_F(PrayerSandboxTest, TheRecordOffersTwoKindsAndFollowsASavedPrayer) {
     pass(60);
     ask();
     EXPECT_TRUE(prayers.prayer()->canreceive());
+}
+
+int lastRefusal(RecordingPresenter& screen) {
+    const int code = screen.tips.empty() ? Err_None : screen.tips.back().errcode.value_or(-1);
+    screen.tips.clear();
+    return code;
+}
+
+TEST_F(PrayerSandboxTest, AnIdleHeroPraysOneAtATimeForItsCostAndIsFreedByTheClaim) {
+    enterGame();
+    PrayMgr& prayers = sharedMgr<PrayMgr>();
+    const HeroItem& hero = *sharedMgr<HeroMgr>().GetSelfHeroItemList().front();
+    const Amount level = hero.lv();
+    prayers.getPrayList();
+    settle();
+    const int kind = prayers.getPrayDataList().data(0).activityid();
+    setOwned(objectCateID::SILVER, 2'500);
+
+    prayers.RequestPray(hero.id(), 99);
+    settle();
+    EXPECT_EQ(prayers.prayer(), nullptr);
+    prayers.RequestPray(hero.id(), kind);
+    settle();
+    ASSERT_NE(prayers.prayer(), nullptr);
+    EXPECT_EQ(hero.state(), HeroState::Praying);
+    EXPECT_LT(sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::SILVER), 2'500);
+
+    const HeroItem& other = *sharedMgr<HeroMgr>().GetSelfHeroItemList().back();
+    prayers.RequestPray(other.id(), kind);
+    prayers.getPrayReward(idPair(prayers.prayer()->prayid()));
+    settle();
+    EXPECT_EQ(other.state(), HeroState::Idle);
+    EXPECT_FALSE(prayers.prayer()->canreceive());
+
+    pass(static_cast<double>(prayers.getPrayTimeInfo()->remaining()));
+    ASSERT_TRUE(prayers.prayer()->canreceive());
+    prayers.getPrayReward(idPair(prayers.prayer()->prayid()));
+    settle();
+    EXPECT_EQ(prayers.prayer(), nullptr);
+    EXPECT_EQ(hero.state(), HeroState::Idle);
+    EXPECT_GT(hero.lv(), level);
+}
+
+TEST_F(PrayerSandboxTest, AGiftGivesEachPlayerOneShareUntilItIsDrained) {
+    enterGame();
+    PrayMgr& prayers = sharedMgr<PrayMgr>();
+    std::vector<GiftSharesEvent> answers;
+    listen(prayers, [&](const GiftSharesEvent& event) { answers.push_back(event); });
+    server->withPlayers([](sandbox::Player& owner) { sandbox::blessings::share(owner, objectCateID::GOLD, 1'000); });
+    settle();
+    prayers.sendBlessingGiftsList();
+    settle();
+    ASSERT_EQ(prayers.getShareList().size(), 1u);
+    const std::int64_t gift = prayers.getShareList().front().uniqueid();
+
+    const Amount gold = sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD);
+    prayers.sendGetShareReward(gift);
+    settle();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].data.size(), 1u);
+    EXPECT_EQ(answers[0].data[0].playerid(), global().playerid);
+    EXPECT_EQ(sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD), gold + answers[0].data[0].reward().value());
+    prayers.sendGetShareReward(gift);
+    settle();
+    EXPECT_EQ(lastRefusal(screen), Err_Aready_Done);
+
+    server->withPlayers([](sandbox::Player& owner) {
+        for (int other = 0; other < sandbox::blessings::SharesOfAGift; ++other) {
+            sandbox::Player taker(owner.world(), owner.world().addAccount("taker" + std::to_string(other)));
+            sandbox::blessings::claim(taker, owner.world().shared<sandbox::BlessingGifts>().gifts(0).uniqueid());
+        }
+        const tutorial::BlessingGiftsPB drained =
+            sandbox::blessings::claim(owner, owner.world().shared<sandbox::BlessingGifts>().gifts(0).uniqueid());
+        EXPECT_EQ(drained.err(), ERR_BLESSING_GIFTS_REWARD_EMPTY);
+        EXPECT_EQ(drained.rewardlist_size(), sandbox::blessings::SharesOfAGift);
+    });
 }
 
 }  // namespace
