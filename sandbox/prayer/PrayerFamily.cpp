@@ -82,7 +82,7 @@ tutorial::MoonBayDataListPB claim(Player& player, const tutorial::PrayPB& reques
         return idPair(entry.prayid()) == idPair(request.prayid());
     });
     require(prayer != prayers.end(), Err_Pray_ID);
-    require(!jobs::find(player, prayer->timeinfo().timeid()), Err_Pray_Time);
+    require(!jobs::find(player, prayer->timeinfo().timeid()), Err_CanNot_Receive);
 
     if (SavedHero* hero = heroes::find(player, idPair(prayer->heroid()))) {
         if (heroes::state(*hero) == HeroState::Praying)

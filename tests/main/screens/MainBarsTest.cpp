@@ -174,7 +174,7 @@ TEST_F(MainBarsTest, TheAvatarLeadsToTheFirstHeroWithPointsToSpend) {
         sandbox::goods::announceUpdated(player, sandbox::heroes::record(hero));
     });
     tap("btn_avatar");
-    EXPECT_THAT(opened, ElementsAre(FieldsAre(2)));
+    EXPECT_THAT(opened, ElementsAre(FieldsAre(2, std::nullopt)));
 }
 
 TEST_F(MainBarsTest, AChestSitsOnTheAllianceButtonWhileAGiftWaits) {
