@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/models/city/Prison.h"
 #include "protocol/IdPair.h"
 
 namespace lantern {
@@ -28,6 +29,16 @@ struct HeroSkillRoute {
 
 /// The window of the four posts, for one of the player's heroes.
 struct PostPickerRoute {
+    IdPair hero;
+};
+
+/// One captive of the prison.
+struct PrisonerRoute {
+    Prisoner data;
+};
+
+/// One fallen hero of the player's, to revive.
+struct DeadHeroRoute {
     IdPair hero;
 };
 

@@ -1,0 +1,86 @@
+#include "app/controllers/hero/DeadHeroInfoController.h"
+
+#include <cmath>
+
+#include "app/config/buildingdata/BuildLT.h"
+#include "app/config/hero/HeroLT.h"
+#include "app/constant/Build_Cate.h"
+#include "app/constant/SpecialItem.h"
+#include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/general/WaitingView.h"
+#include "app/controllers/hero/HeroScreens.h"
+#include "app/controllers/item/ItemScreens.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/ViewEvents.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroEvents.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/input.h"
+#include "app/util/view/scene.h"
+#include "app/views/WindowView/SimpleTipWindow.h"
+#include "base/Numbers.h"
+
+namespace lantern {
+namespace {
+
+double keepRate() {
+    const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem();
+    const int altar = city ? city->GetBuildingLevel(Build_Cate::Build_HeroExpAltar).lv : 0;
+    return lookup<BuildLT>().GetInheritExp(Build_Cate::Build_HeroExpAltar, altar).value_or(0);
+}
+
+const char* postName(City_Position post) {
+    switch (post) {
+        case City_Position::Commander: return "position_commander";
+        case City_Position::Aediles: return "position_aediles";
+        case City_Position::Vindicator: return "position_vindicator";
+        default: return "position_civilian";
+    }
+}
+
+}  // namespace
+
+DeadHeroInfoController::DeadHeroInfoController(IdPair hero)
+    : PrisonerInfoController(hero.ObjectID), hero_(hero), keeps_(keepRate()) {
+    setTitle(i18n("cemetery_title"));
+    for (const char* hidden : {"img_prison_bg", "loadingbar_release", "lab_release_time", "lab_tip", "btn_mail",
+                               "btn_release", "particle_release"})
+        widget(hidden).setVisible(false);
+    image("img_prison_bg").setVisible(true);
+    image("img_prison_bg").setImage("hero_stage.png");
+    button("btn_kill").setButtonLabelString(i18n("cemetery_btn_relive"));
+
+    const HeroItem* item = sharedMgr<HeroMgr>().GetHeroItemByID(hero);
+    const int level = item ? item->lv() : 1;
+    const Amount total = (item ? item->exp() : 0) + lookup<HeroLT>().GetHeroExpByLv(level);
+    const auto kept = static_cast<Amount>(std::floor(static_cast<double>(total) * keeps_));
+    label("lab_lv").setText(i18n("prison_lv", {{"lv", level}}));
+    label("lab_belong").setText(
+        i18n("prison_position", {{"name", i18n(postName(item ? item->GetPosition() : City_Position::Civilian))}}));
+    label("lab_keep").setVisible(true);
+    label("lab_keep").setText(i18n("cemetery_keep_exp_per", {{"percent", numberText(keeps_ * 100) + "%"}}));
+    label("lab_killed_time").setText(i18n("cemetery_relive_lv", {{"lv", lookup<HeroLT>().GetHeroLv(kept)}}));
+
+    onClick(button("btn_equip"), [hero] { openScreen(HeroViewRoute{.hero = hero}); });
+    onClick(button("btn_kill"), [this] { revive(); });
+    listen(gViewEvent(), [](const ViewEventEnum::event_relive_hero_success&) {
+        if (UINavigationController* stack = gNavigationController()) stack->popToRootViewControllerAnimated();
+    });
+}
+
+void DeadHeroInfoController::revive() {
+    if (keeps_ <= 0) {
+        openWindow<SimpleTipWindow>({.title = i18n("notice"), .content = i18n("cemetery_not_build_altar")});
+        return;
+    }
+    const IdPair hero = hero_;
+    openScreen(PropWindowRoute{.objID = SpecialItem::HERO_REVIVE, .useCallback = [hero] {
+                                   WaitingView::startWaiting();
+                                   sharedMgr<HeroMgr>().ReqReviveHero(hero);
+                               }});
+}
+
+}  // namespace lantern
