@@ -1,0 +1,99 @@
+#include "app/views/prayer/PrayWindows.h"
+
+#include <string>
+
+#include "app/constant/StateDefine.h"
+#include "app/constant/objectCateID.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/player/OtherMgr.h"
+#include "app/models/todo/ToDoMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/descriptions.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/input.h"
+#include "app/util/view/palette.h"
+#include "framework/ui/UIListView.h"
+
+namespace lantern {
+namespace {
+
+const char* postName(City_Position post) {
+    switch (post) {
+        case City_Position::Commander: return "position_commander";
+        case City_Position::Aediles: return "position_aediles";
+        case City_Position::Vindicator: return "position_vindicator";
+        default: return "position_civilian";
+    }
+}
+
+/// An idle hero of the picker.
+class PrayHeroCell : public LayoutView {
+public:
+    PrayHeroCell(const HeroItem& hero, std::function<void()> picked) : LayoutView("pray_hero_cell.json") {
+        const int type = hero.id().ObjectID;
+        image("img_icon").setImage("player_avatar_" + std::to_string(type) + ".png");
+        label("lab_lv").setText("Lv." + std::to_string(hero.lv()));
+        label("lab_place").setText(i18n(postName(hero.GetPosition())));
+        label("lab_name").setText(objectName(type) + " [" + i18n("hero_state_idle") + "]");
+        label("lab_name").setColor(palette::green);
+        onClick(button("btn_cell"), std::move(picked));
+    }
+};
+
+/// One share of a gift.
+class PrayRewardCell : public LayoutView {
+public:
+    PrayRewardCell(const tutorial::BlessingSharePB& share, bool isOwn) : LayoutView("pray_reward_cell.json") {
+        const auto* player = sharedMgr<OtherMgr>().GetPlayerData(share.playerid());
+        label("lab_name").setText(player ? player->playername() : std::to_string(share.playerid()));
+        if (isOwn) label("lab_name").setColor(palette::red);
+        const int reward = share.reward().key();
+        const bool isCoin = reward == objectCateID::GOLD || reward == objectCateID::CHIP_COIN;
+        image("img_coin").setImage(objectIcon(reward, {.isBig = isCoin}));
+        label("lab_coin").setText("X " + std::to_string(share.reward().value()));
+    }
+};
+
+void letRemindersSpeak() {
+    sharedMgr<ToDoMgr>().tipTag = true;
+}
+
+}  // namespace
+
+PrayHeroSelectLayer::PrayHeroSelectLayer(std::function<void(IdPair)> picked)
+    : WindowBase({.title = i18n("pray_title_pray"), .layout = "pray_list_window.json"}) {
+    label("lab_content").setText(i18n("pray_selecthero_title"));
+    UIListView& rows = list("list_rows");
+    for (const HeroItem* hero : sharedMgr<HeroMgr>().GetSelfHeroItemList()) {
+        if (hero->state() != HeroState::Idle) continue;
+        rows.addRow<PrayHeroCell>(*hero, [this, picked, id = hero->id()] {
+            picked(id);
+            removeSelf();
+        });
+    }
+}
+
+void PrayHeroSelectLayer::closeWindow() {
+    letRemindersSpeak();
+    WindowBase::closeWindow();
+}
+
+PrayGetRewardLayer::PrayGetRewardLayer(const std::vector<tutorial::BlessingSharePB>& shares)
+    : WindowBase({.title = i18n("task_reward"), .layout = "pray_list_window.json"}) {
+    label("lab_content").setText(i18n("pray_reward_title"));
+    UIListView& rows = list("list_rows");
+    const int me = sharedMgr<PlayerMgr>().GetPlayerid();
+    const auto own = std::ranges::find(shares, me, &tutorial::BlessingSharePB::playerid);
+    if (own != shares.end()) rows.addRow<PrayRewardCell>(*own, true);
+    for (const tutorial::BlessingSharePB& share : shares) {
+        if (share.playerid() != me) rows.addRow<PrayRewardCell>(share, false);
+    }
+}
+
+void PrayGetRewardLayer::closeWindow() {
+    letRemindersSpeak();
+    WindowBase::closeWindow();
+}
+
+}  // namespace lantern
