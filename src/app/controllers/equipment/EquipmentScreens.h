@@ -14,4 +14,22 @@ struct EquipInfoRoute {
     int slot = 1;
 };
 
+/// The forge, with the four places of materials and the grid of those the player has.
+struct CraftRoute {};
+
+/// Four gems or materials into one of the next grade; the category is `GEM` or `MATERIAL`.
+struct CombineRoute {
+    int cateid = 0;
+};
+
+/// The player's equipment, gems or materials in one grid; a tap shows or opens what was tapped.
+struct ObjListRoute {
+    int cateid = 0;
+};
+
+/// One card's three gem slots, its bonuses, and the way to break it.
+struct SettingGemsRoute {
+    IdPair card;
+};
+
 }  // namespace lantern

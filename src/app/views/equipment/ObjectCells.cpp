@@ -1,0 +1,85 @@
+#include "app/views/equipment/ObjectCells.h"
+
+#include <string>
+
+#include "app/config/equipment/CraftOdds.h"
+#include "app/config/equipment/EquipGemLT.h"
+#include "app/constant/objectCateID.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "app/util/rules/descriptions.h"
+#include "app/util/view/fitting.h"
+#include "app/util/view/input.h"
+#include "app/views/general/ObjectIconView.h"
+
+namespace lantern {
+namespace {
+
+void showIcon(Node& holder, int objectID) {
+    auto& icon = addCentered(holder, make<ObjectIconView>(objectID));
+    icon.setScale(holder.size().width / icon.size().width);
+    icon.setTouchEnabled(false);
+}
+
+void offerTap(UIPushButton& button, std::function<void()> tapped) {
+    button.setVisible(static_cast<bool>(tapped));
+    if (!tapped) return;
+    button.setSwallowsTouches(false);
+    onClick(button, std::move(tapped));
+}
+
+}  // namespace
+
+ObjectCell::ObjectCell(int cateID, IdPair id, Amount count, std::function<void()> tapped)
+    : LayoutView("object_cell.json") {
+    const int objectID = id.ObjectID;
+    showIcon(widget("img_object"), objectID);
+    label("lab_obj_name").setText(objectName(objectID));
+    label("lab_obj_num").setVisible(count > 0);
+    label("lab_obj_num").setText(std::to_string(count));
+    std::optional<int> grade;
+    if (cateID == objectCateID::GEM) grade = lookup<EquipGemLT>().GetGemLV(objectID);
+    if (cateID == objectCateID::MATERIAL)
+        grade = static_cast<int>(CraftOdds::GetColor(objectID)) - static_cast<int>(Colors::WHITE) + 1;
+    label("lab_obj_level").setVisible(grade.has_value());
+    if (grade) label("lab_obj_level").setText("LV." + std::to_string(*grade));
+    offerTap(button("btn_object"), std::move(tapped));
+}
+
+void ObjectCell::setNameCountEnabled(bool enabled) {
+    label("lab_obj_name").setVisible(enabled);
+    label("lab_obj_num").setVisible(enabled);
+}
+
+EquipCell::EquipCell(IdPair card, std::function<void()> tapped) : LayoutView("wu_qi_huadong_2.json"), card_(card) {
+    showIcon(widget("img_equip"), card.ObjectID);
+    const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card);
+    label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));
+    image("img_select").setVisible(item && !item->belongList().empty());
+    showGems();
+    offerTap(button("btn_equip"), std::move(tapped));
+    listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent& event) {
+        if (IdPair{event.ObjectID, event.PrivateID} == card_) showGems();
+    });
+}
+
+void EquipCell::showGems() {
+    const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card_);
+    for (int slot = 1; slot <= 3; ++slot) {
+        Sprite& gem = image("img_gem_slot_" + std::to_string(slot));
+        const int gemID = item && item->slot().contains(slot) ? item->slot().at(slot) : 0;
+        gem.setVisible(gemID > 0);
+        if (gemID > 0) gem.setImage(objectIcon(gemID));
+    }
+}
+
+void EquipCell::setGemViewEnabled(bool enabled) {
+    widget("img_gem_bk").setVisible(enabled);
+}
+
+void EquipCell::setLevelEquipedEnabled(bool enabled) {
+    label("lab_equip_level").setVisible(enabled);
+    if (!enabled) image("img_select").setVisible(false);
+}
+
+}  // namespace lantern

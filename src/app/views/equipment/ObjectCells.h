@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "base/Numbers.h"
+#include "framework/ui/LayoutView.h"
+#include "protocol/IdPair.h"
+
+namespace lantern {
+
+/// A gem or a material of a grid: picture in its frame, count, grade and name. Without a tap it only shows.
+class ObjectCell : public LayoutView {
+public:
+    ObjectCell(int cateID, IdPair id, Amount count, std::function<void()> tapped = {});
+    void setNameCountEnabled(bool enabled);
+};
+
+/// A card of a grid, the player's or another's: picture, level, its gems and whether a hero wears it. It follows
+/// the card's gems by itself. Without a tap it only shows.
+class EquipCell : public LayoutView {
+public:
+    explicit EquipCell(IdPair card, std::function<void()> tapped = {});
+    void setGemViewEnabled(bool enabled);
+    void setLevelEquipedEnabled(bool enabled);
+
+private:
+    void showGems();
+
+    IdPair card_;
+};
+
+}  // namespace lantern
