@@ -3,6 +3,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/CityScreens.h"
 #include "app/controllers/equipment/EquipmentScreens.h"
+#include "app/controllers/equipment/EquipInfoViewController.h"
 #include "app/controllers/equipment/ForgeController.h"
 #include "app/controllers/equipment/ObjListController.h"
 #include "app/util/view/scene.h"
@@ -23,6 +24,9 @@ std::function<void(IdPair)> actionOf(int cateID) {
 
 void addEquipmentRoutes(ScreenRegistry& registry) {
     registry.add<BuildingRoute<Build_Cate::Build_Smithy>, ForgeController>();
+    registry.add<EquipInfoRoute>([](const EquipInfoRoute& route) {
+        return make<EquipInfoViewController>(route.heroid, route.equipid, route.slot);
+    });
     registry.add<ObjListRoute>(
         [](const ObjListRoute& route) { return make<ObjListController>(route.cateid, actionOf(route.cateid)); });
 }

@@ -7,6 +7,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/rules/postNames.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowWithALabel.h"
@@ -14,15 +15,6 @@
 
 namespace lantern {
 namespace {
-
-const char* postName(City_Position post) {
-    switch (post) {
-        case City_Position::Commander: return "position_commander";
-        case City_Position::Aediles: return "position_aediles";
-        case City_Position::Vindicator: return "position_vindicator";
-        default: return "position_civilian";
-    }
-}
 
 /// A fallen hero in the list.
 class CemeteryCellLayer : public LayoutView {
@@ -32,7 +24,7 @@ public:
         label("lab_name").setText(objectName(id.ObjectID));
         image("img_icon").setImage(objectIcon(id.ObjectID));
         label("lab_lv").setText(i18n("prison_lv", {{"lv", hero.lv()}}));
-        label("lab_position").setText(i18n("prison_position", {{"name", i18n(postName(hero.GetPosition()))}}));
+        label("lab_position").setText(i18n("prison_position", {{"name", i18n(postNameKey(hero.GetPosition()))}}));
         onClick(button("btn_check"), [id] { openScreen(DeadHeroRoute{id}); });
     }
 };

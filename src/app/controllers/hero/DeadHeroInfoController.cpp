@@ -18,6 +18,7 @@
 #include "app/models/hero/HeroEvents.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/rules/postNames.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
@@ -30,15 +31,6 @@ double keepRate() {
     const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem();
     const int altar = city ? city->GetBuildingLevel(Build_Cate::Build_HeroExpAltar).lv : 0;
     return lookup<BuildLT>().GetInheritExp(Build_Cate::Build_HeroExpAltar, altar).value_or(0);
-}
-
-const char* postName(City_Position post) {
-    switch (post) {
-        case City_Position::Commander: return "position_commander";
-        case City_Position::Aediles: return "position_aediles";
-        case City_Position::Vindicator: return "position_vindicator";
-        default: return "position_civilian";
-    }
 }
 
 }  // namespace
@@ -59,7 +51,7 @@ DeadHeroInfoController::DeadHeroInfoController(IdPair hero)
     const auto kept = static_cast<Amount>(std::floor(static_cast<double>(total) * keeps_));
     label("lab_lv").setText(i18n("prison_lv", {{"lv", level}}));
     label("lab_belong").setText(
-        i18n("prison_position", {{"name", i18n(postName(item ? item->GetPosition() : City_Position::Civilian))}}));
+        i18n("prison_position", {{"name", i18n(postNameKey(item ? item->GetPosition() : City_Position::Civilian))}}));
     label("lab_keep").setVisible(true);
     label("lab_keep").setText(i18n("cemetery_keep_exp_per", {{"percent", numberText(keeps_ * 100) + "%"}}));
     label("lab_killed_time").setText(i18n("cemetery_relive_lv", {{"lv", lookup<HeroLT>().GetHeroLv(kept)}}));

@@ -57,7 +57,7 @@ EquipCell::EquipCell(IdPair card, std::function<void()> tapped) : LayoutView("wu
     label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));
     image("img_select").setVisible(item && !item->belongList().empty());
     showGems();
-    offerTap(button("btn_equip"), std::move(tapped));
+    offerTap(button("btn_card"), std::move(tapped));
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent& event) {
         if (IdPair{event.ObjectID, event.PrivateID} == card_) showGems();
     });

@@ -11,21 +11,13 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/rules/postNames.h"
 #include "app/util/view/input.h"
 #include "app/util/view/palette.h"
 #include "framework/ui/UIListView.h"
 
 namespace lantern {
 namespace {
-
-const char* postName(City_Position post) {
-    switch (post) {
-        case City_Position::Commander: return "position_commander";
-        case City_Position::Aediles: return "position_aediles";
-        case City_Position::Vindicator: return "position_vindicator";
-        default: return "position_civilian";
-    }
-}
 
 /// An idle hero of the picker.
 class PrayHeroCell : public LayoutView {
@@ -34,7 +26,7 @@ public:
         const int type = hero.id().ObjectID;
         image("img_icon").setImage("player_avatar_" + std::to_string(type) + ".png");
         label("lab_lv").setText("Lv." + std::to_string(hero.lv()));
-        label("lab_place").setText(i18n(postName(hero.GetPosition())));
+        label("lab_place").setText(i18n(postNameKey(hero.GetPosition())));
         label("lab_name").setText(objectName(type) + " [" + i18n("hero_state_idle") + "]");
         label("lab_name").setColor(palette::green);
         onClick(button("btn_cell"), std::move(picked));

@@ -1,0 +1,131 @@
+#include "app/controllers/equipment/EquipInfoViewController.h"
+
+#include <vector>
+
+#include "app/config/equipment/EquipGemLT.h"
+#include "app/config/hero/HeroLT.h"
+#include "app/constant/Sound.h"
+#include "app/constant/objectCateID.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/equipment/EquipmentScreens.h"
+#include "app/logic/hero/HeroLogic.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/util/rules/descriptions.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/rules/postNames.h"
+#include "app/util/view/input.h"
+#include "app/util/view/palette.h"
+#include "app/util/view/scene.h"
+#include "app/util/view/sounds.h"
+#include "app/views/WindowView/WindowWithALabel.h"
+#include "app/views/equipment/EquipCompareCellLayer.h"
+#include "app/views/equipment/GridRow.h"
+#include "app/views/equipment/ObjectCells.h"
+#include "framework/ui/UIListView.h"
+
+namespace lantern {
+namespace {
+
+/// The frame round the chosen card.
+constexpr std::string_view SelectedFrame = "equip_selected_bk.png";
+
+/// The bonuses of a card, or their differences from the base card's.
+Rates comparedProperty(const EquipCardItem& shown, const EquipCardItem* base) {
+    Rates values = shown.GetProperty();
+    if (!base) return values;
+    for (const auto& [id, value] : base->GetProperty())
+        values[id] -= value;
+    return values;
+}
+
+}  // namespace
+
+EquipInfoViewController::EquipInfoViewController(IdPair hero, std::optional<IdPair> worn, int slot)
+    : UIViewController("wu_qi.json"), hero_(hero), worn_(worn), slot_(slot) {
+    setTitle(i18n("equip_info"));
+}
+
+void EquipInfoViewController::viewDidLoad() {
+    onClick(button("btn_equip"), [this] { equip(); });
+    onClick(button("btn_insert"), [this] {
+        if (selected_) openScreen(SettingGemsRoute{*selected_});
+    });
+    onClick(button("btn_gem"), [] { openScreen(ObjListRoute{objectCateID::GEM}); });
+    onClick(button("btn_help"), [] {
+        openWindow<WindowWithALabel>(i18n("equip_detail_title"), i18n("equip_detail_desc"), WindowType::Medium);
+    });
+    listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent&) { showCards(); });
+    showCards();
+}
+
+/// The choice falls back to the worn card, or the first, whenever the cards change.
+void EquipInfoViewController::showCards() {
+    UIListView& rows = list("list_cards");
+    rows.removeAllItems();
+    std::vector<NodePtr> cells;
+    std::optional<IdPair> first;
+    for (const EquipCardItem* card : HeroLogic::GetEquipList(slot_)) {
+        const IdPair id = card->id();
+        if (!first) first = id;
+        auto cell = make<EquipCell>(id, [this, id] { select(id); });
+        cell->setName("card_" + std::to_string(id.ObjectID) + "_" + std::to_string(id.PrivateID));
+        cells.push_back(std::move(cell));
+    }
+    for (NodePtr& row : gridRows(std::move(cells)))
+        rows.insertRowView(std::move(row));
+    select(worn_ ? worn_ : first);
+}
+
+void EquipInfoViewController::select(std::optional<IdPair> card) {
+    if (Node* frame = find<Node>("selected_frame")) frame->removeSelf();
+    selected_ = card;
+    const bool isWorn = card && worn_ && *card == *worn_;
+    button("btn_equip").setButtonLabelString(i18n(isWorn ? "btn_unequip" : "btn_equip"));
+    const EquipCardItem* item = card ? sharedMgr<EquipCardMgr>().GetEquipInfo(*card) : nullptr;
+    if (!item) return showProperties();
+
+    const std::string cellName = "card_" + std::to_string(card->ObjectID) + "_" + std::to_string(card->PrivateID);
+    if (Node* cell = find<Node>(cellName)) {
+        auto& frame = cell->add<Sprite>(SelectedFrame);
+        frame.setName("selected_frame");
+        frame.setScale(1.15);
+        frame.align({0.5, 0.5}, {cell->size().width / 2, cell->size().height - 53});
+    }
+    const int equipID = card->ObjectID;
+    label("lab_name").setText(objectName(equipID));
+    const HeroItem* hero = sharedMgr<HeroMgr>().GetHeroItemByID(hero_);
+    label("lab_level").setText("Lv." + std::to_string(item->lv()));
+    label("lab_level").setColor(hero && hero->lv() < item->lv() ? palette::red : palette::green);
+    const auto category = lookup<EquipGemLT>().GetHeroCate(equipID);
+    const auto posts = category ? lookup<HeroLT>().GetPostByCate(*category) : std::vector<City_Position>{};
+    const City_Position post = posts.empty() ? City_Position::Civilian : posts.front();
+    label("lab_cate").setText(i18n("equip_cate", {{"cate", i18n(postNameKey(post))}}));
+    showProperties();
+}
+
+void EquipInfoViewController::showProperties() {
+    UIListView& rows = list("list_properties");
+    rows.removeAllItems();
+    EquipCardMgr& cards = sharedMgr<EquipCardMgr>();
+    const EquipCardItem* shown = selected_ ? cards.GetEquipInfo(*selected_) : nullptr;
+    if (!shown) return;
+    const bool hasBase = worn_ && *worn_ != *selected_;
+    const EquipCardItem* base = hasBase ? cards.GetEquipInfo(*worn_) : nullptr;
+    for (const auto& [id, value] : comparedProperty(*shown, base))
+        rows.addRow<EquipCompareCellLayer>(id, value, base != nullptr);
+}
+
+void EquipInfoViewController::equip() {
+    if (!selected_) return;
+    playSoundDeffect(Sound::PUT_BAG);
+    EquipCardMgr& cards = sharedMgr<EquipCardMgr>();
+    if (worn_ && *worn_ == *selected_)
+        cards.UnloadEquip(hero_, *selected_, slot_);
+    else
+        cards.WearEquip(hero_, *selected_, slot_);
+    close();
+}
+
+}  // namespace lantern
