@@ -6,6 +6,7 @@
 #include "app/controllers/equipment/EquipInfoViewController.h"
 #include "app/controllers/equipment/ForgeController.h"
 #include "app/controllers/equipment/ObjListController.h"
+#include "app/controllers/equipment/SettingGemsViewController.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleObjInfoWindow.h"
 #include "app/util/rules/i18n.h"
@@ -27,6 +28,8 @@ void addEquipmentRoutes(ScreenRegistry& registry) {
     registry.add<EquipInfoRoute>([](const EquipInfoRoute& route) {
         return make<EquipInfoViewController>(route.heroid, route.equipid, route.slot);
     });
+    registry.add<SettingGemsRoute>(
+        [](const SettingGemsRoute& route) { return make<SettingGemsViewController>(route.card); });
     registry.add<ObjListRoute>(
         [](const ObjListRoute& route) { return make<ObjListController>(route.cateid, actionOf(route.cateid)); });
 }
