@@ -26,6 +26,12 @@ def draw(art):
     art.picture("pray_stage.png", *SIZE, floor("#c8f58a", ("#24382c", "#0f1813"), "#4f7a58"), density=1)
     frame = svg.rect(4, 4, SIZE[0] - 8, SIZE[1] - 8, stroke=svg.vertical(*palette.TRIM), stroke_width=6, radius=18)
     art.picture("hero_frame_i5.png", *SIZE, frame, density=1)
+    ring = svg.circle(306, 150, 110, svg.glow("#b98cf0", 0.4)) + svg.circle(306, 150, 70, stroke=palette.TRIM_DARK, stroke_width=3)
+    art.picture("combine_stage.png", 612, 300, ring, density=1)
+    art.particles(
+        "combine_sparks", "spark.png", rate=40, max=40, area=(30, 30), life=(0.8, 0.3), angle=(90, 180),
+        speed=(60, 20), startSize=(14, 4), endSize=(2, 0), startColor=(1, 0.9, 0.6, 1), endColor=(0.7, 0.5, 1, 0),
+    )  # fmt: skip
     art.particles(
         "hero_skill_points", "spark.png", rate=10, max=14, area=(16, 16), life=(0.9, 0.3), angle=(90, 30),
         speed=(30, 10), startSize=(10, 3), endSize=(2, 0), startColor=(1, 0.9, 0.5, 1), endColor=(1, 0.7, 0.2, 0),

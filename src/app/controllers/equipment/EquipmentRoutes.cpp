@@ -5,6 +5,7 @@
 #include "app/controllers/equipment/EquipmentScreens.h"
 #include "app/controllers/equipment/EquipInfoViewController.h"
 #include "app/controllers/equipment/ForgeController.h"
+#include "app/controllers/equipment/ObjCombineController.h"
 #include "app/controllers/equipment/ObjListController.h"
 #include "app/controllers/equipment/SettingGemsViewController.h"
 #include "app/util/view/scene.h"
@@ -28,6 +29,7 @@ void addEquipmentRoutes(ScreenRegistry& registry) {
     registry.add<EquipInfoRoute>([](const EquipInfoRoute& route) {
         return make<EquipInfoViewController>(route.heroid, route.equipid, route.slot);
     });
+    registry.add<CombineRoute>([](const CombineRoute& route) { return make<ObjCombineController>(route.cateid); });
     registry.add<SettingGemsRoute>(
         [](const SettingGemsRoute& route) { return make<SettingGemsViewController>(route.card); });
     registry.add<ObjListRoute>(
