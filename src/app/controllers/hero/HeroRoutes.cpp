@@ -8,6 +8,7 @@
 #include "app/controllers/hero/HeroScreens.h"
 #include "app/controllers/hero/HeroSkillController.h"
 #include "app/controllers/hero/HeroViewController.h"
+#include "app/controllers/hero/OtherHeroController.h"
 #include "app/controllers/hero/PrisonViewController.h"
 #include "app/controllers/hero/PrisonerInfoController.h"
 #include "app/views/hero/PosSelectLayer.h"
@@ -17,6 +18,8 @@ namespace lantern {
 void addHeroRoutes(ScreenRegistry& registry) {
     registry.add<HeroViewRoute>(
         [](const HeroViewRoute& route) { return make<HeroViewController>(route.heroIndex, route.hero); });
+    registry.add<OtherHeroRoute>(
+        [](const OtherHeroRoute& route) { return make<OtherHeroController>(route.playerID, route.hero); });
     registry.add<HeroSkillRoute>(
         [](const HeroSkillRoute& route) { return make<HeroSkillController>(route.hero, route.tab); });
     registry.add<PostPickerRoute>([](const PostPickerRoute& route) { return make<PosSelectLayer>(route.hero); });

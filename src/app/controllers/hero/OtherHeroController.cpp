@@ -1,0 +1,64 @@
+#include "app/controllers/hero/OtherHeroController.h"
+
+#include <string>
+
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/info/InfoScreens.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/util/rules/descriptions.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/input.h"
+#include "framework/ui/UILoadingBar.h"
+
+namespace lantern {
+
+OtherHeroController::OtherHeroController(int playerID, std::optional<IdPair> only)
+    : HeroCarousel(only.has_value()), playerID_(playerID) {
+    if (const auto list = sharedMgr<HeroMgr>().GetOtherPlayerHeroList(playerID, only)) {
+        for (const tutorial::HeroDetailPB* hero : *list)
+            heroes_.push_back(idPair(hero->heroid()));
+    }
+    setArrowsRestDuringSlide(true);
+}
+
+int OtherHeroController::heroCount() const {
+    return static_cast<int>(heroes_.size());
+}
+
+void OtherHeroController::viewDidLoad() {
+    for (const char* hidden : {"lab_state", "btn_boost", "btn_skillpoint", "btn_help", "panel_captor", "panel_lizi"})
+        widget(hidden).setVisible(false);
+    button("btn_pos").setButtonEnabled(false);
+    button("btn_lab").setButtonEnabled(false);
+    button("btn_property").setButtonLabelString(i18n("hero_property"));
+    label("lab_exp").setText("????? / ?????");
+    progress("loadingbar_hero_exp").setPercent(100);
+    if (heroes_.empty()) {
+        for (const char* hidden : {"panel_desc", "btn_pre", "btn_nex"})
+            widget(hidden).setVisible(false);
+        button("btn_property").setButtonEnabled(false);
+        return;
+    }
+    onClick(button("btn_property"), [this] {
+        openScreen(HeroInfoRoute{heroes_.at(static_cast<std::size_t>(position() - 1)), playerID_});
+    });
+    takeSwipes();
+    start();
+}
+
+void OtherHeroController::showHero(bool turned) {
+    const IdPair id = heroes_.at(static_cast<std::size_t>(position() - 1));
+    const tutorial::HeroDetailPB* hero = sharedMgr<HeroMgr>().GetOtherPlayerHeroByID(playerID_, id);
+    if (!hero) return;
+    if (turned) showFigure(id.ObjectID);
+    label("lab_name").setText(objectName(id.ObjectID));
+    label("lab_lv").setText("Lv." + std::to_string(hero->herodata().baseproperty().lv()));
+    showPost(sharedMgr<HeroMgr>().GetOtherPlayerHeroPost(playerID_, id));
+    std::vector<IdPair> slots;
+    for (const tutorial::EquipSlotPB& slot : hero->herodata().equipslot())
+        slots.push_back(idPair(slot.object()));
+    showEquipment(slots);
+}
+
+}  // namespace lantern
