@@ -33,6 +33,10 @@ def draw(art):
         speed=(60, 20), startSize=(14, 4), endSize=(2, 0), startColor=(1, 0.9, 0.6, 1), endColor=(0.7, 0.5, 1, 0),
     )  # fmt: skip
     art.particles(
+        "forge_sparks", "spark.png", rate=24, max=30, area=(30, 8), life=(0.7, 0.3), angle=(90, 50),
+        speed=(70, 25), startSize=(10, 4), endSize=(2, 0), startColor=(1, 0.8, 0.3, 1), endColor=(1, 0.3, 0, 0),
+    )  # fmt: skip
+    art.particles(
         "hero_skill_points", "spark.png", rate=10, max=14, area=(16, 16), life=(0.9, 0.3), angle=(90, 30),
         speed=(30, 10), startSize=(10, 3), endSize=(2, 0), startColor=(1, 0.9, 0.5, 1), endColor=(1, 0.7, 0.2, 0),
     )  # fmt: skip

@@ -3,10 +3,12 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/CityScreens.h"
 #include "app/controllers/equipment/EquipmentScreens.h"
+#include "app/controllers/equipment/CraftController.h"
 #include "app/controllers/equipment/EquipInfoViewController.h"
 #include "app/controllers/equipment/ForgeController.h"
 #include "app/controllers/equipment/ObjCombineController.h"
 #include "app/controllers/equipment/ObjListController.h"
+#include "app/controllers/equipment/RecipesController.h"
 #include "app/controllers/equipment/SettingGemsViewController.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleObjInfoWindow.h"
@@ -29,6 +31,9 @@ void addEquipmentRoutes(ScreenRegistry& registry) {
     registry.add<EquipInfoRoute>([](const EquipInfoRoute& route) {
         return make<EquipInfoViewController>(route.heroid, route.equipid, route.slot);
     });
+    registry.add<CraftRoute, CraftController>();
+    registry.add<EquipRecipesRoute, EquipRecipesController>();
+    registry.add<RecipesRoute>([](const RecipesRoute& route) { return make<RecipesBaseController>(route.category); });
     registry.add<CombineRoute>([](const CombineRoute& route) { return make<ObjCombineController>(route.cateid); });
     registry.add<SettingGemsRoute>(
         [](const SettingGemsRoute& route) { return make<SettingGemsViewController>(route.card); });

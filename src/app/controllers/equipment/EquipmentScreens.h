@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/constant/WholeDefine.h"
 #include "protocol/IdPair.h"
 
 namespace lantern {
@@ -16,6 +17,12 @@ struct EquipInfoRoute {
 
 /// The forge, with the four places of materials and the grid of those the player has.
 struct CraftRoute {};
+
+/// The recipe book: the menu of slot types, and the recipes of one.
+struct EquipRecipesRoute {};
+struct RecipesRoute {
+    EquipCate category = EquipCate::Weapon;
+};
 
 /// Four gems or materials into one of the next grade; the category is `GEM` or `MATERIAL`.
 struct CombineRoute {
