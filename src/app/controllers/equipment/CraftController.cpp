@@ -221,7 +221,7 @@ void CraftController::craft(bool instant) {
 /// The bar of the running job, which holds the places while it lasts.
 void CraftController::followJob() {
     const MergeEquipJob* job = runningJob();
-    Node& holder = widget("panel_bar");
+    Node& holder = widget("panel_craft_bar");
     holder.setVisible(job != nullptr);
     if (!job) {
         if (bar_) std::exchange(bar_, nullptr)->removeSelf();

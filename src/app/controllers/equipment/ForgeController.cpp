@@ -65,7 +65,7 @@ void ForgeController::showCraft() {
     for (const QueueEntry& job : QueueLogic::GetTimeQueue(QueueType::EquipMergeProQue)) {
         if (job.timeInfo && job.timeInfo->remaining() > 0) running = job.timeInfo;
     }
-    Node& holder = widget("panel_bar");
+    Node& holder = widget("panel_craft_bar");
     holder.setVisible(running.has_value());
     if (!running) {
         if (bar_) std::exchange(bar_, nullptr)->removeSelf();
