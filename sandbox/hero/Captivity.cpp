@@ -37,12 +37,16 @@ auto findCaptive(Player& captor, int index) {
     return captive;
 }
 
-void pushPrison(Player& captor) {
+}  // namespace
+
+void announce(Player& captor) {
     tutorial::CityDataPB city;
     *city.mutable_cityid() = toMessage(city::id(captor));
     *city.mutable_prisondata() = record(captor);
     captor.push(STC_UPDATE_PRISON_DATA, city);
 }
+
+namespace {
 
 /// The owner's side of a capture or its end.
 void setHeroState(Player& owner, IdPair heroID, HeroState state, std::optional<int> holderID) {
@@ -108,7 +112,7 @@ void freeDue(Player& captor) {
     }
     for (const int index : due)
         letGo(captor, index);
-    if (!due.empty()) pushPrison(captor);
+    if (!due.empty()) announce(captor);
 }
 
 }  // namespace
@@ -124,7 +128,7 @@ std::vector<IdPair> settleBattle(Player& winner, Player& loser, const std::vecto
         setHeroState(loser, heroID, HeroState::BeCaptured, winner.id());
         taken.push_back(heroID);
     }
-    if (!taken.empty()) pushPrison(winner);
+    if (!taken.empty()) announce(winner);
     return taken;
 }
 
@@ -138,7 +142,7 @@ std::optional<IdPair> cityDefender(Player& defender) {
 
 void release(Player& captor, int index) {
     letGo(captor, index);
-    pushPrison(captor);
+    announce(captor);
 }
 
 void execute(Player& captor, int index) {
@@ -158,7 +162,7 @@ void execute(Player& captor, int index) {
         prison.set_bonus_until(captor.now() +
                                captor.lookup<BuildLT>().GetBuffTime(Build_Cate::Build_Altar, altar).value_or(0));
     }
-    pushPrison(captor);
+    announce(captor);
 }
 
 void catchUp(Player& player) {

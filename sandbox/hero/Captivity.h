@@ -28,6 +28,8 @@ void execute(Player& captor, int index);
 /// Frees those whose time is up, and the captor's own heroes whose captor no longer holds them.
 void catchUp(Player& player);
 
+/// Tells the captor's client of its prison, as after a change of its times.
+void announce(Player& captor);
 /// What the client shows: the live times.
 tutorial::PrisonDataPB record(Player& captor);
 /// What the last execution adds to a property while its bonus lasts.

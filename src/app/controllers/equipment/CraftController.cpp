@@ -149,12 +149,14 @@ void CraftController::clearSlots(bool giveBack) {
 }
 
 void CraftController::showSlot(int slot) {
+    // Only the icon goes: the button's own pictures stay.
     UIPushButton& place = button("btn_material_" + std::to_string(slot));
-    place.removeAllChildren();
+    if (Node* shown = place.find<Node>("slot_icon")) shown->removeSelf();
     const std::optional<int> unit = slots_.at(static_cast<std::size_t>(slot - 1));
     place.setVisible(unit.has_value());
     if (!unit) return;
     auto& icon = addCentered(place, make<ObjectIconView>(*unit));
+    icon.setName("slot_icon");
     icon.setScale(0.7);
     icon.setTouchEnabled(false);
 }

@@ -44,7 +44,7 @@ PrisonerInfoController::PrisonerInfoController(int heroType) : UIViewController(
     figure.setName("hero_figure");
     figure.play("Animation1");
     figure.setScale(std::min(1.0, place.size().height / FigureSize.height));
-    figure.align({0.5, 0.5}, place.size().center());
+    figure.align({0.5, 0.5}, {place.size().width * 0.62, place.size().height / 2});
 }
 
 PrisonerInfoController::PrisonerInfoController(const Prisoner& prisoner)

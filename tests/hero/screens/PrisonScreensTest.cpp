@@ -1,0 +1,72 @@
+#include "app/constant/Build_Cate.h"
+#include "app/controllers/city/buildingJumps.h"
+#include "app/models/city/CityMgr.h"
+#include "app/models/hero/HeroMgr.h"
+#include "sandbox/hero/Captivity.h"
+#include "sandbox/hero/Heroes.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+/// The player's established city, whose prison holds two heroes of a neighbour's.
+class PrisonScreensTest : public SandboxScreenTest {
+protected:
+    PrisonScreensTest() {
+        enterGame(sandbox::Start::Established);
+        logIn("neighbour");
+        const int neighbourID = global().playerid;
+        logIn();
+        server->withPlayers([neighbourID](sandbox::Player& me) {
+            sandbox::Player neighbour(me.world(), neighbourID);
+            std::vector<IdPair> atStake;
+            for (const sandbox::SavedHero& hero : neighbour.state<sandbox::HeroRoster>().heroes())
+                atStake.push_back(idPair(hero.data().object()));
+            atStake.resize(2);
+            sandbox::captivity::settleBattle(me, neighbour, atStake);
+        });
+        settle();
+        openBuildingLayerByObjID(Build_Cate::Build_Prison);
+        play(0.5);
+    }
+
+    const Prison& prison() { return sharedMgr<CityMgr>().GetCurrentCityItem()->GetPrisonData(); }
+};
+
+TEST_F(PrisonScreensTest, ACaptiveIsReleasedOrExecutedOnceItsWaitIsOver) {
+    ASSERT_EQ(prison().prisonData.size(), 2u);
+    shot("prison");
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
+
+    tap("btn_detail");
+    play(0.5);
+    EXPECT_TRUE(shows("hero_figure"));
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
+    shot("prisoner");
+    tap("btn_kill");
+    play(0.5);
+    EXPECT_TRUE(shows("@prison_can_not_kill"));
+    tap("btn_top_close");
+    tap("btn_release");
+    tap("btn_left");
+    play(1);
+    EXPECT_EQ(prison().prisonData.size(), 1u);
+
+    // The wait is over.
+    server->withPlayers([](sandbox::Player& me) {
+        for (sandbox::Captive& captive : *me.state<sandbox::Prison>().mutable_captives())
+            captive.set_executable_at(me.now());
+        sandbox::captivity::announce(me);
+    });
+    play(1);
+    tap("btn_detail");
+    play(0.5);
+    tap("btn_kill");
+    play(1);
+    EXPECT_TRUE(prison().prisonData.empty());
+    EXPECT_GT(sharedMgr<CityMgr>().GetCurrentCityItem()->GetExecutionBuffTime(), 0);
+    EXPECT_TRUE(shows("@prison_kill_get_buff_title"));
+}
+
+}  // namespace
+}  // namespace lantern
