@@ -104,7 +104,8 @@ tutorial::EquipCard putOn(Player& player, const tutorial::EquipCard& request) {
     if (isHero(request.rolecardid()))
         outfitting::wear(player, idPair(request.rolecardid()), idPair(request.equipid()), request.index());
     else
-        outfitting::inlay(player, idPair(request.rolecardid()), request.equipid().objectid(), request.index());
+        outfitting::inlay(player, idPair(request.rolecardid()), request.equipid().objectid(),
+                          request.index());
     return request;
 }
 
@@ -115,8 +116,8 @@ tutorial::EquipCard takeOff(Player& player, const tutorial::EquipCard& request) 
     }
     const auto way = static_cast<GemDown_Cate>(request.gemdowntype());
     const std::optional<int> shopID = request.buy() ? std::optional(request.shopid()) : std::nullopt;
-    outfitting::removeGem(player, idPair(request.rolecardid()), request.equipid().objectid(), request.index(), way,
-                          shopID);
+    outfitting::removeGem(player, idPair(request.rolecardid()), request.equipid().objectid(), request.index(),
+                          way, shopID);
     return request;
 }
 
@@ -133,14 +134,16 @@ void addEquipmentFamily(Sandbox& sandbox) {
         forge::combine(player, request.gemid());
         return request;
     });
-    sandbox.on(CTS_MERGE_EQUIP, STC_MERGE_EQUIP_BACK, [](Player& player, const tutorial::MergeEquipPB& request) {
-        forge::craft(player, request);
-        return request;
-    });
-    sandbox.on(CTS_BREAK_EQUIP, STC_BREAK_EQUIP_BACK, [](Player& player, const tutorial::BreakEquipData& request) {
-        outfitting::breakUp(player, idPair(request.equipid()));
-        return request;
-    });
+    sandbox.on(CTS_MERGE_EQUIP, STC_MERGE_EQUIP_BACK,
+               [](Player& player, const tutorial::MergeEquipPB& request) {
+                   forge::craft(player, request);
+                   return request;
+               });
+    sandbox.on(CTS_BREAK_EQUIP, STC_BREAK_EQUIP_BACK,
+               [](Player& player, const tutorial::BreakEquipData& request) {
+                   outfitting::breakUp(player, idPair(request.equipid()));
+                   return request;
+               });
     // After the heroes, who wear some of it.
     sandbox.onNewPlayer(Stage::Last, furnish);
 }

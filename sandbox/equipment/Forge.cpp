@@ -62,7 +62,8 @@ void makeCard(Player& player, int recipeID, const Amounts& units) {
         mark -= chance;
         if (mark < 0) break;
     }
-    const auto results = player.lookup<EquipGemLT>().GetMergeResult(recipeID).value_or(std::map<Colors, int>{});
+    const auto results =
+        player.lookup<EquipGemLT>().GetMergeResult(recipeID).value_or(std::map<Colors, int>{});
     const auto result = results.find(drawn);
     cards::add(player, result == results.end() ? recipeID : result->second);
 }
@@ -89,7 +90,8 @@ void craft(Player& player, const tutorial::MergeEquipPB& request) {
         goods::take(player, {{objectCateID::GOLD, gold}}, Err_Gold);
         return makeCard(player, recipeID, units);
     }
-    jobs::start(player, QueueType::EquipMergeProQue, seconds, {.subject = {recipeID, 0}, .goods = units, .paid = cost});
+    jobs::start(player, QueueType::EquipMergeProQue, seconds,
+                {.subject = {recipeID, 0}, .goods = units, .paid = cost});
     pushList(player);
 }
 

@@ -41,7 +41,8 @@ void announceCard(Player& player, const tutorial::EquipPB& card) {
 /// The hero that wears the card is told too, for what it adds has changed.
 void announceWearer(Player& player, const tutorial::EquipPB& card) {
     for (const tutorial::BelongPB& use : card.belonglist()) {
-        if (const SavedHero* hero = heroes::find(player, idPair(use.owner()))) heroes::announce(player, *hero);
+        if (const SavedHero* hero = heroes::find(player, idPair(use.owner())))
+            heroes::announce(player, *hero);
     }
 }
 
@@ -63,7 +64,8 @@ void requireFits(Player& player, const SavedHero& hero, int equipID, int slot) {
     const auto types = equipment.GetEquipTypeList(slot);
     require(types && !types->empty() && EquipmentType(types->front()).contains(equipID), Err_Equip_Type);
     const int heroType = hero.data().object().objectid();
-    require(equipment.GetHeroCate(equipID) == player.lookup<HeroLT>().GetHeroCate(heroType), Err_Equip_HeroCate);
+    require(equipment.GetHeroCate(equipID) == player.lookup<HeroLT>().GetHeroCate(heroType),
+            Err_Equip_HeroCate);
     Amounts reached{{objectCateID::HERO_LV, hero.data().baseproperty().lv()}};
     for (const auto& [id, needed] : equipment.GetEquipLimit(equipID).value_or(Amounts{}))
         require(valueOf(reached, id) >= needed, Err_Lv_Not_Enough);
@@ -128,7 +130,8 @@ void inlay(Player& player, IdPair cardID, int gemID, int slot) {
     announceWearer(player, card);
 }
 
-void removeGem(Player& player, IdPair cardID, int gemID, int slot, GemDown_Cate way, std::optional<int> shopID) {
+void removeGem(Player& player, IdPair cardID, int gemID, int slot, GemDown_Cate way,
+               std::optional<int> shopID) {
     const EquipGemLT& equipment = player.lookup<EquipGemLT>();
     tutorial::EquipPB& card = cardOf(player, cardID);
     tutorial::GemSlotPB& from = gemSlot(card, slot);

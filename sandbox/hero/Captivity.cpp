@@ -86,7 +86,8 @@ void imprison(Player& captor, Player& owner, const SavedHero& hero) {
     captive.set_captured_at(captor.now());
     captive.set_executable_at(captor.now() +
                               buildings.GetExecutedReduction(Build_Cate::Build_Prison, level).value_or(0));
-    captive.set_released_at(captor.now() + buildings.GetCapturedTime(Build_Cate::Build_Prison, level).value_or(0));
+    captive.set_released_at(captor.now() +
+                            buildings.GetCapturedTime(Build_Cate::Build_Prison, level).value_or(0));
 }
 
 void letGo(Player& captor, int index) {
@@ -121,8 +122,8 @@ std::vector<IdPair> settleBattle(Player& winner, Player& loser, const std::vecto
     std::vector<IdPair> taken;
     for (const IdPair heroID : heroesAtStake) {
         const SavedHero* hero = heroes::find(loser, heroID);
-        if (!hero || heroes::state(*hero) == HeroState::Dead || heroes::state(*hero) == HeroState::BeCaptured ||
-            !hasRoom(winner, *hero))
+        if (!hero || heroes::state(*hero) == HeroState::Dead ||
+            heroes::state(*hero) == HeroState::BeCaptured || !hasRoom(winner, *hero))
             continue;
         imprison(winner, loser, *hero);
         setHeroState(loser, heroID, HeroState::BeCaptured, winner.id());
@@ -159,8 +160,8 @@ void execute(Player& captor, int index) {
     if (altar > 0) {
         Prison& prison = captor.state<Prison>();
         prison.set_bonus_since(captor.now());
-        prison.set_bonus_until(captor.now() +
-                               captor.lookup<BuildLT>().GetBuffTime(Build_Cate::Build_Altar, altar).value_or(0));
+        prison.set_bonus_until(
+            captor.now() + captor.lookup<BuildLT>().GetBuffTime(Build_Cate::Build_Altar, altar).value_or(0));
     }
     announce(captor);
 }
@@ -198,7 +199,8 @@ tutorial::PrisonDataPB record(Player& captor) {
 double executionBonus(Player& player, int propertyID) {
     if (player.state<Prison>().bonus_until() <= player.now()) return 0;
     const int altar = city::buildingLevel(player, Build_Cate::Build_Altar);
-    const std::optional<Rates> bonus = player.lookup<BuildLT>().GetExecuteBuff(Build_Cate::Build_Altar, altar);
+    const std::optional<Rates> bonus =
+        player.lookup<BuildLT>().GetExecuteBuff(Build_Cate::Build_Altar, altar);
     return bonus ? valueOf(*bonus, propertyID) : 0;
 }
 

@@ -13,8 +13,8 @@
 /// owner by the hero's record.
 namespace lantern::sandbox::captivity {
 
-/// How a battle ends for heroes: the loser's heroes at stake, in order, are captured while the winner's prison
-/// has room and they are not above its highest level. Returns those it took.
+/// How a battle ends for heroes: the loser's heroes at stake, in order, are captured while the winner's
+/// prison has room and they are not above its highest level. Returns those it took.
 std::vector<IdPair> settleBattle(Player& winner, Player& loser, const std::vector<IdPair>& heroesAtStake);
 /// What a beaten city loses: its first Commander who is at home.
 std::optional<IdPair> cityDefender(Player& defender);

@@ -166,11 +166,13 @@ tutorial::ReviveHeroPB revive(Player& player, const tutorial::ReviveHeroPB& requ
     SavedHero& hero = heroes::get(player, idPair(request.heroid()));
     require(heroes::state(hero) == HeroState::Dead, Err_Not_Found_Hero);
     const int altar = city::buildingLevel(player, Build_Cate::Build_HeroExpAltar);
-    const double keeps = player.lookup<BuildLT>().GetInheritExp(Build_Cate::Build_HeroExpAltar, altar).value_or(0);
+    const double keeps =
+        player.lookup<BuildLT>().GetInheritExp(Build_Cate::Build_HeroExpAltar, altar).value_or(0);
     require(altar > 0 && keeps > 0, Err_Not_Fount_ExpAltar);
     goods::take(player, {{SpecialItem::HERO_REVIVE, 1}}, Err_Not_Found_Revive_Item);
 
-    const auto kept = static_cast<Amount>(std::floor(static_cast<double>(heroes::totalExperience(player, hero)) * keeps));
+    const auto kept =
+        static_cast<Amount>(std::floor(static_cast<double>(heroes::totalExperience(player, hero)) * keeps));
     heroes::restart(player, hero, kept);
     tutorial::HeroPropertyPB& base = *hero.mutable_data()->mutable_baseproperty();
     base.set_state(static_cast<int>(HeroState::Idle));
@@ -201,7 +203,8 @@ tutorial::HeroDetailPB detailOf(Player& owner, const SavedHero& hero) {
     *detail.mutable_heroid() = hero.data().object();
     *detail.mutable_herodata() = hero.data();
     for (const tutorial::EquipSlotPB& slot : hero.data().equipslot()) {
-        if (const tutorial::EquipPB* card = cards::find(owner, idPair(slot.object()))) *detail.add_equipdata() = *card;
+        if (const tutorial::EquipPB* card = cards::find(owner, idPair(slot.object())))
+            *detail.add_equipdata() = *card;
     }
     detail.set_post(hero.post());
     return detail;

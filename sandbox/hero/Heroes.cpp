@@ -155,7 +155,8 @@ void raiseSkill(Player& player, SavedHero& hero, int skillID) {
     levels[objectCateID::HERO_LV] = hero.data().baseproperty().lv();
     levels[objectCateID::SKILL_POINT] = skills.skillpoint();
     for (const auto& [id, needed] : tables.GetHeroSkillResearchCond(skillID, next)) {
-        const int code = id == objectCateID::SKILL_POINT ? Err_Hero_Skill_Point_Not_Enough : Err_Not_Unlock_Hero_Skill;
+        const int code =
+            id == objectCateID::SKILL_POINT ? Err_Hero_Skill_Point_Not_Enough : Err_Not_Unlock_Hero_Skill;
         require(valueOf(levels, id) >= needed, code);
     }
     held->set_value(next);

@@ -44,7 +44,8 @@ void share(Player& sharer, int rewardID, Amount amount) {
 
     GiftStock& stock = *shared.add_stock();
     stock.set_unique_id(shared.last_id());
-    for (const Amount value : splitRandomly(sharer.world().random(), std::max<Amount>(amount, SharesOfAGift))) {
+    for (const Amount value :
+         splitRandomly(sharer.world().random(), std::max<Amount>(amount, SharesOfAGift))) {
         tutorial::SingleDataPB& left = *stock.add_left();
         left.set_key(rewardID);
         left.set_value(value);

@@ -64,7 +64,8 @@ tutorial::MoonBayDataListPB pray(Player& player, const tutorial::PrayPB& request
     requireNoPrayer(player);
     goods::take(player, kind.Cond, Err_Pray_Cond);
 
-    const Job job = jobs::start(player, QueueType::MoonBayProQue, kind.NeedTime, {.subject = idPair(request.heroid())});
+    const Job job =
+        jobs::start(player, QueueType::MoonBayProQue, kind.NeedTime, {.subject = idPair(request.heroid())});
     tutorial::PrayEntryPB& prayer = *player.state<MoonBay>().add_prayers();
     *prayer.mutable_prayid() = toMessage({kind.Index, job.timeID});
     *prayer.mutable_heroid() = request.heroid();
@@ -112,10 +113,9 @@ void shareAPurchase(Player& buyer, Amount gold) {
 void addPrayerFamily(Sandbox& sandbox) {
     offers::onCredited(sandbox.world(), shareAPurchase);
     // The client hears of an ended prayer by the list, unasked.
-    jobs::define(sandbox.world(), QueueType::MoonBayProQue,
-                 {.onEnd = [](Player& player, const Job&) {
-                      player.push(STC_GET_MOONBAY_PRAY_DATALIST_BACK, prayerRecord(player));
-                  }});
+    jobs::define(sandbox.world(), QueueType::MoonBayProQue, {.onEnd = [](Player& player, const Job&) {
+                     player.push(STC_GET_MOONBAY_PRAY_DATALIST_BACK, prayerRecord(player));
+                 }});
     sandbox.on(CTS_GET_MOONBAY_PRAY_DATALIST, STC_GET_MOONBAY_PRAY_DATALIST_BACK,
                [](Player& player, const NoBody&) { return prayerRecord(player); });
     sandbox.on(CTS_REQUEST_PRAY, STC_REQUEST_PRAY_BACK, pray);

@@ -23,7 +23,9 @@ protected:
     void SetUp() override { enterGame(); }
 
     static EquipCardMgr& equipment() { return sharedMgr<EquipCardMgr>(); }
-    static const HeroItem& hero(std::size_t place) { return *sharedMgr<HeroMgr>().GetSelfHeroItemList().at(place); }
+    static const HeroItem& hero(std::size_t place) {
+        return *sharedMgr<HeroMgr>().GetSelfHeroItemList().at(place);
+    }
     static Amount owned(int id) { return static_cast<Amount>(sharedMgr<BagMgr>().GetCountByOID(id)); }
 
     static IdPair cardOf(int design) {
@@ -62,12 +64,14 @@ TEST_F(SmithySandboxTest, ACardGoesOnWithinItsSlotAndCategoryAndMovesFromHeroToH
     for (const HeroItem* other : sharedMgr<HeroMgr>().GetSelfHeroItemList()) {
         if (other == &first) continue;
         equipment().WearEquip(other->id(), necklace, NecklaceSlot + 1);
-        const bool fits = lookup<EquipGemLT>().GetHeroCate(Necklace) == lookup<HeroLT>().GetHeroCate(other->id().ObjectID);
+        const bool fits =
+            lookup<EquipGemLT>().GetHeroCate(Necklace) == lookup<HeroLT>().GetHeroCate(other->id().ObjectID);
         EXPECT_EQ(refusal(), fits ? Err_None : Err_Equip_HeroCate);
         EXPECT_EQ(first.equipSlot().at(NecklaceSlot - 1) == necklace, !fits);
     }
 
-    const HeroItem& wearer = *sharedMgr<HeroMgr>().GetHeroItemByID(idPair(equipment().ownCard(necklace)->belongList().at(0).owner()));
+    const HeroItem& wearer = *sharedMgr<HeroMgr>().GetHeroItemByID(
+        idPair(equipment().ownCard(necklace)->belongList().at(0).owner()));
     const int slot = wearer.equipSlot().at(NecklaceSlot - 1) == necklace ? NecklaceSlot : NecklaceSlot + 1;
     equipment().DisintegrateEquip(necklace);
     EXPECT_EQ(refusal(), Err_Equip_weared);

@@ -57,7 +57,9 @@ protected:
         return bonus;
     }
 
-    void setPost(int type, City_Position post) { sharedMgr<HeroMgr>().SetHeroPosition(hero(type).id(), post); }
+    void setPost(int type, City_Position post) {
+        sharedMgr<HeroMgr>().SetHeroPosition(hero(type).id(), post);
+    }
 };
 
 TEST_F(HeroRulesSandboxTest, ASkillRisesByOneWhileItsConditionsHoldAndCountsOnlyAtItsPost) {
@@ -128,7 +130,8 @@ TEST_F(HeroRulesSandboxTest, ExperienceItemsOwnedOrBoughtRaiseLevelAndPoints) {
     EXPECT_LT(ownedCount(objectCateID::GOLD), 10'000);
 
     // Nothing for an item that gives no experience, nor a count out of bounds.
-    sharedMgr<HeroMgr>().UsePropAddHeroEXP(civilian.id(), IdPair{SpecialItem::REGRET_PORTIAL, 0}, std::nullopt, 1);
+    sharedMgr<HeroMgr>().UsePropAddHeroEXP(civilian.id(), IdPair{SpecialItem::REGRET_PORTIAL, 0},
+                                           std::nullopt, 1);
     EXPECT_EQ(refusal(), Err_Bad_Request);
     sharedMgr<HeroMgr>().UsePropAddHeroEXP(civilian.id(), IdPair{ExperienceBook, 0}, std::nullopt, -3);
     EXPECT_EQ(refusal(), Err_Bad_Request);
@@ -153,7 +156,8 @@ TEST_F(HeroRulesSandboxTest, ARevivedHeroComesBackAtTheLevelTheAltarKeepsWithIts
     setOwned(SpecialItem::HERO_REVIVE, 1);
     sharedMgr<HeroMgr>().ReqReviveHero(commander.id());
     EXPECT_EQ(refusal(), Err_None);
-    const int altar = sharedMgr<CityMgr>().GetCurrentCityItem()->GetBuildingLevel(Build_Cate::Build_HeroExpAltar).lv;
+    const int altar =
+        sharedMgr<CityMgr>().GetCurrentCityItem()->GetBuildingLevel(Build_Cate::Build_HeroExpAltar).lv;
     const double keeps = *lookup<BuildLT>().GetInheritExp(Build_Cate::Build_HeroExpAltar, altar);
     EXPECT_EQ(commander.state(), HeroState::Idle);
     EXPECT_EQ(commander.lv(), lookup<HeroLT>().GetHeroLv(static_cast<Amount>(std::floor(total * keeps))));

@@ -87,7 +87,8 @@ TEST_F(PrayerSandboxTest, AGiftGivesEachPlayerOneShareUntilItIsDrained) {
     PrayMgr& prayers = sharedMgr<PrayMgr>();
     std::vector<GiftSharesEvent> answers;
     listen(prayers, [&](const GiftSharesEvent& event) { answers.push_back(event); });
-    server->withPlayers([](sandbox::Player& owner) { sandbox::blessings::share(owner, objectCateID::GOLD, 1'000); });
+    server->withPlayers(
+        [](sandbox::Player& owner) { sandbox::blessings::share(owner, objectCateID::GOLD, 1'000); });
     settle();
     prayers.sendBlessingGiftsList();
     settle();
@@ -100,7 +101,8 @@ TEST_F(PrayerSandboxTest, AGiftGivesEachPlayerOneShareUntilItIsDrained) {
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_EQ(answers[0].data.size(), 1u);
     EXPECT_EQ(answers[0].data[0].playerid(), global().playerid);
-    EXPECT_EQ(sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD), gold + answers[0].data[0].reward().value());
+    EXPECT_EQ(sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD),
+              gold + answers[0].data[0].reward().value());
     prayers.sendGetShareReward(gift);
     settle();
     EXPECT_EQ(lastRefusal(screen), Err_Aready_Done);
@@ -108,10 +110,11 @@ TEST_F(PrayerSandboxTest, AGiftGivesEachPlayerOneShareUntilItIsDrained) {
     server->withPlayers([](sandbox::Player& owner) {
         for (int other = 0; other < sandbox::blessings::SharesOfAGift; ++other) {
             sandbox::Player taker(owner.world(), owner.world().addAccount("taker" + std::to_string(other)));
-            sandbox::blessings::claim(taker, owner.world().shared<sandbox::BlessingGifts>().gifts(0).uniqueid());
+            sandbox::blessings::claim(taker,
+                                      owner.world().shared<sandbox::BlessingGifts>().gifts(0).uniqueid());
         }
-        const tutorial::BlessingGiftsPB drained =
-            sandbox::blessings::claim(owner, owner.world().shared<sandbox::BlessingGifts>().gifts(0).uniqueid());
+        const tutorial::BlessingGiftsPB drained = sandbox::blessings::claim(
+            owner, owner.world().shared<sandbox::BlessingGifts>().gifts(0).uniqueid());
         EXPECT_EQ(drained.err(), ERR_BLESSING_GIFTS_REWARD_EMPTY);
         EXPECT_EQ(drained.rewardlist_size(), sandbox::blessings::SharesOfAGift);
     });

@@ -132,7 +132,8 @@ public:
     std::optional<int> GetGemTypeList(int gemSlot) const;
     std::optional<std::vector<EquipCate>> GetEquipTypeList(int equipSlot) const;
     std::optional<Amounts> GetGemDownCond(GemDown_Cate way) const;
-    /// The colours that a broken card of this colour leaves its materials in; none for a colour without a row.
+    /// The colours that a broken card of this colour leaves its materials in; none for a colour without a
+    /// row.
     std::optional<Rates> GetBreakRate(Colors color) const;
     /// The recipe that makes this equipment in one of its colours.
     std::optional<int> GetRecipeOf(int equipID) const;

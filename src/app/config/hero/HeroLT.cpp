@@ -10,7 +10,8 @@ HeroLT::HeroLT(const Tables& tables)
     : heroRows_(tables.rows<HeroPropertyRow>("L_HeroProperty")),
       heroes_(indexBy(heroRows_, &HeroPropertyRow::Index)),
       levels_(indexBy(tables.rows<HeroExpRow>("L_HeroExp"), &HeroExpRow::HeroLv)),
-      posts_(indexBy(tables.rows<CityPositionCountRow>("L_CityPositionCount"), &CityPositionCountRow::Position)),
+      posts_(
+          indexBy(tables.rows<CityPositionCountRow>("L_CityPositionCount"), &CityPositionCountRow::Position)),
       skills_(indexBy(tables.rows<HeroSkillRow>("L_HeroSkill"), &HeroSkillRow::Index, &HeroSkillRow::Lv)) {}
 
 int HeroLT::GetHeroLv(std::int64_t totalExp) const {

@@ -65,7 +65,8 @@ void CraftController::viewDidLoad() {
     onClick(button("btn_info"), [] { openWindow<WindowWithALabel>(i18n("info_craft"), i18n("desc_craft")); });
     onClick(button("btn_recipes"), [] { openScreen(EquipRecipesRoute{}); });
     keep(followAmount(objectCateID::SILVER, [this] {
-        label("lab_silver").setText(convertNumberWithUnit(static_cast<double>(ownedAmount(objectCateID::SILVER))));
+        label("lab_silver")
+            .setText(convertNumberWithUnit(static_cast<double>(ownedAmount(objectCateID::SILVER))));
         showMatch();
     }));
     keep(followQueue(QueueType::EquipMergeProQue, [this] { followJob(); }));
@@ -75,7 +76,8 @@ void CraftController::viewDidLoad() {
         showGrid();
     });
     listen(gViewEvent(), [this](const ViewEventEnum::event_recipes& event) { pickRecipe(event.list); });
-    label("lab_silver").setText(convertNumberWithUnit(static_cast<double>(ownedAmount(objectCateID::SILVER))));
+    label("lab_silver")
+        .setText(convertNumberWithUnit(static_cast<double>(ownedAmount(objectCateID::SILVER))));
     readBag();
     fillFromJob();
     followJob();
@@ -97,7 +99,8 @@ void CraftController::readBag() {
     rows_ = sharedMgr<BagMgr>().GetCateInfo(objectCateID::MATERIAL);
     if (isBusy()) return;
     for (const int unit : slotted()) {
-        const auto row = std::ranges::find(rows_, unit, [](const BagRow& each) { return each.GoodID.ObjectID; });
+        const auto row =
+            std::ranges::find(rows_, unit, [](const BagRow& each) { return each.GoodID.ObjectID; });
         if (row != rows_.end()) --row->Count;
     }
     std::erase_if(rows_, [](const BagRow& row) { return row.Count <= 0; });
@@ -109,7 +112,8 @@ void CraftController::showGrid() {
     std::vector<NodePtr> cells;
     for (const BagRow& row : rows_) {
         const int id = row.GoodID.ObjectID;
-        auto cell = make<ObjectCell>(objectCateID::MATERIAL, row.GoodID, row.Count, [this, id] { putIn(id); });
+        auto cell =
+            make<ObjectCell>(objectCateID::MATERIAL, row.GoodID, row.Count, [this, id] { putIn(id); });
         cell->setName("material_" + std::to_string(id));
         cells.push_back(std::move(cell));
     }
@@ -187,7 +191,8 @@ void CraftController::showMatch() {
     recipe_ = match->equipID;
     const MergeCheck check = EquipGemLogic::CheckMergeCond(match->equipID);
     const bool busy = isBusy();
-    label("lab_craft_time").setText(getTimeStringBySeconds(static_cast<double>(EquipGemLogic::GetMergeTime(*recipe_))));
+    label("lab_craft_time")
+        .setText(getTimeStringBySeconds(static_cast<double>(EquipGemLogic::GetMergeTime(*recipe_))));
     widget("panel_craft_time").setVisible(!busy);
     const Amount silver = valueOf(check.MergeCond, objectCateID::SILVER).needed;
     const bool canPay = ownedAmount(objectCateID::SILVER) >= silver;

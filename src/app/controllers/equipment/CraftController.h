@@ -12,9 +12,9 @@ namespace lantern {
 class TimeLBSpeedUpAndCancelView;
 
 /// The forge. Up to four units of material go into the places; when they make a recipe, its card, the odds of
-/// each colour, the time and the costs show, and it can be forged in time or at once for gold. While a job runs
-/// the places hold its materials and nothing can be changed. The grid shows the bag less what lies in the
-/// places.
+/// each colour, the time and the costs show, and it can be forged in time or at once for gold. While a job
+/// runs the places hold its materials and nothing can be changed. The grid shows the bag less what lies in
+/// the places.
 class CraftController : public UIViewController {
 public:
     CraftController();

@@ -54,7 +54,8 @@ void EquipInfoViewController::viewDidLoad() {
     });
     onClick(button("btn_gem"), [] { openScreen(ObjListRoute{objectCateID::GEM}); });
     onClick(button("btn_help"), [] {
-        openWindow<WindowWithALabel>(i18n("equip_detail_title"), i18n("equip_detail_desc"), WindowType::Medium);
+        openWindow<WindowWithALabel>(i18n("equip_detail_title"), i18n("equip_detail_desc"),
+                                     WindowType::Medium);
     });
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent&) { showCards(); });
     showCards();
@@ -86,7 +87,8 @@ void EquipInfoViewController::select(std::optional<IdPair> card) {
     const EquipCardItem* item = card ? sharedMgr<EquipCardMgr>().GetEquipInfo(*card) : nullptr;
     if (!item) return showProperties();
 
-    const std::string cellName = "card_" + std::to_string(card->ObjectID) + "_" + std::to_string(card->PrivateID);
+    const std::string cellName =
+        "card_" + std::to_string(card->ObjectID) + "_" + std::to_string(card->PrivateID);
     if (Node* cell = find<Node>(cellName)) {
         auto& frame = cell->add<Sprite>(SelectedFrame);
         frame.setName("selected_frame");

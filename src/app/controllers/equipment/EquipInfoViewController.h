@@ -8,8 +8,8 @@
 namespace lantern {
 
 /// One slot of one of the player's heroes: every card that fits the slot, the chosen card's name, level, post
-/// and bonuses (or their differences from the card worn there), and the buttons to wear or take it off, set its
-/// gems or look at the gems. Wearing closes the screen at once; the hero screen shows the outcome.
+/// and bonuses (or their differences from the card worn there), and the buttons to wear or take it off, set
+/// its gems or look at the gems. Wearing closes the screen at once; the hero screen shows the outcome.
 class EquipInfoViewController : public UIViewController {
 public:
     EquipInfoViewController(IdPair hero, std::optional<IdPair> worn, int slot);

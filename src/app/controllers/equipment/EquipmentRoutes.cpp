@@ -2,17 +2,17 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/CityScreens.h"
-#include "app/controllers/equipment/EquipmentScreens.h"
 #include "app/controllers/equipment/CraftController.h"
 #include "app/controllers/equipment/EquipInfoViewController.h"
+#include "app/controllers/equipment/EquipmentScreens.h"
 #include "app/controllers/equipment/ForgeController.h"
 #include "app/controllers/equipment/ObjCombineController.h"
 #include "app/controllers/equipment/ObjListController.h"
 #include "app/controllers/equipment/RecipesController.h"
 #include "app/controllers/equipment/SettingGemsViewController.h"
+#include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleObjInfoWindow.h"
-#include "app/util/rules/i18n.h"
 
 namespace lantern {
 namespace {
@@ -21,7 +21,9 @@ namespace {
 std::function<void(IdPair)> actionOf(int cateID) {
     if (cateID == objectCateID::EQUIPMENT) return [](IdPair card) { openScreen(SettingGemsRoute{card}); };
     const char* title = cateID == objectCateID::GEM ? "gem" : "material";
-    return [title](IdPair object) { openWindow<SimpleObjInfoWindow>({.title = i18n(title), .oid = object.ObjectID}); };
+    return [title](IdPair object) {
+        openWindow<SimpleObjInfoWindow>({.title = i18n(title), .oid = object.ObjectID});
+    };
 }
 
 }  // namespace
@@ -33,12 +35,15 @@ void addEquipmentRoutes(ScreenRegistry& registry) {
     });
     registry.add<CraftRoute, CraftController>();
     registry.add<EquipRecipesRoute, EquipRecipesController>();
-    registry.add<RecipesRoute>([](const RecipesRoute& route) { return make<RecipesBaseController>(route.category); });
-    registry.add<CombineRoute>([](const CombineRoute& route) { return make<ObjCombineController>(route.cateid); });
+    registry.add<RecipesRoute>(
+        [](const RecipesRoute& route) { return make<RecipesBaseController>(route.category); });
+    registry.add<CombineRoute>(
+        [](const CombineRoute& route) { return make<ObjCombineController>(route.cateid); });
     registry.add<SettingGemsRoute>(
         [](const SettingGemsRoute& route) { return make<SettingGemsViewController>(route.card); });
-    registry.add<ObjListRoute>(
-        [](const ObjListRoute& route) { return make<ObjListController>(route.cateid, actionOf(route.cateid)); });
+    registry.add<ObjListRoute>([](const ObjListRoute& route) {
+        return make<ObjListController>(route.cateid, actionOf(route.cateid));
+    });
 }
 
 }  // namespace lantern

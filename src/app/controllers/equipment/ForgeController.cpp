@@ -53,7 +53,8 @@ void ForgeController::viewDidLoad() {
 void ForgeController::listMenu() {
     UIListView& menu = list("list_menu");
     for (const Entry& entry : entries()) {
-        auto& cell = menu.addRow<MenuCell>(MenuItem{.title = i18n(entry.title), .icon = entry.icon, .callback = entry.open});
+        auto& cell = menu.addRow<MenuCell>(
+            MenuItem{.title = i18n(entry.title), .icon = entry.icon, .callback = entry.open});
         cell.setName(entry.title);
     }
     menu.addRow<BtnMoreInfoWidget>([smithy = buildingID()] { openBuildingInfo(smithy); }, moreInfoSize);

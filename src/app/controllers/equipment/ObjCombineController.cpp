@@ -49,14 +49,17 @@ void showIcon(Node& holder, int objectID) {
 
 ObjCombineController::ObjCombineController(int cateID) : UIViewController("baoshi.json"), cateID_(cateID) {
     setTitle(i18n(isGem(cateID) ? "gem_combine" : "material_combine"));
-    button("btn_buy").setButtonLabelString(i18n(isGem(cateID) ? "btn_title_buy_gem" : "btn_title_buy_material"));
-    label("lab_tip").setText(i18n(isGem(cateID) ? "combine_gem_not_enough_tip" : "combine_material_not_enough_tip"));
+    button("btn_buy").setButtonLabelString(
+        i18n(isGem(cateID) ? "btn_title_buy_gem" : "btn_title_buy_material"));
+    label("lab_tip").setText(
+        i18n(isGem(cateID) ? "combine_gem_not_enough_tip" : "combine_material_not_enough_tip"));
 }
 
 void ObjCombineController::viewDidLoad() {
     onClick(button("btn_combine"), [this] { combine(); });
     onClick(button("btn_buy"), [this] {
-        const int shop = isGem(cateID_) ? objectCateID::GEM_GET_MORE_SHOP_ITEM : objectCateID::MATERIAL_GET_MORE_SHOP_ITEM;
+        const int shop =
+            isGem(cateID_) ? objectCateID::GEM_GET_MORE_SHOP_ITEM : objectCateID::MATERIAL_GET_MORE_SHOP_ITEM;
         openScreen(PropGetRoute{.managerid = shop, .title = objectName(shop), .isCanUse = true});
     });
     onClick(button("btn_info"), [this] {
@@ -71,9 +74,10 @@ void ObjCombineController::viewDidLoad() {
     // The idle float of the four places, one after another.
     for (int place = 1; place <= Needed; ++place) {
         Node& spent = widget("panel_obj_" + std::to_string(place));
-        spent.runAction(sequence(delay(0.2 * place), call([&spent] {
-                                     spent.runAction(forever(sequence(moveBy(2, {0, 10}), moveBy(2, {0, -10}))));
-                                 })));
+        spent.runAction(
+            sequence(delay(0.2 * place), call([&spent] {
+                         spent.runAction(forever(sequence(moveBy(2, {0, 10}), moveBy(2, {0, -10}))));
+                     })));
     }
     clearView();
     showGrid();
@@ -94,9 +98,11 @@ void ObjCombineController::showGrid() {
 
 void ObjCombineController::tapRow(const BagRow& row) {
     if (waiting_) endCelebration();
-    const bool isTop = isGem(cateID_) ? EquipGemLogic::CheckGemMaxLv(row) : EquipGemLogic::CheckMaterialMaxColor(row);
+    const bool isTop =
+        isGem(cateID_) ? EquipGemLogic::CheckGemMaxLv(row) : EquipGemLogic::CheckMaterialMaxColor(row);
     if (isTop) {
-        openWindow<SimpleTipWindow>({.title = i18n("tip_default_title"), .content = i18n("cannot_combine_already")});
+        openWindow<SimpleTipWindow>(
+            {.title = i18n("tip_default_title"), .content = i18n("cannot_combine_already")});
         return;
     }
     clearView();

@@ -8,9 +8,9 @@ namespace lantern {
 
 struct BagRow;
 
-/// Four gems of one kind and level into one of the next, or four materials of one colour into the next colour.
-/// The player picks a kind from the grid; the places fill with what is owned of it, and the product shows large
-/// once there are four.
+/// Four gems of one kind and level into one of the next, or four materials of one colour into the next
+/// colour. The player picks a kind from the grid; the places fill with what is owned of it, and the product
+/// shows large once there are four.
 class ObjCombineController : public UIViewController {
 public:
     explicit ObjCombineController(int cateID);

@@ -51,7 +51,8 @@ constexpr std::array<Colors, 4> RateColors{Colors::WHITE, Colors::GREEN, Colors:
 /// One recipe of the list.
 class RecipesCellView : public LayoutView {
 public:
-    explicit RecipesCellView(const DesignEntry& entry) : LayoutView("recipes_equip_cell.json"), entry_(entry) {
+    explicit RecipesCellView(const DesignEntry& entry)
+        : LayoutView("recipes_equip_cell.json"), entry_(entry) {
         const int equipID = entry.equipID;
         setName("recipe_" + std::to_string(equipID));
         label("lab_obj_name").setText(objectName(equipID));
@@ -73,9 +74,11 @@ private:
         UIListView& rows = list("list_cond");
         const EquipGemLT& equipment = lookup<EquipGemLT>();
         const auto category = equipment.GetHeroCate(entry_.equipID);
-        const auto posts = category ? lookup<HeroLT>().GetPostByCate(*category) : std::vector<City_Position>{};
+        const auto posts =
+            category ? lookup<HeroLT>().GetPostByCate(*category) : std::vector<City_Position>{};
         const City_Position post = posts.empty() ? City_Position::Commander : posts.front();
-        rows.addRow<ObjectStateView>().setDescText(i18n("hero_warm_cond", {{"herocate", i18n(postNameKey(post))}}));
+        rows.addRow<ObjectStateView>().setDescText(
+            i18n("hero_warm_cond", {{"herocate", i18n(postNameKey(post))}}));
         auto& time = rows.addRow<ObjectStateView>();
         time.loadIconTexture("time.png");
         const auto seconds = static_cast<double>(EquipGemLogic::GetMergeTime(entry_.equipID));
@@ -85,7 +88,8 @@ private:
         hero.loadIconTexture("icon_hero.png");
         hero.setDescText(i18n("hero_level", {{"level", level.needed}}));
         const CondAmount silver = valueOf(entry_.retData.MergeCond, objectCateID::SILVER);
-        rows.addRow<ObjectStateView>(objectCateID::SILVER, silver.isMet()).setDescText(convertkDecimalStyle(silver.needed));
+        rows.addRow<ObjectStateView>(objectCateID::SILVER, silver.isMet())
+            .setDescText(convertkDecimalStyle(silver.needed));
         for (const MaterialUnit& unit : entry_.cond) {
             auto& material = rows.addRow<ObjectStateView>(unit.key, unit.own >= 1);
             material.setDescText(objectName(unit.key));
@@ -129,11 +133,10 @@ EquipRecipesController::EquipRecipesController() : UIViewController("recipes_men
 void EquipRecipesController::viewDidLoad() {
     UIListView& menu = list("list_menu");
     for (const SlotType& type : SlotTypes) {
-        auto& cell = menu.addRow<MenuCell>(MenuItem{.title = i18n(type.title),
-                                                    .icon = type.icon,
-                                                    .callback = [category = type.category] {
-                                                        openScreen(RecipesRoute{category});
-                                                    }});
+        auto& cell = menu.addRow<MenuCell>(
+            MenuItem{.title = i18n(type.title), .icon = type.icon, .callback = [category = type.category] {
+                         openScreen(RecipesRoute{category});
+                     }});
         cell.setName(type.title);
     }
 }
@@ -146,7 +149,8 @@ RecipesBaseController::RecipesBaseController(EquipCate category)
 }
 
 void RecipesBaseController::viewDidLoad() {
-    onClick(button("btn_more_info"), [] { openWindow<WindowWithALabel>(i18n("info_material"), i18n("desc_materials")); });
+    onClick(button("btn_more_info"),
+            [] { openWindow<WindowWithALabel>(i18n("info_material"), i18n("desc_materials")); });
     onClick(button("btn_buy"), [] {
         openScreen(PropGetRoute{.managerid = objectCateID::MATERIAL_GET_MORE_SHOP_ITEM,
                                 .title = objectName(objectCateID::MATERIAL_GET_MORE_SHOP_ITEM),

@@ -39,9 +39,9 @@ constexpr std::string_view ChosenFrame = "equip_selected_bk.png";
 
 /// The removal goods of the general shop, by way, the free one first.
 constexpr std::array<std::pair<int, GemDown_Cate>, 4> Ways{{{0, GemDown_Cate::Down_Normal},
-                                                           {120024, GemDown_Cate::Down_Primary},
-                                                           {120025, GemDown_Cate::Down_Middle},
-                                                           {120026, GemDown_Cate::Down_High}}};
+                                                            {120024, GemDown_Cate::Down_Primary},
+                                                            {120025, GemDown_Cate::Down_Middle},
+                                                            {120026, GemDown_Cate::Down_High}}};
 
 const EquipCardItem* cardOf(IdPair card) {
     return sharedMgr<EquipCardMgr>().GetEquipInfo(card);
@@ -77,8 +77,10 @@ void SettingGemsViewController::viewDidLoad() {
     }
     const auto category = equipment.GetHeroCate(card_.ObjectID);
     const auto posts = category ? lookup<HeroLT>().GetPostByCate(*category) : std::vector<City_Position>{};
-    label("lab_cate").setText(
-        i18n("equip_cate", {{"cate", i18n(postNameKey(posts.empty() ? City_Position::Civilian : posts.front()))}}));
+    label("lab_cate")
+        .setText(
+            i18n("equip_cate",
+                 {{"cate", i18n(postNameKey(posts.empty() ? City_Position::Civilian : posts.front()))}}));
     button("btn_left").setVisible(sharedMgr<GuideMgr>().GuideIsFinish(guideID::op_EquipCard));
     onClick(button("btn_left"), [this] { breakUp(); });
     onClick(button("btn_right"), [] {
@@ -109,7 +111,8 @@ void SettingGemsViewController::showSlots() {
             openWindow<SimpleObjInfoWindow>({.title = i18n("gem"), .oid = gemID});
         });
         gem.setNameCountEnabled(false);
-        gem.setPosition({(holder.size().width - gem.size().width) / 2, holder.size().height - gem.size().height + 33});
+        gem.setPosition(
+            {(holder.size().width - gem.size().width) / 2, holder.size().height - gem.size().height + 33});
     }
 }
 
@@ -167,7 +170,8 @@ void SelectGemController::showGems() {
     const BagMgr::Rows gems = sharedMgr<BagMgr>().GetCateInfo(objectCateID::GEM);
     for (const BagRow& gem : gems) {
         const int gemID = gem.GoodID.ObjectID;
-        auto cell = make<ObjectCell>(objectCateID::GEM, gem.GoodID, gem.Count, [this, gemID] { choose(gemID); });
+        auto cell =
+            make<ObjectCell>(objectCateID::GEM, gem.GoodID, gem.Count, [this, gemID] { choose(gemID); });
         cell->setName("gem_" + std::to_string(gemID));
         cells.push_back(std::move(cell));
     }
@@ -204,8 +208,8 @@ void GemDownItemsController::showWays() {
     UIListView& rows = list("list_ways");
     rows.removeAllItems();
     for (const auto& [shopID, way] : Ways)
-        rows.addRow<GemWayRow>(
-            GemItemInfo{.shopID = shopID, .downCate = way, .equipid = card_, .gemoid = gemID_, .slot = slot_});
+        rows.addRow<GemWayRow>(GemItemInfo{
+            .shopID = shopID, .downCate = way, .equipid = card_, .gemoid = gemID_, .slot = slot_});
 }
 
 }  // namespace lantern

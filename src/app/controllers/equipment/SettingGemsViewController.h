@@ -5,8 +5,9 @@
 
 namespace lantern {
 
-/// One card's gems: its three slots, each leading to the choice of a gem or to its removal, the card's bonuses
-/// with those of its gems, and the ways to break the card up and to buy gems. It follows the card's changes.
+/// One card's gems: its three slots, each leading to the choice of a gem or to its removal, the card's
+/// bonuses with those of its gems, and the ways to break the card up and to buy gems. It follows the card's
+/// changes.
 class SettingGemsViewController : public UIViewController {
 public:
     explicit SettingGemsViewController(IdPair card);

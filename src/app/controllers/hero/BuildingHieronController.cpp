@@ -24,7 +24,8 @@ constexpr std::array Bonuses{PropertyAdditionID::TroopAttack, PropertyAdditionID
 
 }  // namespace
 
-BuildingHieronController::BuildingHieronController(IdPair altar) : BuildingBaseController(altar, "shen_miao.json") {
+BuildingHieronController::BuildingHieronController(IdPair altar)
+    : BuildingBaseController(altar, "shen_miao.json") {
     for (std::size_t line = 0; line < Bonuses.size(); ++line)
         label("lab_desc_" + std::to_string(line + 1)).setText(objectName(Bonuses[line]));
     onClick(button("btn_jump_to"), [] { openBuildingLayerByObjID(Build_Cate::Build_Prison); });
@@ -34,7 +35,8 @@ BuildingHieronController::BuildingHieronController(IdPair altar) : BuildingBaseC
 
 void BuildingHieronController::refreshView() {
     BuildingBaseController::refreshView();
-    const Rates bonus = lookup<BuildLT>().GetExecuteBuff(buildingID().ObjectID, buildingLevel()).value_or(Rates{});
+    const Rates bonus =
+        lookup<BuildLT>().GetExecuteBuff(buildingID().ObjectID, buildingLevel()).value_or(Rates{});
     for (std::size_t line = 0; line < Bonuses.size(); ++line)
         label("lab_buff_" + std::to_string(line + 1)).setText(convertPercent(valueOf(bonus, Bonuses[line])));
     showBuff();

@@ -24,7 +24,8 @@ public:
         label("lab_name").setText(objectName(id.ObjectID));
         image("img_icon").setImage(objectIcon(id.ObjectID));
         label("lab_lv").setText(i18n("prison_lv", {{"lv", hero.lv()}}));
-        label("lab_position").setText(i18n("prison_position", {{"name", i18n(postNameKey(hero.GetPosition()))}}));
+        label("lab_position")
+            .setText(i18n("prison_position", {{"name", i18n(postNameKey(hero.GetPosition()))}}));
         onClick(button("btn_check"), [id] { openScreen(DeadHeroRoute{id}); });
     }
 };
@@ -35,7 +36,8 @@ public:
     explicit CemeteryFoot(IdPair cemetery) : LayoutView("jian_yu_anniu.json") {
         onClick(button("btn_more"), [cemetery] {
             const MoreInfoData info = MoreInfoLogic::GetMoreInfo(cemetery.ObjectID, cemetery.PrivateID);
-            openWindow<WindowWithALabel>(objectName(cemetery.ObjectID), info.empty() ? "" : info.front().desc);
+            openWindow<WindowWithALabel>(objectName(cemetery.ObjectID),
+                                         info.empty() ? "" : info.front().desc);
         });
     }
 };

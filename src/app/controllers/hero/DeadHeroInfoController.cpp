@@ -38,8 +38,8 @@ double keepRate() {
 DeadHeroInfoController::DeadHeroInfoController(IdPair hero)
     : PrisonerInfoController(hero.ObjectID), hero_(hero), keeps_(keepRate()) {
     setTitle(i18n("cemetery_title"));
-    for (const char* hidden : {"img_prison_bg", "loadingbar_release", "lab_release_time", "lab_tip", "btn_mail",
-                               "btn_release", "particle_release"})
+    for (const char* hidden : {"img_prison_bg", "loadingbar_release", "lab_release_time", "lab_tip",
+                               "btn_mail", "btn_release", "particle_release"})
         widget(hidden).setVisible(false);
     image("img_prison_bg").setVisible(true);
     image("img_prison_bg").setImage("hero_stage.png");
@@ -50,8 +50,9 @@ DeadHeroInfoController::DeadHeroInfoController(IdPair hero)
     const Amount total = (item ? item->exp() : 0) + lookup<HeroLT>().GetHeroExpByLv(level);
     const auto kept = static_cast<Amount>(std::floor(static_cast<double>(total) * keeps_));
     label("lab_lv").setText(i18n("prison_lv", {{"lv", level}}));
-    label("lab_belong").setText(
-        i18n("prison_position", {{"name", i18n(postNameKey(item ? item->GetPosition() : City_Position::Civilian))}}));
+    label("lab_belong")
+        .setText(i18n("prison_position",
+                      {{"name", i18n(postNameKey(item ? item->GetPosition() : City_Position::Civilian))}}));
     label("lab_keep").setVisible(true);
     label("lab_keep").setText(i18n("cemetery_keep_exp_per", {{"percent", numberText(keeps_ * 100) + "%"}}));
     label("lab_killed_time").setText(i18n("cemetery_relive_lv", {{"lv", lookup<HeroLT>().GetHeroLv(kept)}}));

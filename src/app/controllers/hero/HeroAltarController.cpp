@@ -13,7 +13,8 @@
 
 namespace lantern {
 
-HeroAltarController::HeroAltarController(IdPair altar) : BuildingBaseController(altar, "yin_xiong_ji_tan.json") {
+HeroAltarController::HeroAltarController(IdPair altar)
+    : BuildingBaseController(altar, "yin_xiong_ji_tan.json") {
     for (const char* row : {"add", "obj", "get"}) {
         label(std::string("lab_title_") + row).setText(i18n(std::string("hero_altar_title_") + row));
         label(std::string("lab_tips_") + row).setText(i18n(std::string("hero_altar_tips_") + row));

@@ -38,7 +38,7 @@ constexpr std::array<Post, 4> Posts{{
     {"position_vindicator", "tip_vindicator", "icon_vindicator.png"},
 }};
 
-constexpr std::array<const char*, 6> Places{"img_head",    "img_cloth",      "img_trousers",
+constexpr std::array<const char*, 6> Places{"img_head",   "img_cloth",      "img_trousers",
                                             "img_weapon", "img_necklace_1", "img_necklace_2"};
 
 }  // namespace
@@ -101,7 +101,8 @@ void HeroCarousel::showFigure(int heroType) {
     // It came in from the other side: slide it back to its place.
     figure.setPosition(figure.position() + Vec2{-SlideDistance, 0});
     figure.setScale(SlideScale * fitScale());
-    figure.runAction(sequence(together(moveBy(SlideTime, {SlideDistance, 0}), scaleTo(SlideTime, fitScale())), call([this] {
+    figure.runAction(sequence(together(moveBy(SlideTime, {SlideDistance, 0}), scaleTo(SlideTime, fitScale())),
+                              call([this] {
                                   swipeReady_ = true;
                                   if (arrowsRest_) setArrowsEnabled(true);
                               })));

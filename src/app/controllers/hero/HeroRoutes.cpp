@@ -22,9 +22,12 @@ void addHeroRoutes(ScreenRegistry& registry) {
         [](const OtherHeroRoute& route) { return make<OtherHeroController>(route.playerID, route.hero); });
     registry.add<HeroSkillRoute>(
         [](const HeroSkillRoute& route) { return make<HeroSkillController>(route.hero, route.tab); });
-    registry.add<PostPickerRoute>([](const PostPickerRoute& route) { return make<PosSelectLayer>(route.hero); });
-    registry.add<PrisonerRoute>([](const PrisonerRoute& route) { return make<PrisonerInfoController>(route.data); });
-    registry.add<DeadHeroRoute>([](const DeadHeroRoute& route) { return make<DeadHeroInfoController>(route.hero); });
+    registry.add<PostPickerRoute>(
+        [](const PostPickerRoute& route) { return make<PosSelectLayer>(route.hero); });
+    registry.add<PrisonerRoute>(
+        [](const PrisonerRoute& route) { return make<PrisonerInfoController>(route.data); });
+    registry.add<DeadHeroRoute>(
+        [](const DeadHeroRoute& route) { return make<DeadHeroInfoController>(route.hero); });
     registry.add<BuildingRoute<Build_Cate::Build_Prison>, PrisonViewController>();
     registry.add<BuildingRoute<Build_Cate::Build_Altar>, BuildingHieronController>();
     registry.add<BuildingRoute<Build_Cate::Build_HeroExpAltar>, HeroAltarController>();

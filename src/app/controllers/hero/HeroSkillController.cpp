@@ -34,8 +34,8 @@ void HeroSkillController::viewDidLoad() {
                    .title2 = i18n("hero_skill_type_res"),
                    .title3 = i18n("hero_skill_type_def"),
                    .listener = [this](int tag) { showTree(tag); }});
-    // A commander opens on the first tree, a steward on the second, a warden on the third, and anyone else on the
-    // first.
+    // A commander opens on the first tree, a steward on the second, a warden on the third, and anyone else on
+    // the first.
     const int tag = tab_ == 1 || tab_ == 2 ? tab_ : 0;
     tabs.switchTab(tag);
 }
@@ -52,11 +52,11 @@ void HeroSkillController::showTree(int tag) {
 void HeroSkillController::resetSkills() {
     const IdPair hero = hero_;
     if (ownedCount(SpecialItem::REGRET_PORTIAL) > 0) return sharedMgr<HeroMgr>().ResetSkillPoint(hero);
-    openScreen(PropWindowRoute{.objID = SpecialItem::REGRET_PORTIAL,
-                               .useCallback = [hero] { sharedMgr<HeroMgr>().ResetSkillPoint(hero); },
-                               .funUse = [hero] {
-                                   sharedMgr<HeroMgr>().BuyUseResetSkillPoint(hero, SpecialItem::SHOP_REGRET_PORTIAL);
-                               }});
+    openScreen(PropWindowRoute{
+        .objID = SpecialItem::REGRET_PORTIAL,
+        .useCallback = [hero] { sharedMgr<HeroMgr>().ResetSkillPoint(hero); },
+        .funUse =
+            [hero] { sharedMgr<HeroMgr>().BuyUseResetSkillPoint(hero, SpecialItem::SHOP_REGRET_PORTIAL); }});
 }
 
 }  // namespace lantern

@@ -28,8 +28,8 @@
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/main/MainEvents.h"
-#include "framework/ui/UILoadingBar.h"
 #include "base/Numbers.h"
+#include "framework/ui/UILoadingBar.h"
 
 namespace lantern {
 namespace {
@@ -48,7 +48,7 @@ const std::array<StateLook, 5> States{{
     {"pray_hero_state", palette::blue},
 }};
 
-constexpr std::array<const char*, 6> Places{"img_head",    "img_cloth",      "img_trousers",
+constexpr std::array<const char*, 6> Places{"img_head",   "img_cloth",      "img_trousers",
                                             "img_weapon", "img_necklace_1", "img_necklace_2"};
 
 bool isHeld(HeroState state) {
@@ -57,7 +57,8 @@ bool isHeld(HeroState state) {
 
 }  // namespace
 
-HeroViewController::HeroViewController(int heroIndex, std::optional<IdPair> only) : HeroCarousel(only.has_value()) {
+HeroViewController::HeroViewController(int heroIndex, std::optional<IdPair> only)
+    : HeroCarousel(only.has_value()) {
     for (const HeroItem* hero : sharedMgr<HeroMgr>().GetSelfHeroItemList(only))
         heroes_.push_back(hero->id());
     setPosition(std::min(heroIndex, heroCount()));
@@ -139,8 +140,10 @@ void HeroViewController::showHero(bool turned) {
 void HeroViewController::showExperience(const HeroItem& hero) {
     const Amount needed = hero.GetUpgradeExpAndReward().Exp;
     const bool isTop = hero.lv() > static_cast<int>(lookup<HeroLT>().HeroExpList().size());
-    label("lab_exp").setText(isTop ? i18n("hero_lv_max") : std::to_string(hero.exp()) + "/" + std::to_string(needed));
-    const double fill = isTop || needed == 0 ? 100 : std::abs(100.0 * static_cast<double>(hero.exp()) / needed);
+    label("lab_exp").setText(isTop ? i18n("hero_lv_max")
+                                   : std::to_string(hero.exp()) + "/" + std::to_string(needed));
+    const double fill =
+        isTop || needed == 0 ? 100 : std::abs(100.0 * static_cast<double>(hero.exp()) / needed);
     progress("loadingbar_hero_exp").setPercent(std::min(fill, 100.0));
 }
 
@@ -158,7 +161,8 @@ void HeroViewController::showCaptor(const HeroItem& hero) {
     label("lab_captor").setText(i18n(dead ? "kill_by" : "captured_by", {{"name", player->playername()}}));
     label("lab_captor").setColor(States.at(static_cast<std::size_t>(hero.state())).color);
     const WorldPoint point = worldPoint(city->point());
-    label("lab_coordinate").setText(i18n("captured_coordinate", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
+    label("lab_coordinate")
+        .setText(i18n("captured_coordinate", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
     captorCity_ = point;
     panel.setVisible(true);
 }
@@ -180,7 +184,8 @@ void HeroViewController::tapPlace(int slot) {
     const HeroItem* hero = shown();
     if (!hero) return;
     if (HeroLogic::GetEquipList(slot).empty()) {
-        openWindow<SimpleWindow>({.title = i18n("tip_error_title"), .content = i18n("tip_error_title_equip_null")});
+        openWindow<SimpleWindow>(
+            {.title = i18n("tip_error_title"), .content = i18n("tip_error_title_equip_null")});
         return;
     }
     const IdPair worn = hero->equipSlot().at(static_cast<std::size_t>(slot - 1));
@@ -192,14 +197,14 @@ void HeroViewController::tapPlace(int slot) {
 void HeroViewController::jumpToCaptor() {
     if (!captorCity_) return;
     const WorldPoint point = *captorCity_;
-    openWindow<SimpleWindow>(
-        {.title = i18n("market_jumpto_title"),
-         .content = i18n("market_jumpto_content"),
-         .coordinate = i18n("market_jumpto_coordinate", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}),
-         .lBtnCallback = [point] {
-             gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{point});
-             popToMain();
-         }});
+    openWindow<SimpleWindow>({.title = i18n("market_jumpto_title"),
+                              .content = i18n("market_jumpto_content"),
+                              .coordinate = i18n("market_jumpto_coordinate",
+                                                 {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}),
+                              .lBtnCallback = [point] {
+                                  gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{point});
+                                  popToMain();
+                              }});
 }
 
 }  // namespace lantern

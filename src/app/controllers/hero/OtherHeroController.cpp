@@ -27,7 +27,8 @@ int OtherHeroController::heroCount() const {
 }
 
 void OtherHeroController::viewDidLoad() {
-    for (const char* hidden : {"lab_state", "btn_boost", "btn_skillpoint", "btn_help", "panel_captor", "panel_lizi"})
+    for (const char* hidden :
+         {"lab_state", "btn_boost", "btn_skillpoint", "btn_help", "panel_captor", "panel_lizi"})
         widget(hidden).setVisible(false);
     button("btn_pos").setButtonEnabled(false);
     button("btn_lab").setButtonEnabled(false);

@@ -23,7 +23,8 @@ public:
 
 }  // namespace
 
-PrisonViewController::PrisonViewController(IdPair prison) : BuildingBaseController(prison, "jian_yu_lie_biao.json") {
+PrisonViewController::PrisonViewController(IdPair prison)
+    : BuildingBaseController(prison, "jian_yu_lie_biao.json") {
     setTitle(i18n("prison_title"));
     setbtnDeconstructBright();
     showPrisoners();

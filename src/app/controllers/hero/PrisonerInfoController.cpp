@@ -31,7 +31,8 @@ constexpr Size FigureSize{320, 440};
 
 double shareDone(const tutorial::TimeInfoPB& time) {
     if (time.interval() <= 0) return 100;
-    return static_cast<double>(time.interval() - time.remaining()) / static_cast<double>(time.interval()) * 100;
+    return static_cast<double>(time.interval() - time.remaining()) / static_cast<double>(time.interval()) *
+           100;
 }
 
 }  // namespace
@@ -54,7 +55,9 @@ PrisonerInfoController::PrisonerInfoController(const Prisoner& prisoner)
     const auto* owner = sharedMgr<OtherMgr>().GetPlayerData(prisoner.playerID);
     label("lab_belong").setText(owner ? i18n("prison_belong", {{"name", owner->playername()}}) : "");
 
-    onClick(button("btn_equip"), [this] { openScreen(OtherHeroRoute{prisoner_->playerID, prisoner_->heroID}); });
+    onClick(button("btn_equip"), [this] {
+        openScreen(OtherHeroRoute{prisoner_->playerID, prisoner_->heroID});
+    });
     onClick(button("btn_mail"), [this] { openScreen(MailSendRoute{.receivers = {prisoner_->playerID}}); });
     onClick(button("btn_release"), [this] { release(); });
     onClick(button("btn_kill"), [this] { execute(); });
@@ -77,12 +80,11 @@ void PrisonerInfoController::showTimes() {
 
 void PrisonerInfoController::release() {
     const int index = prisoner_->index;
-    openWindow<SimpleWindow>({.title = i18n("notice"),
-                              .content = i18n("prison_release_personer"),
-                              .lBtnCallback = [this, index] {
-                                  sharedMgr<CityMgr>().ReleaseHero(index);
-                                  close();
-                              }});
+    openWindow<SimpleWindow>(
+        {.title = i18n("notice"), .content = i18n("prison_release_personer"), .lBtnCallback = [this, index] {
+             sharedMgr<CityMgr>().ReleaseHero(index);
+             close();
+         }});
 }
 
 void PrisonerInfoController::execute() {

@@ -7,9 +7,9 @@
 
 namespace lantern {
 
-/// One captive: its figure, whose it is, when it goes free and when it may be executed, and the buttons to look
-/// at it, mail its owner, release or execute it. It closes at once on release or execution, and the prison's
-/// list shows what the server decided.
+/// One captive: its figure, whose it is, when it goes free and when it may be executed, and the buttons to
+/// look at it, mail its owner, release or execute it. It closes at once on release or execution, and the
+/// prison's list shows what the server decided.
 class PrisonerInfoController : public UIViewController {
 public:
     explicit PrisonerInfoController(const Prisoner& prisoner);

@@ -41,9 +41,11 @@ void PrayController::viewDidLoad() {
             cell->resetData(sharedMgr<OtherMgr>().GetPlayerData(event.playerID));
     });
     listen(sharedMgr<PrayMgr>(), [this](const PrayListEvent& event) {
-        if (event.id == PrayListEvent::Cause::newShareGift && tab_ == TabBarTwoBtnLayer::rightTag) showGifts();
+        if (event.id == PrayListEvent::Cause::newShareGift && tab_ == TabBarTwoBtnLayer::rightTag)
+            showGifts();
     });
-    listen(sharedMgr<PrayMgr>(), [](const GiftSharesEvent& event) { openScreen(GiftSharesRoute{event.data}); });
+    listen(sharedMgr<PrayMgr>(),
+           [](const GiftSharesEvent& event) { openScreen(GiftSharesRoute{event.data}); });
 }
 
 void PrayController::showTab(int tag) {

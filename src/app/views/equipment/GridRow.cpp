@@ -21,7 +21,8 @@ std::vector<NodePtr> gridRows(std::vector<NodePtr> cells) {
     std::vector<NodePtr> rows;
     for (std::size_t first = 0; first < cells.size(); first += GridRow::Columns) {
         std::vector<NodePtr> row;
-        for (std::size_t each = first; each < std::min<std::size_t>(first + GridRow::Columns, cells.size()); ++each)
+        for (std::size_t each = first; each < std::min<std::size_t>(first + GridRow::Columns, cells.size());
+             ++each)
             row.push_back(std::move(cells[each]));
         rows.push_back(make<GridRow>(std::move(row)));
     }

@@ -51,7 +51,8 @@ void ObjectCell::setNameCountEnabled(bool enabled) {
     label("lab_obj_num").setVisible(enabled);
 }
 
-EquipCell::EquipCell(IdPair card, std::function<void()> tapped) : LayoutView("wu_qi_huadong_2.json"), card_(card) {
+EquipCell::EquipCell(IdPair card, std::function<void()> tapped)
+    : LayoutView("wu_qi_huadong_2.json"), card_(card) {
     showIcon(widget("img_equip"), card.ObjectID);
     const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card);
     label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));

@@ -15,8 +15,8 @@ public:
     void setNameCountEnabled(bool enabled);
 };
 
-/// A card of a grid, the player's or another's: picture, level, its gems and whether a hero wears it. It follows
-/// the card's gems by itself. Without a tap it only shows.
+/// A card of a grid, the player's or another's: picture, level, its gems and whether a hero wears it. It
+/// follows the card's gems by itself. Without a tap it only shows.
 class EquipCell : public LayoutView {
 public:
     explicit EquipCell(IdPair card, std::function<void()> tapped = {});

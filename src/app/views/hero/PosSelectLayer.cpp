@@ -9,7 +9,8 @@
 namespace lantern {
 
 PosSelectLayer::PosSelectLayer(IdPair hero)
-    : WindowBase({.title = i18n("pos_select"), .wType = WindowType::Small, .layout = "pos_select_window.json"}),
+    : WindowBase(
+          {.title = i18n("pos_select"), .wType = WindowType::Small, .layout = "pos_select_window.json"}),
       hero_(hero) {
     for (int post = 0; post <= static_cast<int>(City_Position::Vindicator); ++post) {
         const std::string number = std::to_string(post);

@@ -15,13 +15,15 @@
 
 namespace lantern {
 
-PrisonCellLayer::PrisonCellLayer(const Prisoner& prisoner) : LayoutView("jian_yu_huandong.json"), prisoner_(prisoner) {
+PrisonCellLayer::PrisonCellLayer(const Prisoner& prisoner)
+    : LayoutView("jian_yu_huandong.json"), prisoner_(prisoner) {
     const int type = prisoner.heroID.ObjectID;
     label("lab_name").setText(objectName(type));
     image("img_icon").setImage(objectIcon(type));
     const auto* owner = sharedMgr<OtherMgr>().GetPlayerData(prisoner.playerID);
     label("lab_belong")
-        .setText(i18n("prison_belong", {{"name", owner ? owner->playername() : std::to_string(prisoner.playerID)}}));
+        .setText(i18n("prison_belong",
+                      {{"name", owner ? owner->playername() : std::to_string(prisoner.playerID)}}));
     showRelease();
     onClick(button("btn_detail"), [this] { openPrisoner(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_prion_refresh_time& event) {
@@ -34,7 +36,8 @@ PrisonCellLayer::PrisonCellLayer(const Prisoner& prisoner) : LayoutView("jian_yu
 void PrisonCellLayer::showRelease() {
     Node& holder = widget("panel_release");
     holder.removeAllChildren();
-    holder.add<TimeLoadingBarBase>(TimeLoadingBarBase::Options{.timeInfo = prisoner_.releaseTime, .size = holder.size()});
+    holder.add<TimeLoadingBarBase>(
+        TimeLoadingBarBase::Options{.timeInfo = prisoner_.releaseTime, .size = holder.size()});
 }
 
 void PrisonCellLayer::openPrisoner() {

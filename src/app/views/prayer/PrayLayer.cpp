@@ -65,7 +65,8 @@ void PrayLayer::draw() {
     if (!prayer->reward().empty()) {
         const tutorial::SingleDataPB& reward = prayer->reward(0);
         label("lab_reward_desc")
-            .setText(i18n("pray_reward_desc", {{"name", objectName(reward.key())}, {"count", reward.value()}}));
+            .setText(
+                i18n("pray_reward_desc", {{"name", objectName(reward.key())}, {"count", reward.value()}}));
     }
     showWait();
 }
@@ -83,8 +84,9 @@ void PrayLayer::showKind(int place, const std::string& suffix, const std::string
                              ? ownedAmount(cost.key())
                              : ownedCount(cost.key());
     image("img_frame_icon" + suffix).setImage(objectIcon(cost.key()));
-    label("lab_count" + suffix).setText(convertNumberWithUnit(static_cast<double>(cost.value())) + "/" +
-                                        convertNumberWithUnit(static_cast<double>(owned)));
+    label("lab_count" + suffix)
+        .setText(convertNumberWithUnit(static_cast<double>(cost.value())) + "/" +
+                 convertNumberWithUnit(static_cast<double>(owned)));
     button(buttonName).setButtonEnabled(owned >= cost.value());
 }
 

@@ -10,8 +10,8 @@
 
 namespace lantern {
 
-PrayShareRewardCell::PrayShareRewardCell(const OtherMgr::PlayerRecord* sharer, const tutorial::BlessingGiftsPB& gift,
-                                         bool isOwn)
+PrayShareRewardCell::PrayShareRewardCell(const OtherMgr::PlayerRecord* sharer,
+                                         const tutorial::BlessingGiftsPB& gift, bool isOwn)
     : LayoutView(isOwn ? "pray_share_reward_own.json" : "pray_share_reward.json"), gift_(gift) {
     resetData(sharer);
     onClick(button("btn_share"), [this] {
@@ -24,7 +24,8 @@ void PrayShareRewardCell::resetData(const OtherMgr::PlayerRecord* sharer) {
     const bool known = sharer && sharer->has_playername();
     label("lab_name").setText(known ? sharer->playername() : "Player." + std::to_string(gift_.playerid()));
     image("img_icon").setImage(lookup<PlayerLT>().GetIcon(sharer && sharer->has_icon() ? sharer->icon() : 1));
-    image("img_vip").setImage("vip_lv" + std::to_string(sharer && sharer->has_viplv() ? sharer->viplv() : 1) + ".png");
+    image("img_vip").setImage("vip_lv" + std::to_string(sharer && sharer->has_viplv() ? sharer->viplv() : 1) +
+                              ".png");
 }
 
 }  // namespace lantern

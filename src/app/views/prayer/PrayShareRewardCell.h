@@ -10,7 +10,8 @@ namespace lantern {
 /// its own.
 class PrayShareRewardCell : public LayoutView {
 public:
-    PrayShareRewardCell(const OtherMgr::PlayerRecord* sharer, const tutorial::BlessingGiftsPB& gift, bool isOwn);
+    PrayShareRewardCell(const OtherMgr::PlayerRecord* sharer, const tutorial::BlessingGiftsPB& gift,
+                        bool isOwn);
 
     /// Draws the sharer again, once its record has come.
     void resetData(const OtherMgr::PlayerRecord* sharer);
