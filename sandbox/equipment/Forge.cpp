@@ -13,7 +13,7 @@
 #include "sandbox/equipment/Cards.h"
 #include "sandbox/hero/Heroes.h"
 #include "sandbox/item/Goods.h"
-#include "sandbox/queue/Production.h"
+#include "sandbox/city/Production.h"
 
 namespace lantern::sandbox::forge {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/constant/ErrDefine.h"
 #include "app/constant/StateDefine.h"
 #include "protocol/globalcmd/City.h"
+#include "sandbox/Courier.h"
 #include "sandbox/city/City.h"
 #include "sandbox/hero/Heroes.h"
 #include "sandbox/queue/Jobs.h"
@@ -16,6 +17,20 @@ namespace {
 
 /// The castle that an execution needs.
 constexpr int ExecutionCastleLevel = 15;
+
+/// Tells a player of a hero's fate, when mail is delivered at all.
+void sendNews(Player& receiver, MessageType kind, IdPair heroID, int playerID, int bePlayerID) {
+    const Courier& courier = receiver.world().service<Courier>();
+    if (!courier.mail) return;
+    tutorial::Mail mail;
+    mail.set_mailtype(static_cast<int>(MailType::NOTICE_MAIL));
+    mail.set_messagetype(static_cast<int>(kind));
+    tutorial::HeroReleasePB& news = *mail.mutable_herorelease();
+    *news.mutable_heroid() = toMessage(heroID);
+    news.set_playerid(playerID);
+    news.set_beplayerid(bePlayerID);
+    courier.sendMail(receiver, std::move(mail));
+}
 
 int prisonLevel(Player& captor) {
     return city::buildingLevel(captor, Build_Cate::Build_Prison);
@@ -94,8 +109,10 @@ void letGo(Player& captor, int index) {
     auto& held = *captor.state<Prison>().mutable_captives();
     const auto captive = findCaptive(captor, index);
     Player owner(captor.world(), captive->owner());
-    setHeroState(owner, idPair(captive->hero()), HeroState::Idle, std::nullopt);
+    const IdPair heroID = idPair(captive->hero());
+    setHeroState(owner, heroID, HeroState::Idle, std::nullopt);
     held.erase(captive);
+    sendNews(owner, MessageType::MAIL_HERO_RELEASE, heroID, captor.id(), owner.id());
 }
 
 /// The captive of that owner's hero, or none.
@@ -127,6 +144,8 @@ std::vector<IdPair> settleBattle(Player& winner, Player& loser, const std::vecto
             continue;
         imprison(winner, loser, *hero);
         setHeroState(loser, heroID, HeroState::BeCaptured, winner.id());
+        sendNews(loser, MessageType::MAIL_HERO_BECAPTURED, heroID, winner.id(), loser.id());
+        sendNews(winner, MessageType::MAIL_HERO_CAPTURED, heroID, winner.id(), loser.id());
         taken.push_back(heroID);
     }
     if (!taken.empty()) announce(winner);
@@ -153,8 +172,10 @@ void execute(Player& captor, int index) {
     require(captive->executable_at() <= captor.now(), Err_Not_Finished);
 
     Player owner(captor.world(), captive->owner());
-    setHeroState(owner, idPair(captive->hero()), HeroState::Dead, captor.id());
+    const IdPair heroID = idPair(captive->hero());
+    setHeroState(owner, heroID, HeroState::Dead, captor.id());
     held.erase(captive);
+    sendNews(owner, MessageType::MAIL_HERO_DEATH, heroID, captor.id(), owner.id());
 
     const int altar = city::buildingLevel(captor, Build_Cate::Build_Altar);
     if (altar > 0) {

@@ -1,5 +1,6 @@
 #include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/City.h"
+#include "sandbox/HeroFate.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/city/City.h"
@@ -26,6 +27,18 @@ Request execute(Player& player, const Request& request) {
     return request;
 }
 
+/// A beaten city loses its first Commander; a beaten march, its own heroes.
+void settle(World& world, const HeroBattle& battle) {
+    Player winner(world, battle.winnerID);
+    Player loser(world, battle.loserID);
+    std::vector<IdPair> atStake = battle.loserHeroes;
+    if (battle.loserDefended) {
+        atStake.clear();
+        if (const std::optional<IdPair> defender = captivity::cityDefender(loser)) atStake.push_back(*defender);
+    }
+    captivity::settleBattle(winner, loser, atStake);
+}
+
 }  // namespace
 
 void addPrisonFamily(Sandbox& sandbox) {
@@ -37,6 +50,7 @@ void addPrisonFamily(Sandbox& sandbox) {
         return captivity::executionBonus(player, propertyID);
     });
     sandbox.onTimePassed(captivity::catchUp);
+    world.service<HeroFate>().settle = settle;
     sandbox.on(CTS_RELEASE_HERO, STC_RELEASE_HERO_BACK, release);
     sandbox.on(CTS_EXECUTED_HERO, STC_EXECUTED_HERO_BACK, execute);
 }

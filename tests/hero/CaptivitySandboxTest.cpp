@@ -4,6 +4,7 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
+#include "sandbox/HeroFate.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/hero/Captivity.h"
 #include "sandbox/hero/Heroes.h"
@@ -122,10 +123,12 @@ TEST_F(CaptivitySandboxTest, AWinnerHoldsWhatItsPrisonHasRoomForAndExecutesOnceT
 
 TEST_F(CaptivitySandboxTest, ALostCityGivesUpItsFirstCommanderUntilItsTimeIsUp) {
     std::optional<IdPair> defender;
-    withBoth([&](sandbox::Player& me, sandbox::Player& lord) {
+    withBoth([&](sandbox::Player& me, sandbox::Player&) {
         defender = sandbox::captivity::cityDefender(me);
         ASSERT_TRUE(defender);
-        EXPECT_EQ(sandbox::captivity::settleBattle(lord, me, {*defender}), std::vector{*defender});
+        const sandbox::HeroBattle battle{
+            .winnerID = lordID, .loserID = me.id(), .loserHeroes = {}, .loserDefended = true};
+        me.world().service<sandbox::HeroFate>().apply(me.world(), battle);
     });
     const auto hero = [&] { return sharedMgr<HeroMgr>().GetHeroItemByID(*defender); };
     EXPECT_EQ(hero()->state(), HeroState::BeCaptured);
