@@ -10,10 +10,10 @@
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/EquipCard.h"
 #include "sandbox/city/City.h"
+#include "sandbox/city/Production.h"
 #include "sandbox/equipment/Cards.h"
 #include "sandbox/hero/Heroes.h"
 #include "sandbox/item/Goods.h"
-#include "sandbox/city/Production.h"
 
 namespace lantern::sandbox::forge {
 namespace {

@@ -34,7 +34,8 @@ void settle(World& world, const HeroBattle& battle) {
     std::vector<IdPair> atStake = battle.loserHeroes;
     if (battle.loserDefended) {
         atStake.clear();
-        if (const std::optional<IdPair> defender = captivity::cityDefender(loser)) atStake.push_back(*defender);
+        if (const std::optional<IdPair> defender = captivity::cityDefender(loser))
+            atStake.push_back(*defender);
     }
     captivity::settleBattle(winner, loser, atStake);
 }

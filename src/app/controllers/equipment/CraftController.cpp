@@ -107,8 +107,6 @@ void CraftController::readBag() {
 }
 
 void CraftController::showGrid() {
-    UIListView& rows = list("scroll_material");
-    rows.removeAllItems();
     std::vector<NodePtr> cells;
     for (const BagRow& row : rows_) {
         const int id = row.GoodID.ObjectID;
@@ -117,8 +115,7 @@ void CraftController::showGrid() {
         cell->setName("material_" + std::to_string(id));
         cells.push_back(std::move(cell));
     }
-    for (NodePtr& row : gridRows(std::move(cells)))
-        rows.insertRowView(std::move(row));
+    fillGrid(list("scroll_material"), std::move(cells));
 }
 
 void CraftController::putIn(int materialID) {

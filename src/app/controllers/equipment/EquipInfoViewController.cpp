@@ -28,8 +28,9 @@
 namespace lantern {
 namespace {
 
-/// The frame round the chosen card.
-constexpr std::string_view SelectedFrame = "equip_selected_bk.png";
+std::string cellNameOf(IdPair card) {
+    return "card_" + std::to_string(card.ObjectID) + "_" + std::to_string(card.PrivateID);
+}
 
 /// The bonuses of a card, or their differences from the base card's.
 Rates comparedProperty(const EquipCardItem& shown, const EquipCardItem* base) {
@@ -63,38 +64,27 @@ void EquipInfoViewController::viewDidLoad() {
 
 /// The choice falls back to the worn card, or the first, whenever the cards change.
 void EquipInfoViewController::showCards() {
-    UIListView& rows = list("list_cards");
-    rows.removeAllItems();
     std::vector<NodePtr> cells;
     std::optional<IdPair> first;
     for (const EquipCardItem* card : HeroLogic::GetEquipList(slot_)) {
         const IdPair id = card->id();
         if (!first) first = id;
         auto cell = make<EquipCell>(id, [this, id] { select(id); });
-        cell->setName("card_" + std::to_string(id.ObjectID) + "_" + std::to_string(id.PrivateID));
+        cell->setName(cellNameOf(id));
         cells.push_back(std::move(cell));
     }
-    for (NodePtr& row : gridRows(std::move(cells)))
-        rows.insertRowView(std::move(row));
+    fillGrid(list("list_cards"), std::move(cells));
     select(worn_ ? worn_ : first);
 }
 
 void EquipInfoViewController::select(std::optional<IdPair> card) {
-    if (Node* frame = find<Node>("selected_frame")) frame->removeSelf();
     selected_ = card;
+    markChosen(*this, card ? cellNameOf(*card) : "");
     const bool isWorn = card && worn_ && *card == *worn_;
     button("btn_equip").setButtonLabelString(i18n(isWorn ? "btn_unequip" : "btn_equip"));
     const EquipCardItem* item = card ? sharedMgr<EquipCardMgr>().GetEquipInfo(*card) : nullptr;
     if (!item) return showProperties();
 
-    const std::string cellName =
-        "card_" + std::to_string(card->ObjectID) + "_" + std::to_string(card->PrivateID);
-    if (Node* cell = find<Node>(cellName)) {
-        auto& frame = cell->add<Sprite>(SelectedFrame);
-        frame.setName("selected_frame");
-        frame.setScale(1.15);
-        frame.align({0.5, 0.5}, {cell->size().width / 2, cell->size().height - 53});
-    }
     const int equipID = card->ObjectID;
     label("lab_name").setText(objectName(equipID));
     const HeroItem* hero = sharedMgr<HeroMgr>().GetHeroItemByID(hero_);

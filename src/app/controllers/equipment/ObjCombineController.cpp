@@ -84,16 +84,13 @@ void ObjCombineController::viewDidLoad() {
 }
 
 void ObjCombineController::showGrid() {
-    UIListView& rows = list("scroll_obj_list");
-    rows.removeAllItems();
     std::vector<NodePtr> cells;
     for (const BagRow& row : EquipGemLogic::GetMergeList(cateID_)) {
         auto cell = make<ObjectCell>(cateID_, row.GoodID, row.Count, [this, row] { tapRow(row); });
         cell->setName("obj_" + std::to_string(row.GoodID.ObjectID));
         cells.push_back(std::move(cell));
     }
-    for (NodePtr& row : gridRows(std::move(cells)))
-        rows.insertRowView(std::move(row));
+    fillGrid(list("scroll_obj_list"), std::move(cells));
 }
 
 void ObjCombineController::tapRow(const BagRow& row) {

@@ -32,8 +32,6 @@ void ObjListController::viewDidLoad() {
 }
 
 void ObjListController::showGrid() {
-    UIListView& rows = list("list_objects");
-    rows.removeAllItems();
     std::vector<NodePtr> cells;
     for (const BagRow& entry : sharedMgr<BagMgr>().GetCateBagInfo(cateID_).value_or(BagMgr::Rows{})) {
         const IdPair id = entry.GoodID;
@@ -43,8 +41,7 @@ void ObjListController::showGrid() {
         else
             cells.push_back(make<ObjectCell>(cateID_, id, entry.Count, tapped));
     }
-    for (NodePtr& row : gridRows(std::move(cells)))
-        rows.insertRowView(std::move(row));
+    fillGrid(list("list_objects"), std::move(cells));
 }
 
 }  // namespace lantern

@@ -35,7 +35,6 @@ namespace lantern {
 namespace {
 
 constexpr int GemSlots = 3;
-constexpr std::string_view ChosenFrame = "equip_selected_bk.png";
 
 /// The removal goods of the general shop, by way, the free one first.
 constexpr std::array<std::pair<int, GemDown_Cate>, 4> Ways{{{0, GemDown_Cate::Down_Normal},
@@ -164,8 +163,6 @@ void SelectGemController::viewDidLoad() {
 }
 
 void SelectGemController::showGems() {
-    UIListView& rows = list("list_objects");
-    rows.removeAllItems();
     std::vector<NodePtr> cells;
     const BagMgr::Rows gems = sharedMgr<BagMgr>().GetCateInfo(objectCateID::GEM);
     for (const BagRow& gem : gems) {
@@ -175,22 +172,15 @@ void SelectGemController::showGems() {
         cell->setName("gem_" + std::to_string(gemID));
         cells.push_back(std::move(cell));
     }
-    for (NodePtr& row : gridRows(std::move(cells)))
-        rows.insertRowView(std::move(row));
+    fillGrid(list("list_objects"), std::move(cells));
     const bool hasGems = !gems.empty();
     button("btn_right").setButtonEnabled(hasGems);
     choose(hasGems ? gems.front().GoodID.ObjectID : 0);
 }
 
 void SelectGemController::choose(int gemID) {
-    if (Node* frame = find<Node>("chosen_frame")) frame->removeSelf();
     chosen_ = gemID;
-    Node* cell = find<Node>("gem_" + std::to_string(gemID));
-    if (!cell) return;
-    auto& frame = cell->add<Sprite>(ChosenFrame);
-    frame.setName("chosen_frame");
-    frame.setScale(1.15);
-    frame.align({0.5, 0.5}, {cell->size().width / 2, cell->size().height - 53});
+    markChosen(*this, "gem_" + std::to_string(gemID));
 }
 
 GemDownItemsController::GemDownItemsController(IdPair card, int gemID, int slot)

@@ -24,6 +24,7 @@
 #include "app/util/view/input.h"
 #include "app/util/view/palette.h"
 #include "app/util/view/scene.h"
+#include "app/util/view/worldJump.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/WindowView/WindowWithALabel.h"
@@ -195,16 +196,7 @@ void HeroViewController::tapPlace(int slot) {
 }
 
 void HeroViewController::jumpToCaptor() {
-    if (!captorCity_) return;
-    const WorldPoint point = *captorCity_;
-    openWindow<SimpleWindow>({.title = i18n("market_jumpto_title"),
-                              .content = i18n("market_jumpto_content"),
-                              .coordinate = i18n("market_jumpto_coordinate",
-                                                 {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}),
-                              .lBtnCallback = [point] {
-                                  gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{point});
-                                  popToMain();
-                              }});
+    if (captorCity_) askToJumpTo(*captorCity_);
 }
 
 }  // namespace lantern

@@ -15,6 +15,7 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
+#include "app/util/view/worldJump.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/main/MainEvents.h"
 #include "engine/Label.h"
@@ -136,17 +137,7 @@ void MailInvestigateController::addTop(const MailItem& mail) {
     top.label("lab_title").setText(mail.content());
     if (!mail.point()) return;
     const tutorial::PointPB point = *mail.point();
-    addWidgetTouchEventListener(top.label("lab_title"), [point] {
-        openWindow<SimpleWindow>(
-            {.title = i18n("market_jumpto_title"),
-             .content = i18n("market_jumpto_content"),
-             .coordinate = i18n("market_jumpto_coordinate",
-                                {{"K", point.kingdom()}, {"X", point.x()}, {"Y", point.y()}}),
-             .lBtnCallback = [point] {
-                 gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{worldPoint(point)});
-                 popToMain();
-             }});
-    });
+    addWidgetTouchEventListener(top.label("lab_title"), [point] { askToJumpTo(worldPoint(point)); });
 }
 
 void MailInvestigateController::addResources(const tutorial::InvestigatePB& report, bool silverShown) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Sprite.h"
+#include "framework/ui/UIListView.h"
+
 namespace lantern {
 
 GridRow::GridRow(std::vector<NodePtr> cells) {
@@ -27,6 +30,23 @@ std::vector<NodePtr> gridRows(std::vector<NodePtr> cells) {
         rows.push_back(make<GridRow>(std::move(row)));
     }
     return rows;
+}
+
+void fillGrid(UIListView& list, std::vector<NodePtr> cells) {
+    list.removeAllItems();
+    for (NodePtr& row : gridRows(std::move(cells)))
+        list.insertRowView(std::move(row));
+}
+
+void markChosen(Node& root, const std::string& cellName) {
+    if (Node* frame = root.find<Node>("chosen_frame")) frame->removeSelf();
+    Node* cell = root.find<Node>(cellName);
+    if (!cell) return;
+    auto& frame = cell->add<Sprite>("equip_selected_bk.png");
+    frame.setName("chosen_frame");
+    frame.setScale(1.15);
+    // Over the picture, which is the cell's top 106 points.
+    frame.align({0.5, 0.5}, {cell->size().width / 2, cell->size().height - 53});
 }
 
 }  // namespace lantern

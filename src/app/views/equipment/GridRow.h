@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Node.h"
 
 namespace lantern {
+
+class UIListView;
 
 /// Up to four cells of an object grid side by side, 600 wide, the gaps as wide as the margins.
 class GridRow : public Node {
@@ -17,5 +20,9 @@ public:
 
 /// Rows of cells, four to a row, in order.
 std::vector<NodePtr> gridRows(std::vector<NodePtr> cells);
+/// Empties the list and fills it with rows of the cells.
+void fillGrid(UIListView& list, std::vector<NodePtr> cells);
+/// Frames the cell of that name below `root`, and takes the frame off the cell it was on.
+void markChosen(Node& root, const std::string& cellName);
 
 }  // namespace lantern

@@ -6,6 +6,7 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
+#include "app/util/view/worldJump.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/main/MainEvents.h"
 #include "engine/Label.h"
@@ -34,14 +35,7 @@ MailMessageLayere::MailMessageLayere(const Message& message) : LayoutView("shou_
 }
 
 void MailMessageLayere::offerJump(WorldPoint point) {
-    openWindow<SimpleWindow>({.title = i18n("market_jumpto_title"),
-                              .content = i18n("market_jumpto_content"),
-                              .coordinate = i18n("market_jumpto_coordinate",
-                                                 {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}),
-                              .lBtnCallback = [point] {
-                                  gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{point});
-                                  popToMain();
-                              }});
+    askToJumpTo(point);
 }
 
 }  // namespace lantern
