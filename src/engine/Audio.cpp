@@ -88,6 +88,12 @@ public:
         return channel < 0 ? 0 : effectOnChannel_.at(std::size_t(channel)) = ++effectsPlayed_;
     }
 
+    void unloadEffects() {
+        Mix_HaltChannel(everyChannel);
+        effectOnChannel_.fill(0);
+        effects_.clear();
+    }
+
     void stopEffect(int effect) {
         const auto found = std::ranges::find(effectOnChannel_, effect);
         if (found != effectOnChannel_.end()) Mix_HaltChannel(int(found - effectOnChannel_.begin()));
@@ -159,6 +165,10 @@ void Audio::stopEffect(int effect) {
 
 void Audio::stopAllEffects() {
     if (mixer_) Mix_HaltChannel(everyChannel);
+}
+
+void Audio::unloadAllEffects() {
+    if (mixer_) mixer_->unloadEffects();
 }
 
 void Audio::setEffectsVolume(double volume) {

@@ -30,6 +30,8 @@ public:
     int playEffect(std::string_view file, bool loops = false);
     void stopEffect(int effect);
     void stopAllEffects();
+    /// Stops every effect and frees the loaded ones, which are read again when next played.
+    void unloadAllEffects();
     /// The file of the latest effect.
     const std::string& lastEffect() const { return lastEffect_; }
     double effectsVolume() const { return effectsVolume_; }

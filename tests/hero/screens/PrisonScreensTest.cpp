@@ -43,6 +43,15 @@ TEST_F(PrisonScreensTest, ACaptiveIsReleasedOrExecutedOnceItsWaitIsOver) {
     EXPECT_TRUE(shows("hero_figure"));
     EXPECT_THAT(untidyLabels(), testing::IsEmpty());
     shot("prisoner");
+    // The captive's own hero screen, read only, with what it wears.
+    tap("btn_equip");
+    play(1);
+    EXPECT_EQ(textOf("lab_exp"), "????? / ?????");
+    EXPECT_FALSE(shows("btn_boost"));
+    shot("other_hero");
+    tap("btn_return");
+    play(0.5);
+
     tap("btn_kill");
     play(0.5);
     EXPECT_TRUE(shows("@prison_can_not_kill"));

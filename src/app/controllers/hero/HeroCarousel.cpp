@@ -80,7 +80,10 @@ void HeroCarousel::takeSwipes() {
 void HeroCarousel::turn(int step) {
     if (heroCount() == 0) return;
     swipeReady_ = false;
-    if (arrowsRest_) setArrowsEnabled(false);
+    if (arrowsRest_) {
+        unloadEffectsOnPhone();
+        setArrowsEnabled(false);
+    }
     setPosition(position_ + step);
     showHero(true);
 }

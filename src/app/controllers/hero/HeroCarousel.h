@@ -28,7 +28,8 @@ protected:
     void showPost(City_Position post);
     /// One card per slot from the first; an empty id leaves its place bare.
     void showEquipment(const std::vector<IdPair>& slots);
-    /// Other players' screens keep the arrows off while the figure slides.
+    /// Other players' screens keep the arrows off while the figure slides, and on a phone free the voices
+    /// heard so far at each turn.
     void setArrowsRestDuringSlide(bool rest) { arrowsRest_ = rest; }
     void takeSwipes();
 

@@ -32,7 +32,10 @@ void OtherHeroController::viewDidLoad() {
         widget(hidden).setVisible(false);
     button("btn_pos").setButtonEnabled(false);
     button("btn_lab").setButtonEnabled(false);
-    button("btn_property").setButtonLabelString(i18n("hero_property"));
+    UIPushButton& property = button("btn_property");
+    property.setButtonLabelString(i18n("hero_property"));
+    // Alone in its row, in the middle of the screen.
+    if (const Node* row = property.parent()) property.setX(row->size().width / 2);
     label("lab_exp").setText("????? / ?????");
     progress("loadingbar_hero_exp").setPercent(100);
     if (heroes_.empty()) {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/controllers/Stage.h"
+#include "app/models/ModuleMgr.h"
 #include "base/Runtime.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "platform/Device.h"
 
 namespace lantern {
 
@@ -34,6 +36,10 @@ void playSoundDeffect(int objectID) {
 
 void stopAllDeffect() {
     engine().audio().stopAllEffects();
+}
+
+void unloadEffectsOnPhone() {
+    if (device().native.platform() == DevicePlatform::Android) engine().audio().unloadAllEffects();
 }
 
 void playBackgroudMusic() {

@@ -18,6 +18,8 @@ bool isSwitchedOn(std::string_view setting);
 void playSoundDeffect(std::string_view key, bool loops = false);
 void playSoundDeffect(int objectID);
 void stopAllDeffect();
+/// On a phone, which keeps less: frees the effects loaded so far.
+void unloadEffectsOnPhone();
 
 /// The music of the city and of the world map. With the music switched off, these stop it.
 void playBackgroudMusic();
