@@ -187,10 +187,6 @@ void execute(Player& captor, int index) {
     announce(captor);
 }
 
-void kill(Player& owner, IdPair hero, Player& killer) {
-    setHeroState(owner, hero, HeroState::Dead, killer.id());
-}
-
 void catchUp(Player& player) {
     freeDue(player);
     std::vector<IdPair> lost;

@@ -25,9 +25,6 @@ void release(Player& captor, int index);
 /// Needs the castle's level and the end of the wait. The hero dies, and the executor's altar gives its bonus.
 void execute(Player& captor, int index);
 
-/// The owner's hero has fallen to the killer, as by an execution, without a prison of the killer's.
-void kill(Player& owner, IdPair hero, Player& killer);
-
 /// Frees those whose time is up, and the captor's own heroes whose captor no longer holds them.
 void catchUp(Player& player);
 

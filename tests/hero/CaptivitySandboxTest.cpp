@@ -140,23 +140,5 @@ TEST_F(CaptivitySandboxTest, ALostCityGivesUpItsFirstCommanderUntilItsTimeIsUp) 
     EXPECT_EQ(hero()->capturedPlayerID(), 0);
 }
 
-TEST_F(CaptivitySandboxTest, AnEstablishedStartHoldsTwoOfANeighboursHeroesAndHasLostTwo) {
-    lordID = *server->addAccount("another lord", sandbox::Start::Established);
-    withBoth([&](sandbox::Player& me, sandbox::Player& lord) {
-        const auto& held = lord.state<sandbox::Prison>().captives();
-        ASSERT_EQ(held.size(), 2);
-        EXPECT_LE(held.Get(0).executable_at(), lord.now());
-        EXPECT_GT(held.Get(1).executable_at(), lord.now());
-        EXPECT_EQ(held.Get(0).owner(), me.id());
-        for (const sandbox::SavedHero& hero : lord.state<sandbox::HeroRoster>().heroes()) {
-            const int type = hero.data().object().objectid();
-            const int holder = hero.data().baseproperty().capturedplayerid();
-            if (type != 10001 && type != 10002) continue;
-            EXPECT_EQ(sandbox::heroes::state(hero), type == 10002 ? HeroState::Dead : HeroState::BeCaptured);
-            EXPECT_EQ(holder, me.id());
-        }
-    });
-}
-
 }  // namespace
 }  // namespace lantern
