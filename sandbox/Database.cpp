@@ -8,13 +8,6 @@
 #include "base/Owned.h"
 
 namespace lantern::sandbox {
-namespace {
-
-/// In reports, an id up to a million names an object of the world and not a player.
-constexpr int FirstPlayerID = 1'000'001;
-
-}  // namespace
-
 /// One statement with its values bound, prepared once for the file and reset when done. Bound texts must
 /// outlive it.
 class Database::Query {
@@ -183,9 +176,10 @@ std::optional<int> Database::findAccount(const std::string& name) const {
     return query.step() ? std::optional(query.number()) : std::nullopt;
 }
 
-int Database::addAccount(const std::string& name) {
+int Database::addAccount(const std::string& name, int first, int end) {
     begin();
-    Query(*this, "INSERT INTO accounts SELECT coalesce(max(id) + 1, ?), ? FROM accounts", FirstPlayerID, name)
+    Query(*this, "INSERT INTO accounts SELECT coalesce(max(id) + 1, ?), ? FROM accounts WHERE id >= ? AND id < ?",
+          first, name, first, end)
         .step();
     return findAccount(name).value();
 }

@@ -39,8 +39,12 @@ public:
     explicit Database(Path file);
     ~Database();
 
+    /// In reports, an id up to a million names an object of the world and not a player.
+    static constexpr int FirstPlayerID = 1'000'001;
+
     std::optional<int> findAccount(const std::string& name) const;
-    int addAccount(const std::string& name);
+    /// The next id from `first`, below `end`.
+    int addAccount(const std::string& name, int first, int end);
     std::string accountName(int playerID) const;
     std::vector<int> playerIDs() const;
 

@@ -14,6 +14,21 @@ namespace {
 constexpr int NotFound = 404;
 constexpr int ServerError = 500;
 
+/// Whose chance the work draws on, until it ends.
+class Acting {
+public:
+    Acting(World& world, std::optional<int> playerID) : world_(world), before_(world.actor()) {
+        world_.actAs(playerID);
+    }
+    ~Acting() { world_.actAs(before_); }
+    Acting(const Acting&) = delete;
+    Acting& operator=(const Acting&) = delete;
+
+private:
+    World& world_;
+    std::optional<int> before_;
+};
+
 }  // namespace
 
 Sandbox::Sandbox(const Clock& clock, Options options)
@@ -21,10 +36,13 @@ Sandbox::Sandbox(const Clock& clock, Options options)
       world_(clock, options_.home / "sandbox.db", options_.content, options_.seed),
       gateway_(std::make_unique<Gateway>(*this)) {
     onEvent<Wake>([this](World& world, const Wake& wake) {
+        world.actAs(wake.player_id());
         Player player(world, wake.player_id());
         bringUpToDate(player);
     });
     addAllFamilies(*this);
+    for (const auto& start : starters_)
+        start();
     // What fell due while the sandbox was stopped happens now, before anyone can ask.
     drainTimeline();
     network_ = std::make_unique<Network>(
@@ -71,6 +89,7 @@ void Sandbox::addEventHandler(const std::string& kind, EventHandler handler) {
 void Sandbox::drainTimeline() {
     while (const std::optional<Database::Due> due = world_.firstDue()) {
         world_.setMoment(due->at);
+        const Acting kingdom(world_, std::nullopt);
         if (const auto code = transact([&] { serveEvent(*due); })) {
             logProblem("sandbox: an event of {} at {} is refused with {} and dropped", due->kind, due->at,
                        *code);
@@ -78,6 +97,12 @@ void Sandbox::drainTimeline() {
         }
         world_.setMoment(std::nullopt);
     }
+}
+
+std::optional<int> Sandbox::run(const std::function<void()>& work) {
+    if (inTransaction_) throw std::logic_error("the kingdom's work cannot run inside a request");
+    const Acting kingdom(world_, std::nullopt);
+    return transact(work);
 }
 
 void Sandbox::serveEvent(const Database::Due& due) {
@@ -106,10 +131,10 @@ void Sandbox::serve(std::string path, WebHandler handler) {
 
 std::optional<int> Sandbox::addAccount(const std::string& name, Start start) {
     if (inTransaction_) throw std::logic_error("an account cannot be made inside a request");
-    return admit(name, start);
+    return admit(name, start, true);
 }
 
-std::optional<int> Sandbox::admit(const std::string& account, Start start) {
+std::optional<int> Sandbox::admit(const std::string& account, Start start, bool lord) {
     if (account.empty()) return std::nullopt;
 
     std::optional<int> playerID;
@@ -117,8 +142,9 @@ std::optional<int> Sandbox::admit(const std::string& account, Start start) {
         playerID = world_.findAccount(account);
         if (playerID) return noteOldAccount(account, start);
 
-        playerID = world_.addAccount(account);
+        playerID = world_.addAccount(account, lord);
         foundedAccounts_.insert(account);
+        const Acting newcomer(world_, playerID);
         Player player(world_, *playerID);
         for (const auto& [stage, furnish] : furnishers_)
             furnish(player, start);
@@ -157,6 +183,7 @@ std::optional<int> Sandbox::serveRequest(int playerID, const CommandMessage& mes
     const Route& route = found->second;
     if (fault && !fault->code) return std::nullopt;
 
+    const Acting asker(world_, playerID);
     catchUp(playerID);
     Player player(world_, playerID);
     CommandMessage request = message;

@@ -32,6 +32,8 @@ struct Options {
     int gamePort = 0;
     int webPort = 0;
     std::uint64_t seed = 1;
+    /// How many lords a new kingdom is given; absent, the setting `kingdom_lords`.
+    std::optional<int> lords;
 };
 
 /// What befalls a request in place of being served: it is refused with the code, or else goes unanswered.
@@ -92,6 +94,11 @@ public:
         addRoute(request.code, {request.name, serve, nullptr});
     }
 
+    /// Runs once every family is added, before the timeline first drains and before anyone can ask: where
+    /// a new kingdom is peopled. Outside any transaction, so it may add accounts.
+    void onStarted(std::function<void()> start) { starters_.push_back(std::move(start)); }
+    /// Whether a family answers this request, so that a lord asks only what can be served.
+    bool serves(CommandCode code) const { return routes_.contains(code); }
     /// Furnishes a new account. What it pushes is dropped: the client asks for everything when it enters.
     void onNewPlayer(Stage stage, std::function<void(Player&, Start)> furnish);
     /// Brings a player up to the clock: before the player enters (pushes dropped), before each request,
@@ -109,7 +116,7 @@ public:
             handler(world, event);
         });
     }
-    /// An account that is not a link's, such as a lord's: furnished as `start` says if it is new. Not from
+    /// A lord's account, in the lords' range of ids: furnished as `start` says if it is new. Not from
     /// inside a request or event.
     std::optional<int> addAccount(const std::string& name, Start start);
     /// Runs the hooks of `onTimePassed` for one account, inside the request or event that is under way.
@@ -120,6 +127,9 @@ public:
     std::optional<int> act(int playerID, const CommandMessage& request);
     /// Serves every event that has fallen due, in time order. Polling does it too.
     void drainTimeline();
+    /// Runs `work` as one transaction of the kingdom's own, as an event is run. Not from inside a request or
+    /// event. The code that refused it, if one did.
+    std::optional<int> run(const std::function<void()>& work);
 
     /// Takes the driver's `give` for the objects of one family; the hook returns false for any other.
     void onGive(std::function<bool(Player&, int objectID, Amount count)> give);
@@ -175,7 +185,7 @@ private:
 
     void addEventHandler(const std::string& kind, EventHandler handler);
     /// The player's id; a new account is furnished first.
-    std::optional<int> admit(const std::string& account, Start start);
+    std::optional<int> admit(const std::string& account, Start start, bool lord = false);
     /// Says once that an established start does not reach an account older than this run.
     void noteOldAccount(const std::string& account, Start start);
     /// A request from a link.
@@ -198,6 +208,7 @@ private:
     FaultSource faultSource_;
     std::multimap<Stage, std::function<void(Player&, Start)>> furnishers_;
     std::vector<std::function<void(Player&)>> timeHooks_;
+    std::vector<std::function<void()>> starters_;
     std::vector<std::function<bool(Player&, int, Amount)>> givers_;
     std::map<std::string, WebHandler> webServices_;
     std::map<std::string, EventHandler> eventHandlers_;

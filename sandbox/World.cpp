@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <utility>
 
 #include "sandbox/Database.h"
@@ -14,6 +15,7 @@ World::World(const Clock& clock, const Path& database, const Path& content, std:
       files_(database.parent_path(), content),
       tables_(files_, Language::English),
       random_(seed),
+      lordsRandom_(~seed),
       database_(std::make_unique<Database>(database)) {}
 
 World::~World() = default;
@@ -22,8 +24,9 @@ std::optional<int> World::findAccount(const std::string& name) const {
     return database_->findAccount(name);
 }
 
-int World::addAccount(const std::string& name) {
-    return database_->addAccount(name);
+int World::addAccount(const std::string& name, bool lord) {
+    return database_->addAccount(name, lord ? FirstLordID : Database::FirstPlayerID,
+                                 lord ? std::numeric_limits<int>::max() : FirstLordID);
 }
 
 std::string World::accountName(int playerID) const {

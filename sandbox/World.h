@@ -26,6 +26,14 @@ class Database;
 /// The one kingdom that the sandbox serves; also its id in the server list.
 inline constexpr int KingdomID = 1;
 
+/// Players' ids start at 1,000,001 and the lords' here, so that the player's id does not depend on how many
+/// lords the kingdom was given.
+inline constexpr int FirstLordID = 2'000'001;
+
+inline bool isLord(int playerID) {
+    return playerID >= FirstLordID;
+}
+
 /// A tile as one number, for the ledgers' `place`: its kingdom, then x and y below 1,000 each.
 inline std::int64_t placeOf(WorldPoint point) {
     return (static_cast<std::int64_t>(point.kingdom) * 1000 + point.x) * 1000 + point.y;
@@ -75,14 +83,19 @@ public:
     const Tables& tables() const { return tables_; }
     /// The game's content, as the client has it.
     const Files& files() const { return files_; }
-    Random& random() { return random_; }
+    /// The lords draw from a chance of their own, so that what they do never changes what the players
+    /// draw: the stream is the lords' while one of them acts.
+    Random& random() { return actor_ && isLord(*actor_) ? lordsRandom_ : random_; }
+    /// Who the request or event under way is for; none for the kingdom's own events.
+    void actAs(std::optional<int> playerID) { actor_ = playerID; }
+    std::optional<int> actor() const { return actor_; }
     /// The settings and the cipher that the web services share with the client.
     const Deployment& deployment() const { return deployment_; }
     RC4Encrypt cipher() const { return RC4Encrypt(deployment_.get("cipher_key")); }
 
     std::optional<int> findAccount(const std::string& name) const;
-    /// Player ids are never used twice.
-    int addAccount(const std::string& name);
+    /// Player ids are never used twice. A lord's comes from the lords' range.
+    int addAccount(const std::string& name, bool lord = false);
     std::string accountName(int playerID) const;
     std::vector<int> playerIDs() const;
 
@@ -165,6 +178,8 @@ private:
     Deployment deployment_{files_};
     Tables tables_;
     Random random_;
+    Random lordsRandom_;
+    std::optional<int> actor_;
     std::unique_ptr<Database> database_;
     using RecordKey = std::pair<int, const google::protobuf::Descriptor*>;
     std::map<RecordKey, Record> records_;

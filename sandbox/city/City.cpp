@@ -33,7 +33,7 @@ std::string name(Player& player) {
 tutorial::PointPB point(Player& player) {
     const auto& city = player.state<CityState>();
     tutorial::PointPB point;
-    point.set_kingdom(KingdomID);
+    point.set_kingdom(city.has_kingdom() ? city.kingdom() : KingdomID);
     point.set_x(city.x());
     point.set_y(city.y());
     return point;
@@ -86,6 +86,10 @@ void moveTo(Player& player, const tutorial::PointPB& point) {
     auto& city = player.state<CityState>();
     city.set_x(point.x());
     city.set_y(point.y());
+    if (point.kingdom() == 0 || point.kingdom() == KingdomID)
+        city.clear_kingdom();
+    else
+        city.set_kingdom(point.kingdom());
 }
 
 void burn(Player& player, Amount seconds) {

@@ -38,7 +38,7 @@ protected:
 
     void start() {
         server.reset();
-        server = std::make_unique<sandbox::Sandbox>(clock, sandbox::Options{.home = home.path()});
+        server = std::make_unique<sandbox::Sandbox>(clock, sandbox::Options{.home = home.path(), .lords = 0});
     }
 
     sandbox::World& world() { return server->world(); }

@@ -107,7 +107,7 @@ private:
     void recordStart() {
         RecordingNetCenter recorder;
         server = std::make_unique<sandbox::Sandbox>(
-            clock, sandbox::Options{.home = home.path(), .start = sandbox::Start::Established});
+            clock, sandbox::Options{.home = home.path(), .start = sandbox::Start::Established, .lords = 0});
         startGame(recorder);
         logIn();
         makeEveryManager();

@@ -1,0 +1,414 @@
+#include "sandbox/kingdom/Lives.h"
+
+#include <algorithm>
+
+#include "app/config/troop/TroopLT.h"
+#include "app/constant/PropertyAdditionID.h"
+#include "app/constant/SpecialItem.h"
+#include "app/constant/WholeDefine.h"
+#include "protocol/globalcmd/Army.h"
+#include "protocol/globalcmd/City.h"
+#include "protocol/globalcmd/GameAlliance.h"
+#include "protocol/globalcmd/StoreHouse.h"
+#include "protocol/globalcmd/Troop.h"
+#include "protocol/globalcmd/WorldMap.h"
+#include "protocol/Pairs.h"
+#include "protocol/proto/AllianceBasePB.pb.h"
+#include "protocol/proto/InvestigatePB.pb.h"
+#include "protocol/proto/MarchPB.pb.h"
+#include "protocol/proto/StoreHouse.pb.h"
+#include "protocol/proto/TroopPB.pb.h"
+#include "sandbox/buff/Buffs.h"
+#include "sandbox/city/City.h"
+#include "sandbox/city/CityState.pb.h"
+#include "sandbox/item/Goods.h"
+#include "sandbox/kingdom/Lords.pb.h"
+#include "sandbox/kingdom/Peopling.h"
+#include "sandbox/player/Power.h"
+#include "sandbox/queue/Jobs.h"
+#include "sandbox/troop/Troops.h"
+#include "sandbox/world/Atlas.h"
+
+namespace lantern::sandbox::kingdom {
+namespace {
+
+using namespace WholeDefine;
+using enum MapBlockCate;
+using enum BattleQueue_Cate;
+
+constexpr std::int64_t ShortestWait = 20 * 60;
+constexpr std::int64_t LongestWait = 50 * 60;
+constexpr std::int64_t RaidsApart = 2 * 3600;
+constexpr int ShieldItem = 42000;
+/// Ten minutes' march.
+constexpr int Reach = 600 / Base_Move_Time;
+constexpr int Seekings = 6;
+
+enum class Deed { Build, Train, Shield, Move, Gather, Hunt, Scout, Attack, Reinforce, Rally, Trade };
+
+/// What a lord of each temper does, as weights in the order of `Deed`.
+constexpr std::array<std::array<int, 11>, 4> tempers{{
+    {6, 4, 1, 1, 4, 2, 1, 1, 1, 0, 1},  // a builder
+    {2, 5, 1, 1, 1, 3, 2, 4, 1, 2, 0},  // a warlord
+    {3, 3, 1, 1, 6, 1, 1, 1, 1, 0, 2},  // a gatherer
+    {3, 3, 3, 1, 1, 1, 2, 1, 3, 1, 1},  // a guardian
+}};
+
+bool isShielded(Player& player) {
+    return buffs::sum(player, PropertyAdditionID::WarFreeBuff) > 0.5;
+}
+
+std::int64_t distance(WorldPoint a, WorldPoint b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+WorldPoint home(Player& player) {
+    return worldPoint(city::point(player));
+}
+
+class Turn {
+public:
+    Turn(Sandbox& sandbox, Player& lord, const Lord& record)
+        : sandbox_(sandbox), world_(sandbox.world()), lord_(lord), record_(record) {}
+
+    void take() {
+        const Deed deed = choose();
+        if (!attempt(deed)) attempt(Deed::Train);
+    }
+
+private:
+    Deed choose() {
+        const auto& weights = tempers[static_cast<std::size_t>(record_.temper()) % tempers.size()];
+        int total = 0;
+        for (const int weight : weights)
+            total += weight;
+        auto mark = static_cast<int>(world_.random().between(0, total - 1));
+        for (std::size_t deed = 0; deed < weights.size(); ++deed)
+            if ((mark -= weights[deed]) < 0) return static_cast<Deed>(deed);
+        return Deed::Train;
+    }
+
+    bool attempt(Deed deed) {
+        switch (deed) {
+            case Deed::Build: return build();
+            case Deed::Train: return train();
+            case Deed::Shield: return raiseShield();
+            case Deed::Move: return move();
+            case Deed::Gather: return march(Block_Resources);
+            case Deed::Hunt: return march(Block_Monster);
+            case Deed::Scout: return scout();
+            case Deed::Attack: return attack();
+            case Deed::Reinforce: return reinforce();
+            case Deed::Rally: return rally();
+            case Deed::Trade: return trade();
+        }
+        return false;
+    }
+
+    template <class Body>
+    bool ask(const Command<Body>& command, const Body& body) {
+        if (!sandbox_.serves(command.code)) return false;
+        world_.request(lord_.id(), makeMessage(command, body));
+        return true;
+    }
+
+    bool build() {
+        const auto& buildings = lord_.state<CityState>().buildings();
+        if (buildings.empty() || !jobs::running(lord_, QueueType::BuildingProQue).empty()) return false;
+        const auto& chosen = buildings[static_cast<int>(world_.random().between(0, buildings.size() - 1))];
+        tutorial::BuildingDataPB request;
+        *request.mutable_buildingid() = toMessage({chosen.build_id(), chosen.instance()});
+        request.set_productionmode(static_cast<int>(ProductionMode::PM_Resources));
+        return ask(CTS_UPGRADE_BUILDING, request);
+    }
+
+    /// The strongest kind that the lord may train, as many as the barracks take.
+    bool train() {
+        if (!jobs::running(lord_, QueueType::ArmyProQue).empty()) return false;
+        int best = 0;
+        for (const int kind : lord_.lookup<TroopLT>().TroopIDList())
+            if (!isTrap(kind) && troops::isUnlocked(lord_, kind)) best = std::max(best, kind);
+        const Amount room = city::marchSize(lord_, Build_Cate::Build_Barrack);
+        if (best == 0 || room <= 0) return false;
+        tutorial::TroopProductPB request;
+        *request.add_troop() = toPair(best, std::max<Amount>(1, room / 2));
+        *request.mutable_city() = toMessage(city::id(lord_));
+        request.set_productionmode(static_cast<int>(ProductionMode::PM_Resources));
+        return ask(CTS_REQUEST_TROOP_PRODUCT, request);
+    }
+
+    bool raiseShield() {
+        if (isShielded(lord_) || goods::count(lord_, ShieldItem) == 0) return false;
+        tutorial::UsePB request;
+        request.set_useid(ShieldItem);
+        request.set_count(1);
+        return ask(CTS_REQUEST_USE_OBJECT, request);
+    }
+
+    /// Back to the alliance's lands, if the lord has strayed from them.
+    bool move() {
+        const auto charter = world_.ledger<Charter>().find(record_.charter());
+        if (!charter || goods::count(lord_, SpecialItem::SENIOR_PORTIAL) == 0) return false;
+        const WorldPoint middle{KingdomID, charter->record.x(), charter->record.y()};
+        if (distance(home(lord_), middle) <= 2 * LandsRadius) return false;
+        const auto free = Atlas(world_).freeTileNear(middle);
+        if (!free) return false;
+        tutorial::MoveCityPB request;
+        *request.mutable_cityid() = toMessage(city::id(lord_));
+        *request.mutable_target() = toPointPB(*free);
+        return ask(CTS_MOVE_CITY, request);
+    }
+
+    /// Half the idle soldiers, up to what a march takes, led by the first free commander.
+    std::optional<tutorial::ArmyPB> army() {
+        const Amount limit = city::marchSize(lord_, Build_Cate::Build_Castle);
+        Amount left = std::max<Amount>(1, limit / 2);
+        tutorial::ArmyPB army;
+        for (const auto& [kind, count] : troops::idle(lord_)) {
+            if (isTrap(kind) || left <= 0) continue;
+            const Amount taken = std::min(left, count / 2);
+            if (taken > 0) *army.add_troop() = toPair(kind, taken);
+            left -= taken;
+        }
+        const std::vector<IdPair> commanders = city::heroesAt(lord_, City_Position::Commander);
+        if (!commanders.empty()) *army.mutable_heroid() = toMessage(commanders.front());
+        if (army.troop_size() == 0) return std::nullopt;
+        return army;
+    }
+
+    std::optional<WorldPoint> tileNear(MapBlockCate cate) {
+        if (!sandbox_.serves(CTS_REQUEST_ARMY_EXPEDITION.code)) return std::nullopt;
+        const Atlas atlas(world_);
+        const WorldPoint from = home(lord_);
+        for (int tries = 0; tries < 3 * Seekings; ++tries) {
+            const WorldPoint point{KingdomID, from.x + static_cast<int>(world_.random().between(-Reach / 2, Reach / 2)),
+                                   from.y + static_cast<int>(world_.random().between(-Reach / 2, Reach / 2))};
+            if (Atlas::isOnMap(point) && MapBlockCate{atlas.blockAt(point).cate()} == cate) return point;
+        }
+        return std::nullopt;
+    }
+
+    bool march(MapBlockCate cate) {
+        const auto target = tileNear(cate);
+        auto sent = target ? army() : std::nullopt;
+        if (!sent) return false;
+        sent->set_cate(static_cast<int>(BattleQueue_Battle));
+        *sent->mutable_targetpos() = toPointPB(*target);
+        return ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
+    }
+
+    /// Another lord within ten minutes' march, of the alliance or not; players are left to the raids.
+    std::optional<int> lordNear(bool ally) {
+        const std::int64_t lords = world_.ledger<Lord>().count();
+        const WorldPoint from = home(lord_);
+        for (int tries = 0; tries < Seekings; ++tries) {
+            const auto id = static_cast<int>(FirstLordID + world_.random().between(0, lords - 1));
+            const auto other = world_.ledger<Lord>().find(id);
+            if (!other || id == lord_.id() || other->record.kingdom() != KingdomID) continue;
+            const bool sameCharter = record_.charter() != 0 && other->record.charter() == record_.charter();
+            if (sameCharter != ally || distance(pointOf(other->place), from) > Reach) continue;
+            return id;
+        }
+        return std::nullopt;
+    }
+
+    bool scout() {
+        const auto foe = lordNear(false);
+        if (!foe) return false;
+        Player other(world_, *foe);
+        if (isShielded(other)) return false;
+        tutorial::InvestigatePB request;
+        request.set_playerid(lord_.id());
+        *request.mutable_city() = toMessage(city::id(lord_));
+        *request.mutable_point() = city::point(other);
+        return ask(CTS_INVESTIGATE_POINT, request);
+    }
+
+    /// Shielded cities are spared.
+    bool attack() {
+        const auto foe = lordNear(false);
+        if (!foe || !sandbox_.serves(CTS_REQUEST_ARMY_EXPEDITION.code)) return false;
+        Player other(world_, *foe);
+        auto sent = isShielded(other) ? std::nullopt : army();
+        if (!sent) return false;
+        sent->set_cate(static_cast<int>(BattleQueue_Battle));
+        *sent->mutable_targetpos() = city::point(other);
+        return ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
+    }
+
+    bool reinforce() {
+        const auto friendly = lordNear(true);
+        if (!friendly || !sandbox_.serves(CTS_REQUEST_ARMY_EXPEDITION.code)) return false;
+        Player other(world_, *friendly);
+        auto sent = army();
+        if (!sent) return false;
+        sent->set_cate(static_cast<int>(BattleQueue_Help));
+        *sent->mutable_targetpos() = city::point(other);
+        sent->set_playerid(*friendly);
+        *sent->mutable_cityid() = toMessage(city::id(other));
+        return ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
+    }
+
+    bool rally() {
+        const auto foe = record_.charter() ? lordNear(false) : std::nullopt;
+        if (!foe || !sandbox_.serves(CTS_ALLIANCE_DECLARE_BATTLE.code)) return false;
+        Player other(world_, *foe);
+        auto sent = isShielded(other) ? std::nullopt : army();
+        if (!sent) return false;
+        tutorial::DeclareBattlePB request;
+        *request.mutable_heroid() = sent->heroid();
+        *request.mutable_troop() = sent->troop();
+        *request.mutable_atkpos() = city::point(lord_);
+        *request.mutable_defpos() = city::point(other);
+        request.set_time(world_.random().between(1, 3) * 5 * 60);
+        return ask(CTS_ALLIANCE_DECLARE_BATTLE, request);
+    }
+
+    bool trade() {
+        const auto friendly = lordNear(true);
+        if (!friendly || !sandbox_.serves(CTS_REQUSET_ARMY_BUSINESS.code)) return false;
+        Player other(world_, *friendly);
+        tutorial::ArmyPB request;
+        request.set_cate(static_cast<int>(BattleQueue_Business));
+        *request.mutable_targetpos() = city::point(other);
+        request.set_playerid(*friendly);
+        *request.mutable_cityid() = toMessage(city::id(other));
+        *request.add_resource() = toPair(objectCateID::WOOD, 10'000);
+        return ask(CTS_REQUSET_ARMY_BUSINESS, request);
+    }
+
+    Sandbox& sandbox_;
+    World& world_;
+    Player& lord_;
+    const Lord& record_;
+};
+
+void scheduleTurn(World& world, Ledger<Lord>::Entry& lord, std::int64_t at) {
+    lord.record.set_next_turn(at);
+    world.ledger<Lord>().put(lord);
+    LordTurn turn;
+    turn.set_lord_id(static_cast<int>(lord.id));
+    world.schedule(at, turn);
+}
+
+void takeTurn(Sandbox& sandbox, World& world, const LordTurn& event) {
+    auto lord = world.ledger<Lord>().find(event.lord_id());
+    // A turn that a summary has replaced passes.
+    if (!lord || lord->record.next_turn() != world.now()) return;
+    world.actAs(event.lord_id());
+    Player player(world, event.lord_id());
+    sandbox.bringUpToDate(player);
+    if (lord->record.kingdom() == KingdomID) Turn(sandbox, player, lord->record).take();
+
+    lord->record.set_turns(lord->record.turns() + 1);
+    lord->place = placeOf(home(player));
+    scheduleTurn(world, *lord, world.now() + world.random().between(ShortestWait, LongestWait));
+    auto& kingdom = world.shared<KingdomState>();
+    kingdom.set_last_turn(world.now());
+    kingdom.set_turns(kingdom.turns() + 1);
+}
+
+/// The raid's chance is its own, drawn from the kingdom's seed, the player and the raid's number: the lords'
+/// doings among themselves, summarised or not, never change it.
+Random chanceOf(const Sandbox& sandbox, const Raid& raid) {
+    return Random(sandbox.options().seed * 1'000'003 + static_cast<std::uint64_t>(raid.player_id()) * 7919 +
+                  static_cast<std::uint64_t>(raid.number()));
+}
+
+/// The raider is the nearest of a few lords drawn, of another alliance than the player's.
+std::optional<int> raiderFor(World& world, Random& chance, Player& player) {
+    const std::int64_t lords = world.ledger<Lord>().count();
+    const std::optional<int> alliance = world.allianceOf(player.id());
+    std::optional<int> nearest;
+    std::int64_t best = std::numeric_limits<std::int64_t>::max();
+    for (int tries = 0; tries < 3 * Seekings && lords > 0; ++tries) {
+        const auto id = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
+        const auto lord = world.ledger<Lord>().find(id);
+        if (!lord || lord->record.kingdom() != KingdomID) continue;
+        if (alliance && world.allianceOf(id) == alliance) continue;
+        const std::int64_t far = distance(pointOf(lord->place), home(player));
+        if (far < best) std::tie(best, nearest) = std::pair(far, id);
+    }
+    return nearest;
+}
+
+void raid(Sandbox& sandbox, World& world, const Raid& event) {
+    Random chance = chanceOf(sandbox, event);
+    Player player(world, event.player_id());
+    sandbox.bringUpToDate(player);
+    Raid next = event;
+    next.set_number(event.number() + 1);
+    world.schedule(world.now() + RaidsApart + chance.between(0, 2 * RaidsApart), next);
+
+    const bool served = sandbox.serves(CTS_REQUEST_ARMY_EXPEDITION.code);
+    const auto raider = served && !isShielded(player) ? raiderFor(world, chance, player) : std::nullopt;
+    if (!raider) return;
+    Player lord(world, *raider);
+    tutorial::ArmyPB army;
+    for (const auto& [kind, count] : troops::idle(lord))
+        if (!isTrap(kind) && count > 0) *army.add_troop() = toPair(kind, std::max<Amount>(1, count / 4));
+    if (army.troop_size() == 0) return;
+    army.set_cate(static_cast<int>(BattleQueue_Battle));
+    *army.mutable_targetpos() = city::point(player);
+    world.request(*raider, makeMessage(CTS_REQUEST_ARMY_EXPEDITION, army));
+}
+
+/// A player's account: its first raid comes when its grace is over; an established one joins the nearest
+/// open alliance by its own request.
+void welcome(Player& player, Start start) {
+    World& world = player.world();
+    if (isLord(player.id())) return;
+    Raid first;
+    first.set_player_id(player.id());
+    first.set_number(1);
+    world.schedule(world.now() + GraceSeconds, first);
+    if (start != Start::Established) return;
+
+    std::optional<Ledger<Charter>::Entry> nearest;
+    for (const auto& charter : world.ledger<Charter>().between(1, std::numeric_limits<int>::max())) {
+        if (charter.record.alliance_id() == 0 || charter.record.recruiting() != OPEN) continue;
+        const WorldPoint lands{KingdomID, charter.record.x(), charter.record.y()};
+        if (!nearest || distance(lands, home(player)) <
+                            distance({KingdomID, nearest->record.x(), nearest->record.y()}, home(player)))
+            nearest = charter;
+    }
+    if (!nearest) return;
+    tutorial::AllianceBasePB apply;
+    apply.set_cid(player.id());
+    apply.set_aid(nearest->record.alliance_id());
+    world.request(player.id(), makeMessage(CTS_ALLIANCE_APPLY, apply));
+}
+
+}  // namespace
+
+void addLives(Sandbox& sandbox) {
+    sandbox.onEvent<LordTurn>([&sandbox](World& world, const LordTurn& turn) { takeTurn(sandbox, world, turn); });
+    sandbox.onEvent<Raid>([&sandbox](World& world, const Raid& event) { raid(sandbox, world, event); });
+    sandbox.onNewPlayer(Stage::Last, welcome);
+}
+
+void summariseAbsence(Sandbox& sandbox) {
+    World& world = sandbox.world();
+    sandbox.run([&] {
+        auto& kingdom = world.shared<KingdomState>();
+        if (!kingdom.peopled() || world.now() - kingdom.last_turn() <= LongAbsence) return;
+        world.actAs(FirstLordID);
+        for (auto& lord : world.ledger<Lord>().between(FirstLordID, std::numeric_limits<int>::max())) {
+            Player player(world, static_cast<int>(lord.id));
+            const std::int64_t missed = (world.now() - lord.record.next_turn()) / ((ShortestWait + LongestWait) / 2);
+            int best = 0;
+            for (const int kind : player.lookup<TroopLT>().TroopIDList())
+                if (!isTrap(kind) && troops::isUnlocked(player, kind)) best = std::max(best, kind);
+            // About a half of the turns train, each a half of what the barracks take.
+            const Amount trained = missed / 2 * (city::marchSize(player, Build_Cate::Build_Barrack) / 2);
+            if (best != 0 && trained > 0) troops::addIdle(player, {{best, trained}});
+            power::refresh(player);
+            lord.record.set_turns(lord.record.turns() + static_cast<int>(missed));
+            scheduleTurn(world, lord, world.now() + world.random().between(1, ShortestWait));
+        }
+        kingdom.set_last_turn(world.now());
+        kingdom.set_summaries(kingdom.summaries() + 1);
+    });
+}
+
+}  // namespace lantern::sandbox::kingdom

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include <ctime>
+#include <set>
+
+#include "base/Log.h"
+#include "protocol/WorldPoint.h"
+#include "sandbox/Database.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/city/City.h"
+#include "sandbox/kingdom/Census.h"
+#include "sandbox/kingdom/Lives.h"
+#include "sandbox/kingdom/Lords.pb.h"
+#include "sandbox/player/Profile.h"
+
+namespace lantern {
+namespace {
+
+using sandbox::Lord;
+
+double cpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+/// A kingdom of lords with nobody connected, on a clock that the test moves.
+class LordsTest : public testing::Test {
+protected:
+    ~LordsTest() override { EXPECT_THAT(log.takeProblems(), testing::IsEmpty()); }
+
+    void start(std::uint64_t seed = 1, int lords = 100) {
+        server.reset();
+        server = std::make_unique<sandbox::Sandbox>(
+            clock, sandbox::Options{.home = home->path(), .seed = seed, .lords = lords});
+    }
+
+    sandbox::World& world() { return server->world(); }
+
+    std::vector<sandbox::Ledger<Lord>::Entry> lords() {
+        std::vector<sandbox::Ledger<Lord>::Entry> found;
+        server->run([&] { found = world().ledger<Lord>().between(sandbox::FirstLordID, 1 << 30); });
+        return found;
+    }
+
+    sandbox::kingdom::Census census(int playerID) {
+        sandbox::kingdom::Census counts;
+        server->run([&] { counts = sandbox::kingdom::census(world(), playerID); });
+        return counts;
+    }
+
+    /// A player who has just begun, and is away.
+    int newcomer(const std::string& name) {
+        const int id = world().addAccount(name);
+        world().commit();
+        return id;
+    }
+
+    /// Lets the kingdom live, a minute at a time.
+    void live(std::int64_t seconds) {
+        for (std::int64_t passed = 0; passed < seconds; passed += 60) {
+            clock.advance(60);
+            server->poll();
+        }
+    }
+
+    LogCapture log;
+    ManualClock clock;
+    std::unique_ptr<TemporaryFolder> home = std::make_unique<TemporaryFolder>();
+    std::unique_ptr<sandbox::Sandbox> server;
+};
+
+TEST_F(LordsTest, ANewKingdomHasNamedLordsWithHeraldrySpreadAroundTheHomelandAndGrown) {
+    start();
+    const auto all = lords();
+    ASSERT_EQ(all.size(), 100U);
+    EXPECT_EQ(all.front().id, sandbox::FirstLordID);
+
+    std::set<std::string> chinese;
+    std::set<std::string> english;
+    std::set<std::int64_t> places;
+    int foreign = 0;
+    int strong = 0;
+    for (const auto& lord : all) {
+        chinese.insert(lord.record.name_zh());
+        english.insert(lord.record.name_en());
+        places.insert(lord.place);
+        EXPECT_GE(lord.record.flag(), 1000);
+        EXPECT_LE(lord.record.emblem(), 2078);
+        sandbox::Player player(world(), static_cast<int>(lord.id));
+        server->run([&] {
+            const std::string name = sandbox::profile::name(player);
+            EXPECT_TRUE(name == lord.record.name_zh() || name == lord.record.name_en()) << name;
+            EXPECT_EQ(sandbox::placeOf(worldPoint(sandbox::city::point(player))), lord.place);
+            if (sandbox::city::buildingLevel(player, Build_Cate::Build_Castle) >= 15) ++strong;
+        });
+        const WorldPoint home = sandbox::pointOf(lord.place);
+        if (home.kingdom != sandbox::KingdomID) ++foreign;
+        const bool inHomeland = home.x >= 99 && home.x <= 151 && home.y >= 99 && home.y <= 151;
+        EXPECT_FALSE(home.kingdom == sandbox::KingdomID && inHomeland) << home.x << "," << home.y;
+    }
+    EXPECT_EQ(chinese.size(), all.size());
+    EXPECT_EQ(english.size(), all.size());
+    EXPECT_EQ(places.size(), all.size());
+    EXPECT_GE(foreign, 3);
+    EXPECT_GT(strong, 40);
+
+    // The player's own account keeps the first id, however many lords there are.
+    EXPECT_EQ(world().addAccount("player"), 1'000'001);
+}
+
+TEST_F(LordsTest, EveryNewCityHasAlliesAndFoesWithinTenMinutesMarch) {
+    start();
+    const auto all = lords();
+    for (const auto& [x, y] : {std::pair{100, 100}, {125, 125}, {150, 100}, {130, 150}}) {
+        std::set<int> charters;
+        for (const auto& lord : all) {
+            const WorldPoint home = sandbox::pointOf(lord.place);
+            const int tiles = std::abs(home.x - x) + std::abs(home.y - y);
+            if (home.kingdom == sandbox::KingdomID && tiles * WholeDefine::Base_Move_Time <= 600)
+                charters.insert(lord.record.charter());
+        }
+        EXPECT_GE(charters.size(), 3U) << x << "," << y;
+    }
+}
+
+TEST_F(LordsTest, TheKingdomRepeatsFromItsSeedAndAnotherSeedGivesAnother) {
+    const auto draw = [&](std::uint64_t seed) {
+        server.reset();
+        home = std::make_unique<TemporaryFolder>();
+        start(seed);
+        live(6 * 3600);
+        std::vector<std::string> seen;
+        for (auto lord : lords()) {
+            // Each run begins later on the test's one clock.
+            lord.record.set_next_turn(lord.record.next_turn() - clock.seconds());
+            seen.push_back(lord.record.SerializeAsString() + std::to_string(lord.place));
+        }
+        seen.push_back(census(sandbox::FirstLordID).line());
+        return seen;
+    };
+    const auto first = draw(7);
+    EXPECT_EQ(draw(7), first);
+    EXPECT_NE(draw(8), first);
+}
+
+TEST_F(LordsTest, LordsTakeTheirTurnsAndGrowAndLeaveANewPlayerAloneForItsFirstHours) {
+    start();
+    const int player = newcomer("player");
+    const auto before = census(sandbox::FirstLordID);
+    live(24 * 3600);
+    std::int64_t turns = 0;
+    for (const auto& lord : lords())
+        turns += lord.record.turns();
+    EXPECT_GT(turns, 100 * 24);
+    EXPECT_LT(turns, 100 * 24 * 4);
+    EXPECT_GT(census(sandbox::FirstLordID).troops, before.troops);
+    EXPECT_EQ(census(player).allianceMembers, 0);
+}
+
+TEST_F(LordsTest, ALongAbsenceIsSummarisedAndTheStartStaysCheap) {
+    start();
+    live(3600);
+    server.reset();
+    clock.advance(7 * 24 * 3600);
+
+    const double before = cpuSeconds();
+    start();
+    EXPECT_LT(cpuSeconds() - before, 1.0);
+    sandbox::KingdomState kingdom;
+    server->run([&] { kingdom = world().shared<sandbox::KingdomState>(); });
+    EXPECT_EQ(kingdom.summaries(), 1);
+    EXPECT_EQ(kingdom.last_turn(), clock.seconds());
+    for (const auto& lord : lords())
+        EXPECT_GT(lord.record.next_turn(), clock.seconds());
+
+    // A short one is played out.
+    server.reset();
+    clock.advance(3600);
+    start();
+    server->run([&] { kingdom = world().shared<sandbox::KingdomState>(); });
+    EXPECT_EQ(kingdom.summaries(), 1);
+}
+
+TEST_F(LordsTest, GarbageInALordsRecordStopsTheStartNamingIt) {
+    start(1, 5);
+    server.reset();
+    {
+        sandbox::Database database(home->path() / "sandbox.db");
+        database.storeRow("lantern.sandbox.Lord",
+                          {.id = sandbox::FirstLordID, .owner = 0, .place = 0, .bytes = "\xff\xff"});
+        database.commit();
+    }
+    clock.advance(3 * 3600);
+    try {
+        start(1, 5);
+        ADD_FAILURE() << "a damaged lord was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("a record of Lord is damaged"));
+    }
+    log.takeProblems();
+}
+
+}  // namespace
+}  // namespace lantern
