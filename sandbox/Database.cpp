@@ -178,7 +178,8 @@ std::optional<int> Database::findAccount(const std::string& name) const {
 
 int Database::addAccount(const std::string& name, int first, int end) {
     begin();
-    Query(*this, "INSERT INTO accounts SELECT coalesce(max(id) + 1, ?), ? FROM accounts WHERE id >= ? AND id < ?",
+    Query(*this,
+          "INSERT INTO accounts SELECT coalesce(max(id) + 1, ?), ? FROM accounts WHERE id >= ? AND id < ?",
           first, name, first, end)
         .step();
     return findAccount(name).value();

@@ -39,6 +39,10 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     flags.add_option("--start", start, "What a new account begins with")
         ->check(CLI::IsMember({"new", "established"}));
+    flags.add_option("--seed", options.seed, "The seed from which the kingdom is drawn (default: any)")
+        ->type_name("N");
+    flags.add_option("--lords", options.lords, "How many lords a new kingdom has (default: the setting)")
+        ->type_name("N");
     CLI11_PARSE(flags, argc, argv);
 
     if (start == "established") options.start = sandbox::Start::Established;

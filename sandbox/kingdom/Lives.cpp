@@ -6,13 +6,13 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/SpecialItem.h"
 #include "app/constant/WholeDefine.h"
+#include "protocol/Pairs.h"
 #include "protocol/globalcmd/Army.h"
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/GameAlliance.h"
 #include "protocol/globalcmd/StoreHouse.h"
 #include "protocol/globalcmd/Troop.h"
 #include "protocol/globalcmd/WorldMap.h"
-#include "protocol/Pairs.h"
 #include "protocol/proto/AllianceBasePB.pb.h"
 #include "protocol/proto/InvestigatePB.pb.h"
 #include "protocol/proto/MarchPB.pb.h"
@@ -181,7 +181,8 @@ private:
         const Atlas atlas(world_);
         const WorldPoint from = home(lord_);
         for (int tries = 0; tries < 3 * Seekings; ++tries) {
-            const WorldPoint point{KingdomID, from.x + static_cast<int>(world_.random().between(-Reach / 2, Reach / 2)),
+            const WorldPoint point{KingdomID,
+                                   from.x + static_cast<int>(world_.random().between(-Reach / 2, Reach / 2)),
                                    from.y + static_cast<int>(world_.random().between(-Reach / 2, Reach / 2))};
             if (Atlas::isOnMap(point) && MapBlockCate{atlas.blockAt(point).cate()} == cate) return point;
         }
@@ -382,7 +383,8 @@ void welcome(Player& player, Start start) {
 }  // namespace
 
 void addLives(Sandbox& sandbox) {
-    sandbox.onEvent<LordTurn>([&sandbox](World& world, const LordTurn& turn) { takeTurn(sandbox, world, turn); });
+    sandbox.onEvent<LordTurn>(
+        [&sandbox](World& world, const LordTurn& turn) { takeTurn(sandbox, world, turn); });
     sandbox.onEvent<Raid>([&sandbox](World& world, const Raid& event) { raid(sandbox, world, event); });
     sandbox.onNewPlayer(Stage::Last, welcome);
 }
@@ -395,7 +397,8 @@ void summariseAbsence(Sandbox& sandbox) {
         world.actAs(FirstLordID);
         for (auto& lord : world.ledger<Lord>().between(FirstLordID, std::numeric_limits<int>::max())) {
             Player player(world, static_cast<int>(lord.id));
-            const std::int64_t missed = (world.now() - lord.record.next_turn()) / ((ShortestWait + LongestWait) / 2);
+            const std::int64_t missed =
+                (world.now() - lord.record.next_turn()) / ((ShortestWait + LongestWait) / 2);
             int best = 0;
             for (const int kind : player.lookup<TroopLT>().TroopIDList())
                 if (!isTrap(kind) && troops::isUnlocked(player, kind)) best = std::max(best, kind);

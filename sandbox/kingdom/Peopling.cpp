@@ -149,7 +149,8 @@ void grow(Player& lord, int tier) {
 WorldPoint middleFor(Random& random, const Charter* charter, bool foreign, const Plan& plan) {
     if (charter) return {KingdomID, charter->x(), charter->y()};
     if (foreign)
-        return {KingdomID + 1, static_cast<int>(random.between(20, 330)), static_cast<int>(random.between(20, 330))};
+        return {KingdomID + 1, static_cast<int>(random.between(20, 330)),
+                static_cast<int>(random.between(20, 330))};
     return landsOf(static_cast<int>(random.between(0, plan.alliances - 1)));
 }
 
@@ -184,10 +185,12 @@ void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int
         lord.set_temper(static_cast<int>(random.between(0, 3)));
         lord.set_charter(charterID);
         lord.set_next_turn(world.now() + random.between(1, FirstTurnWithin));
-        const bool chinese = charter ? charter->record.language() == ChineseLanguage : random.fraction() < 0.5;
+        const bool chinese =
+            charter ? charter->record.language() == ChineseLanguage : random.fraction() < 0.5;
         player.state<ProfileState>().set_name(chinese ? name.chinese : name.english);
 
-        const WorldPoint home = settler.near(middleFor(random, charter ? &charter->record : nullptr, foreign, plan));
+        const WorldPoint home =
+            settler.near(middleFor(random, charter ? &charter->record : nullptr, foreign, plan));
         city::moveTo(player, toPointPB(home));
         grow(player, tiers[index]);
         lords.put({.id = ids[index], .owner = charterID, .place = placeOf(home), .record = lord});
@@ -205,7 +208,6 @@ void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int
     kingdom.set_born(world.now());
     kingdom.set_last_turn(world.now());
 }
-
 
 tutorial::AllianceBasePB askOf(int lordID) {
     tutorial::AllianceBasePB ask;
@@ -277,7 +279,8 @@ int lordsWanted(const Sandbox& sandbox) {
     int lords = 0;
     const auto [end, error] = std::from_chars(setting.data(), setting.data() + setting.size(), lords);
     if (error != std::errc() || end != setting.data() + setting.size() || lords < 0)
-        throw std::runtime_error(fmt::format("the setting kingdom_lords is no count of lords: \"{}\"", setting));
+        throw std::runtime_error(
+            fmt::format("the setting kingdom_lords is no count of lords: \"{}\"", setting));
     return lords;
 }
 

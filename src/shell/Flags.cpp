@@ -67,6 +67,8 @@ void addFlags(CLI::App& parser, Flags& flags) {
     parser.add_option_function<std::string>("--size", setSize, "The size of the window")->type_name("WxH");
     addChoice(parser, "--start", flags.established, {{"new", false}, {"established", true}},
               "What the sandbox gives an account that it has not seen (default new)");
+    parser.add_option("--seed", flags.seed, "The seed from which the embedded sandbox draws its kingdom")
+        ->type_name("N");
 }
 
 }  // namespace lantern

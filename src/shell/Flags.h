@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ struct Flags {
     std::optional<RendererKind> renderer;
     /// Whether an account that the sandbox has not seen starts with a grown city.
     bool established = false;
+    /// The seed of the embedded sandbox's kingdom; absent, the program's own.
+    std::optional<std::uint64_t> seed;
 };
 
 /// "WxH", such as 640x1136; another text throws a validation error of the command line.

@@ -8,6 +8,7 @@
 #include "shell/appStages.h"
 #include "tests/bench/figures.h"
 #include "tests/bench/gameFigures.h"
+#include "tests/bench/kingdomFigures.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/reports.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     try {
         lantern::bench::printHeading();
         lantern::bench::measureGame(argc > 1 && std::string_view(argv[1]) == "--each-screen");
+        lantern::bench::measureKingdom();
         lantern::bench::printRegisteredBenchmarks();
     } catch (const std::exception& error) {
         fmt::print(stderr, "lantern-bench: {}\n", error.what());

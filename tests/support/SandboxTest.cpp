@@ -16,7 +16,8 @@ SandboxTest::~SandboxTest() {
 void SandboxTest::enterGame(sandbox::Start start, DevicePlatform platform, Language language) {
     endGame();
     server.reset();
-    server = std::make_unique<sandbox::Sandbox>(clock, sandbox::Options{.home = home.path(), .start = start, .lords = 0});
+    server = std::make_unique<sandbox::Sandbox>(
+        clock, sandbox::Options{.home = home.path(), .start = start, .lords = 0});
     webHost = fmt::format("127.0.0.1:{}", server->webPort());
     startGame(net, language, platform);
     logIn();

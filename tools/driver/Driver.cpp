@@ -221,7 +221,7 @@ void Driver::stats(Words&) {
 void Driver::sandbox(Words& words) {
     auto* server = session_.shell().sandbox();
     if (!server) throw Failure("with --server there is no embedded sandbox");
-    commandSandbox(*server, words);
+    commandSandbox(*server, words, out_);
     hand_.awaitEffect();
 }
 

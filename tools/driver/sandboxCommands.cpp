@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/kingdom/Census.h"
 #include "tools/driver/Words.h"
 
 namespace lantern::driver {
@@ -47,10 +48,21 @@ void addFault(sandbox::Sandbox& server, Words& words, bool refuses) {
     if (!known) throw Failure("the sandbox knows no request " + request);
 }
 
+/// The kingdom's counts, as the player who is here sees them.
+void printKingdom(sandbox::Sandbox& server, std::ostream& out) {
+    std::string line;
+    server.withPlayers([&](sandbox::Player& player) {
+        line = sandbox::kingdom::census(player.world(), player.id()).line();
+    });
+    if (line.empty()) throw Failure("nobody is logged in");
+    out << line << '\n';
+}
+
 }  // namespace
 
-void commandSandbox(sandbox::Sandbox& server, Words& words) {
+void commandSandbox(sandbox::Sandbox& server, Words& words, std::ostream& out) {
     const std::string verb = words.take("what the sandbox is to do");
+    if (verb == "kingdom") return printKingdom(server, out);
     if (verb == "give") return give(server, words);
     if (verb == "send") return send(server, words);
     if (verb == "refuse" || verb == "mute") return addFault(server, words, verb == "refuse");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 namespace lantern::sandbox {
 class Sandbox;
 }
@@ -8,7 +10,8 @@ namespace lantern::driver {
 
 class Words;
 
-/// Does what the words after `sandbox` say. Throws a `Failure` if that cannot be done.
-void commandSandbox(sandbox::Sandbox& server, Words& words);
+/// Does what the words after `sandbox` say, and prints what it tells. Throws a `Failure` if that cannot be
+/// done.
+void commandSandbox(sandbox::Sandbox& server, Words& words, std::ostream& out);
 
 }  // namespace lantern::driver
