@@ -29,6 +29,8 @@ protected:
 
     SocketNetCenter net;
     std::unique_ptr<sandbox::Sandbox> server;
+    /// A new kingdom's; none, so that a family's tests see one player.
+    int lords = 0;
 };
 
 }  // namespace lantern
