@@ -297,7 +297,8 @@ void takeTurn(Sandbox& sandbox, World& world, const LordTurn& event) {
     // A turn that a summary has replaced passes.
     if (!lord || lord->record.next_turn() != world.now()) return;
     world.actAs(event.lord_id());
-    // What the lord asks brings it up to date; what it decides by (jobs, troops) is kept so by the jobs' ends.
+    // What the lord asks brings it up to date; what it decides by (jobs, troops) is kept so by the jobs'
+    // ends.
     Player player(world, event.lord_id());
     if (lord->record.kingdom() == KingdomID) Turn(sandbox, player, lord->record).take();
 
