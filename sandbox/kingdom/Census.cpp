@@ -5,11 +5,12 @@
 #include <limits>
 
 #include "app/constant/objectCateID.h"
-#include "sandbox/Chronicle.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/mail/Mailbox.pb.h"
+#include "sandbox/march/Army.pb.h"
 #include "sandbox/troop/Troops.h"
+#include "sandbox/world/Atlas.h"
 
 namespace lantern::sandbox::kingdom {
 namespace {
@@ -19,6 +20,35 @@ std::int64_t soldiers(const Amounts& troops) {
     for (const auto& [kind, count] : troops)
         total += count;
     return total;
+}
+
+/// What an army out on its way, or on a tile, is doing; one that goes out to battle is named for what it
+/// meets.
+std::string kindOf(const Atlas& atlas, const Ledger<Army>::Entry& entry) {
+    const Army& army = entry.record;
+    switch (army.phase()) {
+        case PHASE_GATHERING: return "gather";
+        case PHASE_STATIONED: return "camp";
+        case PHASE_REINFORCING: return "reinforce";
+        case PHASE_WAITING: return "rallyJoin";
+        case PHASE_IN_RALLY: return "rally";
+        case PHASE_MARCHING: break;
+    }
+    if (army.march().cate() == static_cast<int>(BattleQueue_Cate::BattleQueue_BackCity)) return "home";
+    switch (army.errand()) {
+        case ERRAND_REINFORCE: return "reinforce";
+        case ERRAND_TRADE: return "trade";
+        case ERRAND_SCOUT: return "scout";
+        case ERRAND_RALLY: return "rally";
+        case ERRAND_RALLY_JOIN: return "rallyJoin";
+        case ERRAND_BATTLE: break;
+    }
+    switch (MapBlockCate{atlas.blockAt(pointOf(entry.place)).cate()}) {
+        case MapBlockCate::Block_Resources: return "gather";
+        case MapBlockCate::Block_Monster: return "hunt";
+        case MapBlockCate::Block_City: return "attack";
+        default: return "occupy";
+    }
 }
 
 }  // namespace
@@ -42,9 +72,10 @@ Census census(World& world, int playerID) {
     }
     if (const auto alliance = world.allianceOf(playerID))
         counts.allianceMembers = static_cast<std::int64_t>(world.membersOf(*alliance).size());
-    const Chronicle& chronicle = world.service<Chronicle>();
-    if (chronicle.marchesUnderWay) counts.marches = chronicle.marchesUnderWay(world);
-    if (chronicle.battlesFought) counts.battles = chronicle.battlesFought(world);
+    const Atlas atlas(world);
+    for (const auto& army : world.ledger<Army>().between(1, std::numeric_limits<std::int64_t>::max()))
+        ++counts.marches[kindOf(atlas, army)];
+    counts.battles = world.shared<WarRecord>().battles();
 
     Player player(world, playerID);
     counts.reports = player.state<Mailbox>().mails_size();

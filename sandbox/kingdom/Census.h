@@ -15,7 +15,8 @@ struct Census {
     std::int64_t alliances = 0;
     /// Of the player's alliance; 0 without one.
     std::int64_t allianceMembers = 0;
-    /// Under way, by kind.
+    /// Away from their cities, by what they do: "attack", "hunt", "gather", "occupy", "camp", "scout",
+    /// "reinforce", "trade", "rally", "rallyJoin", "home".
     std::map<std::string, std::int64_t> marches;
     /// Since the kingdom began.
     std::int64_t battles = 0;

@@ -5,6 +5,7 @@
 #include "app/config/troop/TroopLT.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/SpecialItem.h"
+#include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Army.h"
@@ -21,6 +22,7 @@
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
+#include "sandbox/hero/Heroes.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
@@ -64,6 +66,27 @@ std::int64_t distance(WorldPoint a, WorldPoint b) {
 
 WorldPoint home(Player& player) {
     return worldPoint(city::point(player));
+}
+
+/// A part of the idle soldiers (a half for a `share` of 2), up to what a march from the building takes (a
+/// rally's from the war hall), led by the first idle commander.
+std::optional<tutorial::ArmyPB> armyOf(Player& lord, Amount share, int buildID = Build_Cate::Build_Castle) {
+    Amount left = city::marchSize(lord, buildID);
+    tutorial::ArmyPB army;
+    for (const auto& [kind, count] : troops::idle(lord)) {
+        if (isTrap(kind) || left <= 0) continue;
+        const Amount taken = std::min(left, count / share);
+        if (taken > 0) *army.add_troop() = toPair(kind, taken);
+        left -= taken;
+    }
+    for (const IdPair commander : city::heroesAt(lord, City_Position::Commander)) {
+        const SavedHero* hero = heroes::find(lord, commander);
+        if (!hero || HeroState{hero->data().baseproperty().state()} != HeroState::Idle) continue;
+        *army.mutable_heroid() = toMessage(commander);
+        break;
+    }
+    if (army.troop_size() == 0) return std::nullopt;
+    return army;
 }
 
 class Turn {
@@ -159,22 +182,7 @@ private:
         return ask(CTS_MOVE_CITY, request);
     }
 
-    /// Half the idle soldiers, up to what a march takes, led by the first free commander.
-    std::optional<tutorial::ArmyPB> army() {
-        const Amount limit = city::marchSize(lord_, Build_Cate::Build_Castle);
-        Amount left = std::max<Amount>(1, limit / 2);
-        tutorial::ArmyPB army;
-        for (const auto& [kind, count] : troops::idle(lord_)) {
-            if (isTrap(kind) || left <= 0) continue;
-            const Amount taken = std::min(left, count / 2);
-            if (taken > 0) *army.add_troop() = toPair(kind, taken);
-            left -= taken;
-        }
-        const std::vector<IdPair> commanders = city::heroesAt(lord_, City_Position::Commander);
-        if (!commanders.empty()) *army.mutable_heroid() = toMessage(commanders.front());
-        if (army.troop_size() == 0) return std::nullopt;
-        return army;
-    }
+    std::optional<tutorial::ArmyPB> army() { return armyOf(lord_, 2); }
 
     std::optional<WorldPoint> tileNear(MapBlockCate cate) {
         if (!sandbox_.serves(CTS_REQUEST_ARMY_EXPEDITION.code)) return std::nullopt;
@@ -254,7 +262,7 @@ private:
         const auto foe = record_.charter() ? lordNear(false) : std::nullopt;
         if (!foe || !sandbox_.serves(CTS_ALLIANCE_DECLARE_BATTLE.code)) return false;
         Player other(world_, *foe);
-        auto sent = isShielded(other) ? std::nullopt : army();
+        auto sent = isShielded(other) ? std::nullopt : armyOf(lord_, 2, Build_Cate::Build_WarHalls);
         if (!sent) return false;
         tutorial::DeclareBattlePB request;
         *request.mutable_heroid() = sent->heroid();
@@ -317,21 +325,24 @@ Random chanceOf(const Sandbox& sandbox, const Raid& raid) {
                   static_cast<std::uint64_t>(raid.number()));
 }
 
-/// The raider is the nearest of a few lords drawn, of another alliance than the player's.
+/// The raider is the mightiest of a few lords drawn from within ten minutes' march, of another alliance
+/// than the player's.
 std::optional<int> raiderFor(World& world, Random& chance, Player& player) {
     const std::int64_t lords = world.ledger<Lord>().count();
     const std::optional<int> alliance = world.allianceOf(player.id());
-    std::optional<int> nearest;
-    std::int64_t best = std::numeric_limits<std::int64_t>::max();
+    std::optional<int> mightiest;
+    Amount best = 0;
     for (int tries = 0; tries < 3 * Seekings && lords > 0; ++tries) {
         const auto id = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
         const auto lord = world.ledger<Lord>().find(id);
         if (!lord || lord->record.kingdom() != KingdomID) continue;
+        if (distance(pointOf(lord->place), home(player)) > Reach) continue;
         if (alliance && world.allianceOf(id) == alliance) continue;
-        const std::int64_t far = distance(pointOf(lord->place), home(player));
-        if (far < best) std::tie(best, nearest) = std::pair(far, id);
+        Player raider(world, id);
+        const Amount power = goods::count(raider, objectCateID::POWER);
+        if (power > best && armyOf(raider, 1)) std::tie(best, mightiest) = std::pair(power, id);
     }
-    return nearest;
+    return mightiest;
 }
 
 void raid(Sandbox& sandbox, World& world, const Raid& event) {
@@ -346,10 +357,9 @@ void raid(Sandbox& sandbox, World& world, const Raid& event) {
     const auto raider = served && !isShielded(player) ? raiderFor(world, chance, player) : std::nullopt;
     if (!raider) return;
     Player lord(world, *raider);
-    tutorial::ArmyPB army;
-    for (const auto& [kind, count] : troops::idle(lord))
-        if (!isTrap(kind) && count > 0) *army.add_troop() = toPair(kind, std::max<Amount>(1, count / 4));
-    if (army.troop_size() == 0) return;
+    std::optional<tutorial::ArmyPB> sent = armyOf(lord, 1);
+    if (!sent) return;
+    tutorial::ArmyPB& army = *sent;
     army.set_cate(static_cast<int>(BattleQueue_Battle));
     *army.mutable_targetpos() = city::point(player);
     world.request(*raider, makeMessage(CTS_REQUEST_ARMY_EXPEDITION, army));

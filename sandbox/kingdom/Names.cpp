@@ -44,7 +44,7 @@ constexpr std::array<Pair, 8> bands{{
     {"守望", "Watch"},
     {"同盟", "Pact"},
     {"骑士团", "Order"},
-    {"兄弟会", "Brotherhood"},
+    {"兄弟会", "Kin"},
     {"远征军", "Host"},
 }};
 
@@ -78,17 +78,18 @@ LordName lord(int number, int shift) {
     return name;
 }
 
+/// Names are one word of at most 16 bytes, as the alliances' rules take them: past the first round of
+/// realms, a numeral stands in for the band.
 AllianceName alliance(Random& random, int number, int shift) {
     const Pair& realm = pick(realms, static_cast<std::size_t>(number + shift));
     const Pair& band = pick(bands, static_cast<std::size_t>(random.between(0, std::ssize(bands) - 1)));
-    AllianceName name{std::string(realm.chinese) + std::string(band.chinese),
-                      std::string(realm.english) + " " + std::string(band.english),
-                      tagOf(realm.english, number)};
-    if (number >= static_cast<int>(realms.size())) {
-        name.chinese += std::to_string(number / realms.size() + 1);
-        name.english += " " + std::to_string(number / realms.size() + 1);
-    }
-    return name;
+    const std::string tag = tagOf(realm.english, number);
+    if (number < static_cast<int>(realms.size()))
+        return {std::string(realm.chinese) + std::string(band.chinese),
+                std::string(realm.english) + std::string(band.english), tag};
+    const std::string round = std::to_string(number / realms.size() + 1);
+    return {std::string(realm.chinese) + std::string(band.chinese) + round,
+            std::string(realm.english) + round, tag};
 }
 
 }  // namespace lantern::sandbox::names

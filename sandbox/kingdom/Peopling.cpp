@@ -23,6 +23,7 @@
 #include "sandbox/player/ProfileState.pb.h"
 #include "sandbox/troop/Troops.h"
 #include "sandbox/world/Atlas.h"
+#include "sandbox/world/Tiles.h"
 
 namespace lantern::sandbox::kingdom {
 namespace {
@@ -191,7 +192,9 @@ void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int
 
         const WorldPoint home =
             settler.near(middleFor(random, charter ? &charter->record : nullptr, foreign, plan));
+        const WorldPoint founded = worldPoint(city::point(player));
         city::moveTo(player, toPointPB(home));
+        tiles::moveCity(world, ids[index], founded, home);
         grow(player, tiers[index]);
         lords.put({.id = ids[index], .owner = charterID, .place = placeOf(home), .record = lord});
 

@@ -30,7 +30,7 @@ protected:
     void start(std::uint64_t seed = 1, int lords = 100) {
         server.reset();
         server = std::make_unique<sandbox::Sandbox>(
-            clock, sandbox::Options{.home = home->path(), .seed = seed, .lords = lords});
+            *clock, sandbox::Options{.home = home->path(), .seed = seed, .lords = lords});
     }
 
     sandbox::World& world() { return server->world(); }
@@ -57,13 +57,13 @@ protected:
     /// Lets the kingdom live, a minute at a time.
     void live(std::int64_t seconds) {
         for (std::int64_t passed = 0; passed < seconds; passed += 60) {
-            clock.advance(60);
+            clock->advance(60);
             server->poll();
         }
     }
 
     LogCapture log;
-    ManualClock clock;
+    std::unique_ptr<ManualClock> clock = std::make_unique<ManualClock>();
     std::unique_ptr<TemporaryFolder> home = std::make_unique<TemporaryFolder>();
     std::unique_ptr<sandbox::Sandbox> server;
 };
@@ -126,14 +126,12 @@ TEST_F(LordsTest, TheKingdomRepeatsFromItsSeedAndAnotherSeedGivesAnother) {
     const auto draw = [&](std::uint64_t seed) {
         server.reset();
         home = std::make_unique<TemporaryFolder>();
+        clock = std::make_unique<ManualClock>();
         start(seed);
         live(6 * 3600);
         std::vector<std::string> seen;
-        for (auto lord : lords()) {
-            // Each run begins later on the test's one clock.
-            lord.record.set_next_turn(lord.record.next_turn() - clock.seconds());
+        for (const auto& lord : lords())
             seen.push_back(lord.record.SerializeAsString() + std::to_string(lord.place));
-        }
         seen.push_back(census(sandbox::FirstLordID).line());
         return seen;
     };
@@ -160,7 +158,7 @@ TEST_F(LordsTest, ALongAbsenceIsSummarisedAndTheStartStaysCheap) {
     start();
     live(3600);
     server.reset();
-    clock.advance(7 * 24 * 3600);
+    clock->advance(7 * 24 * 3600);
 
     const double before = cpuSeconds();
     start();
@@ -168,13 +166,13 @@ TEST_F(LordsTest, ALongAbsenceIsSummarisedAndTheStartStaysCheap) {
     sandbox::KingdomState kingdom;
     server->run([&] { kingdom = world().shared<sandbox::KingdomState>(); });
     EXPECT_EQ(kingdom.summaries(), 1);
-    EXPECT_EQ(kingdom.last_turn(), clock.seconds());
+    EXPECT_EQ(kingdom.last_turn(), clock->seconds());
     for (const auto& lord : lords())
-        EXPECT_GT(lord.record.next_turn(), clock.seconds());
+        EXPECT_GT(lord.record.next_turn(), clock->seconds());
 
     // A short one is played out.
     server.reset();
-    clock.advance(3600);
+    clock->advance(3600);
     start();
     server->run([&] { kingdom = world().shared<sandbox::KingdomState>(); });
     EXPECT_EQ(kingdom.summaries(), 1);
@@ -189,7 +187,7 @@ TEST_F(LordsTest, GarbageInALordsRecordStopsTheStartNamingIt) {
                           {.id = sandbox::FirstLordID, .owner = 0, .place = 0, .bytes = "\xff\xff"});
         database.commit();
     }
-    clock.advance(3 * 3600);
+    clock->advance(3 * 3600);
     try {
         start(1, 5);
         ADD_FAILURE() << "a damaged lord was read";
