@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "app/config/world/MarchTerms.h"
 #include "app/constant/objectCateID.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
@@ -14,13 +15,6 @@
 
 namespace lantern::sandbox::kingdom {
 namespace {
-
-std::int64_t soldiers(const Amounts& troops) {
-    std::int64_t total = 0;
-    for (const auto& [kind, count] : troops)
-        total += count;
-    return total;
-}
 
 /// What an army out on its way, or on a tile, is doing; one that goes out to battle is named for what it
 /// meets.
@@ -80,7 +74,7 @@ Census census(World& world, int playerID) {
     Player player(world, playerID);
     counts.reports = player.state<Mailbox>().mails_size();
     counts.power = goods::count(player, objectCateID::POWER);
-    counts.troops = soldiers(troops::idle(player)) + soldiers(troops::injured(player));
+    counts.troops = soldiersIn(troops::idle(player)) + soldiersIn(troops::injured(player));
     return counts;
 }
 

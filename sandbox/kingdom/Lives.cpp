@@ -10,15 +10,14 @@
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Army.h"
 #include "protocol/globalcmd/City.h"
-#include "protocol/globalcmd/GameAlliance.h"
 #include "protocol/globalcmd/StoreHouse.h"
 #include "protocol/globalcmd/Troop.h"
 #include "protocol/globalcmd/WorldMap.h"
-#include "protocol/proto/AllianceBasePB.pb.h"
 #include "protocol/proto/InvestigatePB.pb.h"
 #include "protocol/proto/MarchPB.pb.h"
 #include "protocol/proto/StoreHouse.pb.h"
 #include "protocol/proto/TroopPB.pb.h"
+#include "sandbox/alliance/Alliances.h"
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
@@ -66,6 +65,14 @@ std::int64_t distance(WorldPoint a, WorldPoint b) {
 
 WorldPoint home(Player& player) {
     return worldPoint(city::point(player));
+}
+
+/// The troop kind of the highest id that the lord may train; 0 for none.
+int strongestKind(Player& lord) {
+    int best = 0;
+    for (const int kind : lord.lookup<TroopLT>().TroopIDList())
+        if (!isTrap(kind) && troops::isUnlocked(lord, kind)) best = std::max(best, kind);
+    return best;
 }
 
 /// A part of the idle soldiers (a half for a `share` of 2), up to what a march from the building takes (a
@@ -148,9 +155,7 @@ private:
     /// The strongest kind that the lord may train, as many as the barracks take.
     bool train() {
         if (!jobs::running(lord_, QueueType::ArmyProQue).empty()) return false;
-        int best = 0;
-        for (const int kind : lord_.lookup<TroopLT>().TroopIDList())
-            if (!isTrap(kind) && troops::isUnlocked(lord_, kind)) best = std::max(best, kind);
+        const int best = strongestKind(lord_);
         const Amount room = city::marchSize(lord_, Build_Cate::Build_Barrack);
         if (best == 0 || room <= 0) return false;
         tutorial::TroopProductPB request;
@@ -365,17 +370,10 @@ void raid(Sandbox& sandbox, World& world, const Raid& event) {
     world.request(*raider, makeMessage(CTS_REQUEST_ARMY_EXPEDITION, army));
 }
 
-/// A player's account: its first raid comes when its grace is over; an established one joins the nearest
-/// open alliance by its own request.
-void welcome(Player& player, Start start) {
-    World& world = player.world();
-    if (isLord(player.id())) return;
-    Raid first;
-    first.set_player_id(player.id());
-    first.set_number(1);
-    world.schedule(world.now() + GraceSeconds, first);
-    if (start != Start::Established) return;
-
+/// An established player is made a member of the nearest open alliance, as a new account is furnished: a
+/// request in their name would answer a client that never asked.
+void recruit(World& world, const Recruit& event) {
+    Player player(world, event.player_id());
     std::optional<Ledger<Charter>::Entry> nearest;
     for (const auto& charter : world.ledger<Charter>().between(1, std::numeric_limits<int>::max())) {
         if (charter.record.alliance_id() == 0 || charter.record.recruiting() != OPEN) continue;
@@ -384,11 +382,23 @@ void welcome(Player& player, Start start) {
                             distance({KingdomID, nearest->record.x(), nearest->record.y()}, home(player)))
             nearest = charter;
     }
-    if (!nearest) return;
-    tutorial::AllianceBasePB apply;
-    apply.set_cid(player.id());
-    apply.set_aid(nearest->record.alliance_id());
-    world.request(player.id(), makeMessage(CTS_ALLIANCE_APPLY, apply));
+    if (!nearest || world.allianceOf(player.id())) return;
+    alliance::join(world, nearest->record.alliance_id(), player.id());
+}
+
+/// A player's account: its first raid comes when its grace is over, and an established one is recruited
+/// then, since an alliance changes what the city's screens offer in its first hours.
+void welcome(Player& player, Start start) {
+    World& world = player.world();
+    if (isLord(player.id())) return;
+    Raid first;
+    first.set_player_id(player.id());
+    first.set_number(1);
+    world.schedule(world.now() + GraceSeconds, first);
+    if (start != Start::Established) return;
+    Recruit recruit;
+    recruit.set_player_id(player.id());
+    world.schedule(world.now() + GraceSeconds, recruit);
 }
 
 }  // namespace
@@ -397,6 +407,7 @@ void addLives(Sandbox& sandbox) {
     sandbox.onEvent<LordTurn>(
         [&sandbox](World& world, const LordTurn& turn) { takeTurn(sandbox, world, turn); });
     sandbox.onEvent<Raid>([&sandbox](World& world, const Raid& event) { raid(sandbox, world, event); });
+    sandbox.onEvent<Recruit>(recruit);
     sandbox.onNewPlayer(Stage::Last, welcome);
 }
 
@@ -410,9 +421,7 @@ void summariseAbsence(Sandbox& sandbox) {
             Player player(world, static_cast<int>(lord.id));
             const std::int64_t missed =
                 (world.now() - lord.record.next_turn()) / ((ShortestWait + LongestWait) / 2);
-            int best = 0;
-            for (const int kind : player.lookup<TroopLT>().TroopIDList())
-                if (!isTrap(kind) && troops::isUnlocked(player, kind)) best = std::max(best, kind);
+            const int best = strongestKind(player);
             // About a half of the turns train, each a half of what the barracks take.
             const Amount trained = missed / 2 * (city::marchSize(player, Build_Cate::Build_Barrack) / 2);
             if (best != 0 && trained > 0) troops::addIdle(player, {{best, trained}});
