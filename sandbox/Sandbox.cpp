@@ -131,6 +131,11 @@ void Sandbox::serve(std::string path, WebHandler handler) {
 
 std::optional<int> Sandbox::addAccount(const std::string& name, Start start) {
     if (inTransaction_) throw std::logic_error("an account cannot be made inside a request");
+    return admit(name, start);
+}
+
+std::optional<int> Sandbox::addLord(const std::string& name, Start start) {
+    if (inTransaction_) throw std::logic_error("a lord cannot be made inside a request");
     return admit(name, start, true);
 }
 

@@ -116,9 +116,11 @@ public:
             handler(world, event);
         });
     }
-    /// A lord's account, in the lords' range of ids: furnished as `start` says if it is new. Not from
-    /// inside a request or event.
+    /// An account that is not a link's: furnished as `start` says if it is new. Not from inside a request or
+    /// event.
     std::optional<int> addAccount(const std::string& name, Start start);
+    /// The same for a lord, whose id comes from the lords' range.
+    std::optional<int> addLord(const std::string& name, Start start);
     /// Runs the hooks of `onTimePassed` for one account, inside the request or event that is under way.
     void bringUpToDate(Player& player);
     /// A request of an account that is not connected, a lord's, served as its own transaction by the handlers

@@ -23,6 +23,7 @@
 #include "sandbox/player/ProfileState.pb.h"
 #include "sandbox/troop/Troops.h"
 #include "sandbox/world/Atlas.h"
+#include "sandbox/world/MapState.pb.h"
 #include "sandbox/world/Tiles.h"
 
 namespace lantern::sandbox::kingdom {
@@ -287,11 +288,25 @@ int lordsWanted(const Sandbox& sandbox) {
     return lords;
 }
 
+/// The map is drawn as it was before the kingdom had lords: from the players' chance, after the first
+/// player's site, so that a player's surroundings do not depend on the lords.
+void drawTheMap(Sandbox& sandbox) {
+    sandbox.run([&] {
+        auto& map = sandbox.world().shared<MapState>();
+        if (map.has_seed()) return;
+        Random players(sandbox.options().seed);
+        for (int site = 0; site < 2; ++site)
+            players.between(HomelandLow, HomelandHigh);
+        map.set_seed(static_cast<std::uint32_t>(players.between(0, std::numeric_limits<int>::max())));
+    });
+}
+
 void people(Sandbox& sandbox, int count) {
     World& world = sandbox.world();
     bool peopled = false;
     sandbox.run([&] { peopled = world.shared<KingdomState>().peopled(); });
     if (peopled || count == 0) return;
+    drawTheMap(sandbox);
 
     const Plan plan = planFor(count);
     std::vector<int> ids;
@@ -300,7 +315,7 @@ void people(Sandbox& sandbox, int count) {
     for (int number = 0; number < count; ++number) {
         const int tier = static_cast<int>(world.random().between(0, 9) * 4 / 10);
         const Start start = tier == 0 ? Start::New : Start::Established;
-        if (const auto id = sandbox.addAccount(fmt::format("lord-{:04}", number + 1), start)) {
+        if (const auto id = sandbox.addLord(fmt::format("lord-{:04}", number + 1), start)) {
             ids.push_back(*id);
             tiers.push_back(tier);
         }

@@ -15,7 +15,7 @@ using enum MapBlockCate;
 /// The map's records with nobody connected, on a clock that the test moves.
 class TileRecordsTest : public Test {
 protected:
-    TileRecordsTest() : server(clock, sandbox::Options{.home = home.path()}) {}
+    TileRecordsTest() : server(clock, sandbox::Options{.home = home.path(), .lords = 0}) {}
     ~TileRecordsTest() override { EXPECT_THAT(log.takeProblems(), IsEmpty()); }
 
     sandbox::World& world() { return server.world(); }
