@@ -8,6 +8,7 @@
 #include "sandbox/Database.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/city/City.h"
+#include "sandbox/city/CityState.pb.h"
 #include "sandbox/kingdom/Census.h"
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
@@ -140,17 +141,28 @@ TEST_F(LordsTest, TheKingdomRepeatsFromItsSeedAndAnotherSeedGivesAnother) {
     EXPECT_NE(draw(8), first);
 }
 
-TEST_F(LordsTest, LordsTakeTheirTurnsAndGrowAndLeaveANewPlayerAloneForItsFirstHours) {
+TEST_F(LordsTest, LordsTakeTheirTurnsAndBuildAndLeaveANewPlayerOutOfTheirAlliances) {
     start();
     const int player = newcomer("player");
-    const auto before = census(sandbox::FirstLordID);
+    const auto levels = [&] {
+        int sum = 0;
+        const auto all = lords();
+        server->run([&] {
+            for (const auto& lord : all)
+                for (const auto& building :
+                     world().state<sandbox::CityState>(static_cast<int>(lord.id)).buildings())
+                    sum += building.lv();
+        });
+        return sum;
+    };
+    const int before = levels();
     live(24 * 3600);
     std::int64_t turns = 0;
     for (const auto& lord : lords())
         turns += lord.record.turns();
     EXPECT_GT(turns, 100 * 24);
     EXPECT_LT(turns, 100 * 24 * 4);
-    EXPECT_GT(census(sandbox::FirstLordID).troops, before.troops);
+    EXPECT_GT(levels(), before);
     EXPECT_EQ(census(player).allianceMembers, 0);
 }
 
