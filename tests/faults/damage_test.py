@@ -78,7 +78,9 @@ class DamageTest(HomeTest):
         (self.home / "user.json").write_bytes(b"\0\xff{")
         self.drive(*ENTER, platform=ENTERING)
         with closing(sqlite3.connect(self.home / "sandbox.db")) as connection:
-            self.assertEqual(connection.execute("SELECT count(*) FROM accounts").fetchall(), [(1,)])
+            # The kingdom's lords are accounts too, numbered from two million on.
+            players = connection.execute("SELECT count(*) FROM accounts WHERE id < 2000001").fetchall()
+            self.assertEqual(players, [(1,)])
 
     def test_a_truncated_file_in_the_update_folder_gives_way_to_the_packaged_one(self):
         piece = "ui/main_header.json"
