@@ -20,9 +20,9 @@ public:
             owned_ = prepare(sql);
             prepared_ = owned_.get();
         } else {
-            if (!statement_.prepared) statement_.prepared = prepare(sql).release();
+            if (!statement_.prepared) statement_.prepared.reset(prepare(sql).release());
             statement_.inUse = true;
-            prepared_ = statement_.prepared;
+            prepared_ = statement_.prepared.get();
         }
         (bind(values), ...);
     }
@@ -111,10 +111,11 @@ Database::Database(Path file) : file_(std::move(file)) {
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-Database::~Database() {
-    for (auto& [sql, statement] : statements_)
-        sqlite3_finalize(statement.prepared);
+void Database::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
 }
+
+Database::~Database() = default;
 
 void Database::createTables() {
     for (const char* sql : {

@@ -76,8 +76,12 @@ private:
     struct Closer {
         void operator()(sqlite3* connection) const;
     };
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    /// Finalized with the map, before the connection closes, also when the constructor throws.
     struct Statement {
-        sqlite3_stmt* prepared = nullptr;
+        std::unique_ptr<sqlite3_stmt, Finalizer> prepared;
         bool inUse = false;
     };
 
