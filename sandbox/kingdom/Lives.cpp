@@ -386,8 +386,8 @@ void recruit(World& world, const Recruit& event) {
     alliance::join(world, nearest->record.alliance_id(), player.id());
 }
 
-/// A player's account: its first raid comes when its grace is over, and an established one is recruited
-/// then, since an alliance changes what the city's screens offer in its first hours.
+/// A player's account: its first raid comes when its grace is over, and an established one starts as a
+/// member of the nearest open alliance.
 void welcome(Player& player, Start start) {
     World& world = player.world();
     if (isLord(player.id())) return;
@@ -398,7 +398,7 @@ void welcome(Player& player, Start start) {
     if (start != Start::Established) return;
     Recruit recruit;
     recruit.set_player_id(player.id());
-    world.schedule(world.now() + GraceSeconds, recruit);
+    world.schedule(world.now(), recruit);
 }
 
 }  // namespace

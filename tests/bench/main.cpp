@@ -45,8 +45,9 @@ void measureGame(bool eachScreen) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     try {
+        const std::string_view option = argc > 1 ? argv[1] : "";
         lantern::bench::printHeading();
-        lantern::bench::measureGame(argc > 1 && std::string_view(argv[1]) == "--each-screen");
+        if (option != "--kingdom") lantern::bench::measureGame(option == "--each-screen");
         lantern::bench::measureKingdom();
         lantern::bench::printRegisteredBenchmarks();
     } catch (const std::exception& error) {

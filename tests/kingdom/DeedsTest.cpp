@@ -62,14 +62,14 @@ TEST_F(DeedsTest, LordsMarchOfEveryKindFightAndRaidThePlayerOnlyOnceThreeHoursHa
     const auto first = census();
     EXPECT_EQ(first.lords, 100);
     EXPECT_GE(first.alliances, 20);
-    EXPECT_EQ(first.allianceMembers, 0);
+    // The established player starts as a member of one of them.
+    EXPECT_GT(first.allianceMembers, 1);
     const Amount woundedBefore = wounded();
 
     watch(6 * 3600);
     EXPECT_THAT(kinds,
                 testing::IsSupersetOf({"gather", "hunt", "attack", "reinforce", "scout", "trade", "home"}));
     const auto last = census();
-    EXPECT_GT(last.allianceMembers, 1);
     EXPECT_GT(last.battles, 0);
     ASSERT_FALSE(raids.empty());
     for (const auto& [army, setOut] : raids)
