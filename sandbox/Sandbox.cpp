@@ -56,8 +56,8 @@ Sandbox::Sandbox(const Clock& clock, Options options)
 
 Sandbox::~Sandbox() = default;
 
-bool Sandbox::poll() {
-    drainTimeline();
+bool Sandbox::poll(std::chrono::steady_clock::duration slice) {
+    drainTimeline(slice);
     tick();
     return network_->poll(false);
 }
@@ -87,7 +87,13 @@ void Sandbox::addEventHandler(const std::string& kind, EventHandler handler) {
 }
 
 void Sandbox::drainTimeline() {
+    drainTimeline(std::chrono::steady_clock::duration::max());
+}
+
+void Sandbox::drainTimeline(std::chrono::steady_clock::duration slice) {
+    const auto began = std::chrono::steady_clock::now();
     while (const std::optional<Database::Due> due = world_.firstDue()) {
+        if (std::chrono::steady_clock::now() - began >= slice) return;
         world_.setMoment(due->at);
         const Acting kingdom(world_, std::nullopt);
         if (const auto code = transact([&] { serveEvent(*due); })) {

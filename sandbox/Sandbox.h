@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,10 @@ class Network;
 
 /// What an account that the sandbox has not seen begins with.
 enum class Start { New, Established };
+
+/// How long the embedded sandbox serves its timeline in one frame, so that the game keeps its pace when many
+/// events fall due at once.
+inline constexpr auto FrameSlice = std::chrono::milliseconds(2);
 
 /// When a family furnishes a new account: the player and the stores first, then the city, then what stands in
 /// it.
@@ -56,8 +61,10 @@ public:
     Sandbox(const Clock& clock, Options options);
     ~Sandbox();
 
-    /// Serves what has arrived and lets time pass. Never blocks. True if anything arrived or left.
-    bool poll();
+    /// Serves what has arrived and lets time pass, serving the timeline for at most `slice`: a game that
+    /// polls each frame gives it `FrameSlice`, and what is left waits for the next poll, or for the next
+    /// request, which drains it all. Never blocks. True if anything arrived or left.
+    bool poll(std::chrono::steady_clock::duration slice = std::chrono::steady_clock::duration::max());
     /// The same, but sleeps until something arrives, for a fraction of a second at most.
     void waitAndPoll();
     int gamePort() const;
@@ -202,6 +209,7 @@ private:
     WebAnswer answer(const WebRequest& request);
     /// Commits `work` and delivers its messages, or rolls it back and returns the code that refused it.
     std::optional<int> transact(const std::function<void()>& work);
+    void drainTimeline(std::chrono::steady_clock::duration slice);
 
     Options options_;
     World world_;

@@ -21,7 +21,7 @@ void play(Flags flags) {
 
     const SystemClock clock;
     Window window(title, flags.size, flags.renderer);
-    Shell shell(clock, window, {flags, appStages(), std::random_device()(), Window::openLink});
+    Shell shell(clock, window, {flags, appStages(), std::random_device()(), Window::openLink, true});
     const Subscription hiding =
         window.hiddenChanged.connect([&](bool hidden) { shell.setInBackground(hidden); });
 

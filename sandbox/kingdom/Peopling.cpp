@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/constant/AllianceDefine.h"
 #include "app/constant/SpecialItem.h"
@@ -91,11 +92,27 @@ public:
                                    middle.y + static_cast<int>(random.between(-LandsRadius, LandsRadius))};
             if (fits(point)) return take(point);
         }
-        for (WorldPoint point = middle;; point.x = (point.x + 1) % WholeDefine::MapMaxX)
+        WorldPoint point = middle;
+        for (int step = 0; step < WholeDefine::MapMaxX;
+             ++step, point.x = (point.x + 1) % WholeDefine::MapMaxX)
             if (fits(point)) return take(point);
+        return nearestFree(middle);
     }
 
 private:
+    /// The first free tile on rings ever further from `middle`, for a crowded kingdom whose middle's row is
+    /// full or off the map.
+    WorldPoint nearestFree(WorldPoint middle) {
+        const int widest = std::max(WholeDefine::MapMaxX, WholeDefine::MapMaxY);
+        for (int distance = 1; distance < widest; ++distance)
+            for (int dx = -distance; dx <= distance; ++dx)
+                for (const int dy : {distance - std::abs(dx), std::abs(dx) - distance}) {
+                    const WorldPoint point{middle.kingdom, middle.x + dx, middle.y + dy};
+                    if (fits(point)) return take(point);
+                }
+        throw std::runtime_error("The kingdom has no free tile left for another lord");
+    }
+
     bool fits(WorldPoint point) const {
         if (taken_.contains(point) || !Atlas::isOnMap({KingdomID, point.x, point.y})) return false;
         if (point.kingdom != KingdomID) return true;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -120,8 +121,12 @@ void Shell::draw() {
 }
 
 void Shell::serve() {
-    while (sandbox_ && sandbox_->poll()) {
-    }
+    if (!sandbox_) return;
+    using Duration = std::chrono::steady_clock::duration;
+    // The timeline gets its slice once a frame; what arrives or leaves is served until all is quiet.
+    Duration slice = setup_.slicedTimeline ? Duration(sandbox::FrameSlice) : Duration::max();
+    while (sandbox_->poll(slice))
+        if (setup_.slicedTimeline) slice = Duration::zero();
 }
 
 void Shell::settle() {

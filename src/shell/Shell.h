@@ -34,6 +34,9 @@ public:
         Stages stages;
         std::uint64_t seed = 1;
         std::function<void(const std::string& url)> browser;
+        /// The game serves the embedded sandbox's timeline a slice a frame, so that a burst of events does
+        /// not cost a frame; the driver serves it whole, so that a run repeats exactly.
+        bool slicedTimeline = false;
     };
 
     /// Starts the launcher. Throws if the home cannot be written, or the sandbox or the stage cannot start.

@@ -40,7 +40,9 @@ void measureADay(int lords, double dayGoal, bool eachSecond) {
                 kingdom.server->poll();
                 continue;
             }
-            slowest = std::max(slowest, cpuMillisecondsOf([&] { kingdom.server->poll(); }));
+            // As the game polls it, each frame.
+            slowest =
+                std::max(slowest, cpuMillisecondsOf([&] { kingdom.server->poll(sandbox::FrameSlice); }));
         }
     });
     print({fmt::format("A virtual day of a kingdom of {} lords", lords), day, "ms", dayGoal});
