@@ -263,6 +263,17 @@ TEST_F(Driving, StagesChangeAfterTheFrameAndARestartKeepsOnlyTheHome) {
     EXPECT_EQ(engine().nodeCount(), 1);
 }
 
+TEST_F(Driving, ASkipRunsEachTimerAsWaitingWouldInFewerFrames) {
+    int ticks = 0;
+    int frames = 0;
+    scene().every(0.5, [&] { ++ticks; });
+    scene().everyFrame([&](double) { ++frames; });
+    EXPECT_EQ(play("skip 3600"), "");
+    EXPECT_EQ(ticks, 7200);
+    EXPECT_LE(frames, 61);
+    EXPECT_THAT(play("skip -1"), HasSubstr("time does not go back"));
+}
+
 TEST_F(Driving, AWebAnswerArrivesInTheFrameOfItsRequest) {
     session_.shell().sandbox()->serve("/echo", [](auto&&...) { return sandbox::WebAnswer{.body = "echo"}; });
     const std::string url = fmt::format("http://{}/echo", context_->runtime.deployment.get("Domain"));

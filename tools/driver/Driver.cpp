@@ -31,6 +31,12 @@ void requireFocus() {
     if (!engine().keyboard().focusedField()) throw Failure("no field has the focus; tap one first");
 }
 
+double takeSeconds(Words& words) {
+    const double seconds = words.takeNumber("SECONDS");
+    if (seconds < 0) throw Failure("time does not go back");
+    return seconds;
+}
+
 }  // namespace
 
 void Driver::play(std::string_view line) {
@@ -42,6 +48,7 @@ void Driver::play(std::string_view line) {
         {"type", &Driver::type},
         {"key", &Driver::key},
         {"wait", &Driver::wait},
+        {"skip", &Driver::skip},
         {"until", &Driver::until},
         {"until-no", &Driver::untilNo},
         {"expect", &Driver::expect},
@@ -116,9 +123,11 @@ void Driver::key(Words& words) {
 }
 
 void Driver::wait(Words& words) {
-    const double seconds = words.takeNumber("SECONDS");
-    if (seconds < 0) throw Failure("time does not go back");
-    session_.wait(seconds);
+    session_.wait(takeSeconds(words));
+}
+
+void Driver::skip(Words& words) {
+    session_.skip(takeSeconds(words));
 }
 
 Driver::Expectation Driver::takeExpectation(Words& words) {

@@ -42,6 +42,7 @@ private:
     void type(Words& words);
     void key(Words& words);
     void wait(Words& words);
+    void skip(Words& words);
     void until(Words& words);
     void untilNo(Words& words);
     void expect(Words& words);

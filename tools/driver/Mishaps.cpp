@@ -75,7 +75,7 @@ void Mishaps::sleep() {
     session_.shell().setInBackground(true);
     session_.playFrame();
     if (random_.fraction() < 0.5) server().drop();
-    session_.skip(double(random_.between(1, longestSleep)));
+    session_.sleep(double(random_.between(1, longestSleep)));
     session_.shell().setInBackground(false);
 }
 

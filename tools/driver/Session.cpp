@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -20,6 +21,11 @@ using Seconds = std::chrono::duration<double>;
 
 /// A server elsewhere lives in real time, and needs a moment of it in each frame.
 constexpr Seconds pauseForServer{0.002};
+/// The longest frame of a skip. Timers still fire once per interval; the screen hears of the kingdom's
+/// events, and a request is answered, within a stride.
+constexpr double longestStride = 60;
+/// Fifteen frames of 1/15 s do not add up to exactly one second.
+constexpr double roundingError = 1e-6;
 
 }  // namespace
 
@@ -45,13 +51,17 @@ void Session::restart() {
     shell_ = std::make_unique<Shell>(clock_, *display_, setup_);
 }
 
+void Session::advance(double dt) {
+    clock_.advance(dt);
+    shell_->advance(dt);
+    shell_->settle();
+}
+
 void Session::playFrame() {
     const auto start = std::chrono::steady_clock::now();
     const double dt = shell_->engine().frameInterval();
     if (window_) window_->pumpEvents(shell_->engine());
-    clock_.advance(dt);
-    shell_->advance(dt);
-    shell_->settle();
+    advance(dt);
     frameSeconds_ += Seconds(std::chrono::steady_clock::now() - start).count();
     ++framesTimed_;
 
@@ -67,8 +77,16 @@ void Session::wait(double seconds) {
     waitFor([] { return false; }, seconds);
 }
 
+void Session::skip(double seconds) {
+    for (double left = seconds; left > roundingError; left -= longestStride) {
+        advance(std::min(left, longestStride));
+        checkLog();
+    }
+    // The screen then catches up in one ordinary frame, as after any other.
+    playFrame();
+}
+
 bool Session::waitFor(const std::function<bool()>& condition, double seconds) {
-    constexpr double roundingError = 1e-6;
     for (double left = seconds; !condition(); playFrame()) {
         if (left < roundingError) return false;
         left -= shell_->engine().frameInterval();

@@ -37,8 +37,11 @@ public:
     void wait(double seconds);
     /// Plays frames until the condition holds, for `seconds` at most. False if it never did.
     bool waitFor(const std::function<bool()>& condition, double seconds);
+    /// Lets time pass in strides of up to a minute, undrawn, so that a virtual day takes moments. The
+    /// sandbox drains its timeline in order, so the kingdom ends as it would have frame by frame.
+    void skip(double seconds);
     /// Lets time pass without a frame, as on a phone that sleeps.
-    void skip(double seconds) { clock_.advance(seconds); }
+    void sleep(double seconds) { clock_.advance(seconds); }
     /// Ends the app and its sandbox, and starts both on the same home.
     void restart();
     /// Throws a `LoggedProblem` for the problems logged since the last call.
@@ -51,6 +54,9 @@ public:
     double takeFrameMilliseconds();
 
 private:
+    /// One frame of `dt` seconds, with the sandbox served before and after.
+    void advance(double dt);
+
     LogCapture log_{LogLevel::Problem};
     TemporaryFolder temporaryHome_;
     ManualClock clock_;

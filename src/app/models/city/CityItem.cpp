@@ -157,6 +157,8 @@ void CityItem::SetResourceList(const List<tutorial::SingleDataPB>& amounts) {
 void CityItem::advanceResources() {
     const Amount now = runtime().clock.seconds();
     const auto elapsed = static_cast<double>(std::max<Amount>(0, now - currtimestamp_));
+    // Timers that catch up after a long frame call again within the same second, which changes nothing.
+    if (elapsed == 0) return;
     currtimestamp_ = now;
 
     const CityFigures city = figures();
