@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "protocol/globalcmd/Chat.h"
@@ -21,6 +22,14 @@ struct Courier {
     std::function<void(World& world, ChatLine line)> chat;
     /// Shares a member's purchase of gold with its alliance as gifts; nothing for a player without one.
     std::function<void(Player& buyer, Amount gold)> gift;
+
+    // And how the kingdom above hears what is written, to answer it. Either may be empty.
+
+    /// A line that a player said in a channel, before it goes out.
+    std::function<void(World& world, const ChatLine& line)> heard;
+    /// A letter that a player sent, once it is in each receiver's mailbox.
+    std::function<void(Player& sender, const tutorial::Mail& letter, const std::vector<int>& receivers)>
+        written;
 
     void sendMail(Player& receiver, tutorial::Mail letter) const {
         if (!mail) throw std::logic_error("no family delivers mail");

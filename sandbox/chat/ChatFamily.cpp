@@ -21,9 +21,13 @@ namespace lantern::sandbox {
 namespace {
 
 /// The lines that each channel keeps.
-constexpr int KeptLines = 100;
+constexpr int KeptLines = 200;
 /// In bytes.
 constexpr std::size_t LongestLine = 500;
+/// The same line this many times within the window is a flood, and silences its sender for a while.
+constexpr int FloodRepeats = 3;
+constexpr std::int64_t FloodWindow = 60;
+constexpr std::int64_t BanSeconds = 10 * 60;
 
 Ledger<AllianceChat> allianceChats(World& world) {
     return world.ledger<AllianceChat>();
@@ -42,6 +46,7 @@ SaidLine saved(const ChatLine& line, std::int64_t time) {
     said.set_alliancepost(line.alliancePost);
     said.set_allianceid(line.allianceID);
     said.set_icon(line.icon);
+    said.set_messageid(line.messageId);
     return said;
 }
 
@@ -58,6 +63,7 @@ ChatLine lineOf(const SaidLine& said) {
     line.alliancePost = said.alliancepost();
     line.allianceID = said.allianceid();
     line.icon = said.icon();
+    line.messageId = said.messageid();
     return line;
 }
 
@@ -104,6 +110,43 @@ void say(World& world, ChatLine line) {
         if (std::ranges::count(shielders, member) == 0) world.post(member, message);
 }
 
+void tellBan(Player& player) {
+    const Chatter& chatter = player.state<Chatter>();
+    ChatBanNotice notice;
+    notice.result = ACTION_BACK_FAILED;
+    notice.playerID = player.id();
+    notice.name = profile::name(player);
+    notice.beginTime = dateTimeText(chatter.ban_begin());
+    notice.endTime = dateTimeText(chatter.ban_end());
+    player.push(STC_USER_CHATBAN, notice);
+}
+
+/// Whether the player is silenced: by a ban that runs, or by this line, which makes a flood and starts one.
+/// Either way the player is told until when.
+bool isSilenced(Player& player, const std::string& content) {
+    Chatter& chatter = player.state<Chatter>();
+    const std::int64_t now = player.now();
+    if (now < chatter.ban_end()) {
+        tellBan(player);
+        return true;
+    }
+    auto& recent = *chatter.mutable_recent();
+    const auto stale = std::ranges::find_if(
+        recent, [&](const Chatter::Said& said) { return said.time() > now - FloodWindow; });
+    recent.erase(recent.begin(), stale);
+    const auto repeats =
+        std::ranges::count_if(recent, [&](const Chatter::Said& said) { return said.content() == content; });
+    Chatter::Said& said = *recent.Add();
+    said.set_content(content);
+    said.set_time(now);
+    if (repeats + 1 < FloodRepeats) return false;
+    recent.Clear();
+    chatter.set_ban_begin(now);
+    chatter.set_ban_end(now + BanSeconds);
+    tellBan(player);
+    return true;
+}
+
 void speak(Player& player, const ChatRequest& request) {
     using namespace objectCateID;
     const ChatType channel{request.chatType};
@@ -124,7 +167,10 @@ void speak(Player& player, const ChatRequest& request) {
         line.allianceName = alliance::get(world, member->aid).record.name();
     }
     require(channel != ChatType::UNION_CHAT || line.allianceID > 0, Err_Alliance_Not_Member);
-    world.service<Courier>().say(world, std::move(line));
+    if (isSilenced(player, line.content)) return;
+    const Courier& courier = world.service<Courier>();
+    if (courier.heard) courier.heard(world, line);
+    courier.say(world, std::move(line));
 }
 
 void addSystemLine(World& world, ChatCate cate, const std::string& name, const std::string& fields) {

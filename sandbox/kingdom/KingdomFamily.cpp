@@ -1,8 +1,10 @@
 #include "protocol/proto/NotityDataPB.pb.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/kingdom/FirstMailbox.h"
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
+#include "sandbox/kingdom/Voices.h"
 #include "sandbox/player/Profile.h"
 
 namespace lantern::sandbox {
@@ -24,6 +26,8 @@ void addKingdomFamily(Sandbox& sandbox) {
         kingdom::people(sandbox, kingdom::lordsWanted(sandbox));
         kingdom::summariseAbsence(sandbox);
     });
+    kingdom::addVoices(sandbox);
+    kingdom::addFirstMailbox(sandbox);
 }
 
 }  // namespace lantern::sandbox

@@ -119,6 +119,8 @@ Mail send(Player& sender, const Mail& request) {
         Player reader(world, receiver);
         deliver(reader, mail);
     }
+    if (const Courier& courier = world.service<Courier>(); courier.written)
+        courier.written(sender, mail, receivers);
     Mail reply;
     reply.set_err(Err_None);
     return reply;

@@ -1,3 +1,4 @@
+#include "app/config/TextRules.h"
 #include "app/constant/ErrDefine.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/chat/ChatMgr.h"
@@ -9,8 +10,10 @@
 namespace lantern {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 std::vector<std::string> texts(const ChatMessages& lines) {
     std::vector<std::string> contents;
@@ -108,6 +111,49 @@ TEST_F(ChatKingdomTest, AShieldedPlayersLinesAreHeldBackInEveryChannel) {
     settle();
     say(friendly, ChatType::UNION_CHAT, "Moss, again");
     EXPECT_THAT(texts(chat().GetAllianceChat()), ElementsAre("Moss, again"));
+}
+
+TEST_F(ChatKingdomTest, ALineSaidThreeTimesInAMinuteBansItsSpeakerForTenMinutes) {
+    const auto ownLines = [&] {
+        return std::ranges::count(texts(chat().GetWorldChat()), std::string("Buy my ore"));
+    };
+    for (int time = 0; time < 2; ++time) {
+        chat().SendChatMsg(ChatType::COUNTRY_CHAT, "Buy my ore");
+        settle();
+        pass(10);
+    }
+    EXPECT_EQ(ownLines(), 2);
+    EXPECT_FALSE(chat().GetChatBan());
+
+    chat().SendChatMsg(ChatType::COUNTRY_CHAT, "Buy my ore");
+    settle();
+    ASSERT_TRUE(chat().GetChatBan());
+    const std::string end = chat().GetChatBan()->endTime;
+    EXPECT_EQ(convertToSecondByTimeStr(end).value() -
+                  convertToSecondByTimeStr(chat().GetChatBan()->beginTime).value(),
+              600);
+    EXPECT_EQ(ownLines(), 2);
+
+    pass(5 * 60);
+    chat().SendChatMsg(ChatType::COUNTRY_CHAT, "Something else");
+    settle();
+    EXPECT_THAT(texts(chat().GetWorldChat()), Not(Contains("Something else")));
+    EXPECT_EQ(chat().GetChatBan()->endTime, end);
+
+    pass(5 * 60);
+    chat().SendChatMsg(ChatType::COUNTRY_CHAT, "Something else");
+    settle();
+    EXPECT_THAT(texts(chat().GetWorldChat()), Contains("Something else"));
+}
+
+TEST_F(ChatKingdomTest, TheSameLineSpreadOverMoreThanAMinuteIsNoFlood) {
+    for (int time = 0; time < 4; ++time) {
+        chat().SendChatMsg(ChatType::COUNTRY_CHAT, "Rally at dawn");
+        settle();
+        pass(31);
+    }
+    EXPECT_FALSE(chat().GetChatBan());
+    EXPECT_EQ(std::ranges::count(texts(chat().GetWorldChat()), std::string("Rally at dawn")), 4);
 }
 
 }  // namespace

@@ -7,10 +7,9 @@
 namespace lantern::MailLogic {
 
 std::vector<const MailItem*> GetMailList(MailType mailType) {
-    MailMgr& mailbox = sharedMgr<MailMgr>();
     std::vector<const MailItem*> mails;
-    for (const auto& [mailID, mail] : mailbox.maillist())
-        if (mail.mailType() == mailType) mails.push_back(mailbox.GetMailItem(mailID));
+    for (const auto& [mailID, mail] : sharedMgr<MailMgr>().maillist())
+        if (mail.mailType() == mailType) mails.push_back(&mail);
     return mails;
 }
 

@@ -11,7 +11,9 @@ class MailItem;
 /// The mailbox as its tabs show it.
 namespace lantern::MailLogic {
 
-/// The mails of one tab, newest first, with their texts built anew. They are good until the next message.
+/// The mails of one tab, newest first. Their texts are not built: a row asks `GetMailItem` for its own mail
+/// when it is shown, so that a long mailbox opens as fast as a short one. They are good until the next
+/// message.
 std::vector<const MailItem*> GetMailList(MailType mailType);
 /// The unread mails of one tab, or with `ALL_MAIL` of all three.
 int GetNewSize(MailType mailType);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/config/general/PlayerLT.h"
+#include "app/constant/ErrDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/models/ModuleMgr.h"
@@ -25,6 +26,8 @@ constexpr int OwnAvatarWithoutOne = 5;
 constexpr int FirstRank = 2508;
 constexpr int LastRank = 2512;
 constexpr double SpinSeconds = 0.3;
+/// A look-up that is neither answered nor refused by then is given up, so that a later tap asks again.
+constexpr double PlayerWaitSeconds = 15;
 /// The spinner shows the line, then "chat_translate", for this many of its turns each.
 constexpr int TicksEach = 10;
 constexpr const char* Browser =
@@ -138,11 +141,18 @@ void DialogOtherCell::getPlayerInfo() {
     playerAnswer_ =
         listen(gViewEvent(), [this, playerID](const ViewEventEnum::event_search_playerinfo_success& found) {
             if (found.playerID != playerID) return;
-            waitingForPlayer_ = false;
-            playerAnswer_.cancel();
-            openScreen(PlayerInfoWindowRoute{.oplayerID = playerID, .oplayeName = line_->name});
+            stopWaitingForPlayer();
+            if (found.err == Err_None)
+                openScreen(PlayerInfoWindowRoute{.oplayerID = playerID, .oplayeName = line_->name});
         });
+    playerWait_ = performWithDelay(PlayerWaitSeconds, [this] { stopWaitingForPlayer(); });
     sharedMgr<OtherMgr>().reqPlayerByID(playerID);
+}
+
+void DialogOtherCell::stopWaitingForPlayer() {
+    waitingForPlayer_ = false;
+    playerAnswer_.cancel();
+    stopAction(playerWait_);
 }
 
 }  // namespace lantern

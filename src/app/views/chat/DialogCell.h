@@ -36,6 +36,7 @@ private:
     void Translate();
     void updateAngle();
     void getPlayerInfo();
+    void stopWaitingForPlayer();
 
     std::shared_ptr<const ChatMessage> line_;
     /// The next tap of the translate button translates.
@@ -44,6 +45,7 @@ private:
     ActionId spinner_{};
     int ticks_ = 0;
     bool waitingForPlayer_ = false;
+    ActionId playerWait_{};
     Ticket playerAnswer_;
     Ticket translation_;
 };

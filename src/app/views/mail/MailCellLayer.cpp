@@ -29,22 +29,22 @@ void MailCellLayer::setData(const Data& data) {
     if (!mail) return;
     label("lab_time").setText(mail->record().sendtime());
     label("lab_content").setText(mail->tabSubTitle());
-    showTitle();
-    refreshView();
+    showTitle(*mail);
+    image("img_read").setVisible(mail->isUnread());
 }
 
-void MailCellLayer::showTitle() {
-    const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(data_.mailID);
+void MailCellLayer::showTitle(const MailItem& mail) {
     Label& title = label("lab_tittle");
-    title.setText(mail->tabTitle());
+    title.setText(mail.tabTitle());
     title.setColor(palette::text);
-    if (mail->messageType() != MessageType::MAIL_BATTLE_RESULT || !mail->record().has_battleresult()) return;
-    title.setColor(mail->record().battleresult().win() ? palette::green : palette::red);
+    if (mail.messageType() != MessageType::MAIL_BATTLE_RESULT || !mail.record().has_battleresult()) return;
+    title.setColor(mail.record().battleresult().win() ? palette::green : palette::red);
 }
 
 void MailCellLayer::refreshView() {
-    const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(data_.mailID);
-    image("img_read").setVisible(mail && mail->isUnread());
+    const auto& mails = sharedMgr<MailMgr>().maillist();
+    const auto mail = mails.find(data_.mailID);
+    image("img_read").setVisible(mail != mails.end() && mail->second.isUnread());
 }
 
 void MailCellLayer::setCheckBoxState(bool state) {

@@ -7,6 +7,8 @@
 
 namespace lantern {
 
+class MailItem;
+
 /// One mail in the mailbox. The list recycles it, so it knows its mail by the id it was last given and asks
 /// the mail manager for the rest each time it is drawn.
 class MailCellLayer : public LayoutView {
@@ -28,7 +30,7 @@ public:
     void setCheckBoxState(bool state);
 
 private:
-    void showTitle();
+    void showTitle(const MailItem& mail);
 
     Data data_;
 };

@@ -28,10 +28,30 @@ MailMessageLayere::MailMessageLayere(const Message& message) : LayoutView("shou_
     image("img_head").setImage(objectIcon(AdvisorPortrait, {.prefix = "avatar_"}));
     label("lab_tittle").setText(message.title);
     label("lab_content").setText(message.content);
+    growWithText();
     if (tellsOfAPlace(message.messageType) && message.point) {
         addWidgetTouchEventListener(label("lab_content"),
                                     [this, point = *message.point] { offerJump(point); });
     }
+}
+
+/// The text keeps its size: beyond the lines that the layout gives it, its panel and the block grow, and what
+/// stands above moves up.
+void MailMessageLayere::growWithText() {
+    Label& content = label("lab_content");
+    const Size box = content.size();
+    content.setBox({box.width, 0});
+    const double extra = content.size().height - box.height;
+    if (extra <= 0) return content.setBox(box);
+    content.setBox({box.width, box.height + extra});
+    Node& panel = widget("panl_content");
+    panel.setSize({panel.size().width, panel.size().height + extra});
+    content.setY(content.position().y + extra / 2);
+    for (Node* above : {image("img_head").parent(), static_cast<Node*>(&image("img_bk"))})
+        above->setY(above->position().y + extra);
+    Node& block = *panel.parent();
+    block.setSize({block.size().width, block.size().height + extra});
+    setSize({size().width, size().height + extra});
 }
 
 void MailMessageLayere::offerJump(WorldPoint point) {

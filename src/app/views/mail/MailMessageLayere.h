@@ -9,8 +9,8 @@
 
 namespace lantern {
 
-/// The message block of a notice or report: the sender's portrait, a title and a text of up to ten lines,
-/// which shrinks to fit beyond them. A capture or a scouting tells where it happened, and a tap on its text
+/// The message block of a notice or report: the sender's portrait, a title and the text, for which the block
+/// grows as tall as it needs. A capture or a scouting tells where it happened, and a tap on its text
 /// offers to go there.
 class MailMessageLayere : public LayoutView {
 public:
@@ -24,6 +24,7 @@ public:
     explicit MailMessageLayere(const Message& message);
 
 private:
+    void growWithText();
     void offerJump(WorldPoint point);
 };
 

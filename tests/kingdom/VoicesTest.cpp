@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/logic/mail/MailLogic.h"
+#include "app/models/chat/ChatMgr.h"
+#include "app/models/mail/MailMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "sandbox/kingdom/Phrasebook.h"
+#include "tests/support/SandboxTest.h"
+
+namespace lantern {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+/// An established player in a kingdom of 100 lords, who reads and writes to them.
+class VoicesTest : public SandboxTest {
+protected:
+    void SetUp() override {
+        lords = 100;
+        enterGame(sandbox::Start::Established);
+        sharedMgr<MailMgr>().ReqMailList(MailMgr::PageSize, MailMgr::FirstMail);
+        sharedMgr<ChatMgr>().GetChatCache();
+        settle();
+    }
+
+    std::set<int> messageTypes() {
+        std::set<int> kinds;
+        for (const auto& [id, mail] : sharedMgr<MailMgr>().maillist())
+            kinds.insert(static_cast<int>(mail.messageType()));
+        return kinds;
+    }
+
+    /// The phrases of these kinds that the book holds, in both languages.
+    std::set<std::string> phrases(std::initializer_list<std::string> prefixes = {
+                                      "lord_chat_", "lord_reply_", "lord_answer_", "lord_letter_"}) {
+        const sandbox::kingdom::Phrasebook book(server->world().files());
+        std::set<std::string> all;
+        for (const std::string& prefix : prefixes)
+            for (int number = 1; number <= book.count(prefix); ++number)
+                for (const bool inChinese : {false, true})
+                    all.insert(book.say(prefix + std::to_string(number), inChinese));
+        return all;
+    }
+
+    std::vector<const MailItem*> lettersFromLords() {
+        std::vector<const MailItem*> letters;
+        for (const MailItem* mail : MailLogic::GetMailList(MailType::PERSON_MAIL))
+            if (sandbox::isLord(mail->record().sender())) letters.push_back(mail);
+        return letters;
+    }
+};
+
+TEST_F(VoicesTest, AnEstablishedMailboxHoldsEveryKindOfMailAllUnreadAndNamingRealLords) {
+    std::set<int> expected;
+    for (int kind = 1; kind <= 31; ++kind)
+        expected.insert(kind);
+    EXPECT_EQ(messageTypes(), expected);
+    EXPECT_EQ(MailLogic::GetNewSize(MailType::ALL_MAIL),
+              static_cast<int>(sharedMgr<MailMgr>().maillist().size()));
+
+    for (const auto& [id, mail] : sharedMgr<MailMgr>().maillist()) {
+        const auto& battle = mail.record().battleresult();
+        if (mail.messageType() == MessageType::MAIL_BATTLE_RESULT && !battle.isnpc()) {
+            const int enemy = battle.armycate() == 0 ? battle.definfo().id() : battle.atkinfo().id();
+            EXPECT_TRUE(sandbox::isLord(enemy));
+        }
+    }
+    const auto letters = lettersFromLords();
+    ASSERT_EQ(letters.size(), 2U);
+    EXPECT_THAT(phrases(), Contains(letters.front()->record().content()));
+}
+
+TEST_F(VoicesTest, ALordAnswersALetterWithinTenMinutesFromItsPhrasebook) {
+    const int lord = lettersFromLords().front()->record().sender();
+    const std::size_t before = lettersFromLords().size();
+    sharedMgr<MailMgr>().SendMail(
+        {.title = "Greetings", .content = "Shall we keep the peace?", .receivers = {lord}});
+    settle();
+    pass(10 * 60 + 1);
+
+    const auto letters = lettersFromLords();
+    ASSERT_EQ(letters.size(), before + 1);
+    EXPECT_EQ(letters.front()->record().sender(), lord);
+    EXPECT_TRUE(letters.front()->isUnread());
+    EXPECT_THAT(phrases(), Contains(letters.front()->record().content()));
+}
+
+TEST_F(VoicesTest, LordsTalkInTheKingdomTellItsNewsAndAnswerThePlayer) {
+    ChatMgr& chat = sharedMgr<ChatMgr>();
+    for (int line = 0; line < 6; ++line) {
+        chat.SendChatMsg(ChatType::COUNTRY_CHAT, "Hail, lords number " + std::to_string(line));
+        settle();
+        pass(61);
+    }
+    pass(30 * 60);
+
+    const std::set<std::string> book = phrases();
+    const std::set<std::string> replies = phrases({"lord_reply_"});
+    std::set<int> news;
+    int lordLines = 0;
+    int answers = 0;
+    for (const auto& line : chat.GetWorldChat()) {
+        if (line->isSystem()) {
+            news.insert(line->messageId);
+            EXPECT_THAT(line->content, Not(IsEmpty()));
+        } else if (sandbox::isLord(line->playerID)) {
+            EXPECT_THAT(book, Contains(line->content));
+            ++lordLines;
+            answers += replies.contains(line->content) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(lordLines, 3);
+    EXPECT_GT(answers, 0);
+    EXPECT_FALSE(news.empty());
+}
+
+}  // namespace
+}  // namespace lantern
