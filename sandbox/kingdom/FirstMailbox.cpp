@@ -11,6 +11,7 @@
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Phrasebook.h"
+#include "sandbox/player/Power.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/troop/Troops.h"
 #include "sandbox/world/Atlas.h"
@@ -24,7 +25,7 @@ using namespace objectCateID;
 
 constexpr int Troll = 30506;
 constexpr int ShieldItem = 42000;
-constexpr int TeleportItem = 102004;
+constexpr int GemChisel = 102012;
 constexpr int BlueBlade = 1020003;
 constexpr int PurpleGem = 76502;
 constexpr int BlueMaterial = 71000;
@@ -358,7 +359,7 @@ private:
                     "The crown greets a lord of standing. Rule well. · 王室向你致意，愿你治理有方。"));
         send(MAIL_ITEM, notice("A gift from the crown · 王室的礼物",
                                "For your service to the realm. · 感谢你为王国效力。",
-                               {{ShieldItem, 1}, {TeleportItem, 1}, {GOLD, 200}}));
+                               {{GemChisel, 2}, {ShieldItem, 1}, {GOLD, 200}}));
         send(MAIL_THRONE_WAR,
              notice("", "The throne is contested. Ready your armies. · 王座之争已起，整军备战。"));
         Mail soloRank;
@@ -410,7 +411,13 @@ private:
 void furnish(Player& player, Start start) {
     World& world = player.world();
     if (start != Start::Established || isLord(player.id()) || !world.service<Courier>().mail) return;
-    if (const std::optional<Cast> cast = castOf(world)) Archive(player, *cast).fill();
+    const std::optional<Cast> cast = castOf(world);
+    if (!cast) return;
+    for (const int id : {player.id(), cast->chinese, cast->english, cast->ally}) {
+        Player named(world, id);
+        power::refresh(named);
+    }
+    Archive(player, *cast).fill();
 }
 
 }  // namespace
