@@ -21,5 +21,7 @@ void measureLeftovers(driver::Session& session);
 void measureRecyclingList(driver::Session& session);
 void measureHiddenWindow(driver::Session& session);
 void measureAnHour(driver::Session& session);
+/// A long mailbox and chat against short ones, and what a line costs to send and to receive.
+void measureMailAndChat(driver::Session& session);
 
 }  // namespace lantern::bench

@@ -33,6 +33,7 @@ void measureGame(bool eachScreen) {
     measureWorldMap(session);
     measureOpening(session, eachScreen);
     measureRecyclingList(session);
+    measureMailAndChat(session);
     measureHiddenWindow(session);
     measureLeftovers(session);
     measureAnHour(session);

@@ -24,9 +24,10 @@ public:
     void setChannel(ChatType channel) { channel_ = channel; }
     /// From now on an accepted text goes here in place of the chat.
     void setBtnCallBack(std::function<void(const std::string&)> callback) { callback_ = std::move(callback); }
+    /// What the send button does: checks, cleans and masks the typed line, and sends it, or says why not.
+    void sendMsg();
 
 private:
-    void sendMsg();
     void refuse(std::string_view title, std::string_view content) const;
     void ChatBanTip() const;
 

@@ -33,9 +33,11 @@ void PlayerInfoWindow::showPlayer() {
     const bool inAlliance = player->inalliance() && !player->alliancename().empty();
     const std::string alliance = fmt::format("[{}] {}", player->alliancetay(), player->alliancename());
     label("lab_alliance")
-        .setText(inAlliance ? i18n("player_info_alliance", {{"name", alliance}}) : i18n("player_info_no_alliance"));
-    label("lab_power").setText(
-        i18n("player_info_power", {{"power", convertNumberWithUnit(static_cast<double>(player->power()))}}));
+        .setText(inAlliance ? i18n("player_info_alliance", {{"name", alliance}})
+                            : i18n("player_info_no_alliance"));
+    label("lab_power")
+        .setText(i18n("player_info_power",
+                      {{"power", convertNumberWithUnit(static_cast<double>(player->power()))}}));
 }
 
 void PlayerInfoWindow::writeTo() {
