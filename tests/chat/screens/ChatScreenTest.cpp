@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
+#include "app/constant/ErrDefine.h"
 #include "app/controllers/chat/ChatScreens.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "framework/ui/UIInput.h"
 #include "protocol/globalcmd/Chat.h"
+#include "protocol/globalcmd/GameInit.h"
 #include "protocol/globalcmd/Notity.h"
 #include "tests/support/screens/ScreenTest.h"
 
@@ -69,6 +71,29 @@ TEST_F(ChatScreenTest, ALineSentGoesToTheServerAndATooQuickSecondIsRefused) {
     tap("btn_send");
     EXPECT_TRUE(shows("@chat_cooling_content"));
     EXPECT_THAT(sent(CTS_USER_CHAT), SizeIs(1));
+}
+
+/// A refused look-up, and one that is never answered, end the wait, so that the next tap asks again.
+TEST_F(ChatScreenTest, ALookUpOfTheSpeakerThatIsRefusedOrUnansweredLetsTheNextTapAskAgain) {
+    constexpr int Lord = 2'000'001;
+    say(Lord, "Aldric", "Well met", 1);
+    open();
+    tap("img_bubble");
+    tap("img_bubble");
+    ASSERT_THAT(sent(CTS_GET_PLAYER_BYID), SizeIs(1));
+
+    tutorial::PersonInfoPB refusal;
+    refusal.set_playerid(Lord);
+    refusal.set_err(Err_Player_Not_Found);
+    receive(STC_GET_PLAYER_BYID_BACK, refusal);
+    play(1);
+    EXPECT_FALSE(shows("btn_mail_other"));
+    tap("img_bubble");
+    ASSERT_THAT(sent(CTS_GET_PLAYER_BYID), SizeIs(2));
+
+    play(16);
+    tap("img_bubble");
+    EXPECT_THAT(sent(CTS_GET_PLAYER_BYID), SizeIs(3));
 }
 
 TEST_F(ChatScreenTest, AnAllianceLineWhileTheKingdomIsShownOnlyMarksTheOtherTab) {

@@ -1,6 +1,7 @@
 #include "app/controllers/mail/MailScreens.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "engine/Label.h"
 #include "protocol/globalcmd/Mail.h"
 #include "tests/support/screens/ScreenTest.h"
 
@@ -50,6 +51,27 @@ TEST_F(MailboxScreenTest, ItOpensOnTheReportsAndCountsWhatIsUnreadInEachTab) {
     tap("@btn_title_message");
     EXPECT_TRUE(shows("mail_4"));
     EXPECT_FALSE(shows("mail_3"));
+}
+
+/// Each line at the font's own size: a shrunk text would be lower than its lines.
+TEST_F(MailboxScreenTest, ALongNoticeGrowsItsBlockRatherThanShrinkingItsText) {
+    std::string longText;
+    for (int sentence = 0; sentence < 12; ++sentence)
+        longText += "The kingdom's roads are open again after the long winter. ";
+    receiveText(
+        STC_NOTICE_NEW_MAIL,
+        R"(mail {mailID: 9 mailType: 3 messageType: 2 title: "News" content: ")" + longText + R"("})");
+    play(0.5);
+    tap("@btn_tittle_notity");
+    tap("mail_9/btn_click");
+    play(0.5);
+    const Label* content = navigation().topViewController()->find<Label>("lab_content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_GT(content->lineCount(), 10);
+    EXPECT_NEAR(content->textSize().height, content->lineCount() * 1.25 * content->style().fontSize, 1);
+    EXPECT_FALSE(content->overflows());
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+    shot("long_notice");
 }
 
 TEST_F(MailboxScreenTest, ANoticeIsMarkedReadOnOpeningAndItsGoldIsClaimedThenItIsDeleted) {

@@ -11,6 +11,7 @@
 #include "app/views/main/MainEvents.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "framework/ui/UIScrollView.h"
 
 namespace lantern {
 namespace {
@@ -20,6 +21,17 @@ constexpr int AdvisorPortrait = 10004;
 bool tellsOfAPlace(std::optional<MessageType> messageType) {
     return messageType == MessageType::MAIL_HERO_BECAPTURED ||
            messageType == MessageType::MAIL_INVESTIGATE_EARLYWAPEN;
+}
+
+/// Makes a panel of the layout taller, with the layers that the layout laid behind it at its first size.
+void growPanel(Node& panel, double extra) {
+    const Size grown{panel.size().width, panel.size().height + extra};
+    for (const NodePtr& layer : panel.children()) {
+        if (layer->zOrder() != UIScrollView::BG_ZORDER) continue;
+        layer->setSize(grown);
+        layer->setPosition(grown.center());
+    }
+    panel.setSize(grown);
 }
 
 }  // namespace
@@ -45,12 +57,11 @@ void MailMessageLayere::growWithText() {
     if (extra <= 0) return content.setBox(box);
     content.setBox({box.width, box.height + extra});
     Node& panel = widget("panl_content");
-    panel.setSize({panel.size().width, panel.size().height + extra});
+    growPanel(panel, extra);
     content.setY(content.position().y + extra / 2);
     for (Node* above : {image("img_head").parent(), static_cast<Node*>(&image("img_bk"))})
         above->setY(above->position().y + extra);
-    Node& block = *panel.parent();
-    block.setSize({block.size().width, block.size().height + extra});
+    growPanel(*panel.parent(), extra);
     setSize({size().width, size().height + extra});
 }
 
