@@ -105,6 +105,7 @@ Database::Database(Path file) : file_(std::move(file)) {
 
     Query(*this, "PRAGMA journal_mode = WAL").step();
     Query(*this, "PRAGMA synchronous = NORMAL").step();
+    Query(*this, "PRAGMA wal_autocheckpoint = 100").step();
     createTables();
     checkRecords();
     checkRows();
@@ -127,6 +128,7 @@ void Database::createTables() {
              "CREATE TABLE IF NOT EXISTS counters (kind PRIMARY KEY, last)",
              "CREATE TABLE IF NOT EXISTS timeline (sequence INTEGER PRIMARY KEY, at, kind, bytes)",
              "CREATE INDEX IF NOT EXISTS timeline_by_time ON timeline (at, sequence)",
+             "CREATE TABLE IF NOT EXISTS asked (path PRIMARY KEY, at, player, frame)",
          })
         Query(*this, sql).step();
 }
@@ -284,6 +286,29 @@ std::optional<Database::Due> Database::firstDue(std::int64_t moment) const {
 void Database::unschedule(std::int64_t sequence) {
     begin();
     Query(*this, "DELETE FROM timeline WHERE sequence = ?", sequence).step();
+}
+
+void Database::ask(const Asked& asked) {
+    begin();
+    Query(*this, "INSERT INTO asked VALUES (?, ?, ?, ?)", asked.path, asked.at, asked.playerID, asked.frame)
+        .step();
+}
+
+void Database::answered(const std::string& path) {
+    begin();
+    Query(*this, "DELETE FROM asked WHERE path = ?", path).step();
+}
+
+std::int64_t Database::lastAsked() const {
+    Query query(*this, "SELECT coalesce(max(CAST(substr(path, 1, 12) AS INTEGER)), 0) FROM asked");
+    query.step();
+    return query.integer();
+}
+
+std::optional<Database::Asked> Database::firstAsked() const {
+    Query query(*this, "SELECT path, at, player, frame FROM asked ORDER BY path LIMIT 1");
+    if (!query.step()) return std::nullopt;
+    return Asked{query.bytes(0), query.integer(1), static_cast<int>(query.integer(2)), query.bytes(3)};
 }
 
 void Database::commit() {

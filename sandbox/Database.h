@@ -35,6 +35,15 @@ public:
         std::string bytes;
     };
 
+    /// A request that an account not connected asked, kept until it is served. Paths sort as they are
+    /// served: one asked while serving another extends its path.
+    struct Asked {
+        std::string path;
+        std::int64_t at = 0;
+        int playerID = 0;
+        std::string frame;
+    };
+
     /// A damaged or empty file is reported and left untouched.
     explicit Database(Path file);
     ~Database();
@@ -66,6 +75,13 @@ public:
     /// The earliest event due at `moment` or before.
     std::optional<Due> firstDue(std::int64_t moment) const;
     void unschedule(std::int64_t sequence);
+
+    void ask(const Asked& asked);
+    void answered(const std::string& path);
+    /// The number of the last request kept that no other asked, 0 if none is kept.
+    std::int64_t lastAsked() const;
+    /// The first of those asked and not served, in the order they are to be served.
+    std::optional<Asked> firstAsked() const;
 
     /// The first write opens a transaction; these end it.
     void commit();

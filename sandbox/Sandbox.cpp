@@ -92,17 +92,36 @@ void Sandbox::drainTimeline() {
 
 void Sandbox::drainTimeline(std::chrono::steady_clock::duration slice) {
     const auto began = std::chrono::steady_clock::now();
-    while (const std::optional<Database::Due> due = world_.firstDue()) {
-        if (std::chrono::steady_clock::now() - began >= slice) return;
-        world_.setMoment(due->at);
-        const Acting kingdom(world_, std::nullopt);
-        if (const auto code = transact([&] { serveEvent(*due); })) {
-            logProblem("sandbox: an event of {} at {} is refused with {} and dropped", due->kind, due->at,
-                       *code);
-            transact([&] { world_.unschedule(due->sequence); });
-        }
-        world_.setMoment(std::nullopt);
+    while (std::chrono::steady_clock::now() - began < slice)
+        if (!serveFirstKept() && !serveFirstDue()) return;
+}
+
+bool Sandbox::serveFirstKept() {
+    const std::optional<World::Kept> kept = world_.firstKept();
+    if (!kept) return false;
+    world_.setMoment(kept->at);
+    world_.serving(kept->request.path);
+    serveRequest(kept->request.playerID, kept->request.message, std::nullopt, kept->request.path);
+    world_.serving({});
+    world_.setMoment(std::nullopt);
+    return true;
+}
+
+bool Sandbox::serveFirstDue() {
+    const std::optional<Database::Due> due = world_.firstDue();
+    if (!due) return false;
+    world_.setMoment(due->at);
+    world_.drawLordsChanceFor(due->sequence);
+    const Acting kingdom(world_, std::nullopt);
+    keepRequests_ = true;
+    const auto code = transact([&] { serveEvent(*due); });
+    keepRequests_ = false;
+    if (code) {
+        logProblem("sandbox: an event of {} at {} is refused with {} and dropped", due->kind, due->at, *code);
+        transact([&] { world_.unschedule(due->sequence); });
     }
+    world_.setMoment(std::nullopt);
+    return true;
 }
 
 std::optional<int> Sandbox::run(const std::function<void()>& work) {
@@ -185,7 +204,7 @@ std::optional<int> Sandbox::act(int playerID, const CommandMessage& request) {
 }
 
 std::optional<int> Sandbox::serveRequest(int playerID, const CommandMessage& message,
-                                         std::optional<Fault> fault) {
+                                         std::optional<Fault> fault, const std::string& kept) {
     const auto found = routes_.find(codeOf(message));
     if (found == routes_.end()) {
         logProblem("sandbox: unhandled request cmd={:x}, action={:x}", message.Cmd(), message.Action());
@@ -198,7 +217,11 @@ std::optional<int> Sandbox::serveRequest(int playerID, const CommandMessage& mes
     catchUp(playerID);
     Player player(world_, playerID);
     CommandMessage request = message;
-    const auto code = fault ? fault->code : transact([&] { route.serve(player, request); });
+    const auto code = fault ? fault->code : transact([&] {
+        if (!kept.empty()) world_.answered(kept);
+        route.serve(player, request);
+    });
+    if (code && !kept.empty()) transact([&] { world_.answered(kept); });
     if (!code || !route.refusal) return code;
 
     logInfo("sandbox: {} is refused with {}", route.name, *code);
@@ -250,7 +273,10 @@ std::optional<int> Sandbox::transact(const std::function<void()>& work) {
         inTransaction_ = false;
         for (World::Letter& letter : letters)
             deliver(letter);
-        serveRequests();
+        if (std::exchange(keepRequests_, false))
+            world_.takeRequests();
+        else
+            serveRequests();
         return std::nullopt;
     } catch (const Refusal& refusal) {
         code = refusal.code;
@@ -273,8 +299,11 @@ void Sandbox::deliver(World::Letter& letter) {
 
 /// In the order asked; what they ask in turn follows them.
 void Sandbox::serveRequests() {
-    for (const World::Letter& request : world_.takeRequests())
-        serveRequest(request.playerID, request.message, std::nullopt);
+    for (const World::Letter& request : world_.takeRequests()) {
+        const std::string outer = world_.serving(request.path);
+        serveRequest(request.playerID, request.message, std::nullopt, request.path);
+        world_.serving(outer);
+    }
 }
 
 bool Sandbox::setErrorField(google::protobuf::Message& reply, int code) {

@@ -200,9 +200,16 @@ private:
     /// A request from a link.
     void handle(int playerID, const CommandMessage& message);
     /// The code that refused it, if any.
-    std::optional<int> serveRequest(int playerID, const CommandMessage& message, std::optional<Fault> fault);
+    /// `kept` is where a request that an account not connected asked is kept until it is served.
+    std::optional<int> serveRequest(int playerID, const CommandMessage& message, std::optional<Fault> fault,
+                                    const std::string& kept = {});
     void serveEvent(const Database::Due& due);
     void serveRequests();
+    /// The first request kept and not served, at the moment it was asked: what an event asks is served
+    /// after it, a request at a time, and what a sandbox stopped before it could serve is served at its
+    /// start.
+    bool serveFirstKept();
+    bool serveFirstDue();
     void deliver(World::Letter& letter);
     void catchUp(int playerID);
     void tick();
@@ -223,6 +230,8 @@ private:
     std::map<std::string, WebHandler> webServices_;
     std::map<std::string, EventHandler> eventHandlers_;
     bool inTransaction_ = false;
+    /// While an event is served, what it asks is left kept, for the timeline to serve a request at a time.
+    bool keepRequests_ = false;
     std::int64_t lastTick_ = 0;
     std::set<std::string, std::less<>> foundedAccounts_;
     bool oldAccountNoted_ = false;

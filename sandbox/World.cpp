@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "protocol/Framing.h"
 #include "sandbox/Database.h"
 #include "sandbox/Kingdom.pb.h"
 
@@ -15,10 +16,15 @@ World::World(const Clock& clock, const Path& database, const Path& content, std:
       files_(database.parent_path(), content),
       tables_(files_, Language::English),
       random_(seed),
+      seed_(seed),
       lordsRandom_(~seed),
       database_(std::make_unique<Database>(database)) {}
 
 World::~World() = default;
+
+void World::drawLordsChanceFor(std::int64_t sequence) {
+    lordsRandom_.seed(~seed_ * 1'000'003 + static_cast<std::uint64_t>(sequence));
+}
 
 std::optional<int> World::findAccount(const std::string& name) const {
     return database_->findAccount(name);
@@ -105,6 +111,31 @@ std::vector<int> World::watchersOf(WorldPoint point) const {
     for (const auto& [playerID, area] : watched_)
         if (area.contains(point)) watchers.push_back(playerID);
     return watchers;
+}
+
+void World::request(int playerID, CommandMessage message) {
+    // One asked by the kingdom or a player comes after all those kept; one asked while serving another
+    // follows it.
+    if (servingPath_.empty() && !lastAsked_) lastAsked_ = database_->lastAsked();
+    std::string path = servingPath_.empty() ? fmt::format("{:012}", ++*lastAsked_)
+                                            : fmt::format("{}.{:06}", servingPath_, requests_.size());
+    database_->ask({.path = path, .at = now(), .playerID = playerID, .frame = encodeFrame(message)});
+    requests_.push_back({.playerID = playerID, .message = std::move(message), .path = std::move(path)});
+}
+
+void World::answered(const std::string& path) {
+    database_->answered(path);
+}
+
+std::optional<World::Kept> World::firstKept() const {
+    const std::optional<Database::Asked> asked = database_->firstAsked();
+    if (!asked) return std::nullopt;
+    FrameReader reader;
+    reader.feed(asked->frame);
+    auto message = reader.next();
+    if (!message) throw std::runtime_error(fmt::format("a kept request {} is damaged", asked->path));
+    return Kept{asked->at,
+                {.playerID = asked->playerID, .message = std::move(*message), .path = asked->path}};
 }
 
 std::vector<World::Letter> World::commit() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "app/config/Tables.h"
@@ -71,6 +72,8 @@ public:
         CommandMessage message;
         /// Of a letter to `Everyone`, those who do not get it.
         std::vector<int> except = {};
+        /// Of a request, where it is kept until it is served.
+        std::string path = {};
     };
 
     /// Throws if the database is damaged, and leaves it as it is.
@@ -86,6 +89,9 @@ public:
     /// The lords draw from a chance of their own, so that what they do never changes what the players
     /// draw: the stream is the lords' while one of them acts.
     Random& random() { return actor_ && isLord(*actor_) ? lordsRandom_ : random_; }
+    /// The lords' chance for an event of the timeline is drawn afresh from the seed and the event, so that a
+    /// kingdom started again goes on as one that never stopped.
+    void drawLordsChanceFor(std::int64_t sequence);
     /// Who the request or event under way is for; none for the kingdom's own events.
     void actAs(std::optional<int> playerID) { actor_ = playerID; }
     std::optional<int> actor() const { return actor_; }
@@ -140,10 +146,20 @@ public:
     /// nothing.
     void post(int playerID, CommandMessage message);
     /// A request of an account that is not connected, such as a lord's, served as its own transaction once
-    /// this one is saved, through the same rules as the player's.
-    void request(int playerID, CommandMessage message) {
-        requests_.push_back({playerID, std::move(message)});
-    }
+    /// this one is saved, through the same rules as the player's. It is saved with this one, so that a
+    /// sandbox stopped before serving it serves it when it starts again.
+    void request(int playerID, CommandMessage message);
+    /// While a request kept so is served, those that it asks in turn follow it.
+    /// Gives the path served before.
+    std::string serving(std::string path) { return std::exchange(servingPath_, std::move(path)); }
+    /// Part of the transaction that serves it.
+    void answered(const std::string& path);
+    struct Kept {
+        std::int64_t at;
+        Letter request;
+    };
+    /// The first of those kept and not yet served.
+    std::optional<Kept> firstKept() const;
     void postToAlliance(int allianceID, const CommandMessage& message);
     void postToKingdom(CommandMessage message, std::vector<int> except = {});
     /// To the players whose last map request covered the tile.
@@ -178,6 +194,7 @@ private:
     Deployment deployment_{files_};
     Tables tables_;
     Random random_;
+    std::uint64_t seed_;
     Random lordsRandom_;
     std::optional<int> actor_;
     std::unique_ptr<Database> database_;
@@ -188,6 +205,9 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<Letter> outbox_;
     std::vector<Letter> requests_;
+    std::string servingPath_;
+    /// The number of the last request asked outside any other, once it is known.
+    std::optional<std::int64_t> lastAsked_;
     std::optional<std::int64_t> moment_;
     std::map<int, MapArea> watched_;
 };

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <ctime>
+#include <random>
 #include <set>
 
 #include "base/Log.h"
@@ -21,6 +26,14 @@ using sandbox::Lord;
 
 double cpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+/// Names the first line that differs, which says more than two long lists.
+void expectSame(const std::vector<std::string>& seen, const std::vector<std::string>& expected,
+                const char* what) {
+    ASSERT_EQ(seen.size(), expected.size()) << what;
+    for (std::size_t line = 0; line < seen.size(); ++line)
+        ASSERT_EQ(seen[line], expected[line]) << what;
 }
 
 /// A kingdom of lords with nobody connected, on a clock that the test moves.
@@ -139,6 +152,71 @@ TEST_F(LordsTest, TheKingdomRepeatsFromItsSeedAndAnotherSeedGivesAnother) {
     const auto first = draw(7);
     EXPECT_EQ(draw(7), first);
     EXPECT_NE(draw(8), first);
+}
+
+TEST_F(LordsTest, AKingdomStoppedOrKilledInTheMiddleOfItsWarsEndsAsOneThatWentOn) {
+    constexpr std::int64_t hours = 3600;
+    const auto fresh = [&] {
+        server.reset();
+        home = std::make_unique<TemporaryFolder>();
+        clock = std::make_unique<ManualClock>();
+        start(7);
+    };
+    // Every lord's record, city and troops, and the kingdom's counts: a resource counted twice or a march
+    // lost shows here.
+    const auto state = [&] {
+        std::vector<std::string> seen;
+        const auto all = lords();
+        server->run([&] {
+            for (const auto& lord : all) {
+                const int id = static_cast<int>(lord.id);
+                seen.push_back(std::to_string(id) + " " + lord.record.ShortDebugString() + " at " +
+                               std::to_string(lord.place));
+                seen.push_back(std::to_string(id) + " " +
+                               world().state<sandbox::CityState>(id).ShortDebugString());
+            }
+        });
+        seen.push_back(census(sandbox::FirstLordID).line());
+        return seen;
+    };
+
+    fresh();
+    live(4 * hours);
+    const auto wentOn = state();
+    EXPECT_GT(census(sandbox::FirstLordID).battles, 0);
+
+    fresh();
+    live(2 * hours);
+    server.reset();
+    start(7);
+    live(2 * hours);
+    expectSame(state(), wentOn, "a kingdom stopped and started again");
+
+    // Killed at some moment of its third hour, whatever it was doing, then started at the fourth's end.
+    fresh();
+    live(2 * hours);
+    server.reset();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        start(7);
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(1);
+        live(2 * hours);
+        for (;;)
+            pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    usleep(static_cast<useconds_t>(std::random_device()() % 200'000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    clock->advance(2 * hours);
+    start(7);
+    expectSame(state(), wentOn, "a kingdom killed and started again");
 }
 
 TEST_F(LordsTest, LordsTakeTheirTurnsAndBuildAndLeaveANewPlayerOutOfTheirAlliances) {
