@@ -19,9 +19,11 @@ Amount membersSum(World& world, const Entry& alliance, int objectID) {
     return sum;
 }
 
-double scoreOf(World& world, const Entry& alliance, int offset) {
+}  // namespace
+
+double scoreOf(World& world, const Entry& alliance, RankingListType type) {
     const Alliance& record = alliance.record;
-    switch (offset) {
+    switch (static_cast<int>(type) - PowerRank) {
         case 0: return static_cast<double>(membersSum(world, alliance, objectCateID::POWER));
         case 1: return static_cast<double>(membersSum(world, alliance, objectCateID::KILLS));
         case 2: return static_cast<double>(record.citiesdestroyed());
@@ -34,8 +36,6 @@ double scoreOf(World& world, const Entry& alliance, int offset) {
     }
 }
 
-}  // namespace
-
 bool isAllianceRanking(RankingListType type) {
     return type >= RankingListType::RL_PowerRank && type <= RankingListType::RL_RatioRank;
 }
@@ -43,7 +43,7 @@ bool isAllianceRanking(RankingListType type) {
 std::vector<Standing> standings(World& world, RankingListType type) {
     std::vector<Standing> ranked;
     for (Entry& alliance : all(world)) {
-        const double score = scoreOf(world, alliance, static_cast<int>(type) - PowerRank);
+        const double score = scoreOf(world, alliance, type);
         ranked.push_back({std::move(alliance), score});
     }
     std::ranges::stable_sort(ranked, std::greater{}, &Standing::score);

@@ -18,6 +18,8 @@ struct Standing {
 /// Best first; ties in ascending id.
 std::vector<Standing> standings(World& world, RankingListType type);
 bool isAllianceRanking(RankingListType type);
+/// An alliance's score in one of the six.
+double scoreOf(World& world, const Entry& alliance, RankingListType type);
 
 /// Counts a battle report that a member of an alliance receives.
 void countReport(Player& reader, const tutorial::Mail& report);

@@ -20,6 +20,7 @@ struct Keepers {
     std::vector<Keeper> all;
     /// Category → position in `all`.
     std::map<int, std::size_t> byCate;
+    std::vector<Watcher> watchers;
 };
 
 std::optional<std::size_t> keeperOf(Player& player, int objectID) {
@@ -57,7 +58,8 @@ void applyChanges(Player& player, Amounts changes) {
     std::erase_if(changes, [](const auto& change) { return change.second == 0; });
     Amounts stacked;
     std::map<std::size_t, Amounts> kept;
-    for (const auto& change : vip::withLevelUps(player, std::move(changes))) {
+    const Amounts applied = vip::withLevelUps(player, std::move(changes));
+    for (const auto& change : applied) {
         checkedSum(count(player, change.first), change.second);
         const std::optional<std::size_t> keeper = keeperOf(player, change.first);
         (keeper ? kept[*keeper] : stacked).insert(change);
@@ -68,6 +70,8 @@ void applyChanges(Player& player, Amounts changes) {
         require(keeper.add != nullptr, Err_Bad_Request);
         keeper.add(player, share);
     }
+    for (const Watcher& watcher : player.world().service<Keepers>().watchers)
+        watcher(player, applied);
 }
 
 void collect(Player& player, const Yield& yield, Amounts& into) {
@@ -96,6 +100,10 @@ void setKeeper(World& world, std::initializer_list<int> cateIDs, Keeper keeper) 
     for (const int cateID : cateIDs)
         keepers.byCate[cateID] = keepers.all.size();
     keepers.all.push_back(std::move(keeper));
+}
+
+void watch(World& world, Watcher watcher) {
+    world.service<Keepers>().watchers.push_back(std::move(watcher));
 }
 
 Amount count(Player& player, int objectID) {

@@ -27,6 +27,10 @@ struct Keeper {
 /// A property such as food is its own category. One keeper of several gets their changes in one call.
 void setKeeper(World& world, std::initializer_list<int> cateIDs, Keeper keeper);
 
+/// Hears every change of what a player owns, after it is made, as the object ids and the amounts added.
+using Watcher = std::function<void(Player&, const Amounts& changes)>;
+void watch(World& world, Watcher watcher);
+
 Amount count(Player& player, int objectID);
 bool has(Player& player, const Amounts& cost);
 

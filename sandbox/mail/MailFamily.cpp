@@ -7,6 +7,7 @@
 #include "sandbox/Courier.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/alliance/Standings.h"
+#include "sandbox/ranking/Rankings.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/mail/Mailbox.pb.h"
 
@@ -68,6 +69,7 @@ void deliver(Player& receiver, Mail mail) {
     mail.clear_receiver();
     mail.clear_err();
     alliance::countReport(receiver, mail);
+    ranking::countBattle(receiver, mail);
     *mailbox.add_mails() = mail;
     makeRoom(mailbox);
 

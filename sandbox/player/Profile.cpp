@@ -18,6 +18,8 @@ struct Hooks {
     std::vector<std::function<void(Player&, tutorial::NotityCityListPB&)>> cityListers;
 };
 
+}  // namespace
+
 tutorial::NotityPlayerPB recordOf(Player& player) {
     using namespace objectCateID;
     tutorial::NotityPlayerPB record;
@@ -34,8 +36,6 @@ tutorial::NotityPlayerPB recordOf(Player& player) {
         describe(player, record);
     return record;
 }
-
-}  // namespace
 
 std::string name(Player& player) {
     return player.state<ProfileState>().name();

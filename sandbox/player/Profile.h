@@ -21,6 +21,8 @@ bool isFitName(const Player& player, const std::string& name);
 void onDescribe(World& world, std::function<void(Player&, tutorial::NotityPlayerPB&)> describe);
 void onListCities(World& world, std::function<void(Player&, tutorial::NotityCityListPB&)> list);
 
+/// The player's public record, as others see it.
+tutorial::NotityPlayerPB recordOf(Player& player);
 /// Sends `viewer` the records of `subject` and of its cities.
 void show(Player& viewer, Player& subject);
 

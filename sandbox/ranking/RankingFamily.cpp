@@ -1,16 +1,25 @@
 #include <algorithm>
 
 #include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
 #include "app/constant/WholeDefine.h"
 #include "protocol/globalcmd/Rank.h"
+#include "protocol/proto/NotityDataPB.pb.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/alliance/Standings.h"
+#include "sandbox/city/City.h"
+#include "sandbox/item/Goods.h"
+#include "sandbox/player/Profile.h"
+#include "sandbox/ranking/Rankings.h"
 #include "sandbox/ranking/Standings.pb.h"
 
 namespace lantern::sandbox {
 namespace {
 
 using tutorial::RankingListPB;
+
+/// The longest page that one request is given.
+constexpr int LargestPage = 200;
 
 bool isEventList(RankingListType type) {
     using enum RankingListType;
@@ -27,59 +36,108 @@ const RankingListPB& wholeList(World& world, const RankingListPB& request) {
     return found == lists.rend() ? RankingListPB::default_instance() : *found;
 }
 
-tutorial::RankingEntryPB allianceEntry(World& world, const alliance::Standing& standing, int place) {
-    const Alliance& record = standing.alliance.record;
+tutorial::RankingEntryPB allianceEntry(World& world, const alliance::Entry& found) {
+    const Alliance& record = found.record;
+    const auto aid = static_cast<int>(found.id);
     tutorial::RankingEntryPB entry;
-    entry.set_id(static_cast<int>(standing.alliance.id));
-    entry.set_ranking(place);
-    entry.set_score(standing.score);
+    entry.set_id(aid);
     entry.set_name(record.name());
     entry.set_kingdom(KingdomID);
-    entry.set_allianceid(static_cast<int>(standing.alliance.id));
+    entry.set_allianceid(aid);
     entry.set_alliancename(record.name());
-    entry.set_allianceheadcount(
-        static_cast<int>(world.membersOf(static_cast<int>(standing.alliance.id)).size()));
+    entry.set_allianceheadcount(static_cast<int>(world.membersOf(aid).size()));
     entry.set_allheraldrytop(record.topurl());
     entry.set_allheraldrybottom(record.bottomurl());
     entry.set_isautojoin(record.autojoin() ? 1 : 0);
     return entry;
 }
 
-/// Each entry's place counts from 1 within the page, as the lists of alliances read it.
-RankingListPB listAlliances(Player& player, const RankingListPB& request) {
+tutorial::RankingEntryPB playerEntry(World& world, int playerID) {
+    Player player(world, playerID);
+    const tutorial::NotityPlayerPB record = profile::recordOf(player);
+    const tutorial::PointPB home = city::point(player);
+    tutorial::RankingEntryPB entry;
+    entry.set_id(playerID);
+    entry.set_name(record.playername());
+    entry.set_kingdom(record.kingdom());
+    entry.set_icon(record.icon());
+    entry.set_cityx(home.x());
+    entry.set_cityy(home.y());
+    if (record.inalliance()) {
+        entry.set_allianceid(record.aid());
+        entry.set_alliancename(record.alliancename());
+        entry.set_allianceheadcount(static_cast<int>(world.membersOf(record.aid()).size()));
+    }
+    return entry;
+}
+
+/// The page as it stands on the ladder; an alliance that is gone since it was put there is dropped.
+RankingListPB listStanding(Player& player, const RankingListPB& request) {
     World& world = player.world();
-    const auto ranked = alliance::standings(world, RankingListType{request.rankingtype()});
-    const std::optional<int> own = world.allianceOf(player.id());
+    const RankingListType type{request.rankingtype()};
+    ranking::note(player);
+    const bool ofAlliances = alliance::isAllianceRanking(type);
+    for (;;) {
+        const ranking::Ladder& ladder = ranking::ladder(world, type);
+        RankingListPB reply = request;
+        reply.set_err(Err_None);
+        reply.set_count(ladder.size());
+        const std::optional<int> aid = world.allianceOf(player.id());
+        reply.set_myranking(ofAlliances ? (aid ? ladder.placeOf(*aid) : 0) : ladder.placeOf(player.id()));
+        const std::vector<ranking::Rung> page = ladder.range(request.start(), request.stop());
+        bool complete = true;
+        for (std::size_t at = 0; at < page.size() && complete; ++at) {
+            tutorial::RankingEntryPB entry;
+            if (ofAlliances) {
+                const std::optional<alliance::Entry> found = alliance::find(world, page[at].id);
+                if (!found) ranking::dropAlliance(world, page[at].id);
+                complete = found.has_value();
+                if (found) entry = allianceEntry(world, *found);
+            } else {
+                entry = playerEntry(world, page[at].id);
+            }
+            entry.set_ranking(static_cast<int>(at) + 1);
+            entry.set_score(page[at].score);
+            *reply.add_rankinglist() = std::move(entry);
+        }
+        if (complete) return reply;
+    }
+}
+
+RankingListPB listEvent(Player& player, const RankingListPB& request) {
+    const RankingListPB& whole = wholeList(player.world(), request);
     RankingListPB reply = request;
-    reply.set_count(static_cast<int>(ranked.size()));
-    for (int place = 0; place < static_cast<int>(ranked.size()); ++place) {
-        if (request.start() <= place && place <= request.stop())
-            *reply.add_rankinglist() = allianceEntry(world, ranked[place], place - request.start() + 1);
-        if (own && ranked[place].alliance.id == *own) reply.set_myranking(place + 1);
+    reply.set_err(Err_None);
+    reply.set_extraid(whole.extraid());
+    reply.set_count(whole.rankinglist_size());
+    *reply.mutable_rankingrewardinfo() = whole.rankingrewardinfo();
+    for (int place = 0; place < whole.rankinglist_size(); ++place) {
+        tutorial::RankingEntryPB entry = whole.rankinglist(place);
+        if (entry.id() == player.id()) reply.set_myranking(entry.ranking());
+        if (place < request.start() || place > request.stop()) continue;
+        entry.set_ranking(place - request.start() + 1);
+        *reply.add_rankinglist() = std::move(entry);
     }
     return reply;
 }
 
 RankingListPB listPlaces(Player& player, const RankingListPB& request) {
-    require(request.start() >= 0, Err_Bad_Request);
-    if (alliance::isAllianceRanking(RankingListType{request.rankingtype()}))
-        return listAlliances(player, request);
-    require(isEventList(RankingListType{request.rankingtype()}), Err_Bad_Request);
-    const RankingListPB& whole = wholeList(player.world(), request);
-    RankingListPB reply = request;
-    reply.set_count(whole.rankinglist_size());
-    *reply.mutable_rankingrewardinfo() = whole.rankingrewardinfo();
-    for (int place = 0; place < whole.rankinglist_size(); ++place) {
-        const tutorial::RankingEntryPB& entry = whole.rankinglist(place);
-        if (request.start() <= place && place <= request.stop()) *reply.add_rankinglist() = entry;
-        if (entry.id() == player.id()) reply.set_myranking(entry.ranking());
-    }
-    return reply;
+    require(request.start() >= 0 && request.stop() >= request.start(), Err_Bad_Request);
+    require(request.stop() - request.start() < LargestPage, Err_Bad_Request);
+    const RankingListType type{request.rankingtype()};
+    if (ranking::isStandingList(type)) return listStanding(player, request);
+    require(isEventList(type), Err_Bad_Request);
+    return listEvent(player, request);
 }
 
 }  // namespace
 
 void addRankingFamily(Sandbox& sandbox) {
+    sandbox.onTimePassed(ranking::note);
+    goods::watch(sandbox.world(), [](Player& player, const Amounts& changes) {
+        if (changes.contains(objectCateID::POWER) || changes.contains(objectCateID::KILLS)) ranking::note(player);
+    });
+    profile::onDescribe(sandbox.world(), ranking::describeBattles);
     sandbox.on(CTS_REQUEST_RANKING_LIST, STC_REQUEST_RANKING_LIST_BACK, listPlaces);
 }
 

@@ -92,6 +92,7 @@ void DesktopNative::logIn(const std::string& defaultAccount, bool asGuest) {
         options_.account.empty() ? remembered(StoredAccount, defaultAccount) : options_.account;
     // A guest becomes a stored user only once the game has had time to take the guest's road.
     constexpr double StoreDelay = 2;
+    guest_ = asGuest;
     after(asGuest ? StoreDelay : 0, [this, account] { remember(StoredAccount, account); });
     answer(native::LoggedIn{account, asGuest});
     answer(native::LoginViewClosed{});

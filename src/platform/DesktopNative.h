@@ -45,6 +45,7 @@ public:
     void Login() override;
     void GuestLogin() override;
     void Logout() override;
+    bool IsGuest() const override { return guest_; }
     void bindAccount() override;
     std::string accountProof(const std::string& account) const override;
     void keepAccountProof(const std::string& account, const std::string& proof) override;
@@ -94,6 +95,7 @@ private:
     Runtime& runtime_;
     Http& http_;
     Options options_;
+    bool guest_ = false;
     /// A phone's account service keeps who logged in on it apart from the game, and so outlives damaged
     /// settings.
     Settings ownStore_;

@@ -75,6 +75,8 @@ public:
     virtual void Login() = 0;
     virtual void GuestLogin() = 0;
     virtual void Logout() = 0;
+    /// Whether the account that is logged in is a guest's, which is lost with the phone.
+    virtual bool IsGuest() const = 0;
     virtual void bindAccount() = 0;
     /// The secret that the game server gave an account at its first login, or empty. It is kept on the phone.
     virtual std::string accountProof(const std::string& account) const = 0;

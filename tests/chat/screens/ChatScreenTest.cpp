@@ -87,7 +87,7 @@ TEST_F(ChatScreenTest, ALookUpOfTheSpeakerThatIsRefusedOrUnansweredLetsTheNextTa
     refusal.set_err(Err_Player_Not_Found);
     receive(STC_GET_PLAYER_BYID_BACK, refusal);
     play(1);
-    EXPECT_FALSE(shows("btn_mail_other"));
+    EXPECT_FALSE(shows("btn_shield"));
     tap("img_bubble");
     ASSERT_THAT(sent(CTS_GET_PLAYER_BYID), SizeIs(2));
 

@@ -84,6 +84,10 @@ void UINavigationController::popToRootViewControllerAnimated() {
 void UINavigationController::dismiss(const std::shared_ptr<UIViewController>& screen) {
     screen->navigationController_ = nullptr;
     runtime().guard([&] { screen->viewDidDisappear(); });
+    if (screen->keptAfterPop_) {
+        if (screen->parent()) screen->detach();
+        return screen->endSubscriptions();
+    }
     if (screen->parent()) return screen->removeSelf();
 
     // A covered screen may be closing from one of its own listeners, so it too lives until the frame ends.

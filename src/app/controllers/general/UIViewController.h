@@ -27,6 +27,11 @@ public:
     /// Closes this very screen, wherever it is in the stack. Does nothing once it is closed.
     void close();
 
+    /// For a screen that its owner pushes again and again: a pop then takes it off the scene without cleaning
+    /// it up, and ends only what it listens to. Its hooks run again at the next push, and its owner cleans
+    /// it up when it is done with it.
+    void keepAfterPop() { keptAfterPop_ = true; }
+
     /// These are null while the screen is not on the stack; the second also for the lowest screen.
     UINavigationController* navigationController() const { return navigationController_; }
     UIViewController* parentViewController() const;
@@ -45,6 +50,7 @@ private:
 
     std::string title_;
     UINavigationController* navigationController_ = nullptr;
+    bool keptAfterPop_ = false;
 };
 
 /// The screen that a row or widget lies on, or null when it lies on none.

@@ -1,23 +1,29 @@
 #pragma once
 
-#include <string>
-
+#include "app/controllers/player/PlayerScreens.h"
 #include "app/views/WindowView/WindowBase.h"
 
 namespace lantern {
 
-/// Another player met in the chat: portrait, name, alliance and power, and a button that writes them a
-/// letter. What is not known of them yet is asked for, and shown when it comes.
+/// What one may do with a player met in the chat or a ranking, or with an alliance of a ranking: open the
+/// profile or the alliance's page, invite, write, block, go to the city, apply. A row of another kingdom
+/// can do none of it.
 class PlayerInfoWindow : public WindowBase {
 public:
-    PlayerInfoWindow(int playerID, std::string name);
+    explicit PlayerInfoWindow(PlayerInfoWindowRoute route);
 
 private:
-    void showPlayer();
-    void writeTo();
+    bool isOtherKingdom() const;
+    void showInvite();
+    void showApply();
+    void openInfo();
+    void openProfileIfKnown();
+    void block();
+    void goTo();
 
-    int playerID_;
-    std::string name_;
+    PlayerInfoWindowRoute route_;
+    int playerAlliance_ = 0;
+    bool askedForProfile_ = false;
 };
 
 }  // namespace lantern

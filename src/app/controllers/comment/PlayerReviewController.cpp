@@ -1,0 +1,66 @@
+#include "app/controllers/comment/PlayerReviewController.h"
+
+#include "app/models/comment/CommentMgr.h"
+#include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerEvents.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/views/chat/InputFieldLayer.h"
+#include "framework/ui/UIListViewEx.h"
+#include "framework/ui/UIPushButton.h"
+
+namespace lantern {
+
+PlayerReviewController::PlayerReviewController(int playerID)
+    : UIViewController("common_bk.json"), playerID_(playerID) {
+    loadLayout("comment_board.json");
+    sharedMgr<CommentMgr>().RequestOtherComments(playerID_);
+}
+
+void PlayerReviewController::viewDidLoad() {
+    const auto* owner = sharedMgr<OtherMgr>().GetPlayerDataEx(playerID_);
+    setTitle(owner ? owner->playername() : "");
+    rows_.bind(recycler("list_comments"));
+
+    Node& place = widget<Node>("panel_input");
+    auto& input = place.addChild(make<InputFieldLayer>());
+    input.setTitle(i18n("comment_btn_send"));
+    input.setBtnCallBack([this](const std::string& text) { sharedMgr<CommentMgr>().Comment(playerID_, text); });
+    if (playerID_ == sharedMgr<PlayerMgr>().GetPlayerid()) input.button("btn_send").setButtonEnabled(false);
+
+    listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_comment_list& event) {
+        if (event.PlayerID == playerID_) showBoard();
+    });
+    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
+        if (event.PlayerID == playerID_) setTitle(sharedMgr<OtherMgr>().GetPlayerDataEx(playerID_)->playername());
+        rows_.update(rows_.records());
+    });
+}
+
+void PlayerReviewController::showBoard() {
+    const CommentMgr::Board* board = sharedMgr<CommentMgr>().GetComments(playerID_);
+    if (!board) return;
+    std::vector<PlayerReviewCell::Data> rows;
+    for (const tutorial::BoardMessagePB& comment : board->messagelist())
+        rows.push_back({comment.playerid(), comment.playername(), comment.content()});
+    rows_.show(std::move(rows));
+}
+
+BlackListController::BlackListController() : UIViewController("common_bk.json") {
+    loadLayout("black_list.json");
+}
+
+void BlackListController::viewDidLoad() {
+    setTitle(i18n("alliance_right_2"));
+    rows_.bind(recycler("list_black"));
+    showList();
+    listen(gViewEvent(), [this](const ViewEventEnum::event_blacklist_remove&) { showList(); });
+}
+
+void BlackListController::showList() {
+    std::vector<int> blocked = sharedMgr<CommentMgr>().getBlackList();
+    label("lab_none").setVisible(blocked.empty());
+    rows_.update(std::move(blocked));
+}
+
+}  // namespace lantern

@@ -1,0 +1,38 @@
+#include "app/views/comment/PlayerReviewCell.h"
+
+#include "app/config/general/PlayerLT.h"
+#include "app/controllers/general/WaitingView.h"
+#include "app/models/comment/CommentMgr.h"
+#include "app/models/player/OtherMgr.h"
+#include "app/util/view/input.h"
+#include "base/Numbers.h"
+#include "framework/ui/UIPushButton.h"
+
+namespace lantern {
+
+void PlayerReviewCell::setData(const Data& data) {
+    label("lab_name").setText(data.playerName);
+    label("lab_content").setText(data.content);
+    const auto* writer = sharedMgr<OtherMgr>().GetPlayerData(data.playerID);
+    const bool vip = writer && writer->vipbuff() == 1;
+    image("img_vip").setVisible(vip);
+    if (vip) image("img_vip").setImage("vip_lv" + std::to_string(writer->viplv()) + ".png");
+}
+
+BlackListRow::BlackListRow() : LayoutView("black_list_row.json") {
+    onClick(button("btn_revoke"), [this] {
+        WaitingView::startWaiting(button("btn_revoke"));
+        sharedMgr<CommentMgr>().RemoveBlockList(playerID_);
+    });
+}
+
+void BlackListRow::setData(int playerID) {
+    playerID_ = playerID;
+    const auto* record = sharedMgr<OtherMgr>().GetPlayerData(playerID);
+    label("lab_name").setText(record ? record->playername() : std::to_string(playerID));
+    label("lab_power").setText(record ? numberText(static_cast<double>(record->power())) : "");
+    label("lab_kill").setText(record ? numberText(static_cast<double>(record->kills())) : "");
+    image("img_icon").setImage(lookup<PlayerLT>().GetIcon(record ? record->icon() : 0));
+}
+
+}  // namespace lantern

@@ -1,0 +1,92 @@
+#include "app/views/ranking/RankDetailCell.h"
+
+#include <cmath>
+
+#include "app/config/alliance/AllianceRules.h"
+#include "app/config/general/PlayerLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/player/PlayerScreens.h"
+#include "app/models/player/OtherMgr.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/allianceBadge.h"
+#include "base/Numbers.h"
+
+namespace lantern {
+namespace {
+
+constexpr int lastFlaggedBadge = 2056;
+
+std::string memberText(const RankDetailCell::Data& data) {
+    const bool counted = data.headCount > 0 && (RankDetailCell::isAllianceRow(data.type) || data.allianceID != 0);
+    if (!counted) return "0/0";
+    return std::to_string(data.headCount) + "/" + std::to_string(AllianceLogic::GetMemberLimit());
+}
+
+}  // namespace
+
+bool RankDetailCell::isAllianceRow(RankingListType type) {
+    using enum RankingListType;
+    return (type >= RL_PowerRank && type < RL_PowerRank_PID) || type == RL_ALLIANCE_EVENT;
+}
+
+bool RankDetailCell::isPercentRow(RankingListType type) {
+    return type == RankingListType::RL_RatioRank || type == RankingListType::RL_RatioRank_PID;
+}
+
+void RankDetailCell::setData(const Data& data) {
+    const bool ofAlliance = isAllianceRow(data.type);
+    label("lab_kingdom").setText(i18n("rank_kingdom", {{"name", data.kingdom}}));
+    label("lab_name").setText(i18n("rank_name", {{"name", data.name}}));
+    label("lab_alliancename")
+        .setText(i18n("rank_alliancename", {{"name", data.allianceName}, {"num", memberText(data)}}));
+    label("lab_name").setVisible(!ofAlliance);
+    label("lab_alliancename").setVisible(ofAlliance || !data.allianceName.empty());
+
+    const bool medal = data.rank >= 1 && data.rank <= 3;
+    image("img_rank").setVisible(medal);
+    label("lab_rank").setVisible(!medal);
+    if (medal)
+        image("img_rank").setImage("num" + std::to_string(data.rank) + ".png");
+    else
+        label("lab_rank").setText(std::to_string(data.rank));
+
+    label("lab_power")
+        .setText(isPercentRow(data.type) ? numberText(std::floor(data.power * 100 + 0.5)) + "%"
+                                         : numberText(data.power));
+
+    Node& bottom = image("img_bottom");
+    Node& top = image("img_top");
+    top.removeAllChildren();
+    bottom.setVisible(!ofAlliance);
+    top.setVisible(true);
+    if (ofAlliance) {
+        image("img_top").setImage("transparent.png");
+        const bool flagged = data.badge <= lastFlaggedBadge;
+        auto drawn = AllianceLogic::getAllianceBadgeImage(flagged ? std::optional(data.flag) : std::nullopt,
+                                                          data.badge);
+        drawn.node->setScale(0.8);
+        drawn.node->setPosition({top.size().width / 2, top.size().height / 2});
+        top.addChild(drawn.node);
+    } else {
+        image("img_top").setImage(lookup<PlayerLT>().GetIcon(data.icon));
+    }
+}
+
+void RankDetailCell::open(const Data& data) {
+    if (isAllianceRow(data.type)) {
+        openScreen(PlayerInfoWindowRoute{.oplayeName = data.name,
+                                         .kingdom = data.kingdom,
+                                         .alliancedata = PlayerInfoWindowRoute::Alliance{
+                                             data.id, data.isAutoJoin, data.headCount},
+                                         .fromRanking = true});
+        return;
+    }
+    sharedMgr<OtherMgr>().GetPlayerData(data.id);
+    openScreen(PlayerInfoWindowRoute{.oplayerID = data.id,
+                                     .oplayeName = data.name,
+                                     .point = PlayerInfoWindowRoute::Place{data.x, data.y},
+                                     .kingdom = data.kingdom,
+                                     .fromRanking = true});
+}
+
+}  // namespace lantern

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "app/constant/WholeDefine.h"
+#include "framework/ui/LayoutView.h"
+
+namespace lantern {
+
+/// One row of a ranking, of a player or an alliance. Rows are recycled, so each `setData` draws all of it.
+class RankDetailCell : public LayoutView {
+public:
+    struct Data {
+        RankingListType type{};
+        int id = 0;
+        int rank = 0;
+        std::string kingdom;
+        std::string name;
+        double power = 0;
+        std::string allianceName;
+        int badge = 0;
+        int flag = 0;
+        int icon = 0;
+        int x = 0;
+        int y = 0;
+        int allianceID = 0;
+        int headCount = 0;
+        int isAutoJoin = 0;
+    };
+
+    RankDetailCell() : LayoutView("pai_hang.json") {}
+    void setData(const Data& data);
+
+    static bool isAllianceRow(RankingListType type);
+    static bool isPercentRow(RankingListType type);
+    /// Opens the pop-up of the row's player or alliance.
+    static void open(const Data& data);
+};
+
+}  // namespace lantern

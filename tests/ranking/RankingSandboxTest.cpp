@@ -1,0 +1,115 @@
+#include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
+#include "app/models/ranking/RankingMgr.h"
+#include "protocol/globalcmd/Mail.h"
+#include "protocol/globalcmd/Rank.h"
+#include "sandbox/Courier.h"
+#include "sandbox/item/Goods.h"
+#include "sandbox/ranking/Ladder.h"
+#include "tests/alliance/KingdomAllianceTest.h"
+
+namespace lantern {
+namespace {
+
+using enum RankingListType;
+
+constexpr RankingListType playerList(int kind) {
+    return RankingListType{static_cast<int>(RL_PowerRank_PID) + kind};
+}
+
+TEST(Ladder, KeepsTheBestFirstAndTiesInIdOrderAsScoresChange) {
+    sandbox::ranking::Ladder ladder;
+    ladder.put(3, 50);
+    ladder.put(1, 50);
+    ladder.put(2, 80);
+    EXPECT_EQ(ladder.placeOf(2), 1);
+    EXPECT_EQ(ladder.placeOf(1), 2);
+    EXPECT_EQ(ladder.placeOf(3), 3);
+    ladder.put(3, 90);
+    ladder.put(2, 10);
+    const auto page = ladder.range(0, 9);
+    ASSERT_EQ(page.size(), 3U);
+    EXPECT_EQ(page[0].id, 3);
+    EXPECT_EQ(page[1].id, 1);
+    EXPECT_EQ(page[2].id, 2);
+    EXPECT_TRUE(ladder.range(3, 5).empty());
+    ladder.remove(1);
+    EXPECT_EQ(ladder.placeOf(1), 0);
+    EXPECT_EQ(ladder.size(), 2);
+}
+
+class RankingSandboxTest : public KingdomAlliance {
+protected:
+    void setPower(int pid, Amount power) {
+        server->withPlayers([&](sandbox::Player& anyone) {
+            sandbox::Player someone(anyone.world(), pid);
+            sandbox::goods::set(someone, objectCateID::POWER, power);
+        });
+    }
+
+    const tutorial::RankingListPB& ask(RankingListType type, RankRange range) {
+        sharedMgr<RankingMgr>().ReqRankingList(type, range);
+        settle();
+        const tutorial::RankingListPB* list = sharedMgr<RankingMgr>().GetRankList(type);
+        EXPECT_NE(list, nullptr);
+        return list ? *list : tutorial::RankingListPB::default_instance();
+    }
+};
+
+TEST_F(RankingSandboxTest, PlayersRankByPowerAsItChangesAndPagesCountFromOne) {
+    const int strong = lord("Aldric");
+    const int weak = lord("Corwin");
+    setPower(strong, 9'000'000);
+    setPower(weak, 8'000'000);
+    const auto& top = ask(RL_PowerRank_PID, {0, 1});
+    ASSERT_EQ(top.rankinglist_size(), 2);
+    EXPECT_EQ(top.rankingtype(), static_cast<int>(RL_PowerRank_PID));
+    EXPECT_EQ(top.rankinglist(0).id(), strong);
+    EXPECT_EQ(top.rankinglist(0).name(), "Aldric");
+    EXPECT_EQ(top.rankinglist(1).ranking(), 2);
+    EXPECT_EQ(top.myranking(), 3);
+
+    setPower(weak, 10'000'000);
+    const auto& second = ask(RL_PowerRank_PID, {1, 1});
+    ASSERT_EQ(second.rankinglist_size(), 1);
+    EXPECT_EQ(second.rankinglist(0).id(), strong);
+    EXPECT_EQ(second.rankinglist(0).ranking(), 1);
+}
+
+TEST_F(RankingSandboxTest, BattleReportsFillTheStatisticsAndTheBattleLists) {
+    server->withPlayers([](sandbox::Player& reader) {
+        tutorial::Mail report;
+        report.set_messagetype(static_cast<int>(MessageType::MAIL_BATTLE_RESULT));
+        report.mutable_battleresult()->set_win(true);
+        report.mutable_battleresult()->set_armycate(0);
+        tutorial::BattleArmyPB& enemy = *report.mutable_battleresult()->add_defarmylist();
+        tutorial::SingleDataPB& dead = *enemy.add_death();
+        dead.set_key(1);
+        dead.set_value(40);
+        reader.world().service<sandbox::Courier>().sendMail(reader, report);
+    });
+    const auto& wins = ask(playerList(4), {0, 0});
+    ASSERT_EQ(wins.rankinglist_size(), 1);
+    EXPECT_EQ(wins.rankinglist(0).id(), player().id());
+    EXPECT_EQ(wins.rankinglist(0).score(), 1);
+    EXPECT_EQ(ask(RL_RatioRank_PID, {0, 0}).rankinglist(0).score(), 1);
+    EXPECT_EQ(ask(playerList(2), {0, 0}).myranking(), 1);
+}
+
+TEST_F(RankingSandboxTest, RefusesRangesThatMakeNoSense) {
+    const int asker = lord("Aldric");
+    tutorial::RankingListPB request;
+    request.set_rankingtype(static_cast<int>(RL_PowerRank_PID));
+    for (const auto& [start, stop] : {std::pair{-1, 5}, {5, 2}, {0, 100'000}}) {
+        request.set_start(start);
+        request.set_stop(stop);
+        EXPECT_EQ(act(asker, CTS_REQUEST_RANKING_LIST, request), Err_Bad_Request) << start << " " << stop;
+    }
+    request.set_start(0);
+    request.set_stop(9);
+    request.set_rankingtype(999);
+    EXPECT_EQ(act(asker, CTS_REQUEST_RANKING_LIST, request), Err_Bad_Request);
+}
+
+}  // namespace
+}  // namespace lantern
