@@ -4,6 +4,7 @@
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
+#include "sandbox/kingdom/Remarks.h"
 #include "sandbox/kingdom/Voices.h"
 #include "sandbox/player/Profile.h"
 
@@ -21,6 +22,7 @@ void describeKingdom(Player& player, tutorial::NotityPlayerPB& record) {
 
 void addKingdomFamily(Sandbox& sandbox) {
     kingdom::addLives(sandbox);
+    kingdom::addRemarks(sandbox);
     profile::onDescribe(sandbox.world(), describeKingdom);
     sandbox.onStarted([&sandbox] {
         kingdom::people(sandbox, kingdom::lordsWanted(sandbox));

@@ -111,15 +111,18 @@ protected:
     }
 };
 
-TEST_F(PlayerPlayTest, ARenameTakesTheCardAndLasts) {
+TEST_F(PlayerPlayTest, ARenameTakesTheCardAndLastsAndEveryRefusalSaysWhy) {
     rename(" Aldermoor");
     rename(std::string(25, 'a'));
+    ASSERT_THAT(screen.tips, SizeIs(2));
+    EXPECT_EQ(screen.tips[0].errcode, Err_Name_Invalid);
+    EXPECT_EQ(screen.tips[1].errcode, Err_Name_Invalid);
     rename("Aldermoor");
     EXPECT_EQ(others().GetPlayerData()->playername(), "Aldermoor");
 
     rename("Rowan");
-    ASSERT_THAT(screen.tips, SizeIs(1));
-    EXPECT_EQ(screen.tips[0].errcode, Err_ChangeName_Item);
+    ASSERT_THAT(screen.tips, SizeIs(3));
+    EXPECT_EQ(screen.tips[2].errcode, Err_ChangeName_Item);
     enterGame();
     EXPECT_EQ(me().GetName(), "Aldermoor");
 }

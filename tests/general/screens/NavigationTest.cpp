@@ -121,6 +121,31 @@ TEST_F(NavigationTest, TheBackKeyReachesOnlyWhatIsTopmostAndWaitsForTheBlocker) 
     EXPECT_EQ(navigation().depth(), 1u);
 }
 
+TEST_F(NavigationTest, AKeptScreenPushedAgainRunsItsHooksAgainAndKeepsNoListenerOfBefore) {
+    struct Heard {};
+    const auto kept = make<NotingScreen>("K", lines_);
+    kept->keepAfterPop();
+    int heardTimes = 0;
+    kept->whenLoaded = [&] { kept->listen(gViewEvent(), [&](const Heard&) { ++heardTimes; }); };
+    push("A");
+    const std::size_t before = gViewEvent().listenerCount();
+
+    for (int round = 0; round < 3; ++round) {
+        gNavigationController()->pushViewController(kept);
+        heard();
+        tap("btn_return");
+        EXPECT_THAT(heard(), ElementsAre("A enter", "K disappear", "K exit")) << round;
+        EXPECT_EQ(gViewEvent().listenerCount(), before) << round;
+    }
+    gNavigationController()->pushViewController(kept);
+    EXPECT_THAT(heard(), ElementsAre("A exit", "K bind", "K load", "K appear", "K enter"));
+    gViewEvent().dispatch(Heard{});
+    EXPECT_EQ(heardTimes, 1);
+    pressBack();
+    EXPECT_EQ(textOf("lab_title"), "A");
+    kept->cleanup();
+}
+
 TEST_F(NavigationTest, LeavingTheSceneEndsEveryScreen) {
     push("A");
     push("B");

@@ -123,11 +123,11 @@ void PlayerInfoController::refreshView() {
 
 void PlayerInfoController::showAlliance(const tutorial::NotityPlayerPB& record) {
     const bool inAlliance = record.inalliance() && !record.alliancename().empty();
-    for (const char* name : {"img_alliance_rank", "lab_alliance_name", "btn_alliance", "panel_badge"})
+    for (const char* name : {"img_alliance_rank", "lab_alliance_name", "btn_alliance", "panel_heraldry"})
         widget<Node>(name).setVisible(inAlliance);
     if (!inAlliance) return label("lab_loyalty_value").setText("0");
 
-    Node& badge = widget<Node>("panel_badge");
+    Node& badge = widget<Node>("panel_heraldry");
     badge.removeAllChildren();
     const bool flagged = record.allheraldrytop() <= lastFlaggedBadge;
     auto drawn = AllianceLogic::getAllianceBadgeImage(

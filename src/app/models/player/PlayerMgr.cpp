@@ -103,8 +103,11 @@ void PlayerMgr::ChangeName(const std::string& name) {
 }
 
 void PlayerMgr::onNameChanged(const tutorial::NamePB& reply) {
+    // Every refusal says why, a taken name as much as a missing card.
     if (reply.err() == Err_ChangeName_Item)
         ErrHandle::Handle(reply.err(), i18n("tip_error_lack_changename_card"));
+    else if (reply.err() != Err_None)
+        ErrHandle::Handle(reply.err());
     if (reply.err() != Err_None) return;
 
     name_ = reply.namestr();

@@ -28,9 +28,7 @@ constexpr const char* allButtons[] = {"btn_info", "btn_invite", "btn_mail", "btn
 }  // namespace
 
 PlayerInfoWindow::PlayerInfoWindow(PlayerInfoWindowRoute route)
-    : WindowBase({.title = route.oplayeName,
-                  .wType = route.point ? WindowType::Medium : WindowType::Small,
-                  .layout = "player_info.json"}),
+    : WindowBase({.title = route.oplayeName, .layout = "player_info.json"}),
       route_(std::move(route)) {
     OtherMgr& others = sharedMgr<OtherMgr>();
     const auto* record =
@@ -43,7 +41,10 @@ PlayerInfoWindow::PlayerInfoWindow(PlayerInfoWindowRoute route)
     for (const char* name : {"btn_invite", "btn_mail", "btn_shield", "btn_goto"})
         if (ofAlliance) button(name).setVisible(false);
     button("btn_apply").setVisible(ofAlliance);
-    if (ofAlliance) showApply();
+    if (ofAlliance) {
+        button("btn_apply").setPosition(button("btn_mail").position());
+        showApply();
+    }
     if (route_.oplayerID != 0 && sharedMgr<CommentMgr>().CheckInBlackList(route_.oplayerID))
         button("btn_shield").setButtonEnabled(false);
     if (isOtherKingdom())
