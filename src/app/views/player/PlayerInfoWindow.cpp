@@ -42,7 +42,7 @@ PlayerInfoWindow::PlayerInfoWindow(PlayerInfoWindowRoute route)
         if (ofAlliance) button(name).setVisible(false);
     button("btn_apply").setVisible(ofAlliance);
     if (ofAlliance) {
-        button("btn_apply").setPosition(button("btn_mail").position());
+        button("btn_apply").setPosition(button("btn_invite").position());
         showApply();
     }
     if (route_.oplayerID != 0 && sharedMgr<CommentMgr>().CheckInBlackList(route_.oplayerID))
