@@ -19,6 +19,8 @@ void measureWorldMap(driver::Session& session);
 void measureOpening(driver::Session& session, bool eachScreen);
 void measureLeftovers(driver::Session& session);
 void measureRecyclingList(driver::Session& session);
+/// A ranking and a comment board of a thousand rows, against ones of ten.
+void measureLongLists(driver::Session& session);
 void measureHiddenWindow(driver::Session& session);
 void measureAnHour(driver::Session& session);
 /// A long mailbox and chat against short ones, and what a line costs to send and to receive.

@@ -34,6 +34,7 @@ void measureGame(bool eachScreen) {
     measureOpening(session, eachScreen);
     measureRecyclingList(session);
     measureMailAndChat(session);
+    measureLongLists(session);
     measureHiddenWindow(session);
     measureLeftovers(session);
     measureAnHour(session);

@@ -18,6 +18,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/models/player/PlayerMgr.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
 
@@ -58,6 +59,13 @@ std::vector<Screen> screenTour() {
         at("commander skills", CommanderTechRoute{hero}),
         at("aedile skills", AedilesTechRoute{hero}),
         at("vindicator skills", VindicatorTechRoute{hero}),
+        at("more", MoreHelpRoute{}),
+        at("own profile", PlayerInfoRoute{sharedMgr<PlayerMgr>().GetPlayerid()}),
+        at("boosts", GainRoute{}),
+        at("avatars", SetIconRoute{}),
+        at("rankings", RankRoute{}),
+        at("settings", SettingRoute{}),
+        at("black list", BlackListRoute{}),
     };
     addBuildingScreens(tour);
     return tour;

@@ -6,6 +6,7 @@
 #include "sandbox/Courier.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/ranking/Ladder.h"
+#include "sandbox/player/Profile.h"
 #include "tests/alliance/KingdomAllianceTest.h"
 
 namespace lantern {
@@ -38,7 +39,7 @@ TEST(Ladder, KeepsTheBestFirstAndTiesInIdOrderAsScoresChange) {
     EXPECT_EQ(ladder.size(), 2);
 }
 
-class RankingSandboxTest : public KingdomAlliance {
+class KingdomRankingTest : public KingdomAlliance {
 protected:
     void setPower(int pid, Amount power) {
         server->withPlayers([&](sandbox::Player& anyone) {
@@ -56,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(RankingSandboxTest, PlayersRankByPowerAsItChangesAndPagesCountFromOne) {
+TEST_F(KingdomRankingTest, PlayersRankByPowerAsItChangesAndPagesCountFromOne) {
     const int strong = lord("Aldric");
     const int weak = lord("Corwin");
     setPower(strong, 9'000'000);
@@ -65,7 +66,8 @@ TEST_F(RankingSandboxTest, PlayersRankByPowerAsItChangesAndPagesCountFromOne) {
     ASSERT_EQ(top.rankinglist_size(), 2);
     EXPECT_EQ(top.rankingtype(), static_cast<int>(RL_PowerRank_PID));
     EXPECT_EQ(top.rankinglist(0).id(), strong);
-    EXPECT_EQ(top.rankinglist(0).name(), "Aldric");
+    sandbox::Player first(server->world(), strong);
+    EXPECT_EQ(top.rankinglist(0).name(), sandbox::profile::name(first));
     EXPECT_EQ(top.rankinglist(1).ranking(), 2);
     EXPECT_EQ(top.myranking(), 3);
 
@@ -76,7 +78,7 @@ TEST_F(RankingSandboxTest, PlayersRankByPowerAsItChangesAndPagesCountFromOne) {
     EXPECT_EQ(second.rankinglist(0).ranking(), 1);
 }
 
-TEST_F(RankingSandboxTest, BattleReportsFillTheStatisticsAndTheBattleLists) {
+TEST_F(KingdomRankingTest, BattleReportsFillTheStatisticsAndTheBattleLists) {
     server->withPlayers([](sandbox::Player& reader) {
         tutorial::Mail report;
         report.set_messagetype(static_cast<int>(MessageType::MAIL_BATTLE_RESULT));
@@ -96,7 +98,7 @@ TEST_F(RankingSandboxTest, BattleReportsFillTheStatisticsAndTheBattleLists) {
     EXPECT_EQ(ask(playerList(2), {0, 0}).myranking(), 1);
 }
 
-TEST_F(RankingSandboxTest, RefusesRangesThatMakeNoSense) {
+TEST_F(KingdomRankingTest, RefusesRangesThatMakeNoSense) {
     const int asker = lord("Aldric");
     tutorial::RankingListPB request;
     request.set_rankingtype(static_cast<int>(RL_PowerRank_PID));

@@ -1,6 +1,7 @@
 #include "app/constant/ErrDefine.h"
 #include "app/models/comment/CommentMgr.h"
 #include "protocol/globalcmd/Comments.h"
+#include "sandbox/player/Profile.h"
 #include "tests/alliance/KingdomAllianceTest.h"
 
 namespace lantern {
@@ -8,7 +9,7 @@ namespace {
 
 using tutorial::AllianceMessageBoardPB;
 
-class CommentSandboxTest : public KingdomAlliance {
+class KingdomCommentTest : public KingdomAlliance {
 protected:
     std::optional<int> comment(int writer, int owner, const std::string& text) {
         AllianceMessageBoardPB request;
@@ -20,7 +21,8 @@ protected:
     CommentMgr& comments() { return sharedMgr<CommentMgr>(); }
 };
 
-TEST_F(CommentSandboxTest, ABoardIsLoadedNewestFirstAcrossPagesWithEachPostersName) {
+TEST_F(KingdomCommentTest, ABoardIsLoadedNewestFirstAcrossPagesWithEachPostersName) {
+    comments();
     const int writer = lord("Aldric");
     for (int n = 1; n <= 25; ++n)
         ASSERT_EQ(comment(writer, player().id(), "Greetings " + std::to_string(n)), std::nullopt);
@@ -32,12 +34,13 @@ TEST_F(CommentSandboxTest, ABoardIsLoadedNewestFirstAcrossPagesWithEachPostersNa
     ASSERT_EQ(board->messagelist_size(), 25);
     EXPECT_EQ(board->messagelist(0).content(), "Greetings 25");
     EXPECT_EQ(board->messagelist(24).content(), "Greetings 1");
-    EXPECT_EQ(board->messagelist(0).playername(), "Aldric");
+    sandbox::Player poster(server->world(), writer);
+    EXPECT_EQ(board->messagelist(0).playername(), sandbox::profile::name(poster));
     EXPECT_EQ(board->messagelist(0).playerid(), writer);
     EXPECT_EQ(comments().getNewComment(), 0);
 }
 
-TEST_F(CommentSandboxTest, APostIsRefusedForAnUnknownOwnerOrAnEmptyOrLongText) {
+TEST_F(KingdomCommentTest, APostIsRefusedForAnUnknownOwnerOrAnEmptyOrLongText) {
     const int writer = lord("Aldric");
     EXPECT_EQ(comment(writer, 42, "Hello"), Err_Player_Not_Found);
     EXPECT_EQ(comment(writer, player().id(), ""), Err_Bad_Request);
@@ -45,7 +48,7 @@ TEST_F(CommentSandboxTest, APostIsRefusedForAnUnknownOwnerOrAnEmptyOrLongText) {
     EXPECT_EQ(comment(writer, player().id(), std::string(160, 'a')), std::nullopt);
 }
 
-TEST_F(CommentSandboxTest, BlockingAnswersTheWholeListAndRefusesUnknownOrOwnIds) {
+TEST_F(KingdomCommentTest, BlockingAnswersTheWholeListAndRefusesUnknownOrOwnIds) {
     const int first = lord("Aldric");
     const int second = lord("Corwin");
     comments().AddBlackList(first);
