@@ -32,7 +32,8 @@ void PlayerReviewController::viewDidLoad() {
         if (event.PlayerID == playerID_) showBoard();
     });
     listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
-        if (event.PlayerID == playerID_) setTitle(sharedMgr<OtherMgr>().GetPlayerDataEx(playerID_)->playername());
+        const auto* record = sharedMgr<OtherMgr>().GetPlayerDataEx(event.PlayerID);
+        if (event.PlayerID == playerID_ && record) setTitle(record->playername());
         rows_.update(rows_.records());
     });
 }
@@ -55,6 +56,8 @@ void BlackListController::viewDidLoad() {
     rows_.bind(recycler("list_black"));
     showList();
     listen(gViewEvent(), [this](const ViewEventEnum::event_blacklist_remove&) { showList(); });
+    // A row shows what is cached of its player, and asks for the rest.
+    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent&) { rows_.update(rows_.records()); });
 }
 
 void BlackListController::showList() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/config/general/PlayerLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/hero/HeroScreens.h"
@@ -125,6 +126,9 @@ void PlayerInfoController::showAlliance(const tutorial::NotityPlayerPB& record) 
     const bool inAlliance = record.inalliance() && !record.alliancename().empty();
     for (const char* name : {"img_alliance_rank", "lab_alliance_name", "btn_alliance", "panel_heraldry"})
         widget<Node>(name).setVisible(inAlliance);
+    // Without a badge the place shows who the player is.
+    image("img_avatar").setVisible(!inAlliance);
+    image("img_avatar").setImage(lookup<PlayerLT>().GetIcon(record.icon()));
     if (!inAlliance) return label("lab_loyalty_value").setText("0");
 
     Node& badge = widget<Node>("panel_heraldry");

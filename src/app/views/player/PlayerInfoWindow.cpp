@@ -42,7 +42,10 @@ PlayerInfoWindow::PlayerInfoWindow(PlayerInfoWindowRoute route)
         if (ofAlliance) button(name).setVisible(false);
     button("btn_apply").setVisible(ofAlliance);
     if (ofAlliance) {
-        button("btn_apply").setPosition(button("btn_invite").position());
+        // Only the last row is left, and the window keeps its foot.
+        const double rowsAbove = button("btn_info").position().y - button("btn_goto").position().y;
+        button("btn_info").setPosition(button("btn_goto").position());
+        shrinkViewTo(getViewSize().height - rowsAbove);
         showApply();
     }
     if (route_.oplayerID != 0 && sharedMgr<CommentMgr>().CheckInBlackList(route_.oplayerID))

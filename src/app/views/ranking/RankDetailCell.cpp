@@ -24,6 +24,12 @@ std::string memberText(const RankDetailCell::Data& data) {
 
 }  // namespace
 
+RankDetailCell::RankDetailCell() : LayoutView("pai_hang.json") {
+    kingdomY_ = label("lab_kingdom").position().y;
+    nameY_ = label("lab_name").position().y;
+    allianceY_ = label("lab_alliancename").position().y;
+}
+
 bool RankDetailCell::isAllianceRow(RankingListType type) {
     using enum RankingListType;
     return (type >= RL_PowerRank && type < RL_PowerRank_PID) || type == RL_ALLIANCE_EVENT;
@@ -39,8 +45,16 @@ void RankDetailCell::setData(const Data& data) {
     label("lab_name").setText(i18n("rank_name", {{"name", data.name}}));
     label("lab_alliancename")
         .setText(i18n("rank_alliancename", {{"name", data.allianceName}, {"num", memberText(data)}}));
+    // Two lines share the height of three, evenly.
+    const bool showsAlliance = ofAlliance || !data.allianceName.empty();
+    const bool threeLines = !ofAlliance && showsAlliance;
+    const double upper = (kingdomY_ + nameY_) / 2;
+    const double lower = (nameY_ + allianceY_) / 2;
     label("lab_name").setVisible(!ofAlliance);
-    label("lab_alliancename").setVisible(ofAlliance || !data.allianceName.empty());
+    label("lab_alliancename").setVisible(showsAlliance);
+    label("lab_kingdom").setY(threeLines ? kingdomY_ : upper);
+    label("lab_name").setY(threeLines ? nameY_ : lower);
+    label("lab_alliancename").setY(ofAlliance ? lower : allianceY_);
 
     const bool medal = data.rank >= 1 && data.rank <= 3;
     image("img_rank").setVisible(medal);

@@ -28,13 +28,19 @@ public:
         int isAutoJoin = 0;
     };
 
-    RankDetailCell() : LayoutView("pai_hang.json") {}
+    RankDetailCell();
     void setData(const Data& data);
 
     static bool isAllianceRow(RankingListType type);
     static bool isPercentRow(RankingListType type);
     /// Opens the pop-up of the row's player or alliance.
     static void open(const Data& data);
+
+private:
+    /// Where the kingdom, name and alliance lines stand when all three show.
+    double kingdomY_ = 0;
+    double nameY_ = 0;
+    double allianceY_ = 0;
 };
 
 }  // namespace lantern
