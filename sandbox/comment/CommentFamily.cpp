@@ -30,7 +30,8 @@ AllianceMessageBoardPB pageOf(Player& owner, const AllianceMessageBoardPB& reque
     AllianceMessageBoardPB reply;
     reply.set_err(Err_None);
     reply.set_playerid(owner.id());
-    for (int skipped = request.begin(); skipped < board.size() && skipped < request.begin() + size; ++skipped) {
+    for (int skipped = request.begin(); skipped < board.size() && skipped < request.begin() + size;
+         ++skipped) {
         tutorial::BoardMessagePB& comment = *reply.add_messagelist();
         comment = board[board.size() - 1 - skipped];
         comment.set_interval(owner.now() - comment.interval());

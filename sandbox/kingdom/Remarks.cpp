@@ -26,19 +26,17 @@ constexpr std::array englishLines{
 };
 
 constexpr std::array chineseLines{
-    "欢迎来到王国，邻居！记得把粮仓装满。",
-    "你的城墙修得真好，愿它永不经受考验。",
-    "我们联盟很乐意在这一带结交朋友。",
-    "你城门旁的青苔长得正旺，听说是好兆头。",
-    "在路上看到了你的旗帜，一路平安！",
-    "好好训练弓箭手吧，这里的冬天很长。",
+    "欢迎来到王国，邻居！记得把粮仓装满。",   "你的城墙修得真好，愿它永不经受考验。",
+    "我们联盟很乐意在这一带结交朋友。",       "你城门旁的青苔长得正旺，听说是好兆头。",
+    "在路上看到了你的旗帜，一路平安！",       "好好训练弓箭手吧，这里的冬天很长。",
     "幸会！要是怪物骚扰你的田地，尽管开口。",
 };
 
 /// Its own chance, drawn from the kingdom's seed, the player and the remark's number, so that remarks never
 /// change what else the lords or the players draw.
 Random chanceOf(const Sandbox& sandbox, const Remark& remark) {
-    return Random(sandbox.options().seed * 7'368'787 + static_cast<std::uint64_t>(remark.player_id()) * 104'729 +
+    return Random(sandbox.options().seed * 7'368'787 +
+                  static_cast<std::uint64_t>(remark.player_id()) * 104'729 +
                   static_cast<std::uint64_t>(remark.number()));
 }
 

@@ -7,9 +7,9 @@
 #include "sandbox/Courier.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/alliance/Standings.h"
-#include "sandbox/ranking/Rankings.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/mail/Mailbox.pb.h"
+#include "sandbox/ranking/Rankings.h"
 
 // Every player's mailbox: the reports and notices that the kingdom writes, and the mail that players send one
 // another. A mailbox keeps its newest mail; the oldest without goods to claim go first when it is full.

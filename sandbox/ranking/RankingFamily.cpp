@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "app/constant/ErrDefine.h"
-#include "app/constant/objectCateID.h"
 #include "app/constant/WholeDefine.h"
+#include "app/constant/objectCateID.h"
 #include "protocol/globalcmd/Rank.h"
 #include "protocol/proto/NotityDataPB.pb.h"
 #include "sandbox/Sandbox.h"
@@ -18,7 +18,7 @@ namespace {
 
 using tutorial::RankingListPB;
 
-/// The longest page that one request is given.
+/// The longest page that one request is given; a longer one is cut.
 constexpr int LargestPage = 200;
 
 bool isEventList(RankingListType type) {
@@ -121,9 +121,9 @@ RankingListPB listEvent(Player& player, const RankingListPB& request) {
     return reply;
 }
 
-RankingListPB listPlaces(Player& player, const RankingListPB& request) {
+RankingListPB listPlaces(Player& player, RankingListPB request) {
     require(request.start() >= 0 && request.stop() >= request.start(), Err_Bad_Request);
-    require(request.stop() - request.start() < LargestPage, Err_Bad_Request);
+    request.set_stop(std::min<std::int64_t>(request.stop(), std::int64_t{request.start()} + LargestPage - 1));
     const RankingListType type{request.rankingtype()};
     if (ranking::isStandingList(type)) return listStanding(player, request);
     require(isEventList(type), Err_Bad_Request);
@@ -135,7 +135,8 @@ RankingListPB listPlaces(Player& player, const RankingListPB& request) {
 void addRankingFamily(Sandbox& sandbox) {
     sandbox.onTimePassed(ranking::note);
     goods::watch(sandbox.world(), [](Player& player, const Amounts& changes) {
-        if (changes.contains(objectCateID::POWER) || changes.contains(objectCateID::KILLS)) ranking::note(player);
+        if (changes.contains(objectCateID::POWER) || changes.contains(objectCateID::KILLS))
+            ranking::note(player);
     });
     profile::onDescribe(sandbox.world(), ranking::describeBattles);
     sandbox.on(CTS_REQUEST_RANKING_LIST, STC_REQUEST_RANKING_LIST_BACK, listPlaces);

@@ -59,7 +59,8 @@ std::string boardOf(int ownerID, int comments) {
         comment.set_messageid(n);
         comment.set_playerid(2'000'001);
         comment.set_playername("Lord of the moss");
-        comment.set_content("Comment number " + std::to_string(n) + ", a line or two long, as lords write them.");
+        comment.set_content("Comment number " + std::to_string(n) +
+                            ", a line or two long, as lords write them.");
     }
     return board.SerializeAsString();
 }
@@ -80,10 +81,10 @@ ListCost costOfList(Session& session, const std::function<bool()>& open, Command
     engine().input().touchDown(start);
     for (int frame = 0; frame < scrollFrames; ++frame) {
         const double step = frame % 30 < 15 ? 12 : -12;
-        cost.scrolling += showFrame(session, [&] {
-                              engine().input().touchMove(start + Vec2(0, step * (frame % 15 + 1)));
-                          }).beforeRasterising /
-                          scrollFrames;
+        cost.scrolling +=
+            showFrame(session, [&] { engine().input().touchMove(start + Vec2(0, step * (frame % 15 + 1))); })
+                .beforeRasterising /
+            scrollFrames;
     }
     engine().input().cancelTouches();
     popToMain();
@@ -114,7 +115,10 @@ void measureLongLists(Session& session) {
         return bestOf([&] {
             return costOfList(
                 session,
-                [] { return openScreen(RankDetailRoute{static_cast<int>(RankingListType::RL_SOLO_EVENT), "Event"}); },
+                [] {
+                    return openScreen(
+                        RankDetailRoute{static_cast<int>(RankingListType::RL_SOLO_EVENT), "Event"});
+                },
                 STC_REQUEST_RANKING_LIST_BACK.code, rankingOf(rows));
         });
     };

@@ -5,8 +5,8 @@
 #include "protocol/globalcmd/Rank.h"
 #include "sandbox/Courier.h"
 #include "sandbox/item/Goods.h"
-#include "sandbox/ranking/Ladder.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/ranking/Ladder.h"
 #include "tests/alliance/KingdomAllianceTest.h"
 
 namespace lantern {
@@ -98,11 +98,11 @@ TEST_F(KingdomRankingTest, BattleReportsFillTheStatisticsAndTheBattleLists) {
     EXPECT_EQ(ask(playerList(2), {0, 0}).myranking(), 1);
 }
 
-TEST_F(KingdomRankingTest, RefusesRangesThatMakeNoSense) {
+TEST_F(KingdomRankingTest, RefusesRangesThatMakeNoSenseAndCutsLongOnes) {
     const int asker = lord("Aldric");
     tutorial::RankingListPB request;
     request.set_rankingtype(static_cast<int>(RL_PowerRank_PID));
-    for (const auto& [start, stop] : {std::pair{-1, 5}, {5, 2}, {0, 100'000}}) {
+    for (const auto& [start, stop] : {std::pair{-1, 5}, {5, 2}}) {
         request.set_start(start);
         request.set_stop(stop);
         EXPECT_EQ(act(asker, CTS_REQUEST_RANKING_LIST, request), Err_Bad_Request) << start << " " << stop;
@@ -111,6 +111,9 @@ TEST_F(KingdomRankingTest, RefusesRangesThatMakeNoSense) {
     request.set_stop(9);
     request.set_rankingtype(999);
     EXPECT_EQ(act(asker, CTS_REQUEST_RANKING_LIST, request), Err_Bad_Request);
+
+    // A page too long to send is cut, not refused.
+    EXPECT_EQ(ask(RL_PowerRank_PID, {0, 100'000}).stop(), 199);
 }
 
 }  // namespace

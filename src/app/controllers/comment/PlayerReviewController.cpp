@@ -25,7 +25,8 @@ void PlayerReviewController::viewDidLoad() {
     Node& place = widget<Node>("panel_input");
     auto& input = place.addChild(make<InputFieldLayer>());
     input.setTitle(i18n("comment_btn_send"));
-    input.setBtnCallBack([this](const std::string& text) { sharedMgr<CommentMgr>().Comment(playerID_, text); });
+    input.setBtnCallBack(
+        [this](const std::string& text) { sharedMgr<CommentMgr>().Comment(playerID_, text); });
     if (playerID_ == sharedMgr<PlayerMgr>().GetPlayerid()) input.button("btn_send").setButtonEnabled(false);
 
     listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_comment_list& event) {

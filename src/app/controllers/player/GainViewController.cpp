@@ -36,7 +36,10 @@ void GainViewController::viewDidLoad() {
     UIListView& gains = list("list_gains");
     const MoreInfoSection economy = economyGains();
     gains.addRow<Form>(Form::Options{
-        .formtitle = {{.text = economy.subTitle, .fontsize = 28, .color = palette::blue, .align = ColumnAlign::Center,
+        .formtitle = {{.text = economy.subTitle,
+                       .fontsize = 28,
+                       .color = palette::blue,
+                       .align = ColumnAlign::Center,
                        .width = tableWidth}},
         .heads = {{economy.tbHead.at(0).text, 0.5, ColumnAlign::Right}, {economy.tbHead.at(1).text, 0.5}},
         .data = economy.tbData,

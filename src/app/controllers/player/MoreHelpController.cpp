@@ -14,9 +14,9 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
-#include "platform/Device.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/general/BadgeLayer.h"
+#include "platform/Device.h"
 
 namespace lantern {
 namespace {
@@ -57,7 +57,9 @@ void MoreHelpController::open(int entry) {
         case 1: openScreen(SetIconRoute{}); break;
         case 2: openScreen(PlayerInfoRoute{own}); break;
         case 3: openScreen(HeroViewRoute{}); break;
-        case 4: openTroopBuilding(Build_Cate::Build_Barrack, "tip_barracks_building", "tip_barracks_null"); break;
+        case 4:
+            openTroopBuilding(Build_Cate::Build_Barrack, "tip_barracks_building", "tip_barracks_null");
+            break;
         case 5:
             if (const BuildingItem* wall = highestOf(Build_Cate::Build_Wall)) openBuildingScreen(wall->id());
             break;

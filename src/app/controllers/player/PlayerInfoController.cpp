@@ -30,8 +30,10 @@ struct Statistic {
     double (*value)(const tutorial::NotityPlayerPB&);
 };
 
-#define LANTERN_STATISTIC(key, field) \
-    {key, [](const tutorial::NotityPlayerPB& record) { return static_cast<double>(record.field()); }}
+#define LANTERN_STATISTIC(key, field)                                                                   \
+    {                                                                                                   \
+        key, [](const tutorial::NotityPlayerPB& record) { return static_cast<double>(record.field()); } \
+    }
 
 const Statistic statistics[] = {
     LANTERN_STATISTIC("player_info_battle_win", battlewin),
@@ -41,7 +43,9 @@ const Statistic statistics[] = {
     LANTERN_STATISTIC("player_info_defense_win", defensewin),
     LANTERN_STATISTIC("player_info_defense_lost", defenselost),
     {"player_info_battle_ratio",
-     [](const tutorial::NotityPlayerPB& record) { return std::floor(record.battleratio() * 100 + 0.5) / 100; }},
+     [](const tutorial::NotityPlayerPB& record) {
+         return std::floor(record.battleratio() * 100 + 0.5) / 100;
+     }},
     LANTERN_STATISTIC("player_info_troops_skilled", troopskilled),
     LANTERN_STATISTIC("player_info_troops_lost", troopslost),
     LANTERN_STATISTIC("player_info_city_destroy", citydestroy),
@@ -114,7 +118,8 @@ void PlayerInfoController::refreshView() {
 
     showAlliance(*record);
     label("lab_vip_value")
-        .setText(record->vipbuff() == 1 ? "VIP" + std::to_string(record->viplv()) : i18n("player_info_no_vip"));
+        .setText(record->vipbuff() == 1 ? "VIP" + std::to_string(record->viplv())
+                                        : i18n("player_info_no_vip"));
     label("lab_playerID").setText(i18n("player_ID", {{"ID", record->playerid()}}));
     label("lab_player_name").setText(record->playername());
     label("lab_power_value").setText(numberText(static_cast<double>(record->power())));
@@ -155,7 +160,8 @@ void PlayerInfoController::showStatistics(const tutorial::NotityPlayerPB& record
     double top = height;
     for (std::size_t row = 0; row < std::size(statistics); ++row) {
         const Statistic& statistic = statistics[row];
-        auto& cell = content.addChild(make<PlayerInfoCell>(i18n(statistic.name), statistic.value(record), row % 2 == 1));
+        auto& cell = content.addChild(
+            make<PlayerInfoCell>(i18n(statistic.name), statistic.value(record), row % 2 == 1));
         top -= rowHeight;
         cell.setPosition({(width - cell.size().width) / 2, top});
     }

@@ -10,7 +10,8 @@
 namespace lantern {
 namespace {
 
-constexpr const char* titles[] = {"rank_power", "rank_kill", "rank_destroy", "rank_attack", "rank_win", "rank_winrate"};
+constexpr const char* titles[] = {"rank_power",  "rank_kill", "rank_destroy",
+                                  "rank_attack", "rank_win",  "rank_winrate"};
 
 }  // namespace
 

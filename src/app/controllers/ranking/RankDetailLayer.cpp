@@ -11,7 +11,8 @@ namespace {
 
 bool isStandingList(RankingListType type) {
     using enum RankingListType;
-    return (type >= RL_PowerRank && type <= RL_RatioRank) || (type >= RL_PowerRank_PID && type <= RL_RatioRank_PID);
+    return (type >= RL_PowerRank && type <= RL_RatioRank) ||
+           (type >= RL_PowerRank_PID && type <= RL_RatioRank_PID);
 }
 
 RankDetailCell::Data rowOf(RankingListType type, const tutorial::RankingEntryPB& entry) {

@@ -23,16 +23,16 @@
 namespace lantern {
 namespace {
 
-constexpr const char* allButtons[] = {"btn_info", "btn_invite", "btn_mail", "btn_shield", "btn_goto", "btn_apply"};
+constexpr const char* allButtons[] = {"btn_info",   "btn_invite", "btn_mail",
+                                      "btn_shield", "btn_goto",   "btn_apply"};
 
 }  // namespace
 
 PlayerInfoWindow::PlayerInfoWindow(PlayerInfoWindowRoute route)
-    : WindowBase({.title = route.oplayeName, .layout = "player_info.json"}),
-      route_(std::move(route)) {
+    : WindowBase({.title = route.oplayeName, .layout = "player_info.json"}), route_(std::move(route)) {
     OtherMgr& others = sharedMgr<OtherMgr>();
-    const auto* record =
-        route_.fromRanking ? others.GetPlayerDataEx(route_.oplayerID) : others.GetPlayerData(route_.oplayerID);
+    const auto* record = route_.fromRanking ? others.GetPlayerDataEx(route_.oplayerID)
+                                            : others.GetPlayerData(route_.oplayerID);
     playerAlliance_ = record ? record->aid() : 0;
 
     button("btn_invite").setButtonEnabled(false);
@@ -65,7 +65,8 @@ PlayerInfoWindow::PlayerInfoWindow(PlayerInfoWindowRoute route)
     });
     onClick(button("btn_shield"), [this] { block(); });
     onClick(button("btn_goto"), [this] { goTo(); });
-    onClick(button("btn_apply"), [this] { sharedMgr<AllianceBaseMgr>().ApplyAlliance(route_.alliancedata->aid); });
+    onClick(button("btn_apply"),
+            [this] { sharedMgr<AllianceBaseMgr>().ApplyAlliance(route_.alliancedata->aid); });
 
     listen(sharedMgr<AllianceBaseMgr>(), [this](const AllianceEvent& event) {
         if (route_.alliancedata && event.aid == route_.alliancedata->aid) showApply();
@@ -89,7 +90,8 @@ void PlayerInfoWindow::showInvite() {
     const auto* own = sharedMgr<OtherMgr>().GetPlayerDataEx(sharedMgr<PlayerMgr>().GetPlayerid());
     AllianceBaseMgr& alliances = sharedMgr<AllianceBaseMgr>();
     if (!own || own->aid() == 0 || playerAlliance_ != 0) return;
-    if (!alliances.CheckPositionAuthority(AllianceLogic::Operation::Invite) || !alliances.GetAllianceInfoByAID())
+    if (!alliances.CheckPositionAuthority(AllianceLogic::Operation::Invite) ||
+        !alliances.GetAllianceInfoByAID())
         return;
     if (const AllianceMembers* members = AllianceLogic::GetAllianceMemberList())
         for (const AllianceMember& member : *members)
@@ -147,8 +149,8 @@ void PlayerInfoWindow::block() {
 
 void PlayerInfoWindow::goTo() {
     const auto point = *route_.point;
-    gViewEvent().dispatch(
-        ViewEventEnum::event_tiaozhuang_world_change{WorldPoint{sharedMgr<ServerMgr>().GetCurrentServerID(), point.x, point.y}});
+    gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{
+        WorldPoint{sharedMgr<ServerMgr>().GetCurrentServerID(), point.x, point.y}});
     popToMain();
     close();
 }

@@ -37,9 +37,8 @@ SetIconWindow::SetIconWindow()
         auto row = make();
         row->setSize(rowSize);
         for (std::size_t at = first; at < avatars.size() && at < first + rowCount; ++at) {
-            auto& cell = row->addChild(make<IconCellLayer>(avatars[at].Index, [](int id) {
-                sharedMgr<PlayerMgr>().SetIcon(id);
-            }));
+            auto& cell = row->addChild(
+                make<IconCellLayer>(avatars[at].Index, [](int id) { sharedMgr<PlayerMgr>().SetIcon(id); }));
             const double margin = (rowSize.width - rowCount * cell.size().width) / 2;
             cell.setPosition({margin + static_cast<double>(at - first) * cell.size().width, 0});
             cells_[avatars[at].Index] = &cell;

@@ -17,7 +17,8 @@ namespace {
 constexpr int lastFlaggedBadge = 2056;
 
 std::string memberText(const RankDetailCell::Data& data) {
-    const bool counted = data.headCount > 0 && (RankDetailCell::isAllianceRow(data.type) || data.allianceID != 0);
+    const bool counted =
+        data.headCount > 0 && (RankDetailCell::isAllianceRow(data.type) || data.allianceID != 0);
     if (!counted) return "0/0";
     return std::to_string(data.headCount) + "/" + std::to_string(AllianceLogic::GetMemberLimit());
 }
@@ -88,11 +89,11 @@ void RankDetailCell::setData(const Data& data) {
 
 void RankDetailCell::open(const Data& data) {
     if (isAllianceRow(data.type)) {
-        openScreen(PlayerInfoWindowRoute{.oplayeName = data.name,
-                                         .kingdom = data.kingdom,
-                                         .alliancedata = PlayerInfoWindowRoute::Alliance{
-                                             data.id, data.isAutoJoin, data.headCount},
-                                         .fromRanking = true});
+        openScreen(PlayerInfoWindowRoute{
+            .oplayeName = data.name,
+            .kingdom = data.kingdom,
+            .alliancedata = PlayerInfoWindowRoute::Alliance{data.id, data.isAutoJoin, data.headCount},
+            .fromRanking = true});
         return;
     }
     sharedMgr<OtherMgr>().GetPlayerData(data.id);
