@@ -55,6 +55,9 @@ TEST_F(CommentMgrTest, NewCommentsAreCountedUntilTheOwnBoardIsRead) {
     receive(STC_NOTIFY_NEW_COMMENT);
     receive(STC_NOTIFY_NEW_COMMENT);
     EXPECT_EQ(sent(CTS_LOAD_COMMENTS).size(), 2);
+    // The first load's answer is older than the second load, and is dropped.
+    receive(STC_LOAD_COMMENTS_BACK, page(0, 1));
+    EXPECT_THAT(loaded, IsEmpty());
     receive(STC_LOAD_COMMENTS_BACK, page(0, 2));
     EXPECT_THAT(loaded, ElementsAre(FieldsAre(7)));
 
@@ -63,6 +66,32 @@ TEST_F(CommentMgrTest, NewCommentsAreCountedUntilTheOwnBoardIsRead) {
     EXPECT_EQ(comments.GetComments()->messagelist_size(), 2);
     EXPECT_EQ(comments.getNewComment(), 0);
     EXPECT_EQ(changes.size(), 3);
+}
+
+TEST_F(CommentMgrTest, APushWhilePagingDropsTheOlderLoadsPagesAndDoublesNothing) {
+    comments.LoadComments();
+    receive(STC_LOAD_COMMENTS_BACK, page(0, 20));
+    EXPECT_EQ(sent(CTS_LOAD_COMMENTS).back().begin(), 20);
+    receive(STC_NOTIFY_NEW_COMMENT);
+    EXPECT_EQ(sent(CTS_LOAD_COMMENTS).back().begin(), 0);
+
+    // The second page of the older load comes first, then the newer load's pages.
+    receive(STC_LOAD_COMMENTS_BACK, page(0, 20));
+    EXPECT_EQ(sent(CTS_LOAD_COMMENTS).size(), 3);
+    receive(STC_LOAD_COMMENTS_BACK, page(0, 20));
+    receive(STC_LOAD_COMMENTS_BACK, page(0, 1));
+    EXPECT_THAT(loaded, ElementsAre(FieldsAre(7)));
+    EXPECT_EQ(comments.GetComments()->messagelist_size(), 21);
+}
+
+TEST_F(CommentMgrTest, AReplyTheServerNeverSentDoesNotSwallowTheNextLoads) {
+    comments.RequestOtherComments(8);
+    pass(20);
+    for (int load = 0; load < 2; ++load) {
+        comments.RequestOtherComments(8);
+        receive(STC_REQUEST_OTHER_COMMENTS_BACK, page(8, 3));
+        EXPECT_EQ(loaded.size(), load + 1);
+    }
 }
 
 TEST_F(CommentMgrTest, TheBlackListIsTheServersAndOutlivesARefusal) {

@@ -1,10 +1,13 @@
 #include "app/models/comment/CommentMgr.h"
 
+#include <algorithm>
+
 #include "app/command/comment/CommentCmd.h"
 #include "app/constant/ErrDefine.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/filterEmoji.h"
+#include "base/Runtime.h"
 #include "protocol/globalcmd/Comments.h"
 
 namespace lantern {
@@ -45,6 +48,8 @@ CommentMgr::CommentMgr() {
 void CommentMgr::Refresh() {
     boards_.clear();
     otherPages_.clear();
+    // What was asked before the new start is never answered.
+    ownPage_.forget();
     newComments_ = 0;
     blackList_.clear();
     removalID_ = 0;
@@ -60,13 +65,41 @@ const CommentMgr::Board* CommentMgr::GetComments(std::optional<int> playerID) {
     return found == boards_.end() ? nullptr : &found->second;
 }
 
+void CommentMgr::Page::startLoad(int from, int count) {
+    const double now = runtime().clock.now();
+    if (now - askedAt > lostAfter) forget();
+    stale += pending;
+    start = from;
+    size = count;
+    ++pending;
+    askedAt = now;
+}
+
+void CommentMgr::Page::nextPage(int from) {
+    start = from;
+    ++pending;
+    askedAt = runtime().clock.now();
+}
+
+bool CommentMgr::Page::answer() {
+    pending = std::max(0, pending - 1);
+    if (stale == 0) return true;
+    --stale;
+    return false;
+}
+
+void CommentMgr::Page::forget() {
+    pending = 0;
+    stale = 0;
+}
+
 void CommentMgr::LoadComments(int start, int size) {
-    ownPage_ = {start, size};
+    ownPage_.startLoad(start, size);
     CommentCmd::sendLoadSelfComments(start, size);
 }
 
 void CommentMgr::RequestOtherComments(int playerID, int start, int size) {
-    otherPages_[playerID] = {start, size};
+    otherPages_[playerID].startLoad(start, size);
     CommentCmd::sendRequestOtherComments(playerID, start, size);
 }
 
@@ -92,16 +125,21 @@ void CommentMgr::RemoveBlockList(int playerID) {
 }
 
 void CommentMgr::onOwnPage(const Board& reply) {
-    if (!isGranted(reply)) return;
-    if (const std::optional<Page> next = storePage(ownID(), ownPage_, reply))
-        LoadComments(next->start, next->size);
+    if (!ownPage_.answer() || !isGranted(reply)) return;
+    if (const std::optional<Page> next = storePage(ownID(), ownPage_, reply)) {
+        ownPage_.nextPage(next->start);
+        CommentCmd::sendLoadSelfComments(next->start, next->size);
+    }
 }
 
 void CommentMgr::onOtherPage(const Board& reply) {
-    if (!isGranted(reply)) return;
     const int ownerID = reply.playerid();
-    if (const std::optional<Page> next = storePage(ownerID, otherPages_[ownerID], reply))
-        RequestOtherComments(ownerID, next->start, next->size);
+    Page& paging = otherPages_[ownerID];
+    if (!paging.answer() || !isGranted(reply)) return;
+    if (const std::optional<Page> next = storePage(ownerID, paging, reply)) {
+        paging.nextPage(next->start);
+        CommentCmd::sendRequestOtherComments(ownerID, next->start, next->size);
+    }
 }
 
 std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, const Board& reply) {

@@ -43,10 +43,25 @@ public:
     void RemoveBlockList(int playerID);
 
 private:
-    /// The range of a board's latest request; the reply does not repeat it.
+    /// The range of a board's latest request; the reply does not repeat it. Replies come in the order of the
+    /// requests, so a load that starts while another is under way knows how many replies are the older
+    /// one's, and drops them: a push while paging doubles or loses nothing. A request that the server has
+    /// left unanswered for longer than the busy blocker waits counts as lost, so that one lost reply does
+    /// not make every later load drop its own.
     struct Page {
+        static constexpr double lostAfter = 15;
+
         int start = DEFAULT_START;
         int size = DEFAULT_SIZE;
+        int pending = 0;
+        int stale = 0;
+        double askedAt = 0;
+
+        void startLoad(int from, int count);
+        void nextPage(int from);
+        /// Whether the reply that has come belongs to the latest load.
+        bool answer();
+        void forget();
     };
 
     void onOwnPage(const Board& reply);
