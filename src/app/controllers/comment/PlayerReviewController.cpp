@@ -1,11 +1,12 @@
 #include "app/controllers/comment/PlayerReviewController.h"
 
+#include "app/controllers/general/WaitingView.h"
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerEvents.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
-#include "app/views/chat/InputFieldLayer.h"
+#include "framework/ui/UIInput.h"
 #include "framework/ui/UIListViewEx.h"
 #include "framework/ui/UIPushButton.h"
 
@@ -23,14 +24,18 @@ void PlayerReviewController::viewDidLoad() {
     rows_.bind(recycler("list_comments"));
 
     Node& place = widget<Node>("panel_input");
-    auto& input = place.addChild(make<InputFieldLayer>());
-    input.setTitle(i18n("comment_btn_send"));
-    input.setBtnCallBack(
-        [this](const std::string& text) { sharedMgr<CommentMgr>().Comment(playerID_, text); });
-    if (playerID_ == sharedMgr<PlayerMgr>().GetPlayerid()) input.button("btn_send").setButtonEnabled(false);
+    input_ = &place.addChild(make<InputFieldLayer>());
+    input_->setTitle(i18n("comment_btn_send"));
+    input_->setBtnCallBack([this](const std::string& text) { post(text); });
+    if (playerID_ == sharedMgr<PlayerMgr>().GetPlayerid()) input_->button("btn_send").setButtonEnabled(false);
 
     listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_comment_list& event) {
-        if (event.PlayerID == playerID_) showBoard();
+        if (event.PlayerID != playerID_) return;
+        posting_.reset();
+        showBoard();
+    });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_comment_refused& event) {
+        if (event.PlayerID == playerID_) givePostBack();
     });
     listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
         const auto* record = sharedMgr<OtherMgr>().GetPlayerDataEx(event.PlayerID);
@@ -46,6 +51,21 @@ void PlayerReviewController::showBoard() {
     for (const tutorial::BoardMessagePB& comment : board->messagelist())
         rows.push_back({comment.playerid(), comment.playername(), comment.content()});
     rows_.show(std::move(rows));
+}
+
+void PlayerReviewController::post(const std::string& text) {
+    posting_ = text;
+    postWait_.cancel();
+    postWait_ = after(WaitingView::defaultWaitingTime, [this] { givePostBack(); });
+    sharedMgr<CommentMgr>().Comment(playerID_, text);
+}
+
+/// Into an empty line only: what was typed since stays.
+void PlayerReviewController::givePostBack() {
+    postWait_.cancel();
+    UIInput& line = input_->field("txt_input");
+    if (posting_ && line.getText().empty()) line.setText(*posting_);
+    posting_.reset();
 }
 
 BlackListController::BlackListController() : UIViewController("common_bk.json") {

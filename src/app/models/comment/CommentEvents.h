@@ -10,6 +10,11 @@ struct event_refresh_comment_list {
     int PlayerID = 0;
 };
 
+/// The server has refused a comment for this player's board.
+struct event_comment_refused {
+    int PlayerID = 0;
+};
+
 /// The server has granted the request to unblock this player.
 struct event_blacklist_remove {
     int playerID = 0;

@@ -53,6 +53,7 @@ void CommentMgr::Refresh() {
     newComments_ = 0;
     blackList_.clear();
     removalID_ = 0;
+    postedTo_ = 0;
 }
 
 const CommentMgr::Board* CommentMgr::GetComments(std::optional<int> playerID) {
@@ -104,6 +105,7 @@ void CommentMgr::RequestOtherComments(int playerID, int start, int size) {
 }
 
 void CommentMgr::Comment(int playerID, const std::string& content) {
+    postedTo_ = playerID;
     CommentCmd::sendComment(playerID, content);
 }
 
@@ -154,7 +156,10 @@ std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, co
 }
 
 void CommentMgr::onPosted(const Board& reply) {
-    if (isGranted(reply)) RequestOtherComments(reply.playerid());
+    if (isGranted(reply))
+        RequestOtherComments(reply.playerid());
+    else
+        gViewEvent().dispatch(ViewEventEnum::event_comment_refused{postedTo_});
 }
 
 void CommentMgr::onDeleted(const Board& reply) {

@@ -83,6 +83,7 @@ private:
     int newComments_ = 0;
     std::set<int> blackList_;
     int removalID_ = 0;
+    int postedTo_ = 0;
 };
 
 }  // namespace lantern
