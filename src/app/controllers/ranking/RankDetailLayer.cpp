@@ -1,7 +1,6 @@
 #include "app/controllers/ranking/RankDetailLayer.h"
 
 #include "app/models/httpnet/ServerMgr.h"
-#include "app/models/player/OtherMgr.h"
 #include "app/models/ranking/RankingMgr.h"
 #include "app/util/rules/i18n.h"
 #include "framework/ui/UIListViewEx.h"
@@ -65,11 +64,9 @@ void RankDetailLayer::onRanking(const RankingEvent& event) {
     const tutorial::RankingListPB* list = sharedMgr<RankingMgr>().GetRankList(type_);
     if (!list) return;
     std::vector<RankDetailCell::Data> rows;
-    const bool ofPlayers = !RankDetailCell::isAllianceRow(type_);
-    for (const tutorial::RankingEntryPB& entry : list->rankinglist()) {
+    rows.reserve(list->rankinglist_size());
+    for (const tutorial::RankingEntryPB& entry : list->rankinglist())
         rows.push_back(rowOf(type_, entry));
-        if (ofPlayers) sharedMgr<OtherMgr>().GetPlayerDataEx(entry.id());
-    }
     rows_.show(std::move(rows));
     showOwnPlace(list->myranking());
 }

@@ -36,12 +36,19 @@ bool RankDetailCell::isAllianceRow(RankingListType type) {
     return (type >= RL_PowerRank && type < RL_PowerRank_PID) || type == RL_ALLIANCE_EVENT;
 }
 
+bool RankDetailCell::isStandingPlayerRow(RankingListType type) {
+    using enum RankingListType;
+    return type >= RL_PowerRank_PID && type <= RL_RatioRank_PID;
+}
+
 bool RankDetailCell::isPercentRow(RankingListType type) {
     return type == RankingListType::RL_RatioRank || type == RankingListType::RL_RatioRank_PID;
 }
 
 void RankDetailCell::setData(const Data& data) {
     const bool ofAlliance = isAllianceRow(data.type);
+    // A lord's record is asked for as his row comes into view, so that his pop-up finds it.
+    if (isStandingPlayerRow(data.type)) sharedMgr<OtherMgr>().GetPlayerData(data.id);
     label("lab_kingdom").setText(i18n("rank_kingdom", {{"name", data.kingdom}}));
     label("lab_name").setText(i18n("rank_name", {{"name", data.name}}));
     label("lab_alliancename")

@@ -33,6 +33,7 @@ public:
 
     static bool isAllianceRow(RankingListType type);
     static bool isPercentRow(RankingListType type);
+    static bool isStandingPlayerRow(RankingListType type);
     /// Opens the pop-up of the row's player or alliance.
     static void open(const Data& data);
 
