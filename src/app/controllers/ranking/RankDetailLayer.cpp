@@ -1,5 +1,7 @@
 #include "app/controllers/ranking/RankDetailLayer.h"
 
+#include <map>
+
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/ranking/RankingMgr.h"
 #include "app/util/rules/i18n.h"
@@ -14,11 +16,11 @@ bool isStandingList(RankingListType type) {
            (type >= RL_PowerRank_PID && type <= RL_RatioRank_PID);
 }
 
-RankDetailCell::Data rowOf(RankingListType type, const tutorial::RankingEntryPB& entry) {
+RankDetailCell::Data rowOf(RankingListType type, const tutorial::RankingEntryPB& entry, std::string kingdom) {
     return {.type = type,
             .id = entry.id(),
             .rank = entry.ranking(),
-            .kingdom = sharedMgr<ServerMgr>().GetServerInfoByID(entry.kingdom()).Name,
+            .kingdom = std::move(kingdom),
             .name = entry.name(),
             .power = entry.score(),
             .allianceName = entry.alliancename(),
@@ -65,8 +67,13 @@ void RankDetailLayer::onRanking(const RankingEvent& event) {
     if (!list) return;
     std::vector<RankDetailCell::Data> rows;
     rows.reserve(list->rankinglist_size());
-    for (const tutorial::RankingEntryPB& entry : list->rankinglist())
-        rows.push_back(rowOf(type_, entry));
+    // A long list has few kingdoms.
+    std::map<int, std::string> kingdoms;
+    for (const tutorial::RankingEntryPB& entry : list->rankinglist()) {
+        auto [kingdom, added] = kingdoms.try_emplace(entry.kingdom());
+        if (added) kingdom->second = sharedMgr<ServerMgr>().GetServerInfoByID(entry.kingdom()).Name;
+        rows.push_back(rowOf(type_, entry, kingdom->second));
+    }
     rows_.show(std::move(rows));
     showOwnPlace(list->myranking());
 }
