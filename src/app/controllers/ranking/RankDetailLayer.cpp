@@ -49,7 +49,7 @@ void RankDetailLayer::initData(RankingListType type, std::string title) {
     type_ = type;
     setTitle(std::move(title));
     rows_.show({});
-    label("lab_mine_number").setText("");
+    label("lab_mine_number").setVisible(false);
     image("img_mine").setVisible(false);
     label("lab_mine_none").setVisible(false);
     sharedMgr<RankingMgr>().ReqRankingList(type_);

@@ -47,6 +47,12 @@ PlayerInfoWindow::PlayerInfoWindow(PlayerInfoWindowRoute route)
         button("btn_info").setPosition(button("btn_goto").position());
         shrinkViewTo(getViewSize().height - rowsAbove);
         showApply();
+    } else if (!route_.point) {
+        // Without the go-to button its row goes: the two above move down into it.
+        const double row = button("btn_mail").position().y - button("btn_goto").position().y;
+        for (const char* name : {"btn_info", "btn_invite", "btn_mail", "btn_shield"})
+            button(name).setY(button(name).position().y - row);
+        shrinkViewTo(getViewSize().height - row);
     }
     if (route_.oplayerID != 0 && sharedMgr<CommentMgr>().CheckInBlackList(route_.oplayerID))
         button("btn_shield").setButtonEnabled(false);
