@@ -146,9 +146,9 @@ void PlayerInfoWindow::block() {
                               .content = i18n("notity_shield_palyer", {{"name", route_.oplayeName}}),
                               .lBtnTitle = i18n("btn_title_sure"),
                               .lBtnCallback =
-                                  [this, self = weak(*this)] {
-                                      sharedMgr<CommentMgr>().AddBlackList(route_.oplayerID);
-                                      if (self.lock()) close();
+                                  [playerID = route_.oplayerID, self = weak(*this)] {
+                                      sharedMgr<CommentMgr>().AddBlackList(playerID);
+                                      if (const auto window = self.lock()) window->close();
                                   },
                               .rBtnTitle = i18n("btn_title_cancel")});
 }

@@ -1,0 +1,63 @@
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/player/PlayerScreens.h"
+#include "app/util/rules/i18n.h"
+#include "app/util/view/scene.h"
+#include "framework/ui/UIPushButton.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+class PlayerPopupTest : public ScreenTest {
+protected:
+    void open(PlayerInfoWindowRoute route) {
+        openScreen(std::move(route));
+        play(1);
+    }
+
+    bool enabled(const std::string& name) {
+        return currentScene().find<UIPushButton>(name)->isButtonEnabled();
+    }
+};
+
+TEST_F(PlayerPopupTest, AnAlliancesApplyButtonSaysWhetherItIsFullOpenOrByApplication) {
+    const struct {
+        int headCount;
+        int isAutoJoin;
+        bool enabled;
+        const char* label;
+    } alliances[] = {
+        {80, 1, false, "already_full"}, {79, 1, true, "alliance_join"}, {10, 0, true, "btn_title_apply"}};
+    for (const auto& alliance : alliances) {
+        open({.oplayeName = "Moss",
+              .alliancedata = PlayerInfoWindowRoute::Alliance{5, alliance.isAutoJoin, alliance.headCount},
+              .fromRanking = true});
+        EXPECT_EQ(enabled("btn_apply"), alliance.enabled) << alliance.label;
+        EXPECT_EQ(textOf("btn_apply"), i18n(alliance.label));
+        EXPECT_FALSE(shows("btn_mail"));
+        EXPECT_FALSE(shows("btn_shield"));
+        pressBack();
+        play(1);
+    }
+}
+
+TEST_F(PlayerPopupTest, ALordOfAnotherKingdomCanBeReachedByNoButtonAndAChatLordHasNoGoTo) {
+    open({.oplayerID = 2'000'001,
+          .oplayeName = "Aldric",
+          .point = PlayerInfoWindowRoute::Place{10, 20},
+          .kingdom = "S2 Emberfen",
+          .fromRanking = true});
+    for (const char* name : {"btn_info", "btn_invite", "btn_mail", "btn_shield", "btn_goto"})
+        EXPECT_FALSE(enabled(name)) << name;
+    pressBack();
+    play(1);
+
+    open({.oplayerID = 2'000'001, .oplayeName = "Aldric"});
+    EXPECT_FALSE(shows("btn_goto"));
+    EXPECT_FALSE(enabled("btn_invite"));
+    EXPECT_TRUE(enabled("btn_mail"));
+    EXPECT_TRUE(untidyLabels().empty());
+}
+
+}  // namespace
+}  // namespace lantern
