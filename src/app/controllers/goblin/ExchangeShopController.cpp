@@ -63,11 +63,17 @@ void ExchangeShopController::refreshListView() {
     refreshData();
     UIListView& rows = list("list_goods");
     rows.removeAllItems();
+    // Drawn before they join the list, which takes their heights as they come.
     for (const ShopGood& good : goods_) {
-        if (isGoldGood(good))
-            rows.addRow<ExchangeShopGoldCellView>().refreshView(good, objectCateID::GOBLIN_SHOP_ITEM);
-        else
-            rows.addRow<ExchangeShopCellView>().refreshView(good);
+        if (isGoldGood(good)) {
+            auto cell = make<ExchangeShopGoldCellView>();
+            cell->refreshView(good, objectCateID::GOBLIN_SHOP_ITEM);
+            rows.insertRowView(cell);
+        } else {
+            auto cell = make<ExchangeShopCellView>();
+            cell->refreshView(good);
+            rows.insertRowView(cell);
+        }
     }
 }
 
@@ -94,7 +100,6 @@ void ExchangeShopController::refreshCellView(int shopid) {
         else
             static_cast<ExchangeShopCellView*>(row)->refreshView(fresh);
     }
-    rows.reload();
 }
 
 void ExchangeShopController::updateTime() {

@@ -1,0 +1,77 @@
+#include "sandbox/troop/Famine.h"
+
+#include <algorithm>
+
+#include "app/config/troop/TroopLT.h"
+#include "app/constant/WholeDefine.h"
+#include "app/constant/macros.h"
+#include "app/constant/objectCateID.h"
+#include "protocol/Pairs.h"
+#include "sandbox/Courier.h"
+#include "sandbox/World.h"
+#include "sandbox/city/Harvest.h"
+#include "sandbox/shop/Shops.h"
+#include "sandbox/troop/Garrison.pb.h"
+#include "sandbox/troop/Troops.h"
+
+namespace lantern::sandbox::famine {
+namespace {
+
+constexpr Amount HourOfHunger = macros::ONE_HOUR_SEC;
+constexpr Amount ShareThatDies = 10;
+
+bool isStarving(Player& player) {
+    return harvest::count(player, objectCateID::FOOD) == 0 && harvest::foodPerHour(player) < 0;
+}
+
+/// A tenth of every idle kind that eats, and at least one of each.
+Amounts starvedOnce(Player& player) {
+    const TroopLT& kinds = player.lookup<TroopLT>();
+    Amounts dead;
+    for (const auto& [kind, count] : troops::idle(player)) {
+        const TroopRow* row = kinds.find(kind);
+        if (!row || row->Upkeep <= 0 || count <= 0) continue;
+        dead[kind] = std::max<Amount>(1, count / ShareThatDies);
+    }
+    return dead;
+}
+
+void tellOfDeaths(Player& player, const Amounts& dead) {
+    const Courier& courier = player.world().service<Courier>();
+    if (courier.mail) {
+        tutorial::Mail mail;
+        mail.set_messagetype(static_cast<int>(MessageType::MAIL_TROOP_DEATH));
+        *mail.mutable_deathtroop()->mutable_troop() = toPairs(dead);
+        courier.sendMail(player, std::move(mail));
+    }
+    if (!isLord(player.id())) shops::openRevenge(player, objectCateID::TROOP_DEATH_SHOP_ITEM);
+}
+
+}  // namespace
+
+void catchUp(Player& player) {
+    Garrison& garrison = player.state<Garrison>();
+    harvest::settle(player, player.now());
+    if (!isStarving(player)) return garrison.clear_hungry_since();
+    if (!garrison.has_hungry_since()) garrison.set_hungry_since(player.now());
+
+    Amounts dead;
+    while (player.now() >= garrison.hungry_since() + HourOfHunger && isStarving(player)) {
+        const Amounts starved = starvedOnce(player);
+        if (starved.empty()) break;
+        Amounts losses;
+        for (const auto& [kind, count] : starved) {
+            losses[kind] = -count;
+            dead[kind] += count;
+        }
+        troops::addIdle(player, losses);
+        garrison.set_hungry_since(garrison.hungry_since() + HourOfHunger);
+    }
+    if (!dead.empty()) tellOfDeaths(player, dead);
+    if (isStarving(player))
+        player.world().wake(player.id(), garrison.hungry_since() + HourOfHunger);
+    else
+        garrison.clear_hungry_since();
+}
+
+}  // namespace lantern::sandbox::famine
