@@ -1,6 +1,7 @@
 #include "sandbox/troop/Famine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/config/troop/TroopLT.h"
 #include "app/constant/WholeDefine.h"
@@ -24,6 +25,14 @@ bool isStarving(Player& player) {
     return harvest::count(player, objectCateID::FOOD) == 0 && harvest::foodPerHour(player) < 0;
 }
 
+/// Wakes the player's city at that moment, once, whether or not the player is here.
+void lookAgainAt(Player& player, std::int64_t at) {
+    Garrison& garrison = player.state<Garrison>();
+    if (garrison.hunger_due() == at) return;
+    garrison.set_hunger_due(at);
+    player.world().wake(player.id(), at);
+}
+
 /// A tenth of every idle kind that eats, and at least one of each.
 Amounts starvedOnce(Player& player) {
     const TroopLT& kinds = player.lookup<TroopLT>();
@@ -44,15 +53,25 @@ void tellOfDeaths(Player& player, const Amounts& dead) {
         *mail.mutable_deathtroop()->mutable_troop() = toPairs(dead);
         courier.sendMail(player, std::move(mail));
     }
-    if (!isLord(player.id())) shops::openRevenge(player, objectCateID::TROOP_DEATH_SHOP_ITEM);
+    shops::openRevenge(player, objectCateID::TROOP_DEATH_SHOP_ITEM);
 }
 
 }  // namespace
 
 void catchUp(Player& player) {
+    // The lords' turns are summarised over an absence, and they keep their troops fed.
+    if (isLord(player.id())) return;
     Garrison& garrison = player.state<Garrison>();
     harvest::settle(player, player.now());
-    if (!isStarving(player)) return garrison.clear_hungry_since();
+    const Amount food = harvest::count(player, objectCateID::FOOD);
+    const double perHour = harvest::foodPerHour(player);
+    if (food > 0 || perHour >= 0) {
+        garrison.clear_hungry_since();
+        if (perHour < 0)
+            lookAgainAt(player, player.now() + static_cast<std::int64_t>(std::ceil(
+                                                   static_cast<double>(food) / -perHour * HourOfHunger)));
+        return;
+    }
     if (!garrison.has_hungry_since()) garrison.set_hungry_since(player.now());
 
     Amounts dead;
@@ -69,7 +88,7 @@ void catchUp(Player& player) {
     }
     if (!dead.empty()) tellOfDeaths(player, dead);
     if (isStarving(player))
-        player.world().wake(player.id(), garrison.hungry_since() + HourOfHunger);
+        lookAgainAt(player, garrison.hungry_since() + HourOfHunger);
     else
         garrison.clear_hungry_since();
 }

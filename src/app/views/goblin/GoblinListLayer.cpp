@@ -12,6 +12,7 @@
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
+#include "framework/ui/UIListViewItem.h"
 
 namespace lantern {
 namespace {
@@ -103,6 +104,7 @@ void GoblinListLayer::initdata() {
     slots.setY(-lowest);
     setSize({size().width, top + rowHeight - lowest});
     slots.setSize({size().width, top + rowHeight});
+    if (UIListViewItem* item = UIListViewItem::of(*this)) item->fitContent();
 }
 
 void GoblinListLayer::refreshGoblinShopState() {

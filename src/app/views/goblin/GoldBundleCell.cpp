@@ -9,6 +9,7 @@
 #include "app/util/view/input.h"
 #include "app/util/view/palette.h"
 #include "engine/Sprite.h"
+#include "framework/ui/UIListViewItem.h"
 
 namespace lantern {
 namespace {
@@ -77,6 +78,7 @@ void GoldBundleCell::showContents() {
     widget("exchange_panel").setY(height);
     image("img_card").setSize(size());
     image("img_card").setPosition(size().center());
+    if (UIListViewItem* item = UIListViewItem::of(*this)) item->fitContent();
 }
 
 void GoldBundleCell::buy() {
