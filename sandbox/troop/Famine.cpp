@@ -20,6 +20,8 @@ namespace {
 
 constexpr Amount HourOfHunger = macros::ONE_HOUR_SEC;
 constexpr Amount ShareThatDies = 10;
+/// What the troops eat is dear to reckon, and a fed city is weighed again only this often.
+constexpr Amount FedCheckSeconds = 60;
 
 bool isStarving(Player& player) {
     return harvest::count(player, objectCateID::FOOD) == 0 && harvest::foodPerHour(player) < 0;
@@ -62,6 +64,10 @@ void catchUp(Player& player) {
     // The lords' turns are summarised over an absence, and they keep their troops fed.
     if (isLord(player.id())) return;
     Garrison& garrison = player.state<Garrison>();
+    const bool isRecent = player.now() < garrison.hunger_checked_at() + FedCheckSeconds;
+    const bool isDue = garrison.has_hunger_due() && player.now() >= garrison.hunger_due();
+    if (!garrison.has_hungry_since() && isRecent && !isDue) return;
+    garrison.set_hunger_checked_at(player.now());
     harvest::settle(player, player.now());
     const Amount food = harvest::count(player, objectCateID::FOOD);
     const double perHour = harvest::foodPerHour(player);

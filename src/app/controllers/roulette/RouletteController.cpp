@@ -13,15 +13,14 @@
 #include "app/models/roulette/RouletteMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/deviceModel.h"
 #include "app/util/view/fitting.h"
 #include "app/util/view/holdings.h"
 #include "app/util/view/scene.h"
 #include "app/util/view/sounds.h"
 #include "app/views/roulette/ItemIconCellLayer.h"
 #include "app/views/roulette/RouletteRewardWindows.h"
-#include "engine/Engine.h"
 #include "framework/ui/UIListView.h"
-#include "platform/Device.h"
 
 namespace lantern {
 namespace {
@@ -43,13 +42,6 @@ constexpr std::size_t fastPhase = 1;
 constexpr std::size_t lastPhase = actionConfig.size();
 /// An answer that has not come by then will not come.
 constexpr double replySeconds = 15;
-
-/// A tablet shows the board beside its buttons: an iPad is far less tall for its width than a phone.
-bool isTablet() {
-    constexpr double tallestTablet = 1.4;
-    const Size screen = screenSize();
-    return device().native.platform() == DevicePlatform::IOS && screen.height / screen.width < tallestTablet;
-}
 
 RouletteMgr& roulette() {
     return sharedMgr<RouletteMgr>();
@@ -76,7 +68,7 @@ int RouletteController::getStopIndex(int index) {
 
 void RouletteController::viewDidLoad() {
     UIListView& holder = list("list_wheel");
-    board_ = &holder.addRow<LayoutView>(isTablet() ? "rouletteipad.json" : "roulette.json");
+    board_ = &holder.addRow<LayoutView>(isIPad() ? "rouletteipad.json" : "roulette.json");
     board_->setVisible(false);
     onClick(board_->button("btn_lucky"), [this] {
         roulette().RequestStartRoulette(RouletteBase);
