@@ -15,6 +15,7 @@
 #include "protocol/globalcmd/WorldMap.h"
 #include "protocol/proto/InvestigatePB.pb.h"
 #include "protocol/proto/MarchPB.pb.h"
+#include "protocol/proto/PrisonPB.pb.h"
 #include "protocol/proto/StoreHouse.pb.h"
 #include "protocol/proto/TroopPB.pb.h"
 #include "sandbox/alliance/Alliances.h"
@@ -22,6 +23,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
 #include "sandbox/hero/Heroes.h"
+#include "sandbox/hero/Prison.pb.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
@@ -102,6 +104,7 @@ public:
         : sandbox_(sandbox), world_(sandbox.world()), lord_(lord), record_(record) {}
 
     void take() {
+        executeCaptive();
         const Deed deed = choose();
         if (!attempt(deed)) attempt(Deed::Train);
     }
@@ -133,6 +136,18 @@ private:
             case Deed::Trade: return trade();
         }
         return false;
+    }
+
+    /// A player's hero in the lord's prison dies once its wait is over. It costs the lord no deed of the
+    /// turn.
+    void executeCaptive() {
+        for (const Captive& captive : lord_.state<Prison>().captives()) {
+            if (isLord(captive.owner()) || captive.executable_at() > world_.now()) continue;
+            tutorial::PrisonRequestPB request;
+            request.set_index(captive.index());
+            ask(CTS_EXECUTED_HERO, request);
+            return;
+        }
     }
 
     template <class Body>
