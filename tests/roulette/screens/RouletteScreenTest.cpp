@@ -98,6 +98,23 @@ TEST_F(RouletteScreenTest, AnAnswerWithoutAResultOrNoAnswerStopsTheWheel) {
     EXPECT_FALSE(board().button("btn_gold").isButtonEnabled());
     play(1.5);
     EXPECT_TRUE(board().button("btn_gold").isButtonEnabled());
+
+    // A result on a slot the wheel does not have could never be reached.
+    server->muteNext("CTS_BEGIN_RAND_ROULETTE");
+    tap("btn_lucky");
+    play(0.3);
+    tutorial::RoulettePB offTheWheel = record();
+    offTheWheel.set_rewardflag(true);
+    offTheWheel.set_index(1000);
+    answerSpin(offTheWheel);
+    play(0.2);
+    std::vector<bool> lit;
+    for (int slot = 1; slot <= 12; ++slot)
+        lit.push_back(isSelected(slot));
+    play(1);
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_EQ(isSelected(slot), lit[slot - 1]) << "the wheel stands, slot " << slot;
+    EXPECT_FALSE(shows("btn_get"));
 }
 
 TEST_F(RouletteScreenTest, ARefusedSpinStopsTheWheelWithTheLastButtons) {

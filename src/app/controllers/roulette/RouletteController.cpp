@@ -198,9 +198,12 @@ void RouletteController::rouletteUpdate() {
     if (actionIndex_ != fastPhase || (canStop_ && selectIndex_ == stopIndex_)) updateAction();
 }
 
+/// A result on no slot of the wheel could never be reached, and stops the wheel as a refusal does.
 void RouletteController::setStopSign() {
+    const int index = record().index();
+    if (index < 1 || index > slotCount) return stopRoulette();
     canStop_ = true;
-    stopIndex_ = getStopIndex(record().index());
+    stopIndex_ = getStopIndex(index);
     watchdog_.cancel();
 }
 
