@@ -64,7 +64,8 @@ std::vector<const ShopRow*> rowsOf(const Player& player, const char* table) {
 std::vector<const ShopRow*> stockOf(const Player& player, int managerID) {
     if (const RevengeShop* revenge = findRevengeShop(managerID)) return rowsOf(player, revenge->table);
     std::vector<const ShopRow*> stock = player.lookup<ShopLT>().goods(managerID);
-    if (managerID == GOBLIN_SHOP_ITEM) std::ranges::copy(rowsOf(player, goblinBarters), std::back_inserter(stock));
+    if (managerID == GOBLIN_SHOP_ITEM)
+        std::ranges::copy(rowsOf(player, goblinBarters), std::back_inserter(stock));
     return stock;
 }
 
@@ -76,7 +77,8 @@ Listing locate(const Player& player, int goodID) {
                 Err_Shop_Not_Found);
         return {*managerID, *catalogues.find(*managerID, goodID)};
     }
-    for (const int managerID : {GOBLIN_SHOP_ITEM, PVPLOST_SHOP_ITEM, HERO_DEATH_SHOP_ITEM, TROOP_DEATH_SHOP_ITEM})
+    for (const int managerID :
+         {GOBLIN_SHOP_ITEM, PVPLOST_SHOP_ITEM, HERO_DEATH_SHOP_ITEM, TROOP_DEATH_SHOP_ITEM})
         for (const ShopRow* good : stockOf(player, managerID))
             if (good->Index == goodID) return {managerID, *good};
     refuse(Err_Shop_Not_Found);

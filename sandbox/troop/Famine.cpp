@@ -74,8 +74,8 @@ void catchUp(Player& player) {
     if (food > 0 || perHour >= 0) {
         garrison.clear_hungry_since();
         if (perHour < 0)
-            lookAgainAt(player, player.now() + static_cast<std::int64_t>(std::ceil(
-                                                   static_cast<double>(food) / -perHour * HourOfHunger)));
+            lookAgainAt(player, player.now() + static_cast<std::int64_t>(std::ceil(static_cast<double>(food) /
+                                                                                   -perHour * HourOfHunger)));
         return;
     }
     if (!garrison.has_hungry_since()) garrison.set_hungry_since(player.now());

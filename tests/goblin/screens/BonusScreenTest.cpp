@@ -96,7 +96,8 @@ TEST_F(BonusScreenTest, OpenedByTheMainScreenItTellsOfTheFirstRevengeShopWithGoo
     stage().registry() = {};
     screenRegistry().add<BonusRoute, BonusController>();
     std::vector<RevengeCate> told;
-    screenRegistry().addAction<RevengePopRoute>([&](const RevengePopRoute& pop) { told.push_back(pop.cate); });
+    screenRegistry().addAction<RevengePopRoute>(
+        [&](const RevengePopRoute& pop) { told.push_back(pop.cate); });
     sharedMgr<ShopMgr>().ReqShopInfo(objectCateID::HERO_DEATH_SHOP_ITEM);
     tutorial::ShopPB shop;
     shop.set_managerid(objectCateID::HERO_DEATH_SHOP_ITEM);

@@ -1,15 +1,15 @@
 #include "app/constant/Build_Cate.h"
+#include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/goblin/ExchangeShopController.h"
 #include "app/controllers/goblin/RevengeShopController.h"
-#include "app/constant/ErrDefine.h"
 #include "app/models/general/Svrconn.h"
 #include "app/models/shop/ShopMgr.h"
-#include "protocol/globalcmd/Shop.h"
 #include "framework/ui/UIListView.h"
 #include "framework/ui/UIListViewItem.h"
+#include "protocol/globalcmd/Shop.h"
 #include "sandbox/shop/Shops.h"
 #include "tests/support/screens/ScreenTest.h"
 
@@ -36,7 +36,8 @@ protected:
     }
 
     void openRevenge(int managerID) {
-        server->withPlayers([managerID](sandbox::Player& player) { sandbox::shops::openRevenge(player, managerID); });
+        server->withPlayers(
+            [managerID](sandbox::Player& player) { sandbox::shops::openRevenge(player, managerID); });
         settle();
         play(0.1);
     }
@@ -54,8 +55,8 @@ protected:
     /// The rows that show, with the height of each slot.
     std::vector<std::pair<std::string, double>> rows() {
         std::vector<std::pair<std::string, double>> shown;
-        for (const char* row : {"panl_shop_pvplost", "panl_shop_hero_death", "panl_shop_troop_death", "panl_daily",
-                                "panl_bet", "panl_shop"}) {
+        for (const char* row : {"panl_shop_pvplost", "panl_shop_hero_death", "panl_shop_troop_death",
+                                "panl_daily", "panl_bet", "panl_shop"}) {
             const Node& panel = hub().widget(row);
             if (panel.isVisible()) shown.emplace_back(row, panel.position().y);
         }

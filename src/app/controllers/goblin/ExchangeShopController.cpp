@@ -85,7 +85,8 @@ void ExchangeShopController::refreshCellView(int shopid) {
     if (bought == positions_.end()) return refreshListView();
     const ShopGood& good = goods_[bought->second];
     const std::optional<int> paidIn = priceObject(good);
-    const std::optional<int> given = good.result().empty() ? std::nullopt : std::optional(good.result(0).key());
+    const std::optional<int> given =
+        good.result().empty() ? std::nullopt : std::optional(good.result(0).key());
 
     UIListView& rows = list("list_goods");
     for (Node* row : rows.rows<Node>()) {

@@ -24,7 +24,8 @@ GoblinShopController::GoblinShopController(IdPair shop) : BuildingBaseController
 
 void GoblinShopController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
-    addCentered(widget("panel_describe"), make<LabelDescriptionLayer>(objectDescription(buildingID().ObjectID)));
+    addCentered(widget("panel_describe"),
+                make<LabelDescriptionLayer>(objectDescription(buildingID().ObjectID)));
     UIListView& rows = list("list_goblin");
     rows.addRow<GoblinListLayer>();
     showGoblin(rows);

@@ -1,7 +1,7 @@
 #include "app/controllers/roulette/RouletteController.h"
 
-#include <array>
 #include <fmt/core.h>
+#include <array>
 
 #include "app/constant/ErrDefine.h"
 #include "app/constant/Sound.h"
@@ -37,7 +37,8 @@ struct Phase {
 };
 
 /// The fast phase runs on, after its ticks, until the result is known and the highlight stands on the stop.
-constexpr std::array<Phase, 7> actionConfig{{{0.02, 54}, {0.1, 9}, {0.2, 7}, {0.3, 5}, {0.4, 3}, {0.5, 2}, {0.5, 1}}};
+constexpr std::array<Phase, 7> actionConfig{
+    {{0.02, 54}, {0.1, 9}, {0.2, 7}, {0.3, 5}, {0.4, 3}, {0.5, 2}, {0.5, 1}}};
 constexpr std::size_t fastPhase = 1;
 constexpr std::size_t lastPhase = actionConfig.size();
 /// An answer that has not come by then will not come.
@@ -131,7 +132,8 @@ void RouletteController::loadItemList() {
                                  make<ItemIconCellLayer>(ItemIconCellLayer::Params{
                                      .key = slot.reward().key(), .value = slot.reward().value()}));
         cell.setBkImage(ItemIconCellLayer::rankGround(slot.rank()));
-        shown = {.layer = &cell, .key = slot.reward().key(), .value = slot.reward().value(), .rank = slot.rank()};
+        shown = {
+            .layer = &cell, .key = slot.reward().key(), .value = slot.reward().value(), .rank = slot.rank()};
     }
 }
 
@@ -223,7 +225,8 @@ void RouletteController::endRoulette() {
     const auto slot = itemListData_.find(data.index());
     const int rank = slot == itemListData_.end() ? 0 : slot->second.rank;
     if (RouletteType{data.rewardtype()} == RouletteEx) {
-        const std::vector<tutorial::SingleDataPB> others(data.exrewardlist().begin(), data.exrewardlist().end());
+        const std::vector<tutorial::SingleDataPB> others(data.exrewardlist().begin(),
+                                                         data.exrewardlist().end());
         openWindow<RouletteExRewardWin>(RouletteExRewardWin::Prize{data.reward(), others, rank});
     } else if (slot != itemListData_.end()) {
         openWindow<RouletteBaseRewardWin>(

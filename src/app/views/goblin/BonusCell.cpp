@@ -40,9 +40,10 @@ void BonusCell::showLook() {
     const int claimable = data_.days() + 1;
     const bool isClaimed = day_ <= data_.days();
     const bool isToClaim = day_ == claimable && !checked_;
-    image("img_bk_0").setImage(isClaimed   ? "activity_gray_bk.png"
-                               : isToClaim ? "activity_yellow_bk.png"
-                                           : "activity_green_bk.png");
+    image("img_bk_0")
+        .setImage(isClaimed   ? "activity_gray_bk.png"
+                  : isToClaim ? "activity_yellow_bk.png"
+                              : "activity_green_bk.png");
     image("img_yes").setVisible(isClaimed);
 }
 

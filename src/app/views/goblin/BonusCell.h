@@ -5,8 +5,8 @@
 
 namespace lantern {
 
-/// One day of the daily bonus, with up to three rewards. A tap on the day that can be claimed today claims it,
-/// once, and closes every screen.
+/// One day of the daily bonus, with up to three rewards. A tap on the day that can be claimed today claims
+/// it, once, and closes every screen.
 class BonusCell : public LayoutView {
 public:
     BonusCell(int day, const tutorial::DailyLoginInfoPB& data);

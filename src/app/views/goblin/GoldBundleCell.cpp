@@ -64,8 +64,9 @@ void GoldBundleCell::showContents() {
     for (const tutorial::SingleDataPB& content : good_.result()) {
         auto& line = contents.add<LayoutView>("ren_wu_huadong_2.json");
         showContentIcon(line, content.key());
-        line.label("lab_name").setText(
-            objectName(content.key()) + i18n("task_reward_item", {{"value", convertkDecimalStyle(content.value())}}));
+        line.label("lab_name")
+            .setText(objectName(content.key()) +
+                     i18n("task_reward_item", {{"value", convertkDecimalStyle(content.value())}}));
         lines.push_back(&line);
     }
     // The first line lies at the top, under the price.

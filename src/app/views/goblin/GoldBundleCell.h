@@ -22,7 +22,8 @@ protected:
     virtual void showContentIcon(LayoutView& line, int objectID) = 0;
 
 private:
-    void showPrice(std::string_view amountLabel, std::string_view iconName, const tutorial::SingleDataPB* price);
+    void showPrice(std::string_view amountLabel, std::string_view iconName,
+                   const tutorial::SingleDataPB* price);
     void showContents();
     void buy();
 

@@ -18,8 +18,9 @@ std::string rankSound(int rank) {
 
 ItemIconCellLayer& showPrize(Node& place, int key, Amount value, int rank, bool faceDown = false) {
     place.removeAllChildren();
-    auto& cell = addCentered(place, make<ItemIconCellLayer>(ItemIconCellLayer::Params{
-                                        .key = key, .count = value, .countVisible = !faceDown, .turnVisible = faceDown}));
+    auto& cell = addCentered(
+        place, make<ItemIconCellLayer>(ItemIconCellLayer::Params{
+                   .key = key, .count = value, .countVisible = !faceDown, .turnVisible = faceDown}));
     cell.setBkImage(ItemIconCellLayer::rankGround(rank));
     return cell;
 }
@@ -48,8 +49,8 @@ RouletteExRewardWin::RouletteExRewardWin(const Prize& prize)
     for (std::size_t card = 0; card < cards_.size(); ++card) {
         Node& place = widget(fmt::format("panel_card_{}", card + 1));
         cards_[card] = &showPrize(place, prize.reward.key(), prize.reward.value(), prize.rank, true);
-        addWidgetTouchEventListener(*cards_[card], [this, card] { pick(card); }, TouchPhase::Ended,
-                                    rankSound(prize.rank));
+        addWidgetTouchEventListener(
+            *cards_[card], [this, card] { pick(card); }, TouchPhase::Ended, rankSound(prize.rank));
     }
 }
 
