@@ -25,5 +25,9 @@ void measureHiddenWindow(driver::Session& session);
 void measureAnHour(driver::Session& session);
 /// A long mailbox and chat against short ones, and what a line costs to send and to receive.
 void measureMailAndChat(driver::Session& session);
+/// A chip spin of the goblin's wheel at 15 and at 60 frames a second.
+void measureSpin(driver::Session& session);
+/// A revenge shop of a few goods and of many, opened and scrolled.
+void measureRevengeShop(driver::Session& session);
 
 }  // namespace lantern::bench

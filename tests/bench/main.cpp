@@ -35,6 +35,8 @@ void measureGame(bool eachScreen) {
     measureRecyclingList(session);
     measureMailAndChat(session);
     measureLongLists(session);
+    measureSpin(session);
+    measureRevengeShop(session);
     measureHiddenWindow(session);
     measureLeftovers(session);
     measureAnHour(session);
