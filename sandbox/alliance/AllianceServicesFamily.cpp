@@ -94,19 +94,25 @@ AllianceMessageBoardPB erase(Player& player, const AllianceMessageBoardPB& reque
     return reply;
 }
 
-// The members' cities, for reinforcing them and for the map.
+// The members' cities, for reinforcing them and for the market: the player's own among them, so that the
+// others can be measured from it. The list goes first and every member's records follow it, since the
+// client counts only the records that come after the list.
 
-tutorial::AllianceSupportListPB memberCities(Player& player, const NoBody&) {
+void memberCities(Player& player, const NoBody&) {
     tutorial::AllianceSupportListPB reply;
     const std::optional<alliance::Member> member = alliance::membershipOf(player.world(), player.id());
-    if (!member) return reply;
-    for (const int pid : alliance::membersBut(player.world(), member->aid, player.id())) {
+    const std::vector<int> members = member ? player.world().membersOf(member->aid) : std::vector<int>{};
+    for (const int pid : members) {
         Player other(player.world(), pid);
         tutorial::MemberCityPB& city = *reply.add_list();
         city.set_playerid(pid);
         *city.mutable_city() = toMessage(city::id(other));
     }
-    return reply;
+    player.push(STC_GET_ALLIANCE_SUPPORT_LIST_BACK, reply);
+    for (const int pid : members) {
+        Player other(player.world(), pid);
+        profile::show(player, other);
+    }
 }
 
 // Calls for resources, which stand for a while.

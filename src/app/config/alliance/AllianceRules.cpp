@@ -100,4 +100,14 @@ std::int64_t GetOpenHelpSlotItemCount(int curCount) {
     return items;
 }
 
+int ceilPercent(std::int64_t done, std::int64_t total) {
+    if (total <= 0 || done <= 0) return 0;
+    return static_cast<int>(std::min<std::int64_t>(100, (done * 100 + total - 1) / total));
+}
+
+int floorPercent(std::int64_t done, std::int64_t total) {
+    if (total <= 0 || done <= 0) return 0;
+    return static_cast<int>(std::min<std::int64_t>(100, done * 100 / total));
+}
+
 }  // namespace lantern::AllianceExtLogic

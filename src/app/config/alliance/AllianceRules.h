@@ -94,4 +94,9 @@ namespace lantern::AllianceExtLogic {
 /// The items that open the next slot of a rally with `curCount` open ones: 1, 5, 25 and so on.
 std::int64_t GetOpenHelpSlotItemCount(int curCount);
 
+/// How full a bar of `done` out of `total` is, in whole percent, rounded up or down and at most 100. A bar
+/// without a total is empty.
+int ceilPercent(std::int64_t done, std::int64_t total);
+int floorPercent(std::int64_t done, std::int64_t total);
+
 }  // namespace lantern::AllianceExtLogic

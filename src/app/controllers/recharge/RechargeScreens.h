@@ -15,6 +15,9 @@ struct RechargeCellRoute {
     int offerID = 0;
 };
 
+/// The window that sells gold for money.
+struct RechargeWinRoute {};
+
 /// The reward for logging in today.
 struct BonusRoute {};
 
