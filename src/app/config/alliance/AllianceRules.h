@@ -99,4 +99,11 @@ std::int64_t GetOpenHelpSlotItemCount(int curCount);
 int ceilPercent(std::int64_t done, std::int64_t total);
 int floorPercent(std::int64_t done, std::int64_t total);
 
+/// How many a balance pays for at a price; none at a price of 0.
+std::int64_t affordable(std::int64_t balance, std::int64_t price);
+/// Where a count slider of 1 to `limit` stands for a count, from 0 to 100; a limit of 1 stands at the end.
+int sliderOfCount(std::int64_t count, std::int64_t limit);
+/// The count that a slider moved to `percent` chooses, from 1 up.
+std::int64_t countOfSlider(double percent, std::int64_t limit);
+
 }  // namespace lantern::AllianceExtLogic

@@ -5,6 +5,7 @@
 #include "app/controllers/alliance/AllianceGiftController.h"
 #include "app/controllers/alliance/AllianceHelpController.h"
 #include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/alliance/AllianceShopListController.h"
 #include "app/controllers/alliance/AllianceSupportController.h"
 #include "app/controllers/alliance/EmbassyController.h"
 #include "app/controllers/city/CityScreens.h"
@@ -21,6 +22,7 @@ void addAllianceServiceRoutes(ScreenRegistry& registry) {
     registry.add<AlianceStaAndPropertyRoute>(
         [](const AlianceStaAndPropertyRoute& route) { return make<AlianceStaAndPropertyController>(route.aid); });
     registry.add<AllianceSupportRoute, AllianceSupportController>();
+    registry.add<AllianceShopListRoute, AllianceShopListController>();
     registry.add<BuildingRoute<Build_Cate::Build_Embassy>, EmbassyController>();
     registry.add<AllianceBattleInfoRoute>([](const AllianceBattleInfoRoute& route) {
         return make<AllianceBattleInfoController>(route.type, route.data);
