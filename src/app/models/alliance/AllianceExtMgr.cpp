@@ -350,8 +350,9 @@ void AllianceExtMgr::AllianceSupportListRsp(const tutorial::AllianceSupportListP
 void AllianceExtMgr::AllianceResListRsp(const tutorial::ResourceHelpListPB& reply) {
     // The list is asked for after every application and after leaving, so this refusal is routine.
     if (reply.err() == Err_Alliance_Not_Member) return;
-    if (reply.err() != Err_None) return ErrHandle::PopupCodeText(reply.err());
-    state_.resList = toVector(reply.resourcehelplist());
+    // A refused list counts as empty, so that a screen waiting for it goes on without needs.
+    if (reply.err() != Err_None) ErrHandle::PopupCodeText(reply.err());
+    state_.resList = reply.err() == Err_None ? toVector(reply.resourcehelplist()) : std::vector<tutorial::ResourceHelpPB>{};
     gViewEvent().dispatch(event_alliance_res_need_receive{});
 }
 
