@@ -3,6 +3,7 @@
 #include "app/config/alliance/AllianceLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
+#include "protocol/Pairs.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "sandbox/Courier.h"
 #include "sandbox/Sandbox.h"
@@ -65,8 +66,9 @@ tutorial::AllianceGiftPB openGift(Player& member, const tutorial::AllianceGiftPB
         std::ranges::find_if(waiting, [&](const auto& held) { return held.index() == request.index(); });
     require(gift != waiting.end(), Err_Bad_Request);
     Amounts reward;
+    const AllianceLT& chests = member.lookup<AllianceLT>();
     for (const tutorial::SingleDataPB& item : gift->reward())
-        reward[item.key()] += item.value();
+        if (!chests.GetGiftChestByID(item.key())) reward[item.key()] += item.value();
     waiting.erase(gift);
     goods::give(member, reward);
     member.push(STC_ALLIANCE_GIFT_DATA_BACK, giftList(member));
@@ -88,6 +90,17 @@ void raiseGiftLevel(Player& anyone, Alliance& record, Amount exp) {
     }
 }
 
+/// The chest first, which names the gift, then what it holds; without a chest, a share of the gold.
+google::protobuf::RepeatedPtrField<tutorial::SingleDataPB> chestOf(Player& buyer, Amount gold) {
+    google::protobuf::RepeatedPtrField<tutorial::SingleDataPB> reward;
+    const AllianceGiftChestRow* chest = buyer.lookup<AllianceLT>().GetGiftChest(gold);
+    if (chest) *reward.Add() = toPair(chest->ChestID, 1);
+    for (const Yield& content : chest ? chest->Contents : Yields{})
+        *reward.Add() = toPair(content.key, content.value);
+    if (!chest) *reward.Add() = toPair(objectCateID::GOLD, std::max<Amount>(1, gold / GiftShare));
+    return reward;
+}
+
 void shareGold(Player& buyer, Amount gold) {
     World& world = buyer.world();
     const std::optional<alliance::Member> member = alliance::membershipOf(world, buyer.id());
@@ -101,9 +114,7 @@ void shareGold(Player& buyer, Amount gold) {
         gifts.set_lastindex(gifts.lastindex() + 1);
         AllianceGifts::Gift& gift = *gifts.add_gifts();
         gift.set_index(gifts.lastindex());
-        tutorial::SingleDataPB& share = *gift.add_reward();
-        share.set_key(objectCateID::GOLD);
-        share.set_value(std::max<Amount>(1, gold / GiftShare));
+        *gift.mutable_reward() = chestOf(buyer, gold);
         gift.set_expires(world.now() + GiftLife);
     }
     alliance::notifyAlliance(world, member->aid, AllianceNotifyEnum::Notify_Gift);

@@ -33,7 +33,10 @@ void MarketController::viewDidLoad() {
     rows_.bind(recycler("list_market"));
     listen(services(), [this](const MemberCityListEvent&) { onCityList(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_other_city_data_receive&) { onCityRecords(); });
-    listen(gViewEvent(), [this](const ViewEventEnum::event_alliance_res_need_receive&) { onNeeds(); });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_alliance_res_need_receive& event) {
+        needsRefused_ = event.refused;
+        onNeeds();
+    });
     if (!AllianceLogic::CheckCurrPlayerInAlliance()) {
         rows_.show({MarketRow{.building = buildingID()}});
         return offerToJoin();
@@ -100,7 +103,8 @@ void MarketController::refreshListView() {
 /// The own row and those who ask come first, then the rest; each group the nearest first. A member whose
 /// city is not known stands last in its group.
 std::vector<MarketRow> MarketController::shuaxuan(std::vector<MarketMember> members) const {
-    const auto& needs = services().GetAllMemberResList();
+    static const std::vector<tutorial::ResourceHelpPB> none;
+    const auto& needs = needsRefused_ ? none : services().GetAllMemberResList();
     const int own = sharedMgr<PlayerMgr>().GetPlayerid();
     const auto needOf = [&needs](int playerID) -> std::optional<tutorial::ResourceHelpPB> {
         const auto found = std::ranges::find(needs, playerID, &tutorial::ResourceHelpPB::playerid);

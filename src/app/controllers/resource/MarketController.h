@@ -32,6 +32,8 @@ private:
     bool supportListBack_ = false;
     bool dataListenerBack_ = false;
     bool resListBack_ = false;
+    /// A refused list of needs counts as empty.
+    bool needsRefused_ = false;
 };
 
 }  // namespace lantern

@@ -350,9 +350,12 @@ void AllianceExtMgr::AllianceSupportListRsp(const tutorial::AllianceSupportListP
 void AllianceExtMgr::AllianceResListRsp(const tutorial::ResourceHelpListPB& reply) {
     // The list is asked for after every application and after leaving, so this refusal is routine.
     if (reply.err() == Err_Alliance_Not_Member) return;
-    // A refused list counts as empty, so that a screen waiting for it goes on without needs.
-    if (reply.err() != Err_None) ErrHandle::PopupCodeText(reply.err());
-    state_.resList = reply.err() == Err_None ? toVector(reply.resourcehelplist()) : std::vector<tutorial::ResourceHelpPB>{};
+    // A screen that waits for the list goes on without needs when it is refused; the list held stays.
+    if (reply.err() != Err_None) {
+        ErrHandle::PopupCodeText(reply.err());
+        return gViewEvent().dispatch(event_alliance_res_need_receive{.refused = true});
+    }
+    state_.resList = toVector(reply.resourcehelplist());
     gViewEvent().dispatch(event_alliance_res_need_receive{});
 }
 
