@@ -58,7 +58,6 @@ MarketHelpLayer::MarketHelpLayer(int helpPlayerID, WorldPoint point)
     label("lab_help_time")
         .setText(getTimeStringBySeconds(BattleLogic::GetMoveTime(std::nullopt, point_, BattleQueue_Cate::BattleQueue_Business)));
     button("btn_help").setButtonEnabled(BattleLogic::CheckMoveTime(point_, BattleQueue_Cate::BattleQueue_Business));
-    label("lab_help").setText(i18n("help"));
 }
 
 /// The counts stay as they are; a count changes only when its slider moves.
