@@ -1,6 +1,7 @@
 #include "sandbox/kingdom/Lives.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/config/troop/TroopLT.h"
 #include "app/constant/PropertyAdditionID.h"
@@ -8,6 +9,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "protocol/Pairs.h"
+#include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Army.h"
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/StoreHouse.h"
@@ -17,6 +19,8 @@
 #include "protocol/proto/MarchPB.pb.h"
 #include "protocol/proto/StoreHouse.pb.h"
 #include "protocol/proto/TroopPB.pb.h"
+#include "sandbox/Courier.h"
+#include "sandbox/alliance/AllianceState.pb.h"
 #include "sandbox/alliance/Alliances.h"
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/City.h"
@@ -25,6 +29,7 @@
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
+#include "sandbox/march/Army.pb.h"
 #include "sandbox/player/Power.h"
 #include "sandbox/queue/Jobs.h"
 #include "sandbox/troop/Troops.h"
@@ -44,6 +49,11 @@ constexpr int ShieldItem = 42000;
 /// Ten minutes' march.
 constexpr int Reach = 600 / Base_Move_Time;
 constexpr int Seekings = 6;
+constexpr std::int64_t AllianceTurnEvery = 3;
+constexpr std::int64_t GoldEvery = 12;
+constexpr std::array<Amount, 4> GoldBought{500, 2000, 1000, 5000};
+/// A scroll of speed-ups and a larger march, which a lord wishes the alliance would buy.
+constexpr std::array FundGoodsMarked{124000, 124002};
 
 enum class Deed { Build, Train, Shield, Move, Gather, Hunt, Scout, Attack, Reinforce, Rally, Trade };
 
@@ -101,7 +111,9 @@ public:
     Turn(Sandbox& sandbox, Player& lord, const Lord& record)
         : sandbox_(sandbox), world_(sandbox.world()), lord_(lord), record_(record) {}
 
+    /// Every few turns a lord of an alliance does something for it in place of its own deed.
     void take() {
+        if (record_.turns() % AllianceTurnEvery == AllianceTurnEvery - 1 && serveAlliance()) return;
         const Deed deed = choose();
         if (!attempt(deed)) attempt(Deed::Train);
     }
@@ -289,6 +301,97 @@ private:
         *request.mutable_cityid() = toMessage(city::id(other));
         *request.add_resource() = toPair(objectCateID::WOOD, 10'000);
         return ask(CTS_REQUSET_ARMY_BUSINESS, request);
+    }
+
+    // What a lord does for its alliance: the first of these that there is a reason for. None draws on chance,
+    // so that the lords' other deeds come out as they would without it.
+
+    bool serveAlliance() {
+        const std::optional<int> aid = world_.allianceOf(lord_.id());
+        if (!aid) return false;
+        return helpAllies(*aid) || askForHelp() || joinRally(*aid) || askForResources(*aid) || markGood(*aid) ||
+               buyGold();
+    }
+
+    /// Every call of the others that this lord has not answered yet, in one request.
+    bool helpAllies(int aid) {
+        tutorial::AllianceHelpListPB request;
+        for (const auto& call : world_.ledger<HelpCall>().ownedBy(aid)) {
+            const bool helped = std::ranges::count(call.record.helpers(), lord_.id()) > 0;
+            if (call.place != lord_.id() && !helped) request.add_helplist()->set_timeid(static_cast<int>(call.id));
+        }
+        return request.helplist_size() > 0 && ask(CTS_GET_ALLIANCE_ACCEPT_HELP, request);
+    }
+
+    bool askForHelp() {
+        for (const QueueType queue : {QueueType::BuildingProQue, QueueType::TechProQue}) {
+            for (const Job& job : jobs::running(lord_, queue)) {
+                if (world_.ledger<HelpCall>().find(job.timeID)) continue;
+                tutorial::AllianceRequestHelpPB request;
+                request.set_timeid(job.timeID);
+                request.set_type(static_cast<int>(queue));
+                return ask(CTS_GET_ALLIANCE_REQUEST_HELP, request);
+            }
+        }
+        return false;
+    }
+
+    /// A rally of another member that still gathers and has room, with a part of the lord's troops.
+    bool joinRally(int aid) {
+        if (!sandbox_.serves(CTS_REQUEST_ARMY_EXPEDITION.code)) return false;
+        for (const int member : world_.membersOf(aid)) {
+            if (member == lord_.id()) continue;
+            for (const auto& rally : world_.ledger<Rally>().ownedBy(member)) {
+                const int slots = rally.record.has_slots() ? rally.record.slots() : BaseHelpSlot;
+                if (rally.record.departed() || rally.record.departs() <= world_.now() ||
+                    rally.record.joined_size() >= slots)
+                    continue;
+                auto sent = armyOf(lord_, 4);
+                if (!sent) return false;
+                sent->clear_heroid();
+                sent->set_cate(static_cast<int>(BattleQueue_AllianceHelp));
+                *sent->mutable_targetpos() = rally.record.from();
+                sent->set_declareid(static_cast<int>(rally.id));
+                return ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
+            }
+        }
+        return false;
+    }
+
+    bool askForResources(int aid) {
+        const auto open = world_.ledger<ResourceCall>().find(lord_.id());
+        if (open && open->record.ends() > world_.now()) return false;
+        if (open && open->owner != aid) return false;
+        tutorial::ResourceHelpPB request;
+        request.set_playerid(lord_.id());
+        request.add_resourceidlist(objectCateID::FOOD);
+        request.add_resourceidlist(objectCateID::WOOD);
+        return ask(CTS_ADD_RESOURCEHELP, request);
+    }
+
+    /// The fund goods in turn, one that the lord has not marked yet.
+    bool markGood(int aid) {
+        const alliance::Entry alliance = alliance::get(world_, aid);
+        for (const int good : FundGoodsMarked) {
+            const auto mark = std::ranges::find_if(alliance.record.marks(),
+                                                   [good](const auto& held) { return held.shopid() == good; });
+            if (mark != alliance.record.marks().end() && std::ranges::count(mark->playerlist(), lord_.id()) > 0)
+                continue;
+            tutorial::AllianceShopPB request;
+            request.set_playerid(lord_.id());
+            request.mutable_item()->set_key(good);
+            return ask(CTS_MARK_FEAVES_SHOP_ITEM, request);
+        }
+        return false;
+    }
+
+    /// Now and then a lord buys gold, which brings every other member a gift.
+    bool buyGold() {
+        if (record_.turns() % GoldEvery != GoldEvery - 1) return false;
+        const Amount gold = GoldBought[static_cast<std::size_t>(record_.temper()) % GoldBought.size()];
+        goods::give(lord_, {{objectCateID::GOLD, gold}});
+        world_.service<Courier>().shareGift(lord_, gold);
+        return true;
     }
 
     Sandbox& sandbox_;
