@@ -81,7 +81,7 @@ AllianceHelpListPB ownCalls(Player& asker) {
     return list;
 }
 
-/// The other members see it when they next ask for their list.
+/// The other members see it at once: each is sent the calls that it may answer.
 tutorial::AllianceRequestHelpPB askForHelp(Player& asker, const tutorial::AllianceRequestHelpPB& request) {
     World& world = asker.world();
     const alliance::Member member = alliance::requireMember(asker);
@@ -97,6 +97,10 @@ tutorial::AllianceRequestHelpPB askForHelp(Player& asker, const tutorial::Allian
     ledger.put({request.timeid(), member.aid, asker.id(), call});
 
     asker.push(STC_ALLIANCE_REQUEST_HELP_LIST_BACK, ownCalls(asker));
+    for (const int pid : alliance::membersBut(world, member.aid, asker.id())) {
+        Player helper(world, pid);
+        helper.push(STC_GET_ALLIANCE_HELP_LIST_BACK, openCalls(helper));
+    }
     tutorial::AllianceRequestHelpPB reply = request;
     reply.set_playerid(asker.id());
     reply.set_err(Err_None);

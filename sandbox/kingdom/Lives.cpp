@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "app/config/troop/TroopLT.h"
 #include "app/constant/PropertyAdditionID.h"
@@ -49,8 +50,7 @@ constexpr int ShieldItem = 42000;
 /// Ten minutes' march.
 constexpr int Reach = 600 / Base_Move_Time;
 constexpr int Seekings = 6;
-constexpr std::int64_t AllianceTurnEvery = 3;
-constexpr std::int64_t GoldEvery = 12;
+constexpr std::int64_t AllianceTurnEvery = 2;
 constexpr std::array<Amount, 4> GoldBought{500, 2000, 1000, 5000};
 /// A scroll of speed-ups and a larger march, which a lord wishes the alliance would buy.
 constexpr std::array FundGoodsMarked{124000, 124002};
@@ -306,11 +306,19 @@ private:
     // What a lord does for its alliance: the first of these that there is a reason for. None draws on chance,
     // so that the lords' other deeds come out as they would without it.
 
+    /// Calls for help are answered first; of the rest, each time the next comes first, so that all come round.
     bool serveAlliance() {
         const std::optional<int> aid = world_.allianceOf(lord_.id());
         if (!aid) return false;
-        return helpAllies(*aid) || askForHelp() || joinRally(*aid) || askForResources(*aid) || markGood(*aid) ||
-               buyGold();
+        if (helpAllies(*aid)) return true;
+        const std::array<std::function<bool()>, 5> services{
+            [&] { return askForHelp(); },          [&] { return joinRally(*aid); },
+            [&] { return askForResources(*aid); }, [&] { return markGood(*aid); },
+            [&] { return buyGold(); }};
+        const auto first = static_cast<std::size_t>(record_.turns() / AllianceTurnEvery);
+        for (std::size_t tried = 0; tried < services.size(); ++tried)
+            if (services[(first + tried) % services.size()]()) return true;
+        return false;
     }
 
     /// Every call of the others that this lord has not answered yet, in one request.
@@ -387,7 +395,6 @@ private:
 
     /// Now and then a lord buys gold, which brings every other member a gift.
     bool buyGold() {
-        if (record_.turns() % GoldEvery != GoldEvery - 1) return false;
         const Amount gold = GoldBought[static_cast<std::size_t>(record_.temper()) % GoldBought.size()];
         goods::give(lord_, {{objectCateID::GOLD, gold}});
         world_.service<Courier>().shareGift(lord_, gold);
