@@ -306,15 +306,15 @@ private:
     // What a lord does for its alliance: the first of these that there is a reason for. None draws on chance,
     // so that the lords' other deeds come out as they would without it.
 
-    /// Calls for help are answered first; of the rest, each time the next comes first, so that all come round.
+    /// Calls for help are answered and made first; of the rest, each time the next comes first, so that all
+    /// come round.
     bool serveAlliance() {
         const std::optional<int> aid = world_.allianceOf(lord_.id());
         if (!aid) return false;
-        if (helpAllies(*aid)) return true;
-        const std::array<std::function<bool()>, 5> services{
-            [&] { return askForHelp(); },          [&] { return joinRally(*aid); },
-            [&] { return askForResources(*aid); }, [&] { return markGood(*aid); },
-            [&] { return buyGold(); }};
+        if (helpAllies(*aid) || askForHelp()) return true;
+        const std::array<std::function<bool()>, 4> services{
+            [&] { return joinRally(*aid); }, [&] { return askForResources(*aid); },
+            [&] { return markGood(*aid); }, [&] { return buyGold(); }};
         const auto first = static_cast<std::size_t>(record_.turns() / AllianceTurnEvery);
         for (std::size_t tried = 0; tried < services.size(); ++tried)
             if (services[(first + tried) % services.size()]()) return true;
