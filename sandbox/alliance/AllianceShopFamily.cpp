@@ -221,9 +221,24 @@ AllianceShopPB buy(Player& member, const AllianceShopPB& request) {
     return shopState(world, buyer.aid);
 }
 
+/// Loyalty is the member's and the fund the alliance's; a gift of either is announced as a change of it is.
+bool giveCurrency(Player& player, int objectID, Amount count) {
+    if (objectID == objectCateID::ALLIANCE_FUND) {
+        loyalty::addFund(player.world(), alliance::requireMember(player).aid, count);
+        return true;
+    }
+    if (objectID != objectCateID::LOYAL_POINT) return false;
+    if (count < 0)
+        loyalty::spend(player, -count);
+    else
+        loyalty::earn(player, count);
+    return true;
+}
+
 }  // namespace
 
 void addAllianceShopFamily(Sandbox& sandbox) {
+    sandbox.onGive(giveCurrency);
     sandbox.world().service<Courier>().gift = shareGold;
     sandbox.on(CTS_ALLIANCE_GIFT_DATA, STC_ALLIANCE_GIFT_DATA_BACK, listGifts);
     sandbox.on(CTS_GET_ALLIANCE_GIFT, STC_GET_ALLIANCE_GIFT_BACK, openGift);

@@ -312,9 +312,10 @@ private:
         const std::optional<int> aid = world_.allianceOf(lord_.id());
         if (!aid) return false;
         if (helpAllies(*aid) || askForHelp()) return true;
-        const std::array<std::function<bool()>, 4> services{
+        const std::array<std::function<bool()>, 6> services{
             [&] { return joinRally(*aid); }, [&] { return askForResources(*aid); },
-            [&] { return markGood(*aid); }, [&] { return buyGold(); }};
+            [&] { return markGood(*aid); },  [&] { return buyGold(); },
+            [&] { return upgradeLeast(); },  [&] { return reinforcePlayer(*aid); }};
         const auto first = static_cast<std::size_t>(record_.turns() / AllianceTurnEvery);
         for (std::size_t tried = 0; tried < services.size(); ++tried)
             if (services[(first + tried) % services.size()]()) return true;
@@ -326,7 +327,8 @@ private:
         tutorial::AllianceHelpListPB request;
         for (const auto& call : world_.ledger<HelpCall>().ownedBy(aid)) {
             const bool helped = std::ranges::count(call.record.helpers(), lord_.id()) > 0;
-            if (call.place != lord_.id() && !helped) request.add_helplist()->set_timeid(static_cast<int>(call.id));
+            if (call.place != lord_.id() && !helped)
+                request.add_helplist()->set_timeid(static_cast<int>(call.id));
         }
         return request.helplist_size() > 0 && ask(CTS_GET_ALLIANCE_ACCEPT_HELP, request);
     }
@@ -342,6 +344,18 @@ private:
             }
         }
         return false;
+    }
+
+    /// So that a lord has a job to ask help for, it may start the upgrade of its least building.
+    bool upgradeLeast() {
+        const auto& buildings = lord_.state<CityState>().buildings();
+        if (buildings.empty() || !jobs::running(lord_, QueueType::BuildingProQue).empty()) return false;
+        const auto least =
+            std::ranges::min_element(buildings, {}, [](const auto& building) { return building.lv(); });
+        tutorial::BuildingDataPB request;
+        *request.mutable_buildingid() = toMessage({least->build_id(), least->instance()});
+        request.set_productionmode(static_cast<int>(ProductionMode::PM_Resources));
+        return ask(CTS_UPGRADE_BUILDING, request);
     }
 
     /// A rally of another member that still gathers and has room, with a part of the lord's troops.
@@ -366,6 +380,25 @@ private:
         return false;
     }
 
+    /// The alliance's players within reach are reinforced as the lords reinforce one another, while their
+    /// embassies have room.
+    bool reinforcePlayer(int aid) {
+        if (!sandbox_.serves(CTS_REQUEST_ARMY_EXPEDITION.code)) return false;
+        for (const int member : world_.membersOf(aid)) {
+            if (isLord(member)) continue;
+            Player other(world_, member);
+            if (distance(home(other), home(lord_)) > Reach) continue;
+            auto sent = army();
+            if (!sent) return false;
+            sent->set_cate(static_cast<int>(BattleQueue_Help));
+            *sent->mutable_targetpos() = city::point(other);
+            sent->set_playerid(member);
+            *sent->mutable_cityid() = toMessage(city::id(other));
+            return ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
+        }
+        return false;
+    }
+
     bool askForResources(int aid) {
         const auto open = world_.ledger<ResourceCall>().find(lord_.id());
         if (open && open->record.ends() > world_.now()) return false;
@@ -381,9 +414,10 @@ private:
     bool markGood(int aid) {
         const alliance::Entry alliance = alliance::get(world_, aid);
         for (const int good : FundGoodsMarked) {
-            const auto mark = std::ranges::find_if(alliance.record.marks(),
-                                                   [good](const auto& held) { return held.shopid() == good; });
-            if (mark != alliance.record.marks().end() && std::ranges::count(mark->playerlist(), lord_.id()) > 0)
+            const auto mark = std::ranges::find_if(
+                alliance.record.marks(), [good](const auto& held) { return held.shopid() == good; });
+            if (mark != alliance.record.marks().end() &&
+                std::ranges::count(mark->playerlist(), lord_.id()) > 0)
                 continue;
             tutorial::AllianceShopPB request;
             request.set_playerid(lord_.id());
