@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constant/Build_Cate.h"
+#include "app/constant/WholeDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceScreens.h"
@@ -136,6 +137,35 @@ TEST_P(AllianceServicesScreenTest, EveryScreenOfTheServicesLooksRight) {
     play(1);
     expectTidy("market_send");
     closeAll();
+}
+
+TEST_P(AllianceServicesScreenTest, AMemberJoinsAnotherMembersRallyThroughTheMarchScreen) {
+    DeclareBattleRecord rally;
+    rally.declareID = 7;
+    rally.atkData.set_playerid(leader);
+    rally.atkData.mutable_point()->set_x(120);
+    rally.atkData.mutable_point()->set_y(112);
+    rally.timeInfo = std::make_shared<tutorial::TimeInfoPB>();
+    rally.timeInfo->set_remaining(600);
+    rally.maxArmyCount = WholeDefine::BaseHelpSlot;
+    rally.maxCapacity = 100'000;
+    rally.curTroopCount = 60'000;
+    openScreen(AllianceBattleInfoRoute{1, rally});
+    play(1);
+    EXPECT_FALSE(shows("slot_1/btn_lock"));
+    EXPECT_FALSE(shows("slot_" + std::to_string(WholeDefine::BaseHelpSlot + 1)));
+    expectTidy("alliance_rally");
+    tap("slot_1/btn_check");
+    play(1);
+    EXPECT_TRUE(shows("MarchController"));
+    closeAll();
+
+    openScreen(AllianceMemGiftPopRoute{});
+    play(1);
+    expectTidy("alliance_member_gift");
+    tap("btn_goto_goldshop");
+    play(1);
+    EXPECT_FALSE(shows("AllianceMemGiftPopWin"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AllianceServicesScreenTest,
