@@ -58,20 +58,13 @@ void AllianceSupportController::viewDidLoad() {
 
 void AllianceSupportController::onCityList() {
     supportListBack_ = true;
-    awaited_.clear();
-    for (const auto& member : sharedMgr<AllianceExtMgr>().GetAllMemberCityList())
-        awaited_.insert(member.playerid());
-    dataListenerBack_ = awaited_.empty();
+    dataListenerBack_ = cities_.start();
     refreshView();
 }
 
 /// The records may come in several pushes; those that came before the list do not count.
 void AllianceSupportController::onCityRecords() {
-    if (!supportListBack_) return;
-    if (const auto& pushed = sharedMgr<OtherMgr>().getTempData())
-        for (const auto& city : pushed->listdata())
-            awaited_.erase(city.playerid());
-    if (!awaited_.empty()) return;
+    if (!supportListBack_ || !cities_.cross()) return;
     dataListenerBack_ = true;
     refreshView();
 }
@@ -113,7 +106,8 @@ void AllianceSupportController::addItemCell() {
     for (std::size_t count = 0; count < rowsPerTick && index_ < dataList_.size(); ++count, ++index_) {
         const tutorial::MemberCityPB& member = dataList_[index_].member;
         const std::string id = rowID(member.playerid());
-        if (rows_->CheckItemNeedCreate(id, index_)) rows_->appendRowView(make<AllianceSupportCell>(member), id, index_);
+        if (rows_->CheckItemNeedCreate(id, index_))
+            rows_->appendRowView(make<AllianceSupportCell>(member), id, index_);
     }
     if (index_ < dataList_.size()) return;
     rows_->finishLoadIfNeedModifContainerSize();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/controllers/general/UIViewController.h"
+#include "app/logic/alliance/MemberCityWait.h"
 #include "protocol/proto/AllianceLogic.pb.h"
 
 namespace lantern {
@@ -34,7 +34,7 @@ private:
     CustomerListView* rows_ = nullptr;
     std::vector<Entry> dataList_;
     /// The members whose city records have not come since the list.
-    std::set<int> awaited_;
+    MemberCityWait cities_;
     bool supportListBack_ = false;
     bool dataListenerBack_ = false;
     std::size_t index_ = 0;

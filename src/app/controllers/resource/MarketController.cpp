@@ -46,30 +46,22 @@ void MarketController::viewDidLoad() {
 }
 
 void MarketController::offerToJoin() const {
-    openWindow<SimpleTipWindow>(SimpleTipWindow::Options{.title = i18n("tip_default_title"),
-                                                         .content = i18n("tip_no_alliance_join"),
-                                                         .callback = [] {
-                                                             openScreen(AllianceCreateRoute{});
-                                                             openScreen(NotJoinAllianceRoute{});
-                                                         }});
+    openWindow<SimpleTipWindow>(SimpleTipWindow::Options{
+        .title = i18n("tip_default_title"), .content = i18n("tip_no_alliance_join"), .callback = [] {
+            openScreen(AllianceCreateRoute{});
+            openScreen(NotJoinAllianceRoute{});
+        }});
 }
 
 void MarketController::onCityList() {
     supportListBack_ = true;
-    awaited_.clear();
-    for (const auto& member : services().GetAllMemberCityList())
-        awaited_.insert(member.playerid());
-    dataListenerBack_ = awaited_.empty();
+    dataListenerBack_ = cities_.start();
     refreshListView();
 }
 
 /// Only the records that come after the list count, however many pushes they take.
 void MarketController::onCityRecords() {
-    if (!supportListBack_) return;
-    if (const auto& pushed = sharedMgr<OtherMgr>().getTempData())
-        for (const auto& city : pushed->listdata())
-            awaited_.erase(city.playerid());
-    if (!awaited_.empty()) return;
+    if (!supportListBack_ || !cities_.cross()) return;
     dataListenerBack_ = true;
     refreshListView();
 }
@@ -91,7 +83,8 @@ void MarketController::refreshListView() {
         MarketMember member{.playerID = entry.playerid(), .city = idPair(entry.city())};
         if (const auto* city = sharedMgr<OtherMgr>().GetCityData(member.playerID, member.city)) {
             member.point = worldPoint(city->point());
-            member.moveTime = BattleLogic::GetMoveTime(std::nullopt, *member.point, BattleQueue_Cate::BattleQueue_Business);
+            member.moveTime =
+                BattleLogic::GetMoveTime(std::nullopt, *member.point, BattleQueue_Cate::BattleQueue_Business);
         }
         members.push_back(member);
     }

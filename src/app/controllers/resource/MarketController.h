@@ -1,15 +1,14 @@
 #pragma once
 
-#include <set>
 #include <vector>
 
 #include "app/controllers/city/BuildingBaseController.h"
+#include "app/logic/alliance/MemberCityWait.h"
 #include "app/views/resource/MarketLayer.h"
 #include "app/views/resource/MarketRow.h"
 #include "framework/ui/RecycledRows.h"
 
 namespace lantern {
-
 
 /// The market: every member of the alliance, those who ask for resources first, each with the time a trade
 /// march takes there and the way to send some; and the own row, where the player asks. The rows are built
@@ -28,7 +27,7 @@ private:
     void offerToJoin() const;
 
     RecycledRows<MarketLayer, MarketRow> rows_;
-    std::set<int> awaited_;
+    MemberCityWait cities_;
     bool supportListBack_ = false;
     bool dataListenerBack_ = false;
     bool resListBack_ = false;

@@ -15,18 +15,13 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/views/LoadingBar/TimeLoadingBarWithTip.h"
+#include "app/views/alliance/allianceLook.h"
 #include "app/views/main/MainLayer.h"
 
 namespace lantern {
 namespace {
 
 constexpr Size barSize{300, 33};
-
-std::string playerLabel(int playerID) {
-    const auto* record = sharedMgr<OtherMgr>().GetPlayerData(playerID);
-    if (!record) return std::to_string(playerID);
-    return i18n("alliance_player_tag", {{"tag", record->alliancetay()}, {"name", record->playername()}});
-}
 
 }  // namespace
 
@@ -36,7 +31,8 @@ AllianceBattleTopLayer::AllianceBattleTopLayer(DeclareBattleRecord data)
     onClick(button("btn_goto"), [this] { goToTarget(); });
     listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
         if (event.type != OperateType::CHANGE) return;
-        if (event.PlayerID == data_.atkData.playerid() || event.PlayerID == data_.defData.playerid()) fillNames();
+        if (event.PlayerID == data_.atkData.playerid() || event.PlayerID == data_.defData.playerid())
+            fillNames();
     });
     listen(gViewEvent(), [this](const ViewEventEnum::event_declaredata_change& event) {
         if (event.data.declareID != data_.declareID) return;
@@ -49,10 +45,11 @@ AllianceBattleTopLayer::AllianceBattleTopLayer(DeclareBattleRecord data)
 }
 
 void AllianceBattleTopLayer::fillNames() {
-    label("lab_player").setText(playerLabel(data_.atkData.playerid()));
+    label("lab_player").setText(allianceLook::playerWithTag(data_.atkData.playerid()));
     const bool monster = static_cast<MapBlockCate>(data_.defData.blockcate()) == MapBlockCate::Block_Monster;
     label("lab_target_player")
-        .setText(monster ? objectName(data_.defData.blockid()) : playerLabel(data_.defData.playerid()));
+        .setText(monster ? objectName(data_.defData.blockid())
+                         : allianceLook::playerWithTag(data_.defData.playerid()));
 }
 
 void AllianceBattleTopLayer::fillTroops() {
@@ -69,8 +66,8 @@ void AllianceBattleTopLayer::showDeparture() {
     }
     marching.setText("");
     Node& holder = widget("panel_time");
-    auto& bar = holder.add<TimeLoadingBarWithTip>(
-        TimeLoadingBarWithTip::Options{.timeInfo = data_.timeInfo, .size = barSize, .tip = i18n("march_time")});
+    auto& bar = holder.add<TimeLoadingBarWithTip>(TimeLoadingBarWithTip::Options{
+        .timeInfo = data_.timeInfo, .size = barSize, .tip = i18n("march_time")});
     bar.setName("bar_departure");
     bar.setPosition({(holder.size().width - barSize.width) / 2, 0});
     bar.addLBFinishEventListener([&bar, &marching] {
