@@ -7,6 +7,7 @@
 
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/city/CityScreens.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
@@ -66,6 +67,11 @@ std::vector<Screen> screenTour() {
         at("rankings", RankRoute{}),
         at("settings", SettingRoute{}),
         at("black list", BlackListRoute{}),
+        at("alliance help", AllianceHelpRoute{}),
+        at("alliance gifts", AllianceGiftRoute{}),
+        at("alliance statistics", AlianceStaAndPropertyRoute{}),
+        at("alliance shops", AllianceShopListRoute{}),
+        at("reinforcing allies", AllianceSupportRoute{}),
     };
     addBuildingScreens(tour);
     return tour;
