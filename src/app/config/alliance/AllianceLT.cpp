@@ -13,7 +13,8 @@ const ResourceHelpTimeRow* firstRow(const std::vector<ResourceHelpTimeRow>& rows
 
 AllianceLT::AllianceLT(const Tables& tables)
     : AllianceGiftData_(indexBy(tables.rows<AllianceGiftRow>("L_AllianceGiftData"), &AllianceGiftRow::lv)),
-      giftChests_(indexBy(tables.rows<AllianceGiftChestRow>("L_AllianceGiftChest"), &AllianceGiftChestRow::ChestID)),
+      giftChests_(
+          indexBy(tables.rows<AllianceGiftChestRow>("L_AllianceGiftChest"), &AllianceGiftChestRow::ChestID)),
       resourceHelpTime_(firstRow(tables.rows<ResourceHelpTimeRow>("L_ResourceHelpTime"))) {
     addGoods(tables.rows<ShopRow>("L_AllianceShop"), AllianceShopIDList_);
     addGoods(tables.rows<ShopRow>("L_AllianceFundShop"), AllianceFundShopIDList_);

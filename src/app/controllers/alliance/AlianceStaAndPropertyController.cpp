@@ -19,7 +19,10 @@ constexpr double formWidth = 598;
 
 /// A titled table of labels on the left and values on the right.
 Form::Options formOf(std::string_view title, std::vector<TableRow> rows) {
-    return {.formtitle = {{.text = i18n(title), .fontsize = 28, .color = palette::blue, .align = ColumnAlign::Center,
+    return {.formtitle = {{.text = i18n(title),
+                           .fontsize = 28,
+                           .color = palette::blue,
+                           .align = ColumnAlign::Center,
                            .width = formWidth}},
             .data = std::move(rows),
             .scale = {1, 1},
@@ -54,19 +57,18 @@ void AlianceStaAndPropertyController::draw() {
     const tutorial::AllianceBattleInfoPB info = held ? *held : tutorial::AllianceBattleInfoPB{};
     UIListView& forms = list("scroll_view");
     forms.removeAllItems();
-    forms.addRow<Form>(formOf("alliance_sp_power_title",
-                              {rowOf("alliance_sp_attack", info.attack()),
-                               rowOf("alliance_sp_citydestroy", info.citydestroy()),
-                               rowOf("alliance_sp_battlewin", info.battlewin()),
-                               rowOf("alliance_sp_battlelost", info.battlelost()),
-                               rowOf("alliance_sp_battleratio",
-                                     fmt::format("{}:{}", info.battlewin(), info.battlelost()))}));
-    forms.addRow<Form>(formOf("alliance_sp_rank_title", {rowOf("alliance_sp_power_rank", info.powerrank()),
-                                                         rowOf("alliance_sp_troopkilled_rank", info.troopkilledrank()),
-                                                         rowOf("alliance_sp_citydestroy_rank", info.citydestroyrank()),
-                                                         rowOf("alliance_sp_attack_rank", info.attackrank()),
-                                                         rowOf("alliance_sp_battlewin_rank", info.battlewinrank()),
-                                                         rowOf("alliance_sp_ratio_rank", info.ratiorank())}));
+    forms.addRow<Form>(formOf(
+        "alliance_sp_power_title",
+        {rowOf("alliance_sp_attack", info.attack()), rowOf("alliance_sp_citydestroy", info.citydestroy()),
+         rowOf("alliance_sp_battlewin", info.battlewin()), rowOf("alliance_sp_battlelost", info.battlelost()),
+         rowOf("alliance_sp_battleratio", fmt::format("{}:{}", info.battlewin(), info.battlelost()))}));
+    forms.addRow<Form>(
+        formOf("alliance_sp_rank_title", {rowOf("alliance_sp_power_rank", info.powerrank()),
+                                          rowOf("alliance_sp_troopkilled_rank", info.troopkilledrank()),
+                                          rowOf("alliance_sp_citydestroy_rank", info.citydestroyrank()),
+                                          rowOf("alliance_sp_attack_rank", info.attackrank()),
+                                          rowOf("alliance_sp_battlewin_rank", info.battlewinrank()),
+                                          rowOf("alliance_sp_ratio_rank", info.ratiorank())}));
 }
 
 }  // namespace lantern

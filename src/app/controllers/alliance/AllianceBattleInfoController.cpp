@@ -29,7 +29,8 @@ bool isOwn(int playerID) {
 /// A slot that is free to join, or one that the sponsor may open.
 class SlotCell : public LayoutView {
 public:
-    SlotCell(int index, bool free, std::function<void()> action) : LayoutView("lian_meng_zhan_zhen_huandong_5.json") {
+    SlotCell(int index, bool free, std::function<void()> action)
+        : LayoutView("lian_meng_zhan_zhen_huandong_5.json") {
         setName(fmt::format("slot_{}", index));
         label("lab_num").setText(std::to_string(index));
         UIPushButton& used = button(free ? "btn_check" : "btn_lock");

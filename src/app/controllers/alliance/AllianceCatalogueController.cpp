@@ -23,10 +23,9 @@ struct Group {
     std::string_view title;
 };
 
-constexpr std::array groups{Group{AllianceDetailTabs::Combat_AS, "battle"},
-                            Group{AllianceDetailTabs::Treasures_AS, "treasure"},
-                            Group{AllianceDetailTabs::General_AS, "hero"},
-                            Group{AllianceDetailTabs::SpeedUp_AS, "speed_up"}};
+constexpr std::array groups{
+    Group{AllianceDetailTabs::Combat_AS, "battle"}, Group{AllianceDetailTabs::Treasures_AS, "treasure"},
+    Group{AllianceDetailTabs::General_AS, "hero"}, Group{AllianceDetailTabs::SpeedUp_AS, "speed_up"}};
 
 }  // namespace
 
@@ -35,8 +34,8 @@ void AllianceCatalogueController::viewDidLoad() {
     setName("AllianceCatalogueController");
     titleView().setMoneyType(objectCateID::ALLIANCE_FUND);
     updateAllianceFund();
-    keep(sharedMgr<AllianceBaseMgr>().addCateIDEventListener(objectCateID::ALLIANCE_FUND,
-                                                             [this](const GoodsEvent&) { updateAllianceFund(); }));
+    keep(sharedMgr<AllianceBaseMgr>().addCateIDEventListener(
+        objectCateID::ALLIANCE_FUND, [this](const GoodsEvent&) { updateAllianceFund(); }));
     listen(sharedMgr<AllianceExtMgr>(), [this](const AllianceShopEvent& event) {
         if (event.managerID != objectCateID::ALLIANCE_FUND_SHOP_ITME) return;
         if (event.type == OperateType::REFRESHLIST)

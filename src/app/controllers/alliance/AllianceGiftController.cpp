@@ -23,12 +23,13 @@ void AllianceGiftController::viewDidLoad() {
     setName("AllianceGiftController");
     setTitle(i18n("alliance_gift"));
     Node& holder = widget("panel_loadingbar");
-    bar_ = &addCentered(holder, make<LoadingBarWithTip>(LoadingBarWithTip::Options{
-                                    .size = Size{holder.size().width, 40}}));
+    bar_ = &addCentered(
+        holder, make<LoadingBarWithTip>(LoadingBarWithTip::Options{.size = Size{holder.size().width, 40}}));
     refreshGiftInfo();
     refreshListView();
     listen(sharedMgr<AllianceBaseMgr>(), [this](const AllianceEvent&) { refreshGiftInfo(); });
-    listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_alliance_giftlist&) { refreshListView(); });
+    listen(gViewEvent(),
+           [this](const ViewEventEnum::event_refresh_alliance_giftlist&) { refreshListView(); });
 }
 
 void AllianceGiftController::refreshGiftInfo() {
@@ -36,7 +37,8 @@ void AllianceGiftController::refreshGiftInfo() {
     if (!alliance) return;
     const auto& gifts = lookup<AllianceLT>();
     const int level = std::min(alliance->info.giftlevel(), gifts.GetMaxGiftLevel());
-    bar_->setTipText(i18n("alliance_gift_level_count", {{"level", level}, {"count", gifts.GetGiftCount(level)}}));
+    bar_->setTipText(
+        i18n("alliance_gift_level_count", {{"level", level}, {"count", gifts.GetGiftCount(level)}}));
     const std::optional<std::int64_t> need = gifts.GetEXP(level);
     if (!need || *need <= 0) return;
     const std::int64_t exp = alliance->info.giftexp();

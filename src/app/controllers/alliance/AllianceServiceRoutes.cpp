@@ -19,8 +19,9 @@ void addAllianceServiceRoutes(ScreenRegistry& registry) {
     registry.add<AllianceHelpButtonRoute, AllianceHelpButton>();
     registry.add<AllianceGiftRoute, AllianceGiftController>();
     registry.add<AllianceMemGiftPopRoute, AllianceMemGiftPopWin>();
-    registry.add<AlianceStaAndPropertyRoute>(
-        [](const AlianceStaAndPropertyRoute& route) { return make<AlianceStaAndPropertyController>(route.aid); });
+    registry.add<AlianceStaAndPropertyRoute>([](const AlianceStaAndPropertyRoute& route) {
+        return make<AlianceStaAndPropertyController>(route.aid);
+    });
     registry.add<AllianceSupportRoute, AllianceSupportController>();
     registry.add<AllianceShopListRoute, AllianceShopListController>();
     registry.add<BuildingRoute<Build_Cate::Build_Embassy>, EmbassyController>();

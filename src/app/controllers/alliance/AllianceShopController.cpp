@@ -18,8 +18,9 @@ namespace {
 
 std::shared_ptr<AllianceShopListView> gridOf(std::vector<tutorial::SingleDataPB> goods) {
     const std::size_t count = goods.size();
-    return make<AllianceShopListView>(
-        count, [goods = std::move(goods)](std::size_t index) { return make<AllianceShopCell>(goods[index]); });
+    return make<AllianceShopListView>(count, [goods = std::move(goods)](std::size_t index) {
+        return make<AllianceShopCell>(goods[index]);
+    });
 }
 
 }  // namespace
@@ -29,8 +30,8 @@ void AllianceShopController::viewDidLoad() {
     setName("AllianceShopController");
     titleView().setMoneyType(objectCateID::LOYAL_POINT);
     updateLoyaltyPoints();
-    keep(sharedMgr<AllianceBaseMgr>().addCateIDEventListener(objectCateID::LOYAL_POINT,
-                                                             [this](const GoodsEvent&) { updateLoyaltyPoints(); }));
+    keep(sharedMgr<AllianceBaseMgr>().addCateIDEventListener(
+        objectCateID::LOYAL_POINT, [this](const GoodsEvent&) { updateLoyaltyPoints(); }));
     listen(sharedMgr<AllianceExtMgr>(), [this](const AllianceShopEvent& event) {
         if (event.managerID == objectCateID::ALLIANCE_LOYALTY_SHOP_ITEM) refreshShopList();
     });

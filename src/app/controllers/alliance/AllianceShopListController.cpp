@@ -25,11 +25,11 @@ void AllianceShopListController::viewDidLoad() {
         .itemlist = {{.title = i18n("items_shop"),
                       .icon = "alliance_shop.png",
                       .callback = [] { pushScreen<AllianceShopController>(); }},
-                     {.title = i18n("items_menu"),
-                      .icon = "icon_alliance_catalogue.png",
-                      .callback = [] { pushScreen<AllianceCatalogueController>(); }}}});
-    keep(sharedMgr<AllianceBaseMgr>().addCateIDEventListener(objectCateID::LOYAL_POINT,
-                                                             [this](const GoodsEvent&) { updateLoyaltyPoints(); }));
+                     {.title = i18n("items_menu"), .icon = "icon_alliance_catalogue.png", .callback = [] {
+                          pushScreen<AllianceCatalogueController>();
+                      }}}});
+    keep(sharedMgr<AllianceBaseMgr>().addCateIDEventListener(
+        objectCateID::LOYAL_POINT, [this](const GoodsEvent&) { updateLoyaltyPoints(); }));
 }
 
 void AllianceShopListController::updateLoyaltyPoints() {

@@ -15,7 +15,8 @@
 namespace lantern {
 
 EmbassyController::EmbassyController(IdPair building)
-    : BuildingBaseController(building, "da_shi_guan.json"), cityID_(sharedMgr<CityMgr>().GetCurrentCityID()) {}
+    : BuildingBaseController(building, "da_shi_guan.json"),
+      cityID_(sharedMgr<CityMgr>().GetCurrentCityID()) {}
 
 void EmbassyController::viewDidLoad() {
     BuildingBaseController::viewDidLoad();
@@ -40,8 +41,9 @@ void EmbassyController::showCapacity() {
     const EmbassyRecord* record = sharedMgr<EmbassyMgr>().GetEmbassyData(cityID_);
     const Amount room = lookup<BuildLT>().GetMarchSize(buildingID().ObjectID, buildingLevel());
     label("lab_capacity")
-        .setText(i18n("embassy_capacity", {{"count", groupedText(static_cast<double>(record ? record->count : 0))},
-                                           {"maxCount", groupedText(static_cast<double>(room))}}));
+        .setText(
+            i18n("embassy_capacity", {{"count", groupedText(static_cast<double>(record ? record->count : 0))},
+                                      {"maxCount", groupedText(static_cast<double>(room))}}));
 }
 
 void EmbassyController::addItemCell() {

@@ -10,7 +10,8 @@
 namespace lantern {
 
 void MarketHelpController::Show(Param param) {
-    if (!BattleLogic::CheckMoveTime(worldPoint(param.targetCity.point()), BattleQueue_Cate::BattleQueue_Business)) {
+    if (!BattleLogic::CheckMoveTime(worldPoint(param.targetCity.point()),
+                                    BattleQueue_Cate::BattleQueue_Business)) {
         ErrHandle::PopupTip({.title = i18n("tip_default_title"), .content = i18n("tip_over_limit_distance")});
         return;
     }
@@ -20,7 +21,8 @@ void MarketHelpController::Show(Param param) {
 void MarketHelpController::viewDidLoad() {
     setName("MarketHelpController");
     setTitle(i18n("alliance_resource_help"));
-    list("list_help").addRow<MarketHelpLayer>(param_.targetCity.playerid(), worldPoint(param_.targetCity.point()));
+    list("list_help")
+        .addRow<MarketHelpLayer>(param_.targetCity.playerid(), worldPoint(param_.targetCity.point()));
 }
 
 }  // namespace lantern

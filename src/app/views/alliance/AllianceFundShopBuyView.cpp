@@ -13,7 +13,8 @@ AllianceFundShopBuyView::AllianceFundShopBuyView(int shopid) : AllianceShopBuyLa
     setName("AllianceFundShopBuyView");
     const tutorial::FavesMarkPB* marks = AllianceExtLogic::GetfavesMarkInfo(shopid);
     label("lab_star_num")
-        .setText(i18n("star_member_num", {{"num", convertkDecimalStyle(marks ? marks->playerlist_size() : 0)}}));
+        .setText(
+            i18n("star_member_num", {{"num", convertkDecimalStyle(marks ? marks->playerlist_size() : 0)}}));
     open("icon_alliance_gold.png");
 }
 

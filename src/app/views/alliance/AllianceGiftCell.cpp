@@ -30,7 +30,8 @@ AllianceGiftCell::AllianceGiftCell(AllianceGift gift)
 }
 
 void AllianceGiftCell::showCountdown() {
-    const double left = gift_.timeInfo ? std::max<double>(0, static_cast<double>(gift_.timeInfo->remaining())) : 0;
+    const double left =
+        gift_.timeInfo ? std::max<double>(0, static_cast<double>(gift_.timeInfo->remaining())) : 0;
     label("lab_countdown").setText(getTimeStringBySeconds(left));
 }
 

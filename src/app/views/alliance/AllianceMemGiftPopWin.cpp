@@ -8,7 +8,9 @@
 namespace lantern {
 
 AllianceMemGiftPopWin::AllianceMemGiftPopWin()
-    : WindowBase({.title = i18n("alliance_gift_mode"), .wType = WindowType::Medium, .layout = "lian_meng5_gift.json"}) {
+    : WindowBase({.title = i18n("alliance_gift_mode"),
+                  .wType = WindowType::Medium,
+                  .layout = "lian_meng5_gift.json"}) {
     setName("AllianceMemGiftPopWin");
     onClick(button("btn_goto_goldshop"), [this] {
         openScreen(RechargeWinRoute{});

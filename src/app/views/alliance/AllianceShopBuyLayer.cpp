@@ -40,7 +40,8 @@ void AllianceShopBuyLayer::open(std::string_view moneyIcon) {
     });
     onClick(button("btn_buy"), [this] { btnBuyCheck(); });
     listen(sharedMgr<AllianceExtMgr>(), [this](const AllianceShopEvent& event) {
-        if (event.type != OperateType::CHANGE || event.managerID != objectCateID::ALLIANCE_LOYALTY_SHOP_ITEM) return;
+        if (event.type != OperateType::CHANGE || event.managerID != objectCateID::ALLIANCE_LOYALTY_SHOP_ITEM)
+            return;
         button("btn_buy").setButtonEnabled(false);
         closeWindow();
     });

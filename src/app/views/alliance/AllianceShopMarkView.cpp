@@ -44,12 +44,14 @@ AllianceShopMarkView::AllianceShopMarkView(int shopid)
 
 void AllianceShopMarkView::updatePlayerList() {
     const tutorial::FavesMarkPB* marks = AllianceExtLogic::GetfavesMarkInfo(shopid_);
-    playerList_ = marks ? std::vector<int>(marks->playerlist().begin(), marks->playerlist().end()) : std::vector<int>{};
+    playerList_ =
+        marks ? std::vector<int>(marks->playerlist().begin(), marks->playerlist().end()) : std::vector<int>{};
     const bool mine = markedByMe(playerList_);
     image("img_star").setImage(mine ? "star_large.png" : "star_big.png");
     button("btn_mark").setButtonLabelString(i18n(mine ? "alliance_unmark" : "alliance_mark"));
     label("lab_star_num")
-        .setText(i18n("star_member_num", {{"num", convertkDecimalStyle(static_cast<Amount>(playerList_.size()))}}));
+        .setText(i18n("star_member_num",
+                      {{"num", convertkDecimalStyle(static_cast<Amount>(playerList_.size()))}}));
     refreshScrollView();
 }
 

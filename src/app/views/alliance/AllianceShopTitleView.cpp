@@ -5,7 +5,8 @@
 
 namespace lantern {
 
-AllianceShopTitleView::AllianceShopTitleView(std::optional<int> cateid) : LayoutView("alliance_shop_title.json") {
+AllianceShopTitleView::AllianceShopTitleView(std::optional<int> cateid)
+    : LayoutView("alliance_shop_title.json") {
     if (cateid) setMoneyType(*cateid);
 }
 
@@ -13,7 +14,8 @@ void AllianceShopTitleView::setMoneyType(int cateid) {
     cateid_ = cateid;
     if (cateid == objectCateID::LOYAL_POINT) setMoneyIcon("icon_alliance_loyalty.png");
     if (cateid == objectCateID::ALLIANCE_FUND) setMoneyIcon("icon_alliance_gold.png");
-    if (cateid == objectCateID::LOYAL_POINT || cateid == objectCateID::ALLIANCE_FUND) setMoneyName(objectName(cateid));
+    if (cateid == objectCateID::LOYAL_POINT || cateid == objectCateID::ALLIANCE_FUND)
+        setMoneyName(objectName(cateid));
 }
 
 void AllianceShopTitleView::setMoneyIcon(std::string_view image) {

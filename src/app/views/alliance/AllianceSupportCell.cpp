@@ -39,8 +39,8 @@ void AllianceSupportCell::fill() {
 void AllianceSupportCell::reinforce() {
     const auto* city = sharedMgr<OtherMgr>().GetCityData(data_.playerid(), idPair(data_.city()));
     if (!city || city->embassycapacity() <= 0) {
-        openWindow<SimpleTipWindow>(
-            SimpleTipWindow::Options{.title = i18n("notice"), .content = i18n("tip_embassy_capacity_not_enough")});
+        openWindow<SimpleTipWindow>(SimpleTipWindow::Options{
+            .title = i18n("notice"), .content = i18n("tip_embassy_capacity_not_enough")});
         return;
     }
     const tutorial::NotityCityPB target = *city;

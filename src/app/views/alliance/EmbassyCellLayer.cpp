@@ -25,7 +25,8 @@ EmbassyCellLayer::EmbassyCellLayer(int index, EmbassyRecord::Reinforcement entry
     : LayoutView("lian_meng_zhan_zhen_huandong_1.json"), entry_(std::move(entry)) {
     setName(fmt::format("embassy_{}", index));
     label("lab_num").setText(std::to_string(index));
-    label("lab_armyCount").setText(i18n("embassy_armycount", {{"count", groupedText(static_cast<double>(entry_.count))}}));
+    label("lab_armyCount")
+        .setText(i18n("embassy_armycount", {{"count", groupedText(static_cast<double>(entry_.count))}}));
     button("btn_look").setVisible(entry_.isArrived);
     label("lab_not_arrived").setVisible(!entry_.isArrived);
     onClick(button("btn_look"), [this] { showTroops(); });
@@ -51,7 +52,8 @@ void EmbassyCellLayer::showTroops() const {
                         .scaleline = true};
     for (const auto& troop : entry_.troopList)
         table.data.push_back({TableCell(objectName(troop.key())), TableCell(troop.value())});
-    auto window = make<WindowBase>(WindowFrame{.title = i18n("title_troop_detail"), .wType = WindowType::Large});
+    auto window =
+        make<WindowBase>(WindowFrame{.title = i18n("title_troop_detail"), .wType = WindowType::Large});
     window->addToWindowTop(make<Form>(table));
     addWidgetToCurWindow(window, DrawOrder::window);
 }

@@ -19,8 +19,8 @@
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/WindowView/SimpleWindow.h"
-#include "base/Runtime.h"
 #include "app/views/main/MainEvents.h"
+#include "base/Runtime.h"
 
 namespace lantern {
 namespace {
@@ -36,7 +36,8 @@ bool isExiled(const std::optional<WorldPoint>& point) {
 }
 
 void tellExiled() {
-    openWindow<SimpleTipWindow>(SimpleTipWindow::Options{.title = i18n("tip_default_title"), .content = i18n("exile_err")});
+    openWindow<SimpleTipWindow>(
+        SimpleTipWindow::Options{.title = i18n("tip_default_title"), .content = i18n("exile_err")});
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ MarketCellLayer::MarketCellLayer() : LayoutView("zi_yuan_yuan_zhu_huadong.json")
 
 void MarketCellLayer::setData(const MarketRow& row) {
     row_ = row;
-    const bool asks = row_.resdata && row_.resdata->remaining() > 0 && row_.resdata->resourceidlist_size() > 0;
+    const bool asks =
+        row_.resdata && row_.resdata->remaining() > 0 && row_.resdata->resourceidlist_size() > 0;
     needEnds_ = asks ? now() + static_cast<double>(row_.resdata->remaining()) : 0;
     setName(fmt::format("market_member_{}", row_.data ? row_.data->playerID : 0));
     fill();
@@ -71,11 +73,12 @@ void MarketCellLayer::fill() {
     image("img_rank").setImage(objectIcon(member->alliancepost()));
     const WorldPoint point = row_.data->point.value_or(WorldPoint{});
     const bool exiled = isExiled(row_.data->point);
-    label("lab_time").setText(i18n("worldmap_position_time",
-                                   {{"K", point.kingdom},
-                                    {"X", point.x},
-                                    {"Y", point.y},
-                                    {"time", getTimeStringBySeconds(exiled ? 0 : row_.data->moveTime)}}));
+    label("lab_time")
+        .setText(i18n("worldmap_position_time",
+                      {{"K", point.kingdom},
+                       {"X", point.x},
+                       {"Y", point.y},
+                       {"time", getTimeStringBySeconds(exiled ? 0 : row_.data->moveTime)}}));
     label("lab_time").setColor(exiled ? palette::red : palette::green);
 }
 
@@ -97,7 +100,8 @@ void MarketCellLayer::showNeed() {
             stopCountdown();
             return;
         }
-        label("lab_restime").setText(i18n("need_res_time", {{"time", getTimeStringBySeconds(std::ceil(left))}}));
+        label("lab_restime")
+            .setText(i18n("need_res_time", {{"time", getTimeStringBySeconds(std::ceil(left))}}));
     };
     tick();
     countdown_ = static_cast<int>(schedule(1, tick));
@@ -121,12 +125,12 @@ void MarketCellLayer::jumpTo() {
     openWindow<SimpleWindow>(SimpleWindow::Options{
         .title = i18n("market_jumpto_title"),
         .content = i18n("market_jumpto_content"),
-        .coordinate = i18n("market_jumpto_coordinate", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}),
-        .lBtnCallback =
-            [point] {
-                gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{.point = point});
-                popToMain();
-            }});
+        .coordinate =
+            i18n("market_jumpto_coordinate", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}),
+        .lBtnCallback = [point] {
+            gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{.point = point});
+            popToMain();
+        }});
 }
 
 }  // namespace lantern

@@ -56,8 +56,10 @@ MarketHelpLayer::MarketHelpLayer(int helpPlayerID, WorldPoint point)
     label("lab_tax_count").setText("0");
     label("lab_help_count").setText(fmt::format("0/{}", shortAmount(market_.helpCapacity)));
     label("lab_help_time")
-        .setText(getTimeStringBySeconds(BattleLogic::GetMoveTime(std::nullopt, point_, BattleQueue_Cate::BattleQueue_Business)));
-    button("btn_help").setButtonEnabled(BattleLogic::CheckMoveTime(point_, BattleQueue_Cate::BattleQueue_Business));
+        .setText(getTimeStringBySeconds(
+            BattleLogic::GetMoveTime(std::nullopt, point_, BattleQueue_Cate::BattleQueue_Business)));
+    button("btn_help")
+        .setButtonEnabled(BattleLogic::CheckMoveTime(point_, BattleQueue_Cate::BattleQueue_Business));
 }
 
 /// The counts stay as they are; a count changes only when its slider moves.
@@ -83,7 +85,8 @@ void MarketHelpLayer::sliderMoved(Resource& resource, double value) {
         resource.count = 0;
     } else {
         const Amount room = market_.sendLimit() - (total() - resource.count);
-        const Amount wanted = static_cast<Amount>(std::ceil(value / 100 * static_cast<double>(resource.most)));
+        const Amount wanted =
+            static_cast<Amount>(std::ceil(value / 100 * static_cast<double>(resource.most)));
         resource.count = std::min(wanted, room);
         if (wanted > room) {
             resource.percent = static_cast<double>(room) * 100 / static_cast<double>(resource.most);
@@ -105,7 +108,8 @@ void MarketHelpLayer::setHelpCount() {
     const Amount sum = total();
     const Amount tax = market_.taxOn(sum);
     label("lab_tax_count").setText(shortAmount(tax));
-    label("lab_help_count").setText(fmt::format("{}/{}", shortAmount(sum - tax), shortAmount(market_.helpCapacity)));
+    label("lab_help_count")
+        .setText(fmt::format("{}/{}", shortAmount(sum - tax), shortAmount(market_.helpCapacity)));
     isMaxCount_ = market_.sendLimit() <= sum;
 }
 

@@ -30,8 +30,9 @@ struct Box {
 };
 
 /// In the order that the chosen kinds are sent.
-constexpr std::array boxes{Box{objectCateID::SILVER, "btn_check_silver"}, Box{objectCateID::FOOD, "btn_check_food"},
-                           Box{objectCateID::ORE, "btn_check_ore"}, Box{objectCateID::STONE, "btn_check_stone"},
+constexpr std::array boxes{Box{objectCateID::SILVER, "btn_check_silver"},
+                           Box{objectCateID::FOOD, "btn_check_food"}, Box{objectCateID::ORE, "btn_check_ore"},
+                           Box{objectCateID::STONE, "btn_check_stone"},
                            Box{objectCateID::WOOD, "btn_check_wood"}};
 constexpr std::size_t mostKinds = 2;
 
@@ -91,7 +92,9 @@ void MarketPlayerCellLayer::enterOpenRequest(double remaining) {
     const auto tick = [this] {
         const double left = requestEnds_ - now();
         if (left <= 0) return enterIdle();
-        label("lab_desc").setText(i18n("lab_already_request_res_time", {{"time", getTimeStringBySeconds(std::ceil(left))}}));
+        label("lab_desc")
+            .setText(
+                i18n("lab_already_request_res_time", {{"time", getTimeStringBySeconds(std::ceil(left))}}));
     };
     tick();
     countdown_ = static_cast<int>(schedule(1, tick));

@@ -31,14 +31,16 @@ void SupportArmyCell::fillName() {
         return;
     }
     label("lab_player")
-        .setText(i18n("alliance_player_tag", {{"tag", member->alliancetay()}, {"name", member->playername()}}));
+        .setText(
+            i18n("alliance_player_tag", {{"tag", member->alliancetay()}, {"name", member->playername()}}));
     image("img_rank").setImage(objectIcon(member->alliancepost()));
 }
 
 void SupportArmyCell::showArrival() {
     const bool arrived = data_.arrive || !data_.timeInfo || data_.timeInfo->remaining() <= 0;
-    label("lab_state").setText(arrived ? i18n("alliance_arrive")
-                                       : getTimeStringBySeconds(static_cast<double>(data_.timeInfo->remaining())));
+    label("lab_state")
+        .setText(arrived ? i18n("alliance_arrive")
+                         : getTimeStringBySeconds(static_cast<double>(data_.timeInfo->remaining())));
 }
 
 }  // namespace lantern
