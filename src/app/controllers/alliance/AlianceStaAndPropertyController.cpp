@@ -47,6 +47,8 @@ AlianceStaAndPropertyController::AlianceStaAndPropertyController(std::optional<i
 void AlianceStaAndPropertyController::viewDidLoad() {
     setName("AlianceStaAndPropertyController");
     setTitle(i18n("alliance_statistic_property"));
+    // The ground is shared with the rankings, whose band and list this screen does not use.
+    widget("panel_rank").setVisible(false);
     draw();
     listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_alliance_battle_info&) { draw(); });
 }
