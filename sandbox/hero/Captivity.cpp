@@ -201,6 +201,84 @@ void catchUp(Player& player) {
     }
 }
 
+namespace {
+
+constexpr int ExecutedHeroType = 10002;
+constexpr int HeldHeroType = 10001;
+constexpr int PastPrisoners = 2;
+
+std::optional<IdPair> heroOfType(Player& player, int heroType) {
+    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+        if (hero.data().object().objectid() == heroType) return idPair(hero.data().object());
+    }
+    return std::nullopt;
+}
+
+/// The first hero that could be taken now: neither dead, nor held, nor away.
+const SavedHero* idleHero(Player& player) {
+    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+        if (heroes::state(hero) == HeroState::Idle) return &hero;
+    }
+    return nullptr;
+}
+
+void capture(Player& captor, Player& owner, const SavedHero& hero) {
+    const IdPair heroID = idPair(hero.data().object());
+    imprison(captor, owner, hero);
+    setHeroState(owner, heroID, HeroState::BeCaptured, captor.id());
+    sendNews(owner, MessageType::MAIL_HERO_BECAPTURED, heroID, captor.id(), owner.id());
+    sendNews(captor, MessageType::MAIL_HERO_CAPTURED, heroID, captor.id(), owner.id());
+}
+
+/// As if it had been taken so long ago that it can be executed now.
+void backdateWait(Captive& captive) {
+    const std::int64_t wait = captive.executable_at() - captive.captured_at();
+    captive.set_captured_at(captive.captured_at() - wait);
+    captive.set_executable_at(captive.executable_at() - wait);
+    captive.set_released_at(captive.released_at() - wait);
+}
+
+void takePrisoners(Player& player, const std::vector<int>& lordIDs) {
+    int taken = 0;
+    for (const int lordID : lordIDs) {
+        if (taken == PastPrisoners) return;
+        Player lord(player.world(), lordID);
+        const SavedHero* hero = idleHero(lord);
+        if (!hero || !hasRoom(player, *hero)) continue;
+        capture(player, lord, *hero);
+        if (++taken == 1) backdateWait(*player.state<Prison>().mutable_captives()->rbegin());
+    }
+}
+
+/// The first lord strong enough to have executed one of the player's heroes and to hold another.
+void loseHeroes(Player& player, const std::vector<int>& lordIDs) {
+    const std::optional<IdPair> doomedID = heroOfType(player, ExecutedHeroType);
+    const std::optional<IdPair> heldID = heroOfType(player, HeldHeroType);
+    if (!doomedID || !heldID) return;
+    for (const int lordID : lordIDs) {
+        Player lord(player.world(), lordID);
+        const SavedHero& held = *heroes::find(player, *heldID);
+        if (city::buildingLevel(lord, Build_Cate::Build_Castle) < ExecutionCastleLevel ||
+            !hasRoom(lord, held))
+            continue;
+        setHeroState(player, *doomedID, HeroState::Dead, lord.id());
+        sendNews(player, MessageType::MAIL_HERO_DEATH, *doomedID, lord.id(), player.id());
+        capture(lord, player, held);
+        return;
+    }
+}
+
+}  // namespace
+
+void recallPastWars(Player& player) {
+    if (isLord(player.id())) return;
+    std::vector<int> lordIDs;
+    std::ranges::copy_if(player.world().playerIDs(), std::back_inserter(lordIDs), isLord);
+    takePrisoners(player, lordIDs);
+    loseHeroes(player, lordIDs);
+    announce(player);
+}
+
 tutorial::PrisonDataPB record(Player& captor) {
     const Prison& prison = captor.state<Prison>();
     tutorial::PrisonDataPB data;

@@ -51,6 +51,9 @@ void addPrisonFamily(Sandbox& sandbox) {
         return captivity::executionBonus(player, propertyID);
     });
     sandbox.onTimePassed(captivity::catchUp);
+    sandbox.onNewPlayer(Stage::Last, [](Player& player, Start start) {
+        if (start == Start::Established) captivity::recallPastWars(player);
+    });
     world.service<HeroFate>().settle = settle;
     sandbox.on(CTS_RELEASE_HERO, STC_RELEASE_HERO_BACK, release);
     sandbox.on(CTS_EXECUTED_HERO, STC_EXECUTED_HERO_BACK, execute);

@@ -25,5 +25,7 @@ void measureHiddenWindow(driver::Session& session);
 void measureAnHour(driver::Session& session);
 /// A long mailbox and chat against short ones, and what a line costs to send and to receive.
 void measureMailAndChat(driver::Session& session);
+/// Ends the game and starts it again on its home, at once and after a week, each time up to the city.
+void measureStartingAgain(driver::Session& session);
 
 }  // namespace lantern::bench

@@ -39,6 +39,8 @@ void measureGame(bool eachScreen) {
     measureLeftovers(session);
     measureAnHour(session);
     print({"Peak memory through all of this", double(driver::peakMegabytes()), "MB", 200});
+    // A second run in the same process keeps the first one's peak, so this comes after the figure.
+    measureStartingAgain(session);
 }
 
 }  // namespace

@@ -112,6 +112,34 @@ double restingShare(Session& session, double seconds) {
     return 100 * cpu / elapsed;
 }
 
+/// Plays from the launcher to the city, every frame drawn, and gives the time that rasterising took.
+double enterCity(Session& session) {
+    session.setWatched(false);
+    std::optional<Vec2> button;
+    const auto buttonRests = [&] {
+        const Node* node = findNode("btn_enter_game");
+        if (!node) return false;
+        const Vec2 middle = node->screenBox().center();
+        return std::exchange(button, middle) == middle && Rect(screenSize()).containsPoint(middle);
+    };
+    double rasterising = watchUntil(session, buttonRests);
+    driver::Hand(session).tapAt(*button);
+    rasterising += watchUntil(session, [] { return findNode("building_20000") != nullptr; });
+    return rasterising;
+}
+
+/// Ends the app and starts it again on the same home, where the kingdom is already in the database.
+void printStartAgain(Session& session, std::string_view when) {
+    double rasterising = 0;
+    const double cost = cpuMillisecondsOf([&] {
+        session.restart();
+        rasterising = enterCity(session);
+    });
+    print({fmt::format("Starting again to the city, {}", when), cost, "ms", 1000});
+    print({"  of which the software renderer rasterised", rasterising, "ms"});
+    session.wait(settlingTime);
+}
+
 }  // namespace
 
 void measureResting(Session& session) {
@@ -125,21 +153,17 @@ void measureResting(Session& session) {
 }
 
 void measureStart(Session& session) {
-    session.setWatched(false);
-    std::optional<Vec2> button;
-    const auto buttonRests = [&] {
-        const Node* node = findNode("btn_enter_game");
-        if (!node) return false;
-        const Vec2 middle = node->screenBox().center();
-        return std::exchange(button, middle) == middle && Rect(screenSize()).containsPoint(middle);
-    };
-    double rasterising = watchUntil(session, buttonRests);
-    driver::Hand(session).tapAt(*button);
-    rasterising += watchUntil(session, [] { return findNode("building_20000") != nullptr; });
-
+    const double rasterising = enterCity(session);
     print({"From the start of the process to the city drawn", cpuMilliseconds(), "ms", 1000});
     print({"  of which the software renderer rasterised", rasterising, "ms"});
     session.wait(settlingTime);
+}
+
+void measureStartingAgain(Session& session) {
+    constexpr double week = 7 * 24 * 3600;
+    printStartAgain(session, "the kingdom kept");
+    session.sleep(week);
+    printStartAgain(session, "after a week closed");
 }
 
 void measureOpening(Session& session, bool eachScreen) {
