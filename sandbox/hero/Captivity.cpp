@@ -1,6 +1,7 @@
 #include "sandbox/hero/Captivity.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/constant/Build_Cate.h"
@@ -10,6 +11,7 @@
 #include "sandbox/Courier.h"
 #include "sandbox/city/City.h"
 #include "sandbox/hero/Heroes.h"
+#include "sandbox/player/Profile.h"
 #include "sandbox/queue/Jobs.h"
 
 namespace lantern::sandbox::captivity {
@@ -54,7 +56,18 @@ auto findCaptive(Player& captor, int index) {
 
 }  // namespace
 
+void showOwners(Player& captor) {
+    std::set<int> owners;
+    for (const Captive& captive : captor.state<Prison>().captives())
+        owners.insert(captive.owner());
+    for (const int ownerID : owners) {
+        Player owner(captor.world(), ownerID);
+        profile::show(captor, owner);
+    }
+}
+
 void announce(Player& captor) {
+    showOwners(captor);
     tutorial::CityDataPB city;
     *city.mutable_cityid() = toMessage(city::id(captor));
     *city.mutable_prisondata() = record(captor);
@@ -214,10 +227,15 @@ std::optional<IdPair> heroOfType(Player& player, int heroType) {
     return std::nullopt;
 }
 
-/// The first hero that could be taken now: neither dead, nor held, nor away.
-const SavedHero* idleHero(Player& player) {
+/// The first hero that could be taken now, neither dead, nor held, nor away, and of a kind that the captor
+/// does not hold yet.
+const SavedHero* idleHero(Player& player, Player& captor) {
+    const auto& held = captor.state<Prison>().captives();
     for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
-        if (heroes::state(hero) == HeroState::Idle) return &hero;
+        const int kind = hero.data().object().objectid();
+        const bool heldAlready = std::ranges::any_of(
+            held, [kind](const Captive& captive) { return captive.hero().objectid() == kind; });
+        if (heroes::state(hero) == HeroState::Idle && !heldAlready) return &hero;
     }
     return nullptr;
 }
@@ -243,7 +261,7 @@ void takePrisoners(Player& player, const std::vector<int>& lordIDs) {
     for (const int lordID : lordIDs) {
         if (taken == PastPrisoners) return;
         Player lord(player.world(), lordID);
-        const SavedHero* hero = idleHero(lord);
+        const SavedHero* hero = idleHero(lord, player);
         if (!hero || !hasRoom(player, *hero)) continue;
         capture(player, lord, *hero);
         if (++taken == 1) backdateWait(*player.state<Prison>().mutable_captives()->rbegin());

@@ -33,8 +33,11 @@ void catchUp(Player& player);
 /// prison. A kingdom without lords leaves it all out.
 void recallPastWars(Player& player);
 
-/// Tells the captor's client of its prison, as after a change of its times.
+/// Tells the captor's client of its prison, as after a change of its times, after the records of the
+/// prisoners' owners.
 void announce(Player& captor);
+/// Sends the captor the records of its prisoners' owners, so that their names can be shown.
+void showOwners(Player& captor);
 /// What the client shows: the live times.
 tutorial::PrisonDataPB record(Player& captor);
 /// What the last execution adds to a property while its bonus lasts.

@@ -45,6 +45,8 @@ void settle(World& world, const HeroBattle& battle) {
 void addPrisonFamily(Sandbox& sandbox) {
     World& world = sandbox.world();
     city::hooks(world).describe.push_back([](Player& player, tutorial::CityDataPB& record) {
+        // Only for the player's own requests, such as the start: others' cities are described by the dozen.
+        if (player.world().actor() == player.id()) captivity::showOwners(player);
         *record.mutable_prisondata() = captivity::record(player);
     });
     additions::addSource(world, [](Player& player, int propertyID, const std::vector<IdPair>&) {
