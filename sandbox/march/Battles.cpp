@@ -341,7 +341,7 @@ void onCity(World& world, std::vector<armies::Entry>& attackers, int defenderID)
     for (const Fighter& fighter : battle.attackers)
         reports::addEnemy(defender, fighter.playerID);
     report(world, battle);
-    settleHeroes(world, battle, !battle.attackerWins);
+    settleHeroes(world, battle, battle.attackerWins);
     refreshPower(world, battle);
     for (Fighter& fighter : battle.defenders)
         if (fighter.army) armies::save(world, *fighter.army);
