@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "app/config/alliance/AllianceLT.h"
 #include "app/constant/ErrDefine.h"
@@ -194,7 +196,10 @@ tutorial::RallyPB shown(World& world, const Ledger<Rally>::Entry& entry) {
     defender.set_blockid(target.blockid());
     defender.set_blockcate(target.cate());
     *shown.mutable_timeinfo() = countdown(world, rally.begins(), rally.departs());
-    for (const std::int64_t armyID : rally.joined()) {
+    // The leader's own army is in the rally as much as those that joined it.
+    std::vector<std::int64_t> armyIDs{rally.army_id()};
+    armyIDs.insert(armyIDs.end(), rally.joined().begin(), rally.joined().end());
+    for (const std::int64_t armyID : armyIDs) {
         const auto army = world.ledger<Army>().find(armyID);
         if (!army) continue;
         tutorial::DeclareArmyPB& joined = *shown.add_armylist();
@@ -206,6 +211,20 @@ tutorial::RallyPB shown(World& world, const Ledger<Rally>::Entry& entry) {
     shown.set_maxcapacity(marches::rallyCapacity(declarer));
     shown.set_maxarmycount(slotsOf(rally));
     return shown;
+}
+
+/// The records of every leader and target, sent ahead of the lists: the war hall names them with their
+/// alliance's tag as it stands now.
+void showSides(Player& viewer, const tutorial::DeclareBattleListDB& lists) {
+    std::set<int> players;
+    for (const auto* list : {&lists.declarelist(), &lists.bedeclarelist()})
+        for (const tutorial::RallyPB& rally : *list)
+            for (const int pid : {rally.atkdata().playerid(), rally.defdata().playerid()})
+                if (pid > 0) players.insert(pid);
+    for (const int pid : players) {
+        Player subject(viewer.world(), pid);
+        profile::show(viewer, subject);
+    }
 }
 
 /// The rallies that members of the alliance lead, and those against members' cities.
@@ -224,6 +243,7 @@ tutorial::DeclareBattleListDB listRallies(Player& player, const tutorial::Declar
             if (world.allianceOf(static_cast<int>(rally.owner)) != member->aid)
                 *reply.add_bedeclarelist() = shown(world, rally);
     }
+    showSides(player, reply);
     return reply;
 }
 
