@@ -12,6 +12,7 @@
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Army.h"
+#include "protocol/globalcmd/BlessingGifts.h"
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/StoreHouse.h"
 #include "protocol/globalcmd/Troop.h"
@@ -32,6 +33,7 @@
 #include "sandbox/kingdom/Peopling.h"
 #include "sandbox/march/Army.pb.h"
 #include "sandbox/player/Power.h"
+#include "sandbox/prayer/Blessings.h"
 #include "sandbox/queue/Jobs.h"
 #include "sandbox/troop/Troops.h"
 #include "sandbox/world/Atlas.h"
@@ -46,6 +48,10 @@ using enum BattleQueue_Cate;
 constexpr std::int64_t ShortestWait = 20 * 60;
 constexpr std::int64_t LongestWait = 50 * 60;
 constexpr std::int64_t RaidsApart = 2 * 3600;
+constexpr std::int64_t GiftsApart = 4 * 3600;
+/// A lord's gift is what a purchase of 3,000 to 10,000 gold would share.
+constexpr Amount SmallestGift = 300;
+constexpr Amount LargestGift = 1000;
 constexpr int ShieldItem = 42000;
 /// Ten minutes' march.
 constexpr int Reach = 600 / Base_Move_Time;
@@ -514,6 +520,24 @@ void raid(Sandbox& sandbox, World& world, const Raid& event) {
     world.request(*raider, makeMessage(CTS_REQUEST_ARMY_EXPEDITION, army));
 }
 
+/// Now and then a lord of the kingdom shares a gift of gold at the prayer site, on a chance of its own, as
+/// the raids have theirs.
+void shareGift(Sandbox& sandbox, World& world, const LordGift& event) {
+    Random chance(sandbox.options().seed * 1'000'033 +
+                  static_cast<std::uint64_t>(event.player_id()) * 104'729 +
+                  static_cast<std::uint64_t>(event.number()));
+    LordGift next = event;
+    next.set_number(event.number() + 1);
+    world.schedule(world.now() + GiftsApart + chance.between(0, GiftsApart), next);
+
+    const std::int64_t lords = world.ledger<Lord>().count();
+    if (lords == 0 || !sandbox.serves(CTS_REQUEST_BLESSING_GIFTS_LIST.code)) return;
+    const auto id = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
+    if (!world.ledger<Lord>().find(id)) return;
+    Player lord(world, id);
+    blessings::share(lord, objectCateID::GOLD, chance.between(SmallestGift, LargestGift), chance);
+}
+
 /// An established player is made a member of the nearest open alliance, as a new account is furnished: a
 /// request in their name would answer a client that never asked.
 void recruit(World& world, const Recruit& event) {
@@ -539,6 +563,10 @@ void welcome(Player& player, Start start) {
     first.set_player_id(player.id());
     first.set_number(1);
     world.schedule(world.now() + GraceSeconds, first);
+    LordGift gift;
+    gift.set_player_id(player.id());
+    gift.set_number(1);
+    world.schedule(world.now() + GiftsApart, gift);
     if (start != Start::Established) return;
     Recruit recruit;
     recruit.set_player_id(player.id());
@@ -551,6 +579,8 @@ void addLives(Sandbox& sandbox) {
     sandbox.onEvent<LordTurn>(
         [&sandbox](World& world, const LordTurn& turn) { takeTurn(sandbox, world, turn); });
     sandbox.onEvent<Raid>([&sandbox](World& world, const Raid& event) { raid(sandbox, world, event); });
+    sandbox.onEvent<LordGift>(
+        [&sandbox](World& world, const LordGift& event) { shareGift(sandbox, world, event); });
     sandbox.onEvent<Recruit>(recruit);
     sandbox.onNewPlayer(Stage::Last, welcome);
 }
