@@ -240,12 +240,11 @@ const SavedHero* idleHero(Player& player, Player& captor) {
     return nullptr;
 }
 
+/// Without letters: the established mailbox already tells of wars long past.
 void capture(Player& captor, Player& owner, const SavedHero& hero) {
     const IdPair heroID = idPair(hero.data().object());
     imprison(captor, owner, hero);
     setHeroState(owner, heroID, HeroState::BeCaptured, captor.id());
-    sendNews(owner, MessageType::MAIL_HERO_BECAPTURED, heroID, captor.id(), owner.id());
-    sendNews(captor, MessageType::MAIL_HERO_CAPTURED, heroID, captor.id(), owner.id());
 }
 
 /// As if it had been taken so long ago that it can be executed now.
@@ -280,7 +279,6 @@ void loseHeroes(Player& player, const std::vector<int>& lordIDs) {
             !hasRoom(lord, held))
             continue;
         setHeroState(player, *doomedID, HeroState::Dead, lord.id());
-        sendNews(player, MessageType::MAIL_HERO_DEATH, *doomedID, lord.id(), player.id());
         capture(lord, player, held);
         return;
     }
