@@ -1,0 +1,108 @@
+#include "app/constant/macros.h"
+#include "app/constant/objectCateID.h"
+#include "app/models/activity/ActivityMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/ranking/RankingMgr.h"
+#include "sandbox/activity/EventRuns.h"
+#include "sandbox/mail/Mailbox.pb.h"
+#include "tests/support/SandboxTest.h"
+
+namespace lantern {
+namespace {
+
+using enum soloType;
+using sandbox::events::Kind;
+using testing::ElementsAre;
+using testing::Property;
+
+/// Event 11 counts gathering: 10 points for each 1,000 silver, with tiers at 300, 800 and 1,500.
+constexpr int GatheringEvent = 11;
+
+class EventRunsTest : public SandboxTest {
+protected:
+    void enterOnGatheringDay() {
+        enterGame();
+        for (;;) {
+            const sandbox::events::Run run = sandbox::events::runAt(server->world(), Kind::Personal, static_cast<std::int64_t>(clock.now()));
+            if (run.event->activityID == GatheringEvent) break;
+            clock.advance(static_cast<double>(run.endsAt) - clock.now());
+            server->drainTimeline();
+        }
+        enterGame();
+    }
+
+    void gather(Amount silver) {
+        server->withPlayers([&](sandbox::Player& player) {
+            sandbox::tellDeed(player, {.kind = TaskClass::PICK_RES, .subject = objectCateID::SILVER, .amount = silver});
+        });
+        settle();
+    }
+
+    std::vector<int> mailTypes() {
+        std::vector<int> types;
+        server->withPlayers([&](sandbox::Player& player) {
+            for (const tutorial::Mail& mail : player.state<sandbox::Mailbox>().mails())
+                types.push_back(mail.messagetype());
+        });
+        return types;
+    }
+
+    static ActivityMgr& activities() { return sharedMgr<ActivityMgr>(); }
+    static RankingMgr& rankings() { return sharedMgr<RankingMgr>(); }
+};
+
+TEST_F(EventRunsTest, GatheringEarnsPointsPaysATierOnceAndRanksThePlayer) {
+    enterOnGatheringDay();
+    gather(29'500);
+    gather(600);
+    gather(1'000);
+    activities().RequestData(Solo_Player);
+    rankings().ReqActivityRankingList(RankingListType::RL_SOLO_EVENT, RankingMgr::TopTen, GatheringEvent);
+    settle();
+
+    EXPECT_EQ(activities().GetActivation(Solo_Player, 1), 310);
+    const auto tier = [](Amount points, bool claimed) {
+        return testing::AllOf(Property(&tutorial::ClaimPrizePB::prizeid, points),
+                              Property(&tutorial::ClaimPrizePB::isclaimed, claimed));
+    };
+    EXPECT_THAT(activities().GetRewardList(Solo_Player, 1),
+                ElementsAre(tier(300, true), tier(800, false), tier(1500, false)));
+    EXPECT_THAT(mailTypes(), ElementsAre(static_cast<int>(MessageType::MAIL_SOLO_EVENT_GOAL)));
+    const tutorial::RankingListPB* ranking = rankings().GetRankList(RankingListType::RL_SOLO_EVENT, GatheringEvent);
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->myranking(), 1);
+    EXPECT_EQ(ranking->rankinglist(0).score(), 310);
+    EXPECT_EQ(ranking->rankingrewardinfo_size(), 10);
+}
+
+TEST_F(EventRunsTest, TheBestOfARunAreSentTheirPrizeWhenItEndsAndTheNextStartsAtNought) {
+    enterOnGatheringDay();
+    gather(1'000);
+    clock.advance(macros::ONE_DAY_SEC);
+    server->drainTimeline();
+    enterGame();
+    activities().RequestData(Solo_Player);
+    settle();
+
+    EXPECT_THAT(mailTypes(), ElementsAre(static_cast<int>(MessageType::MAIL_SOLO_EVENT_RANK)));
+    EXPECT_EQ(activities().getSoloID(RankingListType::RL_SOLO_EVENT, 1), GatheringEvent + 1);
+    EXPECT_EQ(activities().GetActivation(Solo_Player, 1), 0);
+}
+
+TEST_F(EventRunsTest, RatingTheGamePaysOnceAndIsOfferedNoMore) {
+    enterGame();
+    activities().RequestData(Comment_Star);
+    settle();
+    ASSERT_TRUE(activities().GetCommentStarStatus());
+    const Amount gold = sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD);
+
+    activities().RequestCommentStarReward();
+    activities().RequestCommentStarReward();
+    activities().RequestData(Comment_Star);
+    settle();
+    EXPECT_EQ(sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD), gold + 200);
+    EXPECT_FALSE(activities().GetCommentStarStatus());
+}
+
+}  // namespace
+}  // namespace lantern
