@@ -1,0 +1,17 @@
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/activity/ActivityAllianceController.h"
+#include "app/controllers/activity/ActivityPersonalController.h"
+#include "app/controllers/activity/ActivityScreens.h"
+#include "app/controllers/activity/ActivityViewController.h"
+
+namespace lantern {
+
+void addActivityRoutes(ScreenRegistry& registry) {
+    registry.add<ActivityViewRoute, ActivityViewController>();
+    registry.add<ActivityPersonalRoute>(
+        [](const ActivityPersonalRoute& route) { return make<ActivityPersonalController>(route.sign); });
+    registry.add<ActivityAllianceRoute>(
+        [](const ActivityAllianceRoute& route) { return make<ActivityAllianceController>(route.sign); });
+}
+
+}  // namespace lantern
