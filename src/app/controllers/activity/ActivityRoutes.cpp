@@ -3,6 +3,7 @@
 #include "app/controllers/activity/ActivityPersonalController.h"
 #include "app/controllers/activity/ActivityScreens.h"
 #include "app/controllers/activity/ActivityViewController.h"
+#include "app/views/activity/LVGiftLayer.h"
 
 namespace lantern {
 
@@ -12,6 +13,7 @@ void addActivityRoutes(ScreenRegistry& registry) {
         [](const ActivityPersonalRoute& route) { return make<ActivityPersonalController>(route.sign); });
     registry.add<ActivityAllianceRoute>(
         [](const ActivityAllianceRoute& route) { return make<ActivityAllianceController>(route.sign); });
+    registry.add<LVGiftRoute>([](const LVGiftRoute& route) { return make<LVGiftLayer>(route.castle, route.size); });
 }
 
 }  // namespace lantern
