@@ -23,9 +23,10 @@ protected:
 
     static Amount gold() { return sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD); }
 
-    void serviceAnswers(const std::string& page, int status) {
-        server->serve("/webapi/" + page + ".php",
-                      [status](const sandbox::WebRequest&) { return sandbox::WebAnswer{.status = status}; });
+    void serviceAnswers(const std::string& page, int status, std::string body = {}) {
+        server->serve("/webapi/" + page + ".php", [status, body](const sandbox::WebRequest&) {
+            return sandbox::WebAnswer{.status = status, .body = body};
+        });
     }
 };
 
@@ -69,10 +70,13 @@ TEST_F(ShareScreensTest, AFailedTierClaimGivesItsButtonBack) {
     openScreen(ShareRewardRoute{});
     play(1);
     EXPECT_EQ(textOf("btn_get_reward"), i18n("get_reward"));
-    serviceAnswers("getcode", 500);
-    tap("btn_get_reward");
-    play(1);
-    EXPECT_EQ(textOf("btn_get_reward"), i18n("get_reward"));
+    for (const auto& [status, body] : {std::pair{500, ""}, std::pair{200, "<html>busy</html>"}}) {
+        serviceAnswers("getcode", status, body);
+        tap("btn_get_reward");
+        play(1);
+        EXPECT_EQ(textOf("btn_get_reward"), i18n("get_reward")) << status;
+        EXPECT_FALSE(shows("img_waiting"));
+    }
     EXPECT_FALSE(shows("@tip_send_invite_code_success"));
 }
 
