@@ -4,6 +4,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/ranking/RankingMgr.h"
 #include "sandbox/activity/EventRuns.h"
+#include "sandbox/alliance/AllianceState.pb.h"
 #include "sandbox/mail/Mailbox.pb.h"
 #include "tests/support/SandboxTest.h"
 
@@ -20,15 +21,15 @@ constexpr int GatheringEvent = 11;
 
 class EventRunsTest : public SandboxTest {
 protected:
-    void enterOnGatheringDay() {
-        enterGame();
+    void enterOnGatheringDay(sandbox::Start start = sandbox::Start::New) {
+        enterGame(start);
         for (;;) {
             const sandbox::events::Run run = sandbox::events::runAt(server->world(), Kind::Personal, static_cast<std::int64_t>(clock.now()));
             if (run.event->activityID == GatheringEvent) break;
             clock.advance(static_cast<double>(run.endsAt) - clock.now());
             server->drainTimeline();
         }
-        enterGame();
+        enterGame(start);
     }
 
     void gather(Amount silver) {
@@ -87,6 +88,33 @@ TEST_F(EventRunsTest, TheBestOfARunAreSentTheirPrizeWhenItEndsAndTheNextStartsAt
     EXPECT_THAT(mailTypes(), ElementsAre(static_cast<int>(MessageType::MAIL_SOLO_EVENT_RANK)));
     EXPECT_EQ(activities().getSoloID(RankingListType::RL_SOLO_EVENT, 1), GatheringEvent + 1);
     EXPECT_EQ(activities().GetActivation(Solo_Player, 1), 0);
+}
+
+TEST_F(EventRunsTest, AnAlliancesPointsPayItsScoringMembersAndItsMembersAreRankedAmongThemselves) {
+    lords = 30;
+    enterOnGatheringDay(sandbox::Start::Established);
+    const int own = server->world().allianceOf(player().id()).value();
+    std::optional<int> stranger;
+    for (const int id : server->world().playerIDs())
+        if (const std::optional<int> aid = server->world().allianceOf(id); aid && *aid != own) stranger = id;
+    ASSERT_TRUE(stranger);
+    server->run([&] {
+        sandbox::Player lord(server->world(), *stranger);
+        sandbox::tellDeed(lord, {.kind = TaskClass::PICK_RES, .subject = objectCateID::SILVER, .amount = 5'000});
+    });
+    gather(900'000);
+    activities().RequestData(Solo_Alliance);
+    rankings().ReqActivityRankingList(RankingListType::RL_AllianceMemberEvent, RankingMgr::TopTen, GatheringEvent + 10);
+    settle();
+
+    EXPECT_EQ(activities().GetActivation(Solo_Alliance, 1), 9'000);
+    EXPECT_TRUE(activities().GetRewardList(Solo_Alliance, 1).at(0).isclaimed());
+    const tutorial::RankingListPB* members = rankings().GetRankList(RankingListType::RL_AllianceMemberEvent, GatheringEvent + 10);
+    ASSERT_NE(members, nullptr);
+    ASSERT_EQ(members->rankinglist_size(), 1);
+    EXPECT_EQ(members->rankinglist(0).id(), player().id());
+    EXPECT_EQ(members->myranking(), 1);
+    server->withPlayers([&](sandbox::Player& me) { EXPECT_EQ(me.state<sandbox::AllianceGifts>().gifts_size(), 1); });
 }
 
 TEST_F(EventRunsTest, RatingTheGamePaysOnceAndIsOfferedNoMore) {
