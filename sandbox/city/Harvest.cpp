@@ -8,6 +8,7 @@
 #include "app/constant/ErrDefine.h"
 #include "app/constant/macros.h"
 #include "protocol/globalcmd/City.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/city/Buildings.h"
 #include "sandbox/city/City.h"
@@ -68,6 +69,8 @@ bool workFields(Player& player, Amount seconds) {
         const double after = grown(before, perHour, seconds, capacity);
         (state.*store.set)(after);
         if (after > before && after == static_cast<double>(capacity)) hasFilled = true;
+        const Amount gained = floorToAmount(after) - floorToAmount(before);
+        tellDeed(player, {.kind = TaskClass::COLLECT_GOOD, .subject = store.resourceID, .amount = gained});
     }
     return hasFilled;
 }
@@ -167,6 +170,7 @@ void collectGold(Player& player, IdPair mine) {
     auto& state = player.state<HarvestState>();
     state.set_mine_gold(std::max(0.0, state.mine_gold() - static_cast<double>(gold)));
     goods::give(player, {{objectCateID::GOLD, gold}});
+    tellDeed(player, {.kind = TaskClass::COLLECT_GOOD, .subject = objectCateID::GOLD, .amount = gold});
     buildings::push(player, building, tutorial::BuildingDataPB::CHANGE);
 }
 
