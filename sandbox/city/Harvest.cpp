@@ -69,8 +69,6 @@ bool workFields(Player& player, Amount seconds) {
         const double after = grown(before, perHour, seconds, capacity);
         (state.*store.set)(after);
         if (after > before && after == static_cast<double>(capacity)) hasFilled = true;
-        const Amount gained = floorToAmount(after) - floorToAmount(before);
-        tellDeed(player, {.kind = TaskClass::COLLECT_GOOD, .subject = store.resourceID, .amount = gained});
     }
     return hasFilled;
 }
