@@ -61,8 +61,10 @@ void addActivityFamily(Sandbox& sandbox) {
     world.service<Deeds>().listeners.push_back(events::count);
     sandbox.onStarted([&sandbox] { sandbox.run([&sandbox] { events::startClock(sandbox.world()); }); });
     sandbox.onEvent<EventRunEnds>(events::endRun);
-    sandbox.onNewPlayer(Stage::Player, [](Player& player, Start) { player.state<EventScore>().set_furnishing(true); });
-    sandbox.onNewPlayer(Stage::Last, [](Player& player, Start) { player.state<EventScore>().set_furnishing(false); });
+    sandbox.onNewPlayer(Stage::Player,
+                        [](Player& player, Start) { player.state<EventScore>().set_furnishing(true); });
+    sandbox.onNewPlayer(Stage::Last,
+                        [](Player& player, Start) { player.state<EventScore>().set_furnishing(false); });
     sandbox.on(CTS_TASK_GET_SOLO_LIST, STC_TASK_GET_SOLO_LIST_BACK, personalEvents);
     sandbox.on(CTS_REQUEST_ALLIANCE_EVENT_LIST, STC_REQUEST_ALLIANCE_EVENT_LIST_BACK, allianceEvents);
     sandbox.on(CTS_REQUEST_COMMENT_STAR_DATA, STC_REQUEST_COMMENT_STAR_DATA_BACK, ratingOffer);

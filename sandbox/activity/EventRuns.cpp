@@ -63,7 +63,8 @@ void openList(World& world, RankingListType type, int activityID, Kind prizeKind
     RankingListPB& list = *listsOf(world).Add();
     list.set_rankingtype(static_cast<int>(type));
     list.set_extraid(activityID);
-    for (const EventRankPrizeRow* row : world.tables().get<ActivityLT>().rankPrizesOf(static_cast<int>(prizeKind))) {
+    for (const EventRankPrizeRow* row :
+         world.tables().get<ActivityLT>().rankPrizesOf(static_cast<int>(prizeKind))) {
         tutorial::RankingRewardPB& prize = *list.add_rankingrewardinfo();
         prize.set_ranking(row->Ranking);
         *prize.mutable_rewardlist() = toPairs(row->Prize);
@@ -79,7 +80,8 @@ RankingListPB& listOf(World& world, RankingListType type, int activityID, Kind p
 /// Moves the entry to its place, best first and equal scores in ascending id, and numbers the places.
 void place(RankingListPB& list, RankingEntryPB entry) {
     auto& entries = *list.mutable_rankinglist();
-    const auto old = std::ranges::find_if(entries, [&](const RankingEntryPB& held) { return held.id() == entry.id(); });
+    const auto old =
+        std::ranges::find_if(entries, [&](const RankingEntryPB& held) { return held.id() == entry.id(); });
     if (old != entries.end()) entries.erase(old);
     const auto before = std::ranges::find_if(entries, [&](const RankingEntryPB& held) {
         return held.score() < entry.score() || (held.score() == entry.score() && held.id() > entry.id());
@@ -179,7 +181,8 @@ tutorial::ActivityEventPB recordOf(World& world, Kind kind, const Run& run, Amou
 
 /// A construction counts as one, whatever level it reaches; any other deed counts its amount.
 bool matches(const TaskGoal& goal, const Deed& deed) {
-    const bool isConstruction = deed.kind == TaskClass::EVENT_LEVEL && ItemLibClassify::GetCateIDOID(deed.subject) == objectCateID::BUILDING;
+    const bool isConstruction = deed.kind == TaskClass::EVENT_LEVEL &&
+                                ItemLibClassify::GetCateIDOID(deed.subject) == objectCateID::BUILDING;
     if (goal.kind == TaskClass::FINISH_COUNT && goal.firstID == objectCateID::RIGHT_CONSTRUCT_SPEED_UP)
         return isConstruction;
     if (goal.kind != deed.kind) return false;
@@ -194,7 +197,8 @@ Amount unitsOf(const Deed& deed) {
 }
 
 /// The points that the run's tasks give for the deed; what falls short of a point is carried to the next.
-Amount pointsFor(Player& player, const Run& run, const Deed& deed, google::protobuf::Map<int, std::int64_t>& carry) {
+Amount pointsFor(Player& player, const Run& run, const Deed& deed,
+                 google::protobuf::Map<int, std::int64_t>& carry) {
     const TaskLT& tasks = player.lookup<TaskLT>();
     Amount points = 0;
     for (const int taskID : run.event->EventList) {
@@ -384,7 +388,8 @@ void endRun(World& world, const EventRunEnds& end) {
         if (kind == Kind::Personal)
             sendPersonalPrizes(world, *list);
         else
-            sendAlliancePrizes(world, *list, findList(world, RankingListType::RL_AllianceMemberEvent, end.activity_id()));
+            sendAlliancePrizes(world, *list,
+                               findList(world, RankingListType::RL_AllianceMemberEvent, end.activity_id()));
     }
     openRun(world, kind, runAt(world, kind, end.ends_at()));
 }

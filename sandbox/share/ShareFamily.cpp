@@ -118,7 +118,9 @@ WebAnswer shareData(Player& player) {
     const ShareState& state = player.state<ShareState>();
     json list = json::array();
     for (const Tier& tier : tiers())
-        list.push_back({{"num", tier.num}, {"name", tier.name}, {"status", tierStatus(state, tier)},
+        list.push_back({{"num", tier.num},
+                        {"name", tier.name},
+                        {"status", tierStatus(state, tier)},
                         {"reward", pairTexts(tier.reward)}});
     const json answer{{"result", "success"},
                       {"status", state.entered() == 0 ? 1 : 0},
@@ -178,7 +180,8 @@ int claimBinding(Player& player) {
 
 /// "get_S_P", "send_S_P_castle_code_word" and "receive_S_P_tier_word".
 WebAnswer inviting(World& world, const WebRequest& request) {
-    const std::vector<std::string> parts = split(world.cipher().Decrypt(request.field("data")).value_or(""), "_");
+    const std::vector<std::string> parts =
+        split(world.cipher().Decrypt(request.field("data")).value_or(""), "_");
     if (parts.size() < 3) return {.status = Forbidden};
     std::optional<Player> player = playerNamed(world, parts[1], parts[2]);
     if (!player) return {.status = Forbidden};
@@ -190,7 +193,8 @@ WebAnswer inviting(World& world, const WebRequest& request) {
 
 /// "1_get_S_P" and "1_receive_S_P_word".
 WebAnswer binding(World& world, const WebRequest& request) {
-    const std::vector<std::string> parts = split(world.cipher().Decrypt(request.field("data")).value_or(""), "_");
+    const std::vector<std::string> parts =
+        split(world.cipher().Decrypt(request.field("data")).value_or(""), "_");
     if (parts.size() < 4 || parts[0] != "1") return {.status = Forbidden};
     std::optional<Player> player = playerNamed(world, parts[2], parts[3]);
     if (!player) return {.status = Forbidden};
@@ -215,7 +219,8 @@ std::optional<int> giftCodeStatus(World& world, std::string_view code) {
 
 /// "code@S@P@language@device@channel@version".
 WebAnswer redemption(World& world, const WebRequest& request) {
-    const std::vector<std::string> parts = split(world.cipher().Decrypt(request.field("data")).value_or(""), "@");
+    const std::vector<std::string> parts =
+        split(world.cipher().Decrypt(request.field("data")).value_or(""), "@");
     if (parts.size() != 7) return {.status = Forbidden};
     std::optional<Player> player = playerNamed(world, parts[1], parts[2]);
     if (!player) return {.status = Forbidden};
@@ -245,9 +250,12 @@ void lordInvites(World& world, const LordInvites& event) {
 
 void addShareFamily(Sandbox& sandbox) {
     World& world = sandbox.world();
-    sandbox.serve("/webapi/getcode.php", [&world](const WebRequest& request) { return inviting(world, request); });
-    sandbox.serve("/webapi/getbind.php", [&world](const WebRequest& request) { return binding(world, request); });
-    sandbox.serve("/webapi/awardkey.php", [&world](const WebRequest& request) { return redemption(world, request); });
+    sandbox.serve("/webapi/getcode.php",
+                  [&world](const WebRequest& request) { return inviting(world, request); });
+    sandbox.serve("/webapi/getbind.php",
+                  [&world](const WebRequest& request) { return binding(world, request); });
+    sandbox.serve("/webapi/awardkey.php",
+                  [&world](const WebRequest& request) { return redemption(world, request); });
     sandbox.onEvent<LordInvites>(lordInvites);
     sandbox.onNewPlayer(Stage::Last, [](Player& player, Start) {
         if (isLord(player.id())) return;

@@ -24,7 +24,8 @@ protected:
     void enterOnGatheringDay(sandbox::Start start = sandbox::Start::New) {
         enterGame(start);
         for (;;) {
-            const sandbox::events::Run run = sandbox::events::runAt(server->world(), Kind::Personal, static_cast<std::int64_t>(clock.now()));
+            const sandbox::events::Run run = sandbox::events::runAt(server->world(), Kind::Personal,
+                                                                    static_cast<std::int64_t>(clock.now()));
             if (run.event->activityID == GatheringEvent) break;
             clock.advance(static_cast<double>(run.endsAt) - clock.now());
             server->drainTimeline();
@@ -34,7 +35,8 @@ protected:
 
     void gather(Amount silver) {
         server->withPlayers([&](sandbox::Player& player) {
-            sandbox::tellDeed(player, {.kind = TaskClass::PICK_RES, .subject = objectCateID::SILVER, .amount = silver});
+            sandbox::tellDeed(
+                player, {.kind = TaskClass::PICK_RES, .subject = objectCateID::SILVER, .amount = silver});
         });
         settle();
     }
@@ -69,7 +71,8 @@ TEST_F(EventRunsTest, GatheringEarnsPointsPaysATierOnceAndRanksThePlayer) {
     EXPECT_THAT(activities().GetRewardList(Solo_Player, 1),
                 ElementsAre(tier(300, true), tier(800, false), tier(1500, false)));
     EXPECT_THAT(mailTypes(), ElementsAre(static_cast<int>(MessageType::MAIL_SOLO_EVENT_GOAL)));
-    const tutorial::RankingListPB* ranking = rankings().GetRankList(RankingListType::RL_SOLO_EVENT, GatheringEvent);
+    const tutorial::RankingListPB* ranking =
+        rankings().GetRankList(RankingListType::RL_SOLO_EVENT, GatheringEvent);
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(ranking->myranking(), 1);
     EXPECT_EQ(ranking->rankinglist(0).score(), 310);
@@ -100,21 +103,25 @@ TEST_F(EventRunsTest, AnAlliancesPointsPayItsScoringMembersAndItsMembersAreRanke
     ASSERT_TRUE(stranger);
     server->run([&] {
         sandbox::Player lord(server->world(), *stranger);
-        sandbox::tellDeed(lord, {.kind = TaskClass::PICK_RES, .subject = objectCateID::SILVER, .amount = 5'000});
+        sandbox::tellDeed(lord,
+                          {.kind = TaskClass::PICK_RES, .subject = objectCateID::SILVER, .amount = 5'000});
     });
     gather(900'000);
     activities().RequestData(Solo_Alliance);
-    rankings().ReqActivityRankingList(RankingListType::RL_AllianceMemberEvent, RankingMgr::TopTen, GatheringEvent + 10);
+    rankings().ReqActivityRankingList(RankingListType::RL_AllianceMemberEvent, RankingMgr::TopTen,
+                                      GatheringEvent + 10);
     settle();
 
     EXPECT_EQ(activities().GetActivation(Solo_Alliance, 1), 9'000);
     EXPECT_TRUE(activities().GetRewardList(Solo_Alliance, 1).at(0).isclaimed());
-    const tutorial::RankingListPB* members = rankings().GetRankList(RankingListType::RL_AllianceMemberEvent, GatheringEvent + 10);
+    const tutorial::RankingListPB* members =
+        rankings().GetRankList(RankingListType::RL_AllianceMemberEvent, GatheringEvent + 10);
     ASSERT_NE(members, nullptr);
     ASSERT_EQ(members->rankinglist_size(), 1);
     EXPECT_EQ(members->rankinglist(0).id(), player().id());
     EXPECT_EQ(members->myranking(), 1);
-    server->withPlayers([&](sandbox::Player& me) { EXPECT_EQ(me.state<sandbox::AllianceGifts>().gifts_size(), 1); });
+    server->withPlayers(
+        [&](sandbox::Player& me) { EXPECT_EQ(me.state<sandbox::AllianceGifts>().gifts_size(), 1); });
 }
 
 TEST_F(EventRunsTest, RatingTheGamePaysOnceAndIsOfferedNoMore) {

@@ -36,7 +36,8 @@ protected:
     void personalRanking(int prizes) {
         std::string text = "rankingType: 0 extraID: 11";
         for (int place = 1; place <= prizes; ++place)
-            text += " rankingRewardInfo { ranking: " + std::to_string(place) + " rewardList { key: 342 value: 100 } }";
+            text += " rankingRewardInfo { ranking: " + std::to_string(place) +
+                    " rewardList { key: 342 value: 100 } }";
         receiveText(STC_REQUEST_RANKING_LIST_BACK, text);
     }
 

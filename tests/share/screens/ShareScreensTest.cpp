@@ -19,7 +19,9 @@ protected:
         sharedMgr<ServerMgr>().SetCurrentServerID(1);
     }
 
-    void type(const std::string& text) { navigation().topViewController()->find<UIInput>("field_code")->setText(text); }
+    void type(const std::string& text) {
+        navigation().topViewController()->find<UIInput>("field_code")->setText(text);
+    }
 
     static Amount gold() { return sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD); }
 

@@ -45,7 +45,8 @@ public:
                          &ActivationRewardRow::ActivityID)),
           allianceTiers_(groupBy(tables.rows<ActivationRewardRow>("L_AllianceActivationReward"),
                                  &ActivationRewardRow::ActivityID)),
-          rankPrizes_(groupBy(tables.rows<EventRankPrizeRow>("L_EventRankPrize"), &EventRankPrizeRow::Kind)) {}
+          rankPrizes_(groupBy(tables.rows<EventRankPrizeRow>("L_EventRankPrize"), &EventRankPrizeRow::Kind)) {
+    }
 
     /// The personal events take turns in the order of their ids.
     const KeyIndex<ActivityRow>& rotation() const { return rotation_; }

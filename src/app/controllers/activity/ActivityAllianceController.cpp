@@ -20,12 +20,14 @@ void ActivityAllianceController::viewDidLoad() {
     setTitle(i18n("activity_title_alliance"));
     const RankingMgr& rankings = sharedMgr<RankingMgr>();
     const std::optional<int> eventID = sharedMgr<ActivityMgr>().getSoloID(RL_ALLIANCE_EVENT, sign_);
-    const tutorial::RankingListPB* alliances = eventID ? rankings.GetRankList(RL_ALLIANCE_EVENT, *eventID) : nullptr;
+    const tutorial::RankingListPB* alliances =
+        eventID ? rankings.GetRankList(RL_ALLIANCE_EVENT, *eventID) : nullptr;
     UIListView& blocks = list("list_blocks");
     blocks.addRow<ActivityPointLayer>(Solo_Alliance, sign_);
     blocks.addRow<ActivityRewardLayer>(Solo_Alliance, sign_);
     blocks.addRow<ActivityRankLayer>(RL_ALLIANCE_EVENT, alliances, false, sign_);
-    blocks.addRow<ActivityRankLayer>(RL_AllianceMemberEvent, rankings.GetRankList(RL_AllianceMemberEvent), true, sign_);
+    blocks.addRow<ActivityRankLayer>(RL_AllianceMemberEvent, rankings.GetRankList(RL_AllianceMemberEvent),
+                                     true, sign_);
 }
 
 }  // namespace lantern

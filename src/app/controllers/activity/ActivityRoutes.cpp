@@ -13,7 +13,8 @@ void addActivityRoutes(ScreenRegistry& registry) {
         [](const ActivityPersonalRoute& route) { return make<ActivityPersonalController>(route.sign); });
     registry.add<ActivityAllianceRoute>(
         [](const ActivityAllianceRoute& route) { return make<ActivityAllianceController>(route.sign); });
-    registry.add<LVGiftRoute>([](const LVGiftRoute& route) { return make<LVGiftLayer>(route.castle, route.size); });
+    registry.add<LVGiftRoute>(
+        [](const LVGiftRoute& route) { return make<LVGiftLayer>(route.castle, route.size); });
 }
 
 }  // namespace lantern

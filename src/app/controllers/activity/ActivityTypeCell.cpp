@@ -26,7 +26,8 @@ bool isStored(const tutorial::RankingListPB* reply) {
 
 }  // namespace
 
-ActivityTypeCell::ActivityTypeCell(soloType kind, int sign) : LayoutView("activity_type_cell.json"), kind_(kind), sign_(sign) {
+ActivityTypeCell::ActivityTypeCell(soloType kind, int sign)
+    : LayoutView("activity_type_cell.json"), kind_(kind), sign_(sign) {
     showKind();
 }
 
@@ -105,9 +106,11 @@ void ActivityTypeCell::openEvent() const {
 /// later.
 void ActivityTypeCell::waitForRankings() {
     askForRankings();
-    if (kind_ == soloType::Solo_Alliance && !isStored(sharedMgr<RankingMgr>().GetRankList(RL_AllianceMemberEvent))) {
+    if (kind_ == soloType::Solo_Alliance &&
+        !isStored(sharedMgr<RankingMgr>().GetRankList(RL_AllianceMemberEvent))) {
         const std::optional<int> eventID = sharedMgr<ActivityMgr>().getSoloID(RL_AllianceMemberEvent, sign_);
-        sharedMgr<RankingMgr>().ReqActivityRankingList(RL_AllianceMemberEvent, RankingMgr::TopTen, eventID.value_or(0));
+        sharedMgr<RankingMgr>().ReqActivityRankingList(RL_AllianceMemberEvent, RankingMgr::TopTen,
+                                                       eventID.value_or(0));
     }
     WaitingView::startWaiting(button("btn_to"));
     rKey_.cancel();

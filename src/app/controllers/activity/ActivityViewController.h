@@ -5,7 +5,8 @@
 namespace lantern {
 
 /// The events under way: the personal ones, then the alliance's, each kind only while its first event has
-/// time left, and last the offer for rating the game while the server makes it. Every answer rebuilds the rows.
+/// time left, and last the offer for rating the game while the server makes it. Every answer rebuilds the
+/// rows.
 class ActivityViewController : public SimpleControllerBase {
 public:
     ActivityViewController();

@@ -29,15 +29,17 @@ public:
         button("btn_ok").setButtonEnabled(false);
         addReward();
         onClick(button("btn_ok"), [this] { act(); });
-        listen(gViewEvent(), [this](const ViewEventEnum::event_request_bunding_email_data_success&) { fill(); });
+        listen(gViewEvent(),
+               [this](const ViewEventEnum::event_request_bunding_email_data_success&) { fill(); });
         sharedMgr<SharedMgr>().requestBundingEmailRewardList();
     }
 
 private:
     void addReward() {
         Node& area = widget("panel_reward");
-        auto& row = area.add<SingleCell>(SingleCell::Data{
-            .objID = objectCateID::GOLD, .desc = objectName(objectCateID::GOLD), .num = std::to_string(ShownGold)});
+        auto& row = area.add<SingleCell>(SingleCell::Data{.objID = objectCateID::GOLD,
+                                                          .desc = objectName(objectCateID::GOLD),
+                                                          .num = std::to_string(ShownGold)});
         row.align(anchor::center, area.size().center());
     }
 

@@ -109,9 +109,8 @@ public:
             const Amount reached = std::min(shared.getInviteCount(), tier.num);
             rows.addRow<RewardListWidget>(RewardListWidget::Options{
                 .title = i18n("facebook_invite_reward_title", {{"cur_count", reached}, {"count", tier.num}}),
-                .listener = [name = tier.name](UIPushButton& button, RewardListWidget& widget) {
-                    claim(button, widget, name);
-                },
+                .listener = [name = tier.name](UIPushButton& button,
+                                               RewardListWidget& widget) { claim(button, widget, name); },
                 .list = SharedMgr::transRewardStrList(tier.reward),
                 .status = RewardListWidget::Status{static_cast<int>(tier.status)}});
         }
@@ -123,7 +122,8 @@ private:
         WaitingView::startWaiting(button);
         sharedMgr<SharedMgr>().getInviteReward(
             name, [&widget, alive = widget.weak_from_this()](std::optional<int> status) {
-                if (alive.lock() && status != ClaimedStatus) widget.setStatus(RewardListWidget::Status::Claimable);
+                if (alive.lock() && status != ClaimedStatus)
+                    widget.setStatus(RewardListWidget::Status::Claimable);
             });
     }
 };
@@ -144,7 +144,8 @@ FBSharedController::FBSharedController(std::optional<Enum_Tab> tab)
 void FBSharedController::viewDidLoad() {
     setTitle(i18n("send_to_friend"));
     tabs_ = &widget("panel_tabs").add<TabBarTwoBtnLayer>();
-    tabs_->setTitle({.title1 = i18n("share"), .title2 = i18n("reward"), .listener = [this](int tag) { showTab(tag); }});
+    tabs_->setTitle(
+        {.title1 = i18n("share"), .title2 = i18n("reward"), .listener = [this](int tag) { showTab(tag); }});
     tabs_->showSelected(TabBarTwoBtnLayer::leftTag);
 }
 
@@ -153,7 +154,8 @@ void FBSharedController::showTab(int tag) {
     const bool shared = tag == TabBarTwoBtnLayer::leftTag;
     Node*& view = shared ? shareView_ : rewardView_;
     if (!view) {
-        NodePtr made = shared ? NodePtr(make<FBSharedView>(page.size())) : NodePtr(make<FBRewardView>(page.size()));
+        NodePtr made =
+            shared ? NodePtr(make<FBSharedView>(page.size())) : NodePtr(make<FBRewardView>(page.size()));
         view = &page.addChild(made);
     }
     if (shareView_) shareView_->setVisible(shared);

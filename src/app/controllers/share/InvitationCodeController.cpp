@@ -38,7 +38,8 @@ private:
             again.setEnabled(true);
             if (!status) again.setText(typed);
         };
-        sharedMgr<SharedMgr>().getInvitationCodeReward(typed, [] {}, giveBack);
+        sharedMgr<SharedMgr>().getInvitationCodeReward(
+            typed, [] {}, giveBack);
     }
 };
 

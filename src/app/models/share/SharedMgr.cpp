@@ -133,7 +133,9 @@ void SharedMgr::getInvitationCodeReward(std::string_view code, std::function<voi
         fmt::format("{}@{}@{}@{}@{}@{}@{}", code, serverID(), sharedMgr<PlayerMgr>().GetPlayerid(),
                     getGoogleChatLanguageSubfix(gModuleMgr().services().language).languageCode,
                     platform::getDevice().value_or(DefaultDevice), device().channel, newBaseVersion);
-    claim(REQUEST_INVITATION_CODE, plaintext, [this](int status) { tellRedemption(status); }, std::move(answered));
+    claim(
+        REQUEST_INVITATION_CODE, plaintext, [this](int status) { tellRedemption(status); },
+        std::move(answered));
 }
 
 std::vector<std::string> SharedMgr::transRewardStrList(const RewardPairs& rewards) {

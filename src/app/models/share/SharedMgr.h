@@ -22,7 +22,8 @@ public:
     /// Enters another player's code.
     void sendCode(std::string_view code);
     /// `answered` hears the claim's status, or nothing when no answer could be read.
-    void getInviteReward(std::string_view tierName, std::function<void(std::optional<int> status)> answered = {});
+    void getInviteReward(std::string_view tierName,
+                         std::function<void(std::optional<int> status)> answered = {});
     void requestBundingEmailRewardList();
     void getBundingEmailReward();
     /// Redeems a gift code. The latest `callback` runs when the player confirms an answer's tip; `answered`

@@ -6,8 +6,8 @@
 #include "app/constant/AllianceDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/util/rules/descriptions.h"
-#include "base/Numbers.h"
 #include "app/util/rules/i18n.h"
+#include "base/Numbers.h"
 
 namespace lantern {
 namespace {

@@ -65,9 +65,11 @@ void ActivityPointLayer::setUp() {
 
 void ActivityPointLayer::showTexts() {
     const bool personal = isPersonal(kind_);
-    head_->label("lab_desc").setText(i18n(personal ? "activity_point_personal_desc" : "activity_point_alliance_desc"));
+    head_->label("lab_desc")
+        .setText(i18n(personal ? "activity_point_personal_desc" : "activity_point_alliance_desc"));
     head_->image("img_icon").setImage(personal ? "icon_activity_personal.png" : "icon_activity_alliance.png");
-    head_->label("lab_point_title").setText(i18n(personal ? "activity_point_own_point" : "activity_point_alliance_point"));
+    head_->label("lab_point_title")
+        .setText(i18n(personal ? "activity_point_own_point" : "activity_point_alliance_point"));
     head_->label("lab_time_title").setText(i18n("activity_ending_time"));
     head_->label("lab_get_point_title").setText(i18n("activity_point_get_point_title"));
     head_->label("lab_get_point_desc").setText(i18n("activity_point_get_point_desc"));
@@ -89,7 +91,8 @@ void ActivityPointLayer::showMarks() {
         mark.align(anchor::center, {std::min(x, width - MarkWidth / 2), middle});
         Label& figure = band.add<Label>(numberText(static_cast<double>(tiers[at].prizeid())), 18);
         const bool above = at % 2 == 0;
-        figure.align(above ? anchor::bottom : anchor::top, {std::clamp(x, 30.0, width - 30), middle + (above ? 16 : -16)});
+        figure.align(above ? anchor::bottom : anchor::top,
+                     {std::clamp(x, 30.0, width - 30), middle + (above ? 16 : -16)});
     }
 }
 
@@ -102,7 +105,8 @@ void ActivityPointLayer::showPoints() {
     const double percent = top <= 0 ? 0 : std::min(100.0, static_cast<double>(points) / top * 100);
     head_->progress("loadingbar_point").setPercent(percent);
     Node& band = head_->widget("panel_bar");
-    head_->image("img_light").align(anchor::center, {band.size().width * percent / 100, band.size().height / 2});
+    head_->image("img_light")
+        .align(anchor::center, {band.size().width * percent / 100, band.size().height / 2});
 }
 
 void ActivityPointLayer::addTasks(Node& tasks) {

@@ -7,9 +7,9 @@ namespace lantern {
 
 class LayoutView;
 
-/// The head of an event screen: the points so far, the time left, the tiers along a bar and the tasks that earn
-/// points, one row each. It is built whole at once, so its height is final when it is made. When the event
-/// runs out, it closes the screen that it lies on.
+/// The head of an event screen: the points so far, the time left, the tiers along a bar and the tasks that
+/// earn points, one row each. It is built whole at once, so its height is final when it is made. When the
+/// event runs out, it closes the screen that it lies on.
 class ActivityPointLayer : public Node {
 public:
     static constexpr double TaskHeight = 70;

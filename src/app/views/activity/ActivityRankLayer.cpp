@@ -26,21 +26,21 @@ struct RankTexts {
 RankTexts textsOf(RankingListType type) {
     switch (type) {
         case RankingListType::RL_SOLO_EVENT:
-            return {"activity_personal_rank_title", "activity_personal_rank_desc", "ranking_alliance_btn_seecurrank",
-                    "alliance_sp_rank_title"};
+            return {"activity_personal_rank_title", "activity_personal_rank_desc",
+                    "ranking_alliance_btn_seecurrank", "alliance_sp_rank_title"};
         case RankingListType::RL_ALLIANCE_EVENT:
             return {"activity_personal_rank_title", "ranking_alliance_topten_desc",
                     "ranking_alliance_btn_seecurrank", "alliance_sp_rank_title"};
         default:
-            return {"activity_alliance_menber_title", "activity_alliance_menber_desc", "activity_btn_joined_member",
-                    "activity_window_title_member"};
+            return {"activity_alliance_menber_title", "activity_alliance_menber_desc",
+                    "activity_btn_joined_member", "activity_window_title_member"};
     }
 }
 
 }  // namespace
 
-ActivityRankLayer::ActivityRankLayer(RankingListType type, const tutorial::RankingListPB* reply, bool isMember,
-                                     int sign)
+ActivityRankLayer::ActivityRankLayer(RankingListType type, const tutorial::RankingListPB* reply,
+                                     bool isMember, int sign)
     : type_(type),
       reply_(reply ? *reply : tutorial::RankingListPB()),
       isMember_(isMember),

@@ -80,7 +80,8 @@ ActivityRewardLayer::ActivityRewardLayer(soloType kind, int sign)
     head.label("lab_desc_up")
         .setText(i18n(personal ? "activity_reward_personal_desc_up" : "activity_reward_alliance_desc_up"));
     head.label("lab_desc_down")
-        .setText(i18n(personal ? "activity_reward_personal_desc_down" : "activity_reward_alliance_desc_down"));
+        .setText(
+            i18n(personal ? "activity_reward_personal_desc_down" : "activity_reward_alliance_desc_down"));
     y_ = rowsHeight;
     addNextRow();
 }
@@ -92,7 +93,8 @@ void ActivityRewardLayer::addNextRow() {
     const tutorial::ClaimPrizePB& tier = tiers_[row.tier];
     if (!row.reward) {
         y_ -= HeadHeight;
-        panel_->add<ActivityRewardCell>(static_cast<int>(row.tier) + 1, tier.reward_size()).setPosition({16, y_});
+        panel_->add<ActivityRewardCell>(static_cast<int>(row.tier) + 1, tier.reward_size())
+            .setPosition({16, y_});
     } else {
         y_ -= RewardHeight;
         const tutorial::SingleDataPB& reward = tier.reward(*row.reward);
