@@ -43,12 +43,16 @@ TEST_F(ShareScreensTest, TheBindingPanelWaitsForItsStatusAndClaimsOnce) {
     play(1);
     EXPECT_TRUE(shows("@tip_send_invite_code_success"));
     EXPECT_EQ(gold(), before + 500);
+    pressBack();
+    shot("binding");
     EXPECT_TRUE(untidyLabels().empty());
 }
 
 TEST_F(ShareScreensTest, TheGiftCodeBoxComesBackWithEveryOutcomeAndKeepsWhatAFailureCouldNotSend) {
     openScreen(InvitationCodeRoute{});
     play(1);
+    shot("gift_code");
+    EXPECT_TRUE(untidyLabels().empty());
     type("MOSS-WELCOME");
     tap("btn_ok");
     EXPECT_FALSE(shows("field_code"));
