@@ -17,7 +17,6 @@ public:
         Label& heading = label("lab_reward");
         heading.setText(i18n("invitation_code_reward"));
         heading.setFontSize(36);
-        widget("panel_reward").setVisible(false);
         widget("panel_input").setVisible(true);
         label("lab_input_desc").setText(i18n("invitation_code_desc"));
         label("lab_input_title").setText(i18n("invitation_code_input"));
