@@ -110,9 +110,6 @@ void DaliyTaskController::rowResized(DailyTaskCell& row) {
     } else if (openRow_ == &row) {
         openRow_ = nullptr;
     }
-    const double offset = list("list_quests").scrollOffset();
-    list("list_quests").reload();
-    list("list_quests").setScrollOffset(offset);
 }
 
 void DaliyTaskController::refresh() {

@@ -8,6 +8,7 @@
 #include "app/util/view/buttons.h"
 #include "app/util/view/input.h"
 #include "app/views/task/TaskRewardRow.h"
+#include "framework/ui/UIListViewItem.h"
 
 namespace lantern {
 namespace {
@@ -104,6 +105,7 @@ void DailyTaskCell::toggleDetail() {
     widget("panel_detail").setVisible(isDetailOpen_);
     button("btn_detail").setRotation(isDetailOpen_ ? openTurn : 0);
     fitHeight();
+    if (UIListViewItem* item = UIListViewItem::of(*this)) item->fitContent();
     if (onResized_) onResized_(*this);
 }
 
