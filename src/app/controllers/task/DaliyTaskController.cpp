@@ -58,13 +58,13 @@ void DaliyTaskController::onListChanged() {
 
 void DaliyTaskController::showBar(const TaskCategoryRecord* record) {
     const bool runs = record && record->timeInfo && record->timeInfo->interval() > 0;
-    widget("panel_bar").setVisible(runs);
+    widget("panel_timer").setVisible(runs);
     if (!runs) {
         if (bar_) std::exchange(bar_, nullptr)->removeSelf();
         return;
     }
     if (bar_) return bar_->refreshView(record->timeInfo);
-    Node& panel = widget("panel_bar");
+    Node& panel = widget("panel_timer");
     bar_ = &addCentered(panel, make<TimeLoadingBarWithSpeed>(TimeLoadingBarBase::Options{
                                    .timeInfo = record->timeInfo, .size = panel.size()}));
 }

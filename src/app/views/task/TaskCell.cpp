@@ -64,7 +64,7 @@ void TaskCell::refresh() {
     const bool hasQuests = shown && cateid_ != objectCateID::EMPIRE_TASK;
     if (bar_) std::exchange(bar_, nullptr)->removeSelf();
     if (shown && runs(shown->timeInfo)) {
-        bar_ = &addCentered(widget("panel_bar"), make<TimeLoadingBarBase>(TimeLoadingBarBase::Options{
+        bar_ = &addCentered(widget("panel_timer"), make<TimeLoadingBarBase>(TimeLoadingBarBase::Options{
                                                      .timeInfo = shown->timeInfo,
                                                      .size = barSize,
                                                      .lbType = BarKind::round_edge}));
