@@ -274,6 +274,7 @@ tutorial::QuestCatePB claimChest(Player& player, const tutorial::QuestPB& reques
 tutorial::QuestCatePB questList(Player& player, const tutorial::QuestCatePB& request) {
     if (request.cate() == ONLINE_TASK) return onlineList(player);
     require(boardKind(request.cate()) != nullptr, Err_Bad_Request);
+    if (const std::optional<int> code = barrier(player, request.cate())) refuse(*code);
     return boardList(player, request.cate());
 }
 
