@@ -21,6 +21,8 @@ void measureLeftovers(driver::Session& session);
 void measureRecyclingList(driver::Session& session);
 /// A ranking and a comment board of a thousand rows, against ones of ten.
 void measureLongLists(driver::Session& session);
+/// The empire tasks open as fast with the whole line of tasks as with ten.
+void measureEmpireTasks(driver::Session& session);
 void measureHiddenWindow(driver::Session& session);
 void measureAnHour(driver::Session& session);
 /// A long mailbox and chat against short ones, and what a line costs to send and to receive.

@@ -35,6 +35,7 @@ void measureGame(bool eachScreen) {
     measureRecyclingList(session);
     measureMailAndChat(session);
     measureLongLists(session);
+    measureEmpireTasks(session);
     measureHiddenWindow(session);
     measureLeftovers(session);
     measureAnHour(session);

@@ -1,12 +1,22 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "app/config/task/TaskLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/task/MainTaskController.h"
+#include "app/controllers/task/TaskScreens.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/models/ModuleMgr.h"
 #include "engine/Display.h"
+#include "protocol/globalcmd/GameTask.h"
+#include "sandbox/Sandbox.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "tests/bench/FrameCost.h"
@@ -141,6 +151,17 @@ void printStartAgain(Session& session, std::string_view when) {
 }
 
 }  // namespace
+
+void measureEmpireTasks(Session& session) {
+    constexpr double sameWithinNoise = 1.25;
+    const double few = costOfEmpireTasks(session, MainTaskController::pageSize);
+    const double all = costOfEmpireTasks(session, lookup<TaskLT>().Task().size());
+    print({"Opening the empire tasks with 10 of them, before rasterising", few, "ms"});
+    print({fmt::format("  with all {}, as a multiple of that", lookup<TaskLT>().Task().size()), all / few, "",
+           sameWithinNoise});
+    sharedMgr<TaskMgr>().ReqTaskList(objectCateID::EMPIRE_TASK);
+    session.wait(settlingTime);
+}
 
 void measureResting(Session& session) {
     constexpr double seconds = 10;
