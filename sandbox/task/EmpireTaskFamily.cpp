@@ -94,7 +94,8 @@ tutorial::GroupTaskPB claim(Player& player, const tutorial::TaskPB& request) {
 /// Counts a deed and tells the client of every open task that it moved.
 void count(Player& player, const Deed& deed) {
     const bool isReadFromCity = deed.kind == TaskClass::EVENT_LEVEL || deed.kind == TaskClass::BUILDING_COUNT;
-    if (!isReadFromCity) tallies::add(*player.state<EmpireState>().mutable_tallies(), int(deed.kind), deed.subject, deed);
+    if (!isReadFromCity)
+        tallies::add(*player.state<EmpireState>().mutable_tallies(), int(deed.kind), deed.subject, deed);
 
     tutorial::GroupTaskPB moved;
     for (const TaskRow* task : openTasks(player))

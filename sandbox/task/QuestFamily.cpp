@@ -125,9 +125,8 @@ tutorial::QuestCatePB refused(Player& player, int cateid, int code) {
 
 tutorial::QuestPB* findQuest(Player& player, int cateid, const tutorial::ObjectID& questID) {
     auto& quests = *boardOf(player, cateid).mutable_quests();
-    const auto quest = std::ranges::find_if(quests, [&](const tutorial::QuestPB& held) {
-        return idPair(held.questid()) == idPair(questID);
-    });
+    const auto quest = std::ranges::find_if(
+        quests, [&](const tutorial::QuestPB& held) { return idPair(held.questid()) == idPair(questID); });
     return quest == quests.end() ? nullptr : &*quest;
 }
 
@@ -139,9 +138,8 @@ std::optional<int> barrier(Player& player, int cateid) {
 
 void removeQuest(Player& player, int cateid, const tutorial::ObjectID& questID) {
     auto& quests = *boardOf(player, cateid).mutable_quests();
-    const auto gone = std::ranges::remove_if(quests, [&](const tutorial::QuestPB& held) {
-        return idPair(held.questid()) == idPair(questID);
-    });
+    const auto gone = std::ranges::remove_if(
+        quests, [&](const tutorial::QuestPB& held) { return idPair(held.questid()) == idPair(questID); });
     quests.erase(gone.begin(), gone.end());
 }
 
@@ -153,7 +151,8 @@ tutorial::QuestCatePB start(Player& player, int cateid, const tutorial::QuestPB&
     if (const std::optional<int> code = barrier(player, cateid)) return refused(player, cateid, *code);
     boardList(player, cateid);
     tutorial::QuestPB* quest = findQuest(player, cateid, request.questid());
-    if (!quest || TaskStates{quest->state()} != TaskStates::CanStart) return refused(player, cateid, Err_Quest);
+    if (!quest || TaskStates{quest->state()} != TaskStates::CanStart)
+        return refused(player, cateid, Err_Quest);
     const QueueType queueType = boardKind(cateid)->queueType;
     if (!jobs::running(player, queueType).empty()) return refused(player, cateid, Err_Quest);
 
@@ -166,7 +165,8 @@ tutorial::QuestCatePB start(Player& player, int cateid, const tutorial::QuestPB&
 tutorial::QuestCatePB claim(Player& player, int cateid, const tutorial::QuestPB& request) {
     if (const std::optional<int> code = barrier(player, cateid)) return refused(player, cateid, *code);
     const tutorial::QuestPB* quest = findQuest(player, cateid, request.questid());
-    if (!quest || TaskStates{quest->state()} != TaskStates::Collect) return refused(player, cateid, Err_Quest);
+    if (!quest || TaskStates{quest->state()} != TaskStates::Collect)
+        return refused(player, cateid, Err_Quest);
     payQuest(player, quest->questid().objectid());
     removeQuest(player, cateid, request.questid());
     return boardList(player, cateid);
@@ -258,7 +258,8 @@ void chestIsReady(Player& player, const Job&) {
 
 tutorial::QuestCatePB claimChest(Player& player, const tutorial::QuestPB& request) {
     QuestState& state = player.state<QuestState>();
-    const bool isReady = state.has_online() && idPair(state.online().questid()) == idPair(request.questid()) &&
+    const bool isReady = state.has_online() &&
+                         idPair(state.online().questid()) == idPair(request.questid()) &&
                          TaskStates{state.online().state()} == TaskStates::Collect;
     if (!isReady) {
         tutorial::QuestCatePB list = onlineList(player);

@@ -34,7 +34,8 @@ inline void add(Tallies& tallies, int kind, int subject, const Deed& deed) {
 inline Amount towards(const Tallies& tallies, const TaskGoal& goal) {
     Amount done = 0;
     for (const DeedTally& tally : tallies) {
-        const Deed deed{.kind = TaskClass{tally.kind()}, .subject = tally.subject(), .amount = tally.amount()};
+        const Deed deed{
+            .kind = TaskClass{tally.kind()}, .subject = tally.subject(), .amount = tally.amount()};
         if (advances(goal, deed)) done += tally.amount();
     }
     return done;

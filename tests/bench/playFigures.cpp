@@ -1,24 +1,24 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
-#include <utility>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/config/task/TaskLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/task/MainTaskController.h"
 #include "app/controllers/task/TaskScreens.h"
-#include "app/models/task/TaskMgr.h"
 #include "app/models/ModuleMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "engine/Display.h"
-#include "protocol/globalcmd/GameTask.h"
-#include "sandbox/Sandbox.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "protocol/globalcmd/GameTask.h"
+#include "sandbox/Sandbox.h"
 #include "tests/bench/FrameCost.h"
 #include "tests/bench/figures.h"
 #include "tests/bench/gameFigures.h"

@@ -1,10 +1,10 @@
-#include "app/constant/macros.h"
-#include "app/logic/task/TaskLogic.h"
-#include "app/models/guide/GuideMgr.h"
-#include "app/models/item/BagMgr.h"
 #include "app/config/task/TaskLT.h"
 #include "app/constant/SpecialItem.h"
+#include "app/constant/macros.h"
+#include "app/logic/task/TaskLogic.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/models/item/BagMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "sandbox/Deeds.h"
@@ -23,7 +23,9 @@ protected:
     }
     static std::size_t count(int cateid) { return sharedMgr<TaskMgr>().GetTaskList(cateid)->TaskList.size(); }
     static Amount owned(int objectID) { return sharedMgr<PlayerMgr>().GetGoodsCount(objectID); }
-    static const tutorial::LimitChallengePB& challenge() { return *sharedMgr<TaskMgr>().getLimtChallengeTable(); }
+    static const tutorial::LimitChallengePB& challenge() {
+        return *sharedMgr<TaskMgr>().getLimtChallengeTable();
+    }
 
     void tell(sandbox::Deed deed) {
         server->withPlayers([&](sandbox::Player& me) { sandbox::tellDeed(me, deed); });
@@ -136,7 +138,8 @@ TEST_F(TaskSandboxTest, BoardsAreDrawnAnewEverySixHoursWhileThePlayerStays) {
     const IdPair offered = first(DAILY_TASK).id();
     pass(6 * macros::ONE_HOUR_SEC + 1);
     EXPECT_NE(first(DAILY_TASK).id(), offered);
-    EXPECT_GT(sharedMgr<TaskMgr>().GetTaskList(DAILY_TASK)->refreshTime->remaining(), 5 * macros::ONE_HOUR_SEC);
+    EXPECT_GT(sharedMgr<TaskMgr>().GetTaskList(DAILY_TASK)->refreshTime->remaining(),
+              5 * macros::ONE_HOUR_SEC);
 }
 
 TEST_F(TaskSandboxTest, AllianceQuestsAreForMembersOnly) {

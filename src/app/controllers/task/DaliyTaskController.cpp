@@ -1,7 +1,7 @@
 #include "app/controllers/task/DaliyTaskController.h"
 
-#include "app/controllers/ScreenRegistry.h"
 #include <algorithm>
+#include "app/controllers/ScreenRegistry.h"
 
 #include "app/constant/SpecialItem.h"
 #include "app/controllers/general/WaitingView.h"
@@ -87,9 +87,9 @@ void DaliyTaskController::showRows(const TaskCategoryRecord* record) {
     openRow_ = nullptr;
     const std::vector<TaskItem> fresh = record ? record->TaskList : std::vector<TaskItem>{};
     std::vector<DailyTaskCell*> held = rows();
-    const bool sameKeys = std::ranges::equal(held, fresh, {}, [](const DailyTaskCell* row) {
-        return DailyTaskCell::keyOf(row->quest());
-    }, DailyTaskCell::keyOf);
+    const bool sameKeys = std::ranges::equal(
+        held, fresh, {}, [](const DailyTaskCell* row) { return DailyTaskCell::keyOf(row->quest()); },
+        DailyTaskCell::keyOf);
     if (sameKeys) {
         for (std::size_t n = 0; n < held.size(); ++n)
             held[n]->refill(fresh[n]);
@@ -118,9 +118,9 @@ void DaliyTaskController::refresh() {
         WaitingView::startWaiting(button("btn_refresh"));
         return sendRefresh(cateid_, false);
     }
-    openScreen(PropWindowRoute{.objID = item,
-                               .title = objectName(item),
-                               .funUse = [cateid = cateid_] { sendRefresh(cateid, true); }});
+    openScreen(PropWindowRoute{.objID = item, .title = objectName(item), .funUse = [cateid = cateid_] {
+                                   sendRefresh(cateid, true);
+                               }});
 }
 
 void DaliyTaskController::explain() {

@@ -1,7 +1,7 @@
 #include "app/controllers/task/MainTaskController.h"
 
-#include "app/controllers/ScreenRegistry.h"
 #include "app/constant/objectCateID.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/task/TaskScreens.h"
 #include "app/logic/task/TaskLogic.h"
 #include "app/models/task/TaskMgr.h"

@@ -15,7 +15,8 @@ void addTaskRoutes(ScreenRegistry& registry) {
     registry.add<TaskViewRoute, TaskViewController>();
     registry.add<MainTaskRoute, MainTaskController>();
     registry.add<TaskInfoRoute, TaskInfoController>();
-    registry.add<QuestListRoute>([](const QuestListRoute& route) { return make<DaliyTaskController>(route.cateid); });
+    registry.add<QuestListRoute>(
+        [](const QuestListRoute& route) { return make<DaliyTaskController>(route.cateid); });
     registry.add<EmpireRecommendTaskRoute, EmpireRecommendTaskCell>();
     registry.add<OnlineButtonRoute, OnlineButton>();
     registry.add<LimitedChallengeButtonRoute, LimitedChallengeButton>();

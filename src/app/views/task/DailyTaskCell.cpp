@@ -84,7 +84,9 @@ void DailyTaskCell::draw() {
     action.setVisible(look.shown);
     action.setButtonEnabled(look.enabled);
     action.setButtonLabelString(look.caption.empty() ? "" : i18n(look.caption));
-    setTone(action, quest_.is(TaskStates::Collect) ? "green" : quest_.is(TaskStates::AutoComplete) ? "gold" : "blue");
+    setTone(action, quest_.is(TaskStates::Collect)        ? "green"
+                    : quest_.is(TaskStates::AutoComplete) ? "gold"
+                                                          : "blue");
 }
 
 void DailyTaskCell::act() {
@@ -113,7 +115,8 @@ void DailyTaskCell::buildRewards() {
     hasRewards_ = true;
     Node& detail = widget("panel_detail");
     const Amounts amounts = lookup<TaskLT>().GetQuestReward(quest_.ObjectID).value_or(Amounts{});
-    double y = TaskRewardRow::height * static_cast<double>(amounts.size()) - TaskRewardRow::height + detailPad;
+    double y =
+        TaskRewardRow::height * static_cast<double>(amounts.size()) - TaskRewardRow::height + detailPad;
     for (const auto& [id, amount] : amounts) {
         detail.add<TaskRewardRow>(id, amount).setPosition({detailPad, y});
         y -= TaskRewardRow::height;

@@ -37,14 +37,16 @@ void EmpireRecommendTaskCell::setUp() {
     finger.align(anchor::center, picture.size().center());
     finger.setZOrder(fingerOrder);
     finger.setVisible(false);
-    finger.runAction(forever(sequence(moveBy(fingerSeconds, {0, fingerLift}), moveBy(fingerSeconds, {0, -fingerLift}))));
+    finger.runAction(
+        forever(sequence(moveBy(fingerSeconds, {0, fingerLift}), moveBy(fingerSeconds, {0, -fingerLift}))));
     finger_ = &finger;
 
     addWidgetTouchEventListener(image("img_bk"), [this] { tap(); });
     listen(sharedMgr<TaskMgr>(), [this](const TaskEvent& event) {
         if (event.CateID == objectCateID::EMPIRE_TASK) onEmpireChanged();
     });
-    listen(gViewEvent(), [this](const ViewEventEnum::event_point_at_recommended_task&) { setFingerPointVisible(); });
+    listen(gViewEvent(),
+           [this](const ViewEventEnum::event_point_at_recommended_task&) { setFingerPointVisible(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_stop_fire&) {
         stopHighlight();
         startHighlight();

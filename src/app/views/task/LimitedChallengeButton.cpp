@@ -95,21 +95,24 @@ void LimitedChallengeButton::announceReached() {
 
 void LimitedChallengeButton::showBadge() {
     const tutorial::LimitChallengePB* shown = record();
-    const auto left = std::ranges::count_if(shown->tasklist(), [](const auto& task) { return !isDone(task); });
+    const auto left =
+        std::ranges::count_if(shown->tasklist(), [](const auto& task) { return !isDone(task); });
     const bool counts = left > 0 && shown->timeinfo().remaining() != 0;
     BadgeLayer::showOn(*icon_->parent(), counts ? static_cast<int>(left) : 0);
 }
 
 void LimitedChallengeButton::tick() {
     --counter_;
-    if (counter_ > 0) return label("lab_online_time").setText(getTimeStringBySeconds(static_cast<double>(counter_)));
+    if (counter_ > 0)
+        return label("lab_online_time").setText(getTimeStringBySeconds(static_cast<double>(counter_)));
     label("lab_online_time").setText("");
     countdown_.cancel();
 }
 
 void LimitedChallengeButton::startBounce() {
     stopBounce();
-    const Action hop = sequence(moveBy(bounceSeconds, {0, bounceHeight}), moveBy(bounceSeconds, {0, -bounceHeight}));
+    const Action hop =
+        sequence(moveBy(bounceSeconds, {0, bounceHeight}), moveBy(bounceSeconds, {0, -bounceHeight}));
     icon_->runAction(forever(sequence(repeat(hop, 2), delay(bounceRest))));
 }
 

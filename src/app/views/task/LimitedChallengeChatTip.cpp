@@ -1,7 +1,7 @@
 #include "app/views/task/LimitedChallengeChatTip.h"
 
-#include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/Stage.h"
+#include "app/controllers/general/UINavigationController.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"

@@ -53,7 +53,8 @@ bool isDone(const tutorial::TaskPB& task) {
 /// The name and time of the challenge, or its success.
 class LimitedChallengeStartCell : public LayoutView {
 public:
-    explicit LimitedChallengeStartCell(const Record& shown) : LayoutView("limited_challenge_time_reward.json") {
+    explicit LimitedChallengeStartCell(const Record& shown)
+        : LayoutView("limited_challenge_time_reward.json") {
         if (shown.isfinish()) {
             label("lab_name").setText(i18n("limited_lab_success_challenge"));
             label("lab_time").setVisible(false);
@@ -121,7 +122,8 @@ void LimitedChallengeLayer::setUp() {
 
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_list_receive&) { redraw(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_begin_limit_challenge_receive&) { redraw(); });
-    listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_reward_receive&) { onRewardReceived(); });
+    listen(gViewEvent(),
+           [this](const ViewEventEnum::event_limit_challenge_reward_receive&) { onRewardReceived(); });
     redraw();
 }
 
@@ -172,10 +174,11 @@ void LimitedChallengeLayer::runCountdown() {
     counter_ = remaining;
     label("lab_remaining_time").setVisible(true);
     tick();
-    if (!countdown_.active()) countdown_ = every(1, [this] {
-        --counter_;
-        tick();
-    });
+    if (!countdown_.active())
+        countdown_ = every(1, [this] {
+            --counter_;
+            tick();
+        });
 }
 
 void LimitedChallengeLayer::tick() {
@@ -208,7 +211,8 @@ void LimitedChallengeLayer::goTo(int taskID) {
     const TaskIndexRow* row = lookup<TaskLT>().GetLimitedChallengeIndexByTaskID(taskID);
     if (!row) return;
     closeLayer();
-    const bool isOnMap = row->BuildID == LimitedChallenge::goto_world && row->Lv == LimitedChallenge::goto_world;
+    const bool isOnMap =
+        row->BuildID == LimitedChallenge::goto_world && row->Lv == LimitedChallenge::goto_world;
     if (isOnMap)
         gViewEvent().dispatch(ViewEventEnum::event_tiaozhuang_world_change{});
     else

@@ -14,7 +14,8 @@ MainTaskHeadCell::MainTaskHeadCell(int kind) : LayoutView("di_guo_ren_wu_huadong
     label("lab_name").setText(i18n("task_type_" + std::to_string(kind)));
 }
 
-MainTaskBodyCell::MainTaskBodyCell(TaskItem task) : LayoutView("di_guo_ren_wu_huadong_1.json"), task_(std::move(task)) {}
+MainTaskBodyCell::MainTaskBodyCell(TaskItem task)
+    : LayoutView("di_guo_ren_wu_huadong_1.json"), task_(std::move(task)) {}
 
 void MainTaskBodyCell::setUp() {
     label("lab_obj_name").setText(objectName(task_.ObjectID));

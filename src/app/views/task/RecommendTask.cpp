@@ -1,8 +1,8 @@
 #include "app/views/task/RecommendTask.h"
 
-#include "app/controllers/ScreenRegistry.h"
 #include "app/config/ItemLibClassify.h"
 #include "app/config/task/TaskLT.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/general/WaitingView.h"
 #include "app/controllers/task/TaskScreens.h"
 #include "app/logic/task/TaskLogic.h"
@@ -117,7 +117,8 @@ RecommendBattleTask::RecommendBattleTask(UIListView& list)
                            .showsDetailWhenFinished = false}) {}
 
 void RecommendBattleTask::showPicture(const TaskItem& task) {
-    if (const BattleTaskRow* row = lookup<TaskLT>().GetBattleTaskByTaskID(task.ObjectID)) picture_ = row->BuildID + ".png";
+    if (const BattleTaskRow* row = lookup<TaskLT>().GetBattleTaskByTaskID(task.ObjectID))
+        picture_ = row->BuildID + ".png";
     if (!picture_.empty()) showTaskPicture(widget("image_icon"), picture_);
 }
 

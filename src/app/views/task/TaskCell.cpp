@@ -32,11 +32,10 @@ bool runs(const TimeInfo& timeInfo) {
 }
 
 void offerAlliances() {
-    openWindow<SimpleTipWindow>({.title = i18n("task_no_alliance_title"),
-                                 .content = i18n("task_no_alliance_join"),
-                                 .callback = [] {
-                                     if (openScreen(AllianceCreateRoute{})) openScreen(NotJoinAllianceRoute{});
-                                 }});
+    openWindow<SimpleTipWindow>(
+        {.title = i18n("task_no_alliance_title"), .content = i18n("task_no_alliance_join"), .callback = [] {
+             if (openScreen(AllianceCreateRoute{})) openScreen(NotJoinAllianceRoute{});
+         }});
 }
 
 }  // namespace
@@ -64,12 +63,13 @@ void TaskCell::refresh() {
     const bool hasQuests = shown && cateid_ != objectCateID::EMPIRE_TASK;
     if (bar_) std::exchange(bar_, nullptr)->removeSelf();
     if (shown && runs(shown->timeInfo)) {
-        bar_ = &addCentered(widget("panel_timer"), make<TimeLoadingBarBase>(TimeLoadingBarBase::Options{
-                                                     .timeInfo = shown->timeInfo,
-                                                     .size = barSize,
-                                                     .lbType = BarKind::round_edge}));
+        bar_ =
+            &addCentered(widget("panel_timer"),
+                         make<TimeLoadingBarBase>(TimeLoadingBarBase::Options{
+                             .timeInfo = shown->timeInfo, .size = barSize, .lbType = BarKind::round_edge}));
     }
-    label("lab_unfinish_num").setText(hasQuests ? i18n("task_unfinish_num", {{"count", shown->unFinishNum}}) : "");
+    label("lab_unfinish_num")
+        .setText(hasQuests ? i18n("task_unfinish_num", {{"count", shown->unFinishNum}}) : "");
     image("img_have_finish").setVisible(shown && shown->isFinished());
     BadgeLayer::showOn(button("btn_task"), sharedMgr<TaskMgr>().GetTaskFinishCount(cateid_));
     showTimes();
@@ -79,7 +79,8 @@ void TaskCell::showTimes() {
     const TaskCategoryRecord* shown = record();
     const bool resets = shown && shown->refreshTime && shown->refreshTime->remaining() > 0;
     const Amount left = resets ? shown->refreshTime->remaining() : 0;
-    label("lab_lasttime").setText(resets ? i18n("task_resets_time", {{"time", getTimeStringBySeconds(left)}}) : "");
+    label("lab_lasttime")
+        .setText(resets ? i18n("task_resets_time", {{"time", getTimeStringBySeconds(left)}}) : "");
     image("img_time_info_bg").setVisible(resets);
     const bool showsBar = shown && runs(shown->timeInfo) && !(shown->refreshTime && !resets);
     if (bar_) bar_->setVisible(showsBar);

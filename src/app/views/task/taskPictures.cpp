@@ -29,7 +29,8 @@ TaskPicture::Kind kindOf(const std::string& file) {
     const std::optional<int> number = leadingNumber(file);
     if (!number || ItemLibClassify::GetCateTypeOID(*number) != objectCateID::BUILDING) return icon;
     if (*number == Build_Cate::Build_Castle || *number == Build_Cate::Build_Wall) return castleOrWall;
-    if (*number == Build_Cate::Build_Institute || *number == Build_Cate::Build_Watchtower) return tallBuilding;
+    if (*number == Build_Cate::Build_Institute || *number == Build_Cate::Build_Watchtower)
+        return tallBuilding;
     return building;
 }
 

@@ -18,7 +18,8 @@ struct TaskPicture {
 TaskPicture taskPicture(int taskID);
 
 /// Fills a frame (a clip box from the layout) with the picture, clipped to a circle and fitted to the frame's
-/// width; `lift` raises a building picture by that share of the frame, so its walls rather than its roof show.
+/// width; `lift` raises a building picture by that share of the frame, so its walls rather than its roof
+/// show.
 void showTaskPicture(Node& frame, const std::string& file, double lift = 0);
 void showTaskPicture(Node& frame, int taskID);
 
