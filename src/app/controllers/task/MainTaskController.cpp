@@ -42,11 +42,13 @@ void MainTaskController::viewDidLoad() {
     rebuild();
 }
 
+/// The tasks by kind, construction first. They point into the manager's record, which stays as it is until
+/// its next change, and every change rebuilds the list.
 void MainTaskController::rebuild() {
     const TaskLogic::TasksByKind byKind = TaskLogic::GetCTCList(empireTasks());
     entries_.clear();
-    const auto add = [this](const TaskLogic::Tasks& tasks, EmpireTaskKinds kind) {
-        for (const TaskItem& task : tasks)
+    const auto add = [this](const TaskLogic::TaskRefs& tasks, EmpireTaskKinds kind) {
+        for (const TaskItem* task : tasks)
             entries_.push_back({task, static_cast<int>(kind)});
     };
     add(byKind.construction, EmpireTaskKinds::construction);
@@ -100,7 +102,7 @@ void MainTaskController::showNextPage() {
 void MainTaskController::place(const Entry& entry) {
     UIListView& tasks = list("list_tasks");
     if (headedKinds_.insert(entry.kind).second) tasks.addRow<MainTaskHeadCell>(entry.kind);
-    tasks.addRow<MainTaskBodyCell>(entry.task);
+    tasks.addRow<MainTaskBodyCell>(*entry.task);
 }
 
 }  // namespace lantern

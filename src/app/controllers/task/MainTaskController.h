@@ -20,7 +20,7 @@ public:
 
 private:
     struct Entry {
-        TaskItem task;
+        const TaskItem* task = nullptr;
         int kind = 0;
     };
 

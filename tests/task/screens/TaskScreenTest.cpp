@@ -1,0 +1,105 @@
+#include <fmt/core.h>
+
+#include "app/config/task/TaskLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/task/TaskScreens.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/views/task/LimitedChallengeButton.h"
+#include "app/views/task/MainTaskBodyCell.h"
+#include "app/views/task/openChallenge.h"
+#include "engine/Scene.h"
+#include "framework/ui/UIButton.h"
+#include "framework/ui/UIListView.h"
+#include "protocol/globalcmd/GameTask.h"
+#include "protocol/globalcmd/Quest.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+class TaskScreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        sharedMgr<TaskMgr>();
+    }
+
+    /// The first `count` construction tasks of the table, the first of them finished.
+    void offerConstruction(std::size_t count) {
+        std::string list;
+        for (const auto& [taskID, task] : lookup<TaskLT>().Task()) {
+            if (task->Type != EmpireTaskKinds::construction || count == 0) continue;
+            const int status = list.empty() ? 1 : 0;
+            list += fmt::format("taskGroup {{ TaskID: {} status: {} targetGroup {{ targetNum: 1 }} }} ",
+                                taskID, status);
+            --count;
+        }
+        receiveText(STC_TASK_GET_TASK_LIST_BACK, list);
+    }
+
+    static std::size_t shownEntries() {
+        return currentScene().find<UIListView>("list_tasks")->rows<MainTaskBodyCell>().size();
+    }
+
+    static bool isEnabled(const std::string& name) {
+        return currentScene().find<UIButton>(name)->isButtonEnabled();
+    }
+};
+
+TEST_F(TaskScreenTest, TheEmpireListShowsTheFinishedThenAPageOfTenUnderTheirHeads) {
+    using Case = std::pair<std::size_t, std::size_t>;
+    for (const auto& [offered, entries] : {Case{4, 5}, Case{30, 11}}) {
+        offerConstruction(offered);
+        openScreen(MainTaskRoute{});
+        play(0.3);
+        // The finished task stands in its own section as well as in its kind's.
+        EXPECT_EQ(shownEntries(), entries) << offered;
+        EXPECT_EQ(currentScene().find<UIListView>("list_tasks")->rows<MainTaskHeadCell>().size(), 2U);
+        EXPECT_TRUE(shows("btn_obj_finish"));
+        navigation().popViewControllerAnimated();
+        play(0.3);
+    }
+}
+
+TEST_F(TaskScreenTest, AQuestButtonComesBackWhenTheBlockerEndsUnanswered) {
+    receiveText(STC_GET_QUESTLIST_BACK,
+                "cate: 2611 questList { questID { ObjectID: 65000 PrivateID: 1 } state: 1 } "
+                "refreshTime { remaining: 600 }");
+    openScreen(QuestListRoute{objectCateID::DAILY_TASK});
+    play(0.3);
+    tap("btn_action");
+    play(0.3);
+    EXPECT_FALSE(isEnabled("btn_action"));
+    EXPECT_EQ(sent(CTS_START_DAILY_QUEST).size(), 1U);
+
+    play(16);
+    EXPECT_TRUE(isEnabled("btn_action"));
+}
+
+TEST_F(TaskScreenTest, EachChallengeRecordSetsTheButtonsByItsPhase) {
+    const std::string tasks = "taskList { TaskID: 4500 targetGroup { targetNum: 1 } }";
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK,
+                "id: 6000 timeInfo { interval: 900 remaining: 100 } " + tasks);
+    openLimitedChallenge();
+    play(0.3);
+    EXPECT_FALSE(shows("btn_start"));
+    EXPECT_TRUE(shows("btn_goto"));
+    EXPECT_TRUE(shows("lab_remaining_time"));
+
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK, "id: 6000 timeInfo { interval: 900 } " + tasks);
+    play(0.3);
+    EXPECT_TRUE(shows("btn_start"));
+    EXPECT_FALSE(shows("lab_remaining_time"));
+
+    receiveText(
+        STC_REQUEST_LIMIT_CHALLENGE_BACK,
+        "id: 6000 isFinish: true timeInfo { interval: 900 remaining: 50 } reward { key: 342 value: 300 } " +
+            tasks);
+    play(0.3);
+    EXPECT_TRUE(shows("btn_claim"));
+    EXPECT_FALSE(shows("btn_start"));
+    EXPECT_FALSE(shows("lab_remaining_time"));
+}
+
+}  // namespace
+}  // namespace lantern
