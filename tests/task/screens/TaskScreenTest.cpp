@@ -4,6 +4,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/task/TaskScreens.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/views/task/LimitedChallengeButton.h"
 #include "app/views/task/MainTaskBodyCell.h"
 #include "app/views/task/openChallenge.h"
@@ -99,6 +100,29 @@ TEST_F(TaskScreenTest, EachChallengeRecordSetsTheButtonsByItsPhase) {
     EXPECT_TRUE(shows("btn_claim"));
     EXPECT_FALSE(shows("btn_start"));
     EXPECT_FALSE(shows("lab_remaining_time"));
+}
+
+TEST_F(TaskScreenTest, TheStripFollowsThePendingTaskAndEachChangeThrowsFreshSparks) {
+    constexpr int BuildQuarry = 60356;
+    const Node& strip = currentScene().add<EmpireRecommendTaskCell>();
+    const auto sparks = [&strip] {
+        return std::ranges::count(strip.children(), "task_sparks",
+                                  [](const NodePtr& child) { return child->name(); });
+    };
+    play(0.1);
+    EXPECT_FALSE(shows("empire_recommend_task/lab_desc"));
+
+    receiveText(STC_TASK_GET_TASK_LIST_BACK, fmt::format("taskGroup {{ TaskID: {} }}", BuildQuarry));
+    play(0.1);
+    EXPECT_TRUE(shows("empire_recommend_task/lab_desc"));
+    EXPECT_EQ(sparks(), 1);
+
+    // Once it can be claimed there is nothing left to lead to.
+    receiveText(STC_TASK_GET_TASK_LIST_BACK,
+                fmt::format("taskGroup {{ TaskID: {} status: 1 }}", BuildQuarry));
+    play(0.1);
+    EXPECT_FALSE(shows("empire_recommend_task/lab_desc"));
+    EXPECT_EQ(sparks(), 1);
 }
 
 }  // namespace

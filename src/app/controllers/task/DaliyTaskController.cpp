@@ -59,6 +59,7 @@ void DaliyTaskController::onListChanged() {
 void DaliyTaskController::showBar(const TaskCategoryRecord* record) {
     const bool runs = record && record->timeInfo && record->timeInfo->interval() > 0;
     widget("panel_timer").setVisible(runs);
+    fitList(runs);
     if (!runs) {
         if (bar_) std::exchange(bar_, nullptr)->removeSelf();
         return;
@@ -67,6 +68,19 @@ void DaliyTaskController::showBar(const TaskCategoryRecord* record) {
     Node& panel = widget("panel_timer");
     bar_ = &addCentered(panel, make<TimeLoadingBarWithSpeed>(TimeLoadingBarBase::Options{
                                    .timeInfo = record->timeInfo, .size = panel.size()}));
+}
+
+/// The list takes the bar's room while no quest runs; its bottom stays where it is.
+void DaliyTaskController::fitList(bool runs) {
+    UIListView& quests = list("list_quests");
+    if (!listHeights_) {
+        const Node& panel = widget("panel_timer");
+        const double panelTop = panel.toScreen({0, panel.size().height}).y;
+        const double listBottom = quests.toScreen({0, 0}).y;
+        listHeights_ = {quests.size().height, panelTop - listBottom};
+    }
+    const double height = runs ? listHeights_->first : listHeights_->second;
+    quests.setSize({quests.size().width, height});
 }
 
 void DaliyTaskController::showResetLine() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/controllers/general/SimpleControllerBase.h"
+#include "engine/Geometry.h"
 
 namespace lantern {
 
@@ -20,6 +22,7 @@ private:
     void viewDidLoad() override;
     void onListChanged();
     void showBar(const TaskCategoryRecord* record);
+    void fitList(bool runs);
     void showResetLine();
     void showRows(const TaskCategoryRecord* record);
     void rowResized(DailyTaskCell& row);
@@ -30,6 +33,8 @@ private:
     int cateid_;
     TimeLoadingBarWithSpeed* bar_ = nullptr;
     DailyTaskCell* openRow_ = nullptr;
+    /// The list's height beside the bar, and without it.
+    std::optional<std::pair<double, double>> listHeights_;
 };
 
 }  // namespace lantern

@@ -68,6 +68,7 @@ void EmpireRecommendTaskCell::onEmpireChanged() {
     if (sparks_) std::exchange(sparks_, nullptr)->removeSelf();
     Node& ground = image("img_bk");
     sparks_ = &addChild(make<ParticleSystem>("renwuwancheng.plist"), highlightOrder);
+    sparks_->setName("task_sparks");
     sparks_->setPosition(ground.position());
     draw();
 }
@@ -85,6 +86,7 @@ void EmpireRecommendTaskCell::addGuide() {
 void EmpireRecommendTaskCell::startHighlight() {
     Node& picture = image("img_task");
     auto& highlight = picture.addChild(make<Sprite>("guide_build_01.png"), highlightOrder);
+    highlight.setName("task_highlight");
     highlight.setPosition(picture.size().center());
     highlight.setScale(highlightScale.x, highlightScale.y);
     highlight.runAction(forever(animate({numberedFrames("guide_build_", highlightFrames)})));

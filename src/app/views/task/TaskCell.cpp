@@ -18,6 +18,8 @@ namespace lantern {
 namespace {
 
 constexpr Size barSize{360, 30};
+/// The badge stays within the row, which the list clips.
+constexpr Vec2 badgeInset{20, 20};
 
 std::string_view iconOf(int cateid) {
     switch (cateid) {
@@ -71,7 +73,7 @@ void TaskCell::refresh() {
     label("lab_unfinish_num")
         .setText(hasQuests ? i18n("task_unfinish_num", {{"count", shown->unFinishNum}}) : "");
     image("img_have_finish").setVisible(shown && shown->isFinished());
-    BadgeLayer::showOn(button("btn_task"), sharedMgr<TaskMgr>().GetTaskFinishCount(cateid_));
+    BadgeLayer::showOn(button("btn_task"), sharedMgr<TaskMgr>().GetTaskFinishCount(cateid_), badgeInset);
     showTimes();
 }
 
