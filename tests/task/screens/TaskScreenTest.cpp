@@ -77,6 +77,28 @@ TEST_F(TaskScreenTest, AQuestButtonComesBackWhenTheBlockerEndsUnanswered) {
     EXPECT_TRUE(isEnabled("btn_action"));
 }
 
+TEST_F(TaskScreenTest, TheHubsClaimComesBackWhenRefusedOrUnanswered) {
+    constexpr int BuildFarm = 60314;
+    receiveText(
+        STC_TASK_GET_TASK_LIST_BACK,
+        fmt::format("taskGroup {{ TaskID: {} status: 1 targetGroup {{ targetNum: 1 }} }}", BuildFarm));
+    openScreen(TaskViewRoute{});
+    play(0.3);
+    tap("button_complete");
+    EXPECT_FALSE(isEnabled("button_complete"));
+    receiveText(STC_TASK_CLAIM_PRIZE_BACK, fmt::format("error: 2751 taskid: {}", BuildFarm));
+    play(0.3);
+    EXPECT_TRUE(isEnabled("button_complete"));
+    // The refusal's tip goes first.
+    pressBack();
+    play(0.3);
+
+    tap("button_complete");
+    play(16);
+    EXPECT_TRUE(isEnabled("button_complete"));
+    EXPECT_EQ(sent(CTS_TASK_CLAIM_PRIZE).size(), 2U);
+}
+
 TEST_F(TaskScreenTest, EachChallengeRecordSetsTheButtonsByItsPhase) {
     const std::string tasks = "taskList { TaskID: 4500 targetGroup { targetNum: 1 } }";
     receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK,
@@ -100,6 +122,19 @@ TEST_F(TaskScreenTest, EachChallengeRecordSetsTheButtonsByItsPhase) {
     EXPECT_TRUE(shows("btn_claim"));
     EXPECT_FALSE(shows("btn_start"));
     EXPECT_FALSE(shows("lab_remaining_time"));
+}
+
+TEST_F(TaskScreenTest, TheNextChallengeShowsNoTimeLeftFromTheOneBefore) {
+    currentScene().add<LimitedChallengeButton>();
+    const std::string tasks = "taskList { TaskID: 4500 targetGroup { targetNum: 1 targetFinishNum: 1 } }";
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK,
+                "id: 6000 isFinish: true timeInfo { interval: 900 remaining: 50 } " + tasks);
+    play(1.5);
+    EXPECT_EQ(textOf("lab_online_time"), "00:00:49");
+
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK, "id: 6001 timeInfo { interval: 900 } " + tasks);
+    play(1.5);
+    EXPECT_EQ(textOf("lab_online_time"), "");
 }
 
 TEST_F(TaskScreenTest, TheStripFollowsThePendingTaskAndEachChangeThrowsFreshSparks) {

@@ -80,6 +80,9 @@ void LimitedChallengeButton::initData() {
     if (!shown->isfinish() && remaining == 0) {
         for (const tutorial::TaskPB& task : shown->tasklist())
             announced_[task.taskid()] = false;
+        // A challenge not yet begun has no time running, whatever the one before had left.
+        countdown_.cancel();
+        label("lab_online_time").setText("");
         stopBounce();
         showBadge();
     }

@@ -105,6 +105,9 @@ void LimitedChallengeChatTip::refresh() {
         }
     }
     if (isReadyToBegin(*shown)) {
+        // Nothing runs out before it begins, whatever the one before had left.
+        countdown_.cancel();
+        counter_.reset();
         if (starttask_) {
             say("limited_start_tip");
             starttask_ = false;
