@@ -2,7 +2,9 @@
 
 #include "app/config/task/TaskLT.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/task/MainTaskController.h"
 #include "app/controllers/task/TaskScreens.h"
+#include "app/models/alliance/AllianceEvents.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/views/task/LimitedChallengeButton.h"
@@ -97,6 +99,25 @@ TEST_F(TaskScreenTest, TheHubsClaimComesBackWhenRefusedOrUnanswered) {
     play(16);
     EXPECT_TRUE(isEnabled("button_complete"));
     EXPECT_EQ(sent(CTS_TASK_CLAIM_PRIZE).size(), 2U);
+}
+
+TEST_F(TaskScreenTest, LeavingTheAllianceClosesItsQuestsEvenUnderAnotherScreen) {
+    using Case = std::pair<int, std::size_t>;
+    for (const auto& [cateid, closed] :
+         {Case{objectCateID::DAILY_TASK, 0}, Case{objectCateID::ALLIANCE_TASK, 1}}) {
+        openScreen(TaskViewRoute{});
+        openScreen(QuestListRoute{cateid});
+        openScreen(MainTaskRoute{});
+        play(0.3);
+        const std::size_t depth = navigation().depth();
+        gViewEvent().dispatch(ViewEventEnum::event_beremove_alliance{});
+        play(0.3);
+        EXPECT_EQ(navigation().depth(), depth - closed) << cateid;
+        // What lay on it stays.
+        EXPECT_NE(dynamic_cast<MainTaskController*>(navigation().topViewController()), nullptr) << cateid;
+        navigation().popToRootViewControllerAnimated();
+        play(0.3);
+    }
 }
 
 TEST_F(TaskScreenTest, EachChallengeRecordSetsTheButtonsByItsPhase) {
