@@ -9,6 +9,7 @@
 #include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/views/task/LimitedChallengeButton.h"
 #include "app/views/task/MainTaskBodyCell.h"
+#include "app/views/task/TaskViewEvents.h"
 #include "app/views/task/openChallenge.h"
 #include "engine/Scene.h"
 #include "framework/ui/UIButton.h"
@@ -179,6 +180,24 @@ TEST_F(TaskScreenTest, TheStripFollowsThePendingTaskAndEachChangeThrowsFreshSpar
     play(0.1);
     EXPECT_FALSE(shows("empire_recommend_task/lab_desc"));
     EXPECT_EQ(sparks(), 1);
+}
+
+TEST_F(TaskScreenTest, AfterTheFirstChallengeTheStripLightsUpAndItsFirstTapIsReported) {
+    constexpr int BuildQuarry = 60356;
+    receiveText(STC_TASK_GET_TASK_LIST_BACK, fmt::format("taskGroup {{ TaskID: {} }}", BuildQuarry));
+    currentScene().add<EmpireRecommendTaskCell>();
+    play(0.1);
+    tap("empire_recommend_task/lab_desc");
+    play(0.5);
+    EXPECT_EQ(runtime().settings.getString("GuideQuest", "no"), "no");
+
+    gViewEvent().dispatch(ViewEventEnum::event_limit_challenge_stop_fire{});
+    play(0.1);
+    EXPECT_TRUE(shows("empire_recommend_task/task_highlight"));
+    tap("empire_recommend_task/lab_desc");
+    play(0.5);
+    EXPECT_FALSE(shows("empire_recommend_task/task_highlight"));
+    EXPECT_EQ(runtime().settings.getString("GuideQuest", "no"), "yes");
 }
 
 }  // namespace

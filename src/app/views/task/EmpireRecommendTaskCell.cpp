@@ -2,6 +2,9 @@
 
 #include "app/controllers/city/buildingJumps.h"
 #include "app/logic/task/TaskLogic.h"
+#include "app/models/dataAnalysis/DataAnalysisMgr.h"
+#include "app/models/guide/GuideEvents.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/view/input.h"
@@ -47,10 +50,9 @@ void EmpireRecommendTaskCell::setUp() {
     });
     listen(gViewEvent(),
            [this](const ViewEventEnum::event_point_at_recommended_task&) { setFingerPointVisible(); });
-    listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_stop_fire&) {
-        stopHighlight();
-        startHighlight();
-    });
+    listen(gViewEvent(),
+           [this](const ViewEventEnum::event_limit_challenge_stop_fire&) { onFirstChallengeClaimed(); });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_finish_guide_reset_task&) { draw(); });
     task_ = TaskLogic::GetRecommendTask();
     draw();
 }
@@ -94,6 +96,14 @@ void EmpireRecommendTaskCell::startHighlight() {
     highlight_ = &highlight;
 }
 
+/// The first challenge's reward hands the player back to the strip, which lights up without the finger.
+void EmpireRecommendTaskCell::onFirstChallengeClaimed() {
+    reportsGuideQuest_ = true;
+    if (highlight_) finger_->setVisible(false);
+    stopHighlight();
+    startHighlight();
+}
+
 void EmpireRecommendTaskCell::stopHighlight() {
     if (highlight_) std::exchange(highlight_, nullptr)->removeSelf();
 }
@@ -104,6 +114,10 @@ void EmpireRecommendTaskCell::tap() {
     stopHighlight();
     image("img_bk").runAction(blink());
     image("img_task").runAction(sequence(blink(), call([taskID = task_->ObjectID] { doBuildTask(taskID); })));
+    const std::optional<GuideStep> step = sharedMgr<GuideMgr>().runningStep();
+    if (step && step->guide == guideID::op_Recommended)
+        gViewEvent().dispatch(ViewEventEnum::event_limit_challenge_stop_chat{.state = true});
+    if (reportsGuideQuest_) sharedMgr<DataAnalysisMgr>().sendGuideQuest();
 }
 
 }  // namespace lantern

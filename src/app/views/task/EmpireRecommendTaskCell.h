@@ -26,6 +26,7 @@ protected:
 private:
     void draw();
     void onEmpireChanged();
+    void onFirstChallengeClaimed();
     void startHighlight();
     void stopHighlight();
     void tap();
@@ -34,6 +35,8 @@ private:
     Node* finger_ = nullptr;
     Sprite* highlight_ = nullptr;
     ParticleSystem* sparks_ = nullptr;
+    /// From the first challenge's reward on, a tap reports that the player followed the strip.
+    bool reportsGuideQuest_ = false;
 };
 
 }  // namespace lantern
