@@ -85,8 +85,10 @@ void RecommendTask::showRewards(const TaskItem& task) {
         const bool isGold = ItemLibClassify::GetCateIDOID(id) == objectCateID::GOLD;
         cell.image("image_icon").setImage(objectIcon(id, {.isBig = isGold}));
         cell.label("label_number").setText(std::to_string(amount));
+        // Left to right, the upper row first.
+        const std::size_t rowIndex = n / rewardColumns;
         const double column = static_cast<double>(n % rewardColumns);
-        const double row = static_cast<double>(n / rewardColumns);
+        const double row = static_cast<double>(rowIndex);
         cell.setPosition({column * rewardStep.x, panel.size().height - (row + 1) * rewardStep.y});
     }
 }
