@@ -122,6 +122,29 @@ double restingShare(Session& session, double seconds) {
     return 100 * cpu / elapsed;
 }
 
+/// Tells the client that the empire's open tasks are the first `count` of the whole line.
+void offerEmpireTasks(Session& session, std::size_t count) {
+    tutorial::GroupTaskPB list;
+    for (const auto& [taskID, task] : lookup<TaskLT>().Task()) {
+        if (std::cmp_greater_equal(list.taskgroup_size(), count)) break;
+        tutorial::TaskPB& entry = *list.add_taskgroup();
+        entry.set_taskid(taskID);
+        entry.add_targetgroup()->set_targetnum(task->Target.amount);
+    }
+    session.shell().sandbox()->send(STC_TASK_GET_TASK_LIST_BACK.code, list.SerializeAsString());
+    session.wait(settlingTime);
+}
+
+double costOfEmpireTasks(Session& session, std::size_t count) {
+    constexpr int tries = 3;
+    offerEmpireTasks(session, count);
+    const Screen empire{"empire tasks", [] { return openScreen(MainTaskRoute{}); }};
+    double best = std::numeric_limits<double>::max();
+    for (int tried = 0; tried < tries; ++tried)
+        best = std::min(best, costOfOpening(session, empire).beforeRasterising);
+    return best;
+}
+
 /// Plays from the launcher to the city, every frame drawn, and gives the time that rasterising took.
 double enterCity(Session& session) {
     session.setWatched(false);
