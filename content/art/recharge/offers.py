@@ -55,6 +55,8 @@ def draw_row_grounds(art):
 def draw_badges(art):
     ribbon = svg.path("M4 4H60V44L32 58L4 44z", svg.vertical(*palette.BUTTONS["red"]), stroke="#ffd2c4", stroke_width=2)
     art.picture("pay_badge_bonus.png", 64, 62, ribbon, SHEET)
+    pill = svg.rect(2, 2, 72, 26, svg.vertical(*palette.BUTTONS["red"]), radius=13, stroke="#ffd2c4", stroke_width=2)
+    art.picture("pay_badge_pill.png", 76, 30, pill, SHEET)
     plate = svg.rect(2, 2, 116, 32, svg.vertical(*palette.BUTTONS["purple"]), radius=16, stroke=palette.TRIM[0],
                      stroke_width=2)  # fmt: skip
     art.picture("pay_badge_limit.png", 120, 36, plate, SHEET, insets=(18, 0, 18, 0))
