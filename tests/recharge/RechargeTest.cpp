@@ -9,6 +9,7 @@ namespace lantern {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
 
 class RechargeTest : public ScriptedTest {
@@ -87,6 +88,18 @@ TEST_F(RechargeTest, AChannelSellsUnderItsOwnIdsAtTheStoresLatestPrice) {
     list(standing(1, 19.99, R"(rechargeCount: 1 productID: "vum.arab.usd19.99")"));
     EXPECT_EQ(recharge().GetRechargeInfo(1)->data.productid(), "003");
     EXPECT_EQ(recharge().GetRechargeInfo(1)->priceStr, "18,50€");
+}
+
+TEST_F(RechargeTest, TheDesktopPaysOnlyOnceThePlayerAgreesToTheSandboxsQuestion) {
+    list(standing(1, 4.99, "rechargeCount: 1 toAmount: 1200"));
+    recharge().Recharge(*recharge().GetRechargeInfo(1));
+    ASSERT_EQ(screen.questions.size(), 1);
+    EXPECT_EQ(screen.questions[0].content, i18n("recharge_sandbox_ask", {{"gold", "1,200"}, {"price", "¥29.94"}}));
+    EXPECT_THAT(sent(CTS_MOREMONEY_RECHARGE), IsEmpty());
+
+    EXPECT_FALSE(screen.questions[0].rBtnCallback) << "cancelling has nothing to do";
+    screen.questions[0].lBtnCallback();
+    EXPECT_THAT(sent(CTS_MOREMONEY_RECHARGE), ElementsAre(FieldsAre(1)));
 }
 
 TEST_F(RechargeTest, OnlyTheResultOneIsASuccess) {

@@ -123,10 +123,15 @@ void VIPMainLayer::showLoginPoints() {
     label("Label_next_login_value").setText(std::to_string(tomorrow));
 }
 
+/// The marker and the bar lie in different boxes of the layout, so the marker is moved by what parts it from its
+/// place on the screen.
 void VIPMainLayer::placeMarker(double percent) {
-    const Node& bar = widget("panel_bar");
+    const Node& bar = widget("panel_vipexp");
+    Node& marker = image("ImageView_curexp");
     const double fillWidth = bar.size().width - 2 * BarMargin;
-    image("ImageView_curexp").setX(bar.position().x + BarMargin + fillWidth * percent / 100);
+    const double wanted = bar.toScreen({BarMargin + fillWidth * percent / 100, 0}).x;
+    const double standing = marker.toScreen({marker.size().width / 2, 0}).x;
+    marker.setX(marker.position().x + wanted - standing);
 }
 
 }  // namespace lantern
