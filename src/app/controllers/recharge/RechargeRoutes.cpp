@@ -14,6 +14,7 @@ NodePtr offerRow(const FirstPayCellRoute& route) {
     const auto offer = findOffer(route.offerID);
     if (!offer) return nullptr;
     auto row = make<FirstPayCell>();
+    row->setName("first_pay_cell");
     row->setData(*offer);
     return row;
 }
