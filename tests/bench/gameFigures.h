@@ -23,6 +23,7 @@ void measureRecyclingList(driver::Session& session);
 void measureLongLists(driver::Session& session);
 /// The empire tasks open as fast with the whole line of tasks as with ten.
 void measureEmpireTasks(driver::Session& session);
+void measureOfferList(driver::Session& session);
 void measureHiddenWindow(driver::Session& session);
 void measureAnHour(driver::Session& session);
 /// A long mailbox and chat against short ones, and what a line costs to send and to receive.

@@ -36,6 +36,7 @@ void measureGame(bool eachScreen) {
     measureMailAndChat(session);
     measureLongLists(session);
     measureEmpireTasks(session);
+    measureOfferList(session);
     measureHiddenWindow(session);
     measureLeftovers(session);
     measureAnHour(session);

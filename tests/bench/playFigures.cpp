@@ -16,6 +16,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "app/views/WindowView/WindowBase.h"
 #include "engine/Scene.h"
 #include "protocol/globalcmd/GameTask.h"
 #include "sandbox/Sandbox.h"
@@ -200,6 +201,9 @@ void measureStart(Session& session) {
     const double rasterising = enterCity(session);
     print({"From the start of the process to the city drawn", cpuMilliseconds(), "ms", 1000});
     print({"  of which the software renderer rasterised", rasterising, "ms"});
+    session.wait(settlingTime);
+    // The first-pay offer greets the player, who closes it.
+    if (WindowBase* offer = findOnScene<WindowBase>()) offer->closeWindow();
     session.wait(settlingTime);
 }
 

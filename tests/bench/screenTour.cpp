@@ -14,12 +14,15 @@
 #include "app/controllers/info/InfoScreens.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/player/PlayerScreens.h"
+#include "app/controllers/recharge/RechargeScreens.h"
 #include "app/controllers/research/ResearchScreens.h"
 #include "app/controllers/todo/TodoScreens.h"
+#include "app/controllers/vip/VipScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/recharge/RechargeMgr.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
 
@@ -72,6 +75,11 @@ std::vector<Screen> screenTour() {
         at("alliance statistics", AlianceStaAndPropertyRoute{}),
         at("alliance shops", AllianceShopListRoute{}),
         at("reinforcing allies", AllianceSupportRoute{}),
+        at("gold offers", FirstPayRoute{}),
+        at("an offer", RechargeCellRoute{sharedMgr<RechargeMgr>().GetRechargeList().at(0).data.id()}),
+        at("gold packages", RechargeWinRoute{}),
+        at("VIP", VIPRoute{}),
+        at("VIP level", VIPLVDetailRoute{7}),
     };
     addBuildingScreens(tour);
     return tour;

@@ -119,5 +119,22 @@ TEST_F(RechargeTest, OnlyTheResultOneIsASuccess) {
     }
 }
 
+TEST_F(RechargeTest, AShortOrEmptyRechargeReplyIsDroppedAndTheNextOneStillCounts) {
+    using namespace std::string_literals;
+    recharge();
+    for (const std::string& bytes : {""s, "\x00"s, "\x01\x00\x01"s}) {
+        CommandMessage message = makeMessage(Command<NoBody>{STC_MOREMONEY_RECHARGE_BACK.code});
+        message.WriteBinary(bytes);
+        receive(message);
+    }
+    EXPECT_THAT(screen.tips, IsEmpty());
+
+    CommandMessage refusal = makeMessage(Command<NoBody>{STC_MOREMONEY_RECHARGE_BACK.code});
+    refusal.WriteBinary("\x00\x0C"s);
+    receive(refusal);
+    ASSERT_EQ(screen.tips.size(), 1);
+    EXPECT_EQ(screen.tips[0].content, i18n("tip_error_recharge_fail"));
+}
+
 }  // namespace
 }  // namespace lantern
