@@ -94,7 +94,8 @@ TEST_F(RechargeTest, TheDesktopPaysOnlyOnceThePlayerAgreesToTheSandboxsQuestion)
     list(standing(1, 4.99, "rechargeCount: 1 toAmount: 1200"));
     recharge().Recharge(*recharge().GetRechargeInfo(1));
     ASSERT_EQ(screen.questions.size(), 1);
-    EXPECT_EQ(screen.questions[0].content, i18n("recharge_sandbox_ask", {{"gold", "1,200"}, {"price", "¥29.94"}}));
+    EXPECT_EQ(screen.questions[0].content,
+              i18n("recharge_sandbox_ask", {{"gold", "1,200"}, {"price", "¥29.94"}}));
     EXPECT_THAT(sent(CTS_MOREMONEY_RECHARGE), IsEmpty());
 
     EXPECT_FALSE(screen.questions[0].rBtnCallback) << "cancelling has nothing to do";

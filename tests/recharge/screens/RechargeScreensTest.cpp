@@ -1,6 +1,7 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/recharge/RechargeScreens.h"
+#include "app/controllers/todo/ToDoDialogue.h"
 #include "app/models/recharge/RechargeMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/todo/ToDoMgr.h"
@@ -8,7 +9,6 @@
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowEvents.h"
 #include "app/views/recharge/FirstPayCell.h"
-#include "app/controllers/todo/ToDoDialogue.h"
 #include "protocol/globalcmd/MoreMoney.h"
 #include "protocol/globalcmd/Shop.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -46,8 +46,9 @@ std::string standing(int id, int rewardCount) {
 }
 
 std::string firstPay() {
-    return fmt::format("rechargeData {{ id: {} fixed: true originalAmount: 4.99 toAmount: 1200 rechargeCount: 0 {} }} ",
-                       FirstPayOffer, rewards(2));
+    return fmt::format(
+        "rechargeData {{ id: {} fixed: true originalAmount: 4.99 toAmount: 1200 rechargeCount: 0 {} }} ",
+        FirstPayOffer, rewards(2));
 }
 
 class RechargeScreensTest : public ScreenTest {
@@ -74,10 +75,11 @@ protected:
 
     void openShop(int managerID, int goodsLeft) {
         sharedMgr<ShopMgr>().ReqShopInfo(managerID);
-        receiveText(STC_REQUEST_SHOP_DATA_BACK,
-                    fmt::format(R"(managerID: {} sysTime: "2030-01-07 09:00:00" endTime: "2030-01-07 13:00:00" )"
-                                "shopItem {{ shopID: 1 limitData {{ count: {} maxCount: 5 }} }}",
-                                managerID, 5 - goodsLeft));
+        receiveText(
+            STC_REQUEST_SHOP_DATA_BACK,
+            fmt::format(R"(managerID: {} sysTime: "2030-01-07 09:00:00" endTime: "2030-01-07 13:00:00" )"
+                        "shopItem {{ shopID: 1 limitData {{ count: {} maxCount: 5 }} }}",
+                        managerID, 5 - goodsLeft));
     }
 };
 

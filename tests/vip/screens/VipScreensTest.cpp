@@ -69,10 +69,11 @@ TEST_F(VipScreensTest, TheActivationTimeCountsDownOnTheOpenScreen) {
     ASSERT_TRUE(openScreen(VIPRoute{}));
     EXPECT_EQ(textOf("Label_vip4"), "(1,201)");
 
-    receiveText(STC_REQUEST_BUFF_PROPERTY_LIST_BACK,
-                fmt::format("buffList {{ timeInfo {{ timeID: 1 remaining: 90000 }} addProperty {{ addPropertyID: {} "
-                            "value: 1 }} }}",
-                            PropertyAdditionID::VipActiveBuff));
+    receiveText(
+        STC_REQUEST_BUFF_PROPERTY_LIST_BACK,
+        fmt::format("buffList {{ timeInfo {{ timeID: 1 remaining: 90000 }} addProperty {{ addPropertyID: {} "
+                    "value: 1 }} }}",
+                    PropertyAdditionID::VipActiveBuff));
     play(2);
     EXPECT_THAT(textOf("Label_timevalue"), HasSubstr("1d 00:59:5"));
     EXPECT_THAT(untidyLabels(), IsEmpty());

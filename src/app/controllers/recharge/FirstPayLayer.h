@@ -7,8 +7,8 @@
 
 namespace lantern {
 
-/// The gold offers: the patron level and the first-pay pack over one recycled row per offer. It lists what the
-/// manager holds and follows each new list.
+/// The gold offers: the patron level and the first-pay pack over one recycled row per offer. It lists what
+/// the manager holds and follows each new list.
 class FirstPayLayer : public SimpleControllerBase {
 public:
     FirstPayLayer() : SimpleControllerBase("first_pay_view.json") {}

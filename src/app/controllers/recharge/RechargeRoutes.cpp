@@ -31,8 +31,9 @@ void addRechargeRoutes(ScreenRegistry& registry) {
     registry.add<FirstPayCellRoute>(offerRow);
     registry.add<RechargeCellRoute>(offerWindow);
     registry.add<RechargeWinRoute, RechargeWin>();
-    registry.add<RewardRowRoute>(
-        [](const RewardRowRoute& route) { return make<RechargeCellCenterLayer>(route.objectID, route.count); });
+    registry.add<RewardRowRoute>([](const RewardRowRoute& route) {
+        return make<RechargeCellCenterLayer>(route.objectID, route.count);
+    });
 }
 
 }  // namespace lantern

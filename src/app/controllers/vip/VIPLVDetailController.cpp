@@ -4,9 +4,9 @@
 #include "app/models/ModuleMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
-#include "base/Numbers.h"
 #include "app/util/view/input.h"
 #include "app/views/general/StarTextWidget.h"
+#include "base/Numbers.h"
 
 namespace lantern {
 namespace {
@@ -18,14 +18,14 @@ std::optional<std::string> rightLine(Vip_cate right, int value) {
     const std::string name = objectName(static_cast<int>(right));
     switch (right) {
         case Vip_cate::DailyQuestsCount:
-        case Vip_cate::AllianceQuestCount:
-            return i18n("vip_task_num", {{"right", name}, {"num", value}});
+        case Vip_cate::AllianceQuestCount: return i18n("vip_task_num", {{"right", name}, {"num", value}});
         case Vip_cate::DailyQuestAutoComplete:
         case Vip_cate::AllianceQuestAutoComplete:
             if (value > 0) return name;
             return std::nullopt;
         case Vip_cate::BuildingSpeedUp:
-            return i18n("vip_construct_speedup", {{"right", name}, {"num", numberText(value / SecondsPerMinute)}});
+            return i18n("vip_construct_speedup",
+                        {{"right", name}, {"num", numberText(value / SecondsPerMinute)}});
     }
     return std::nullopt;
 }
@@ -36,7 +36,8 @@ std::vector<std::string> vipLevelLines(int level) {
     const VIPLT& vip = lookup<VIPLT>();
     std::vector<std::string> lines;
     for (const auto& [additionID, rate] : vip.GetBenefits(level).value_or(Rates{}))
-        lines.push_back(i18n("vip_right", {{"right", objectName(additionID)}, {"num", numberText(rate * Percent)}}));
+        lines.push_back(
+            i18n("vip_right", {{"right", objectName(additionID)}, {"num", numberText(rate * Percent)}}));
     for (const auto& [right, row] : vip.VIPData())
         if (auto line = rightLine(right, row->counts.at(level))) lines.push_back(std::move(*line));
     return lines;

@@ -13,7 +13,8 @@ class StarTextWidget;
 /// wrap round at both ends.
 class VIPLVDetailController : public SimpleControllerBase {
 public:
-    explicit VIPLVDetailController(int level) : SimpleControllerBase("vip_detail_huadong.json"), viplv_(level) {}
+    explicit VIPLVDetailController(int level)
+        : SimpleControllerBase("vip_detail_huadong.json"), viplv_(level) {}
 
 private:
     void viewDidLoad() override;

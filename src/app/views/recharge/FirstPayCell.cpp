@@ -71,7 +71,8 @@ void FirstPayCell::showCountdown() {
         return;
     }
     label("label_active").setText(i18n("first_pay_active"));
-    label("label_time").setText(getTimeStringBySeconds(static_cast<double>(offer_.data.timeinfo().remaining())));
+    label("label_time")
+        .setText(getTimeStringBySeconds(static_cast<double>(offer_.data.timeinfo().remaining())));
     tick();
     if (offerCountdown()) countdown_ = every(1, [this] { tick(); });
 }

@@ -60,7 +60,8 @@ void RechargeCell::remindOfRevengeShop() const {
     for (std::size_t place = 0; place < revengeShops.size(); ++place) {
         const int shop = revengeShops.at(place);
         if (!shops.GetShopOpen(shop) || !shops.GetShopItemLimitnum(shop)) continue;
-        const auto cate = static_cast<RevengeCate>(static_cast<int>(RevengeCate::pvplost) + static_cast<int>(place));
+        const auto cate =
+            static_cast<RevengeCate>(static_cast<int>(RevengeCate::pvplost) + static_cast<int>(place));
         openScreen(RevengePopRoute{cate});
         return;
     }

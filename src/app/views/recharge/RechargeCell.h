@@ -5,9 +5,9 @@
 
 namespace lantern {
 
-/// One offer as a pop-up: its theme, its gold with every reward, its countdown and its purchase. It stays open
-/// after a purchase, follows its offer through each new list and closes, in its own way, once the offer is gone.
-/// Opened by the main screen itself, its close also raises the reminder of an open revenge shop.
+/// One offer as a pop-up: its theme, its gold with every reward, its countdown and its purchase. It stays
+/// open after a purchase, follows its offer through each new list and closes, in its own way, once the offer
+/// is gone. Opened by the main screen itself, its close also raises the reminder of an open revenge shop.
 class RechargeCell : public WindowBase {
 public:
     RechargeCell(const RechargeOffer& offer, bool openedByMainScreen);

@@ -5,7 +5,8 @@
 
 namespace lantern {
 
-RechargeCellTopLayer::RechargeCellTopLayer(const RechargeOffer& offer) : LayoutView("jiao_qian_jie_mian_huadong_1.json") {
+RechargeCellTopLayer::RechargeCellTopLayer(const RechargeOffer& offer)
+    : LayoutView("jiao_qian_jie_mian_huadong_1.json") {
     setDigits(*this, "bmlab_gold", convertkDecimalStyle(offer.data.toamount()));
     showBonus(*this, offer);
     if (!isTimedOffer(offer)) {

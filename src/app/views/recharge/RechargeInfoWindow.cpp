@@ -9,7 +9,8 @@
 namespace lantern {
 
 RechargeInfoWindow::RechargeInfoWindow(const RechargeOffer& offer)
-    : WindowBase({.title = i18n("recharge_more_message"), .wType = WindowType::Large,
+    : WindowBase({.title = i18n("recharge_more_message"),
+                  .wType = WindowType::Large,
                   .layout = "window_recharge_info.json"}),
       offer_(offer) {
     addRedDrapery();

@@ -15,7 +15,8 @@
 
 namespace lantern {
 
-RechargeWin::RechargeWin() : WindowBase({.title = i18n("recharge_title"), .layout = "jiao_qian_jie_mian.json"}) {
+RechargeWin::RechargeWin()
+    : WindowBase({.title = i18n("recharge_title"), .layout = "jiao_qian_jie_mian.json"}) {
     Node& room = widget("panel_bar");
     bar_ = &addCentered(room, make<LoadingBarVip>());
     bar_->setLBSize(room.size());
@@ -45,7 +46,8 @@ void RechargeWin::showOffers() {
         rows.addRow<RechargeCellTopLayer>(offer);
         const int shown = std::min(offer.data.other_size(), RechargeCellBottomLayer::ShownRewards);
         for (int index = 0; index < shown; ++index)
-            rows.addRow<RechargeCellCenterLayer>(offer.data.other(index).key(), offer.data.other(index).value());
+            rows.addRow<RechargeCellCenterLayer>(offer.data.other(index).key(),
+                                                 offer.data.other(index).value());
         rows.addRow<RechargeCellBottomLayer>(offer).addCallBack([this] { closeWindow(); });
     }
 }

@@ -67,7 +67,8 @@ void showRewardIcon(LayoutView& view, const std::string& icon, const std::string
 PatronProgress patronProgress() {
     const RechargeMgr& recharge = sharedMgr<RechargeMgr>();
     const Amount missing = recharge.GetUpgradeLastExp();
-    if (missing <= 0) return {.missing = i18n("recharge_maxlv"), .points = i18n("recharge_max"), .percent = 100};
+    if (missing <= 0)
+        return {.missing = i18n("recharge_maxlv"), .points = i18n("recharge_max"), .percent = 100};
 
     const Amount exp = recharge.GetRechargeExp();
     const Amount threshold = lookup<ShopLT>().GetEXP(recharge.GetRechargeLv());

@@ -33,8 +33,8 @@ void showBonus(LayoutView& view, const RechargeOffer& offer);
 /// An object's picture in `icon` and its quality's frame in `frame`. Gold shows large in the frame as it is.
 void showRewardIcon(LayoutView& view, const std::string& icon, const std::string& frame, int objectID);
 
-/// How far the player is on the patron ladder: what the next level takes, the points against its threshold and
-/// the bar's fill; at the top, the texts of the top.
+/// How far the player is on the patron ladder: what the next level takes, the points against its threshold
+/// and the bar's fill; at the top, the texts of the top.
 struct PatronProgress {
     std::string missing;
     std::string points;

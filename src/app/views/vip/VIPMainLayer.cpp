@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/models/ModuleMgr.h"
 #include "app/config/vip/VIPLT.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/vip/VipScreens.h"
 #include "app/logic/vip/VipLogic.h"
+#include "app/models/ModuleMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
@@ -84,10 +84,12 @@ void VIPMainLayer::bindButtons() {
 
 void VIPMainLayer::showScale() {
     for (int level = 0; level <= VipMaxLv; ++level)
-        label("Label_vip" + std::to_string(level)).setText("(" + convertkDecimalStyle(levelStart(level)) + ")");
+        label("Label_vip" + std::to_string(level))
+            .setText("(" + convertkDecimalStyle(levelStart(level)) + ")");
 
     Node& marker = image("ImageView_curexp");
-    marker.add<ParticleSystem>("jindutiaolizi_blue.plist").setPosition({marker.size().width / 2, marker.size().height / 2});
+    marker.add<ParticleSystem>("jindutiaolizi_blue.plist")
+        .setPosition({marker.size().width / 2, marker.size().height / 2});
 }
 
 void VIPMainLayer::refreshVIPEXP() {
@@ -123,8 +125,8 @@ void VIPMainLayer::showLoginPoints() {
     label("Label_next_login_value").setText(std::to_string(tomorrow));
 }
 
-/// The marker and the bar lie in different boxes of the layout, so the marker is moved by what parts it from its
-/// place on the screen.
+/// The marker and the bar lie in different boxes of the layout, so the marker is moved by what parts it from
+/// its place on the screen.
 void VIPMainLayer::placeMarker(double percent) {
     const Node& bar = widget("panel_vipexp");
     Node& marker = image("ImageView_curexp");
