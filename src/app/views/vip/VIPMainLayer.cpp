@@ -15,6 +15,7 @@
 #include "app/util/rules/formats.h"
 #include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
+#include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "framework/ui/UILoadingBar.h"
 
@@ -64,6 +65,7 @@ VIPMainLayer::VIPMainLayer() : LayoutView("VIP.json") {
     bindButtons();
     showScale();
     showLoginPoints();
+    placeTips();
     refreshVIPLV();
     timeUpdate();
 
@@ -123,6 +125,17 @@ void VIPMainLayer::showLoginPoints() {
     label("Label_cur_login_value").setText(std::to_string(loginPoints(day).value_or(0)));
     const Amount tomorrow = loginPoints(nextDay).value_or(loginPoints(lastDay).value_or(0));
     label("Label_next_login_value").setText(std::to_string(tomorrow));
+}
+
+/// The second tip follows the first at once, however many lines the first takes in this language.
+void VIPMainLayer::placeTips() {
+    Label& first = label("Label_Tips1");
+    Label& second = label("Label_Tips2");
+    const double spare = first.size().height - first.textSize().height;
+    if (spare <= 0) return;
+    first.setBox({first.size().width, first.textSize().height});
+    first.setY(first.position().y + spare / 2);
+    second.setY(second.position().y + spare);
 }
 
 /// The marker and the bar lie in different boxes of the layout, so the marker is moved by what parts it from

@@ -18,6 +18,7 @@ private:
     void refreshVIPLV();
     void timeUpdate();
     void showLoginPoints();
+    void placeTips();
     void placeMarker(double percent);
 };
 
