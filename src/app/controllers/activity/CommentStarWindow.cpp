@@ -28,6 +28,8 @@ CommentStarWindow::CommentStarWindow(const Pairs& reward)
     : WindowBase({.title = i18n("activity_comment_star_title"), .layout = "jiao_qian_jie_mian_more.json"}) {
     label("lab_rmb").setText(i18n("activity_comment_star_btn_desc"));
     label("lab_content").setText(i18n("activity_comment_star_title"));
+    // The ground is the offers' window, whose button buys.
+    button("btn_recharge").setButtonLabelString(i18n("activity_comment_star_btn"));
     UIListView& rows = list("listview");
     for (const auto& entry : reward)
         rows.addRow<StarRewardRow>(entry.key(), entry.value());

@@ -28,9 +28,6 @@ struct RewardRowRoute {
     Amount count = 0;
 };
 
-/// The window that sells gold for money.
-struct RechargeWinRoute {};
-
 /// The reward for logging in today.
 struct BonusRoute {};
 
