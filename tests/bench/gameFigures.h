@@ -8,8 +8,9 @@ class Session;
 
 namespace lantern::bench {
 
-/// Logs in as a player would, with every frame drawn. To be called first in the process.
-void measureStart(driver::Session& session);
+/// Logs in as a player would, with every frame drawn. To be called first in the process; what it spent
+/// `preparing` the home is left out.
+void measureStart(driver::Session& session, double preparing = 0);
 /// With every frame drawn at the game's pace, in the city and with a screen over it.
 void measureResting(driver::Session& session);
 void measurePanning(driver::Session& session);

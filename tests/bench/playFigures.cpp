@@ -197,9 +197,9 @@ void measureResting(Session& session) {
     session.wait(settlingTime);
 }
 
-void measureStart(Session& session) {
+void measureStart(Session& session, double preparing) {
     const double rasterising = enterCity(session);
-    print({"From the start of the process to the city drawn", cpuMilliseconds(), "ms", 1000});
+    print({"From the start of the process to the city drawn", cpuMilliseconds() - preparing, "ms", 1000});
     print({"  of which the software renderer rasterised", rasterising, "ms"});
     session.wait(settlingTime);
     // The first-pay offer greets the player, who closes it.
