@@ -28,7 +28,9 @@ CommentStarWindow::CommentStarWindow(const Pairs& reward)
     : WindowBase({.title = i18n("activity_comment_star_title"), .layout = "jiao_qian_jie_mian_more.json"}) {
     label("lab_rmb").setText(i18n("activity_comment_star_btn_desc"));
     label("lab_content").setText(i18n("activity_comment_star_title"));
-    // The ground is the offers' window, whose button buys.
+    // The ground is the offers' window, whose caption names an offer and whose button buys.
+    widget("img_title_bg").setVisible(false);
+    widget("img_title").setVisible(false);
     button("btn_recharge").setButtonLabelString(i18n("activity_comment_star_btn"));
     UIListView& rows = list("listview");
     for (const auto& entry : reward)
