@@ -37,7 +37,7 @@ RINGS = [
     ("economy", ["item", "buff", "player", "queue", "web"]),
     ("city", ["city", "troop", "research", "hero", "equipment", "prayer", "guide", "shop", "recharge", "roulette"]),
     ("world", ["world", "march"]),
-    ("society", ["alliance", "mail", "chat", "ranking", "activity", "task", "comment"]),
+    ("society", ["alliance", "mail", "chat", "ranking", "activity", "task", "comment", "share"]),
     ("kingdom", ["kingdom"]),
 ]
 RING_OF = {folder: rank for rank, (_, folders) in enumerate(RINGS) for folder in folders}

@@ -1,78 +1,74 @@
-#include "app/config/activity/ActivityLT.h"
 #include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Event.h"
 #include "protocol/globalcmd/GameTask.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/activity/ActivityState.pb.h"
+#include "sandbox/activity/EventRuns.h"
+#include "sandbox/item/Goods.h"
 
 namespace lantern::sandbox {
 namespace {
 
-/// Midnight UTC before the schedule's first day. Its events have taken turns ever since.
-constexpr std::int64_t RotationStart = 1'423'526'400;
+/// The id by which both requests of the offer for rating the game name it.
+constexpr int RatingActivityID = 30;
 
-struct Run {
-    const ActivityRow* event;
-    std::int64_t endsAt;
-};
-
-Run currentRun(const Player& player) {
-    const KeyIndex<ActivityRow>& rotation = player.lookup<ActivityLT>().rotation();
-    Amount period = 0;
-    for (const auto& [activityID, event] : rotation)
-        period += event->length;
-
-    Run run{nullptr, player.now() - floorMod(player.now() - RotationStart, period)};
-    for (const auto& [activityID, event] : rotation) {
-        run = {event, run.endsAt + event->length};
-        if (run.endsAt > player.now()) break;
-    }
-    return run;
-}
-
-tutorial::ActivityEventPB recordOf(Player& player, const Run& run) {
-    const EventScore& score = player.state<EventScore>();
-    tutorial::ActivityEventPB record;
-    record.set_actid(run.event->activityID);
-    record.set_remainingtime(run.endsAt - player.now());
-    record.set_activation(score.run_ends_at() == run.endsAt ? score.points() : 0);
-    for (const int taskID : run.event->EventList)
-        record.add_taskgroup()->set_taskid(taskID);
-    for (const ActivationRewardRow* row : player.lookup<ActivityLT>().tiersOf(record.actid())) {
-        tutorial::ClaimPrizePB& tier = *record.add_claimprizegroup();
-        tier.set_prizeid(row->Activation);
-        tier.set_isclaimed(record.activation() >= row->Activation);
-        *tier.mutable_reward() = toPairs(row->Prize);
-    }
-    return record;
+/// What rating the game pays, once per account.
+Amounts ratingReward() {
+    return {{objectCateID::GOLD, 200}, {46003, 2}};
 }
 
 tutorial::ActivityEventListPB personalEvents(Player& player, const NoBody&) {
     tutorial::ActivityEventListPB list;
-    *list.add_activityeventlist() = recordOf(player, currentRun(player));
+    list.set_err(Err_None);
+    *list.add_activityeventlist() = events::personalRecord(player);
     return list;
 }
 
 /// A player without an alliance takes part in none.
-tutorial::ActivityEventListPB allianceEvents(Player&, const NoBody&) {
+tutorial::ActivityEventListPB allianceEvents(Player& player, const NoBody&) {
     tutorial::ActivityEventListPB list;
     list.set_err(Err_None);
+    if (const std::optional<tutorial::ActivityEventPB> record = events::allianceRecord(player))
+        *list.add_activityeventlist() = *record;
     return list;
 }
 
-/// There is no store to rate the game in.
-void ratingOffer(Player&, const tutorial::EventExistPB&) {
-    refuse(Err_Activity);
+tutorial::EventExistPB ratingOffer(Player& player, const tutorial::EventExistPB& request) {
+    require(request.opid() == RatingActivityID, Err_Bad_Request);
+    require(!player.state<RatingOffer>().paid(), Err_Activity);
+    tutorial::EventExistPB reply;
+    reply.set_opid(RatingActivityID);
+    reply.set_err(Err_None);
+    *reply.mutable_reward() = toPairs(ratingReward());
+    return reply;
+}
+
+void payRating(Player& player, const tutorial::EventExistPB& request) {
+    require(request.opid() == RatingActivityID, Err_Bad_Request);
+    RatingOffer& offer = player.state<RatingOffer>();
+    require(!offer.paid(), Err_Activity);
+    offer.set_paid(true);
+    goods::give(player, ratingReward());
 }
 
 }  // namespace
 
 void addActivityFamily(Sandbox& sandbox) {
+    World& world = sandbox.world();
+    world.service<Deeds>().listeners.push_back(events::count);
+    sandbox.onStarted([&sandbox] { sandbox.run([&sandbox] { events::startClock(sandbox.world()); }); });
+    sandbox.onEvent<EventRunEnds>(events::endRun);
+    sandbox.onNewPlayer(Stage::Player,
+                        [](Player& player, Start) { player.state<EventScore>().set_furnishing(true); });
+    sandbox.onNewPlayer(Stage::Last,
+                        [](Player& player, Start) { player.state<EventScore>().set_furnishing(false); });
     sandbox.on(CTS_TASK_GET_SOLO_LIST, STC_TASK_GET_SOLO_LIST_BACK, personalEvents);
     sandbox.on(CTS_REQUEST_ALLIANCE_EVENT_LIST, STC_REQUEST_ALLIANCE_EVENT_LIST_BACK, allianceEvents);
     sandbox.on(CTS_REQUEST_COMMENT_STAR_DATA, STC_REQUEST_COMMENT_STAR_DATA_BACK, ratingOffer);
+    sandbox.on(CTS_REQUEST_COMMENT_STAR_REWARD, payRating);
 }
 
 }  // namespace lantern::sandbox

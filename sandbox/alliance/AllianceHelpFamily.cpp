@@ -15,7 +15,8 @@
 
 // Members ask the alliance to help with a building, research or healing job, and each other member may help
 // it once. A help cuts the job by a hundredth of its length, a minute at least, and earns the helper loyalty
-// and the alliance its fund. A job takes as many helps as its city's embassy has levels, and five more.
+// and the alliance its fund. A job takes as many helps as its city's embassy has levels, and five more, but
+// ten at the most.
 namespace lantern::sandbox {
 namespace {
 
@@ -24,6 +25,7 @@ using tutorial::AllianceHelpPB;
 
 constexpr Amount ShortestHelp = 60;
 constexpr int HelpsWithoutEmbassy = 5;
+constexpr int MostHelps = 10;
 constexpr Amount LoyaltyPerHelp = 100;
 constexpr Amount FundPerHelp = 100;
 
@@ -79,7 +81,7 @@ AllianceHelpListPB ownCalls(Player& asker) {
     return list;
 }
 
-/// The other members see it when they next ask for their list.
+/// The other members see it at once: each is sent the calls that it may answer.
 tutorial::AllianceRequestHelpPB askForHelp(Player& asker, const tutorial::AllianceRequestHelpPB& request) {
     World& world = asker.world();
     const alliance::Member member = alliance::requireMember(asker);
@@ -90,10 +92,15 @@ tutorial::AllianceRequestHelpPB askForHelp(Player& asker, const tutorial::Allian
     require(!ledger.find(request.timeid()), Err_Aready_Done);
     HelpCall call;
     call.set_type(request.type());
-    call.set_maxtime(HelpsWithoutEmbassy + city::buildingLevel(asker, Build_Cate::Build_Embassy));
+    call.set_maxtime(
+        std::min(MostHelps, HelpsWithoutEmbassy + city::buildingLevel(asker, Build_Cate::Build_Embassy)));
     ledger.put({request.timeid(), member.aid, asker.id(), call});
 
     asker.push(STC_ALLIANCE_REQUEST_HELP_LIST_BACK, ownCalls(asker));
+    for (const int pid : alliance::membersBut(world, member.aid, asker.id())) {
+        Player helper(world, pid);
+        helper.push(STC_GET_ALLIANCE_HELP_LIST_BACK, openCalls(helper));
+    }
     tutorial::AllianceRequestHelpPB reply = request;
     reply.set_playerid(asker.id());
     reply.set_err(Err_None);

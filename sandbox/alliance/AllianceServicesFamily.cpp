@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <vector>
 
 #include "app/config/alliance/AllianceLT.h"
 #include "app/constant/ErrDefine.h"
@@ -94,19 +96,25 @@ AllianceMessageBoardPB erase(Player& player, const AllianceMessageBoardPB& reque
     return reply;
 }
 
-// The members' cities, for reinforcing them and for the map.
+// The members' cities, for reinforcing them and for the market: the player's own among them, so that the
+// others can be measured from it. The list goes first and every member's records follow it, since the
+// client counts only the records that come after the list.
 
-tutorial::AllianceSupportListPB memberCities(Player& player, const NoBody&) {
+void memberCities(Player& player, const NoBody&) {
     tutorial::AllianceSupportListPB reply;
     const std::optional<alliance::Member> member = alliance::membershipOf(player.world(), player.id());
-    if (!member) return reply;
-    for (const int pid : alliance::membersBut(player.world(), member->aid, player.id())) {
+    const std::vector<int> members = member ? player.world().membersOf(member->aid) : std::vector<int>{};
+    for (const int pid : members) {
         Player other(player.world(), pid);
         tutorial::MemberCityPB& city = *reply.add_list();
         city.set_playerid(pid);
         *city.mutable_city() = toMessage(city::id(other));
     }
-    return reply;
+    player.push(STC_GET_ALLIANCE_SUPPORT_LIST_BACK, reply);
+    for (const int pid : members) {
+        Player other(player.world(), pid);
+        profile::show(player, other);
+    }
 }
 
 // Calls for resources, which stand for a while.
@@ -188,7 +196,10 @@ tutorial::RallyPB shown(World& world, const Ledger<Rally>::Entry& entry) {
     defender.set_blockid(target.blockid());
     defender.set_blockcate(target.cate());
     *shown.mutable_timeinfo() = countdown(world, rally.begins(), rally.departs());
-    for (const std::int64_t armyID : rally.joined()) {
+    // The leader's own army is in the rally as much as those that joined it.
+    std::vector<std::int64_t> armyIDs{rally.army_id()};
+    armyIDs.insert(armyIDs.end(), rally.joined().begin(), rally.joined().end());
+    for (const std::int64_t armyID : armyIDs) {
         const auto army = world.ledger<Army>().find(armyID);
         if (!army) continue;
         tutorial::DeclareArmyPB& joined = *shown.add_armylist();
@@ -200,6 +211,20 @@ tutorial::RallyPB shown(World& world, const Ledger<Rally>::Entry& entry) {
     shown.set_maxcapacity(marches::rallyCapacity(declarer));
     shown.set_maxarmycount(slotsOf(rally));
     return shown;
+}
+
+/// The records of every leader and target, sent ahead of the lists: the war hall names them with their
+/// alliance's tag as it stands now.
+void showSides(Player& viewer, const tutorial::DeclareBattleListDB& lists) {
+    std::set<int> players;
+    for (const auto* list : {&lists.declarelist(), &lists.bedeclarelist()})
+        for (const tutorial::RallyPB& rally : *list)
+            for (const int pid : {rally.atkdata().playerid(), rally.defdata().playerid()})
+                if (pid > 0) players.insert(pid);
+    for (const int pid : players) {
+        Player subject(viewer.world(), pid);
+        profile::show(viewer, subject);
+    }
 }
 
 /// The rallies that members of the alliance lead, and those against members' cities.
@@ -218,6 +243,7 @@ tutorial::DeclareBattleListDB listRallies(Player& player, const tutorial::Declar
             if (world.allianceOf(static_cast<int>(rally.owner)) != member->aid)
                 *reply.add_bedeclarelist() = shown(world, rally);
     }
+    showSides(player, reply);
     return reply;
 }
 

@@ -3,6 +3,7 @@
 #include "app/config/alliance/AllianceLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
+#include "protocol/Pairs.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "sandbox/Courier.h"
 #include "sandbox/Sandbox.h"
@@ -65,8 +66,9 @@ tutorial::AllianceGiftPB openGift(Player& member, const tutorial::AllianceGiftPB
         std::ranges::find_if(waiting, [&](const auto& held) { return held.index() == request.index(); });
     require(gift != waiting.end(), Err_Bad_Request);
     Amounts reward;
+    const AllianceLT& chests = member.lookup<AllianceLT>();
     for (const tutorial::SingleDataPB& item : gift->reward())
-        reward[item.key()] += item.value();
+        if (!chests.GetGiftChestByID(item.key())) reward[item.key()] += item.value();
     waiting.erase(gift);
     goods::give(member, reward);
     member.push(STC_ALLIANCE_GIFT_DATA_BACK, giftList(member));
@@ -88,6 +90,17 @@ void raiseGiftLevel(Player& anyone, Alliance& record, Amount exp) {
     }
 }
 
+/// The chest first, which names the gift, then what it holds; without a chest, a share of the gold.
+google::protobuf::RepeatedPtrField<tutorial::SingleDataPB> chestOf(Player& buyer, Amount gold) {
+    google::protobuf::RepeatedPtrField<tutorial::SingleDataPB> reward;
+    const AllianceGiftChestRow* chest = buyer.lookup<AllianceLT>().GetGiftChest(gold);
+    if (chest) *reward.Add() = toPair(chest->ChestID, 1);
+    for (const Yield& content : chest ? chest->Contents : Yields{})
+        *reward.Add() = toPair(content.key, content.value);
+    if (!chest) *reward.Add() = toPair(objectCateID::GOLD, std::max<Amount>(1, gold / GiftShare));
+    return reward;
+}
+
 void shareGold(Player& buyer, Amount gold) {
     World& world = buyer.world();
     const std::optional<alliance::Member> member = alliance::membershipOf(world, buyer.id());
@@ -101,9 +114,7 @@ void shareGold(Player& buyer, Amount gold) {
         gifts.set_lastindex(gifts.lastindex() + 1);
         AllianceGifts::Gift& gift = *gifts.add_gifts();
         gift.set_index(gifts.lastindex());
-        tutorial::SingleDataPB& share = *gift.add_reward();
-        share.set_key(objectCateID::GOLD);
-        share.set_value(std::max<Amount>(1, gold / GiftShare));
+        *gift.mutable_reward() = chestOf(buyer, gold);
         gift.set_expires(world.now() + GiftLife);
     }
     alliance::notifyAlliance(world, member->aid, AllianceNotifyEnum::Notify_Gift);
@@ -210,9 +221,24 @@ AllianceShopPB buy(Player& member, const AllianceShopPB& request) {
     return shopState(world, buyer.aid);
 }
 
+/// Loyalty is the member's and the fund the alliance's; a gift of either is announced as a change of it is.
+bool giveCurrency(Player& player, int objectID, Amount count) {
+    if (objectID == objectCateID::ALLIANCE_FUND) {
+        loyalty::addFund(player.world(), alliance::requireMember(player).aid, count);
+        return true;
+    }
+    if (objectID != objectCateID::LOYAL_POINT) return false;
+    if (count < 0)
+        loyalty::spend(player, -count);
+    else
+        loyalty::earn(player, count);
+    return true;
+}
+
 }  // namespace
 
 void addAllianceShopFamily(Sandbox& sandbox) {
+    sandbox.onGive(giveCurrency);
     sandbox.world().service<Courier>().gift = shareGold;
     sandbox.on(CTS_ALLIANCE_GIFT_DATA, STC_ALLIANCE_GIFT_DATA_BACK, listGifts);
     sandbox.on(CTS_GET_ALLIANCE_GIFT, STC_GET_ALLIANCE_GIFT_BACK, openGift);

@@ -8,6 +8,7 @@
 #include "app/config/general/Haste.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/SpecialItem.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/Buildings.h"
@@ -51,6 +52,8 @@ void reachNextLevel(Player& player, Building& building, Change::Operation operat
     power::refresh(player);
     for (const auto& hook : city::hooks(player.world()).onLevelReached)
         hook(player, buildID, lv);
+    if (lv == 1) tellDeed(player, {.kind = TaskClass::BUILDING_COUNT, .subject = buildID, .amount = 1});
+    tellDeed(player, {.kind = TaskClass::EVENT_LEVEL, .subject = buildID, .amount = lv});
 }
 
 void clearPlot(Player& player, const Building& building) {

@@ -4,6 +4,7 @@
 
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/config/buildingdata/CityPlots.h"
+#include "sandbox/Terrain.h"
 #include "sandbox/city/Buildings.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/Harvest.h"
@@ -48,7 +49,9 @@ constexpr Group establishedTown[] = {
     {Build_Ore, 4, 15},        {Build_Gold, 1, 1},          {Build_HeroCemetery, 1, 1},
 };
 
+/// By another city, or by water or rock.
 bool isTaken(World& world, int x, int y) {
+    if (!Terrain::of(world).isOpen({KingdomID, x, y})) return true;
     return std::ranges::any_of(world.playerIDs(), [&](int playerID) {
         const auto& other = world.state<CityState>(playerID);
         return other.x() == x && other.y() == y;

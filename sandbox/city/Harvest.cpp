@@ -8,6 +8,7 @@
 #include "app/constant/ErrDefine.h"
 #include "app/constant/macros.h"
 #include "protocol/globalcmd/City.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/city/Buildings.h"
 #include "sandbox/city/City.h"
@@ -177,6 +178,7 @@ void collectGold(Player& player, IdPair mine) {
     auto& state = player.state<HarvestState>();
     state.set_mine_gold(std::max(0.0, state.mine_gold() - static_cast<double>(gold)));
     goods::give(player, {{objectCateID::GOLD, gold}});
+    tellDeed(player, {.kind = TaskClass::COLLECT_GOOD, .subject = objectCateID::GOLD, .amount = gold});
     buildings::push(player, building, tutorial::BuildingDataPB::CHANGE);
 }
 

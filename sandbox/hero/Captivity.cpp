@@ -1,6 +1,7 @@
 #include "sandbox/hero/Captivity.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/constant/Build_Cate.h"
@@ -11,6 +12,7 @@
 #include "sandbox/Courier.h"
 #include "sandbox/city/City.h"
 #include "sandbox/hero/Heroes.h"
+#include "sandbox/player/Profile.h"
 #include "sandbox/queue/Jobs.h"
 #include "sandbox/shop/Shops.h"
 
@@ -56,7 +58,18 @@ auto findCaptive(Player& captor, int index) {
 
 }  // namespace
 
+void showOwners(Player& captor) {
+    std::set<int> owners;
+    for (const Captive& captive : captor.state<Prison>().captives())
+        owners.insert(captive.owner());
+    for (const int ownerID : owners) {
+        Player owner(captor.world(), ownerID);
+        profile::show(captor, owner);
+    }
+}
+
 void announce(Player& captor) {
+    showOwners(captor);
     tutorial::CityDataPB city;
     *city.mutable_cityid() = toMessage(city::id(captor));
     *city.mutable_prisondata() = record(captor);
@@ -202,6 +215,87 @@ void catchUp(Player& player) {
         if (!captiveIndex(captor, player.id(), heroID))
             setHeroState(player, heroID, HeroState::Idle, std::nullopt);
     }
+}
+
+namespace {
+
+constexpr int ExecutedHeroType = 10002;
+constexpr int HeldHeroType = 10001;
+constexpr int PastPrisoners = 2;
+
+std::optional<IdPair> heroOfType(Player& player, int heroType) {
+    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+        if (hero.data().object().objectid() == heroType) return idPair(hero.data().object());
+    }
+    return std::nullopt;
+}
+
+/// The first hero that could be taken now, neither dead, nor held, nor away, and of a kind that the captor
+/// does not hold yet.
+const SavedHero* idleHero(Player& player, Player& captor) {
+    const auto& held = captor.state<Prison>().captives();
+    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+        const int kind = hero.data().object().objectid();
+        const bool heldAlready = std::ranges::any_of(
+            held, [kind](const Captive& captive) { return captive.hero().objectid() == kind; });
+        if (heroes::state(hero) == HeroState::Idle && !heldAlready) return &hero;
+    }
+    return nullptr;
+}
+
+/// Without letters: the established mailbox already tells of wars long past.
+void capture(Player& captor, Player& owner, const SavedHero& hero) {
+    const IdPair heroID = idPair(hero.data().object());
+    imprison(captor, owner, hero);
+    setHeroState(owner, heroID, HeroState::BeCaptured, captor.id());
+}
+
+/// As if it had been taken so long ago that it can be executed now.
+void backdateWait(Captive& captive) {
+    const std::int64_t wait = captive.executable_at() - captive.captured_at();
+    captive.set_captured_at(captive.captured_at() - wait);
+    captive.set_executable_at(captive.executable_at() - wait);
+    captive.set_released_at(captive.released_at() - wait);
+}
+
+void takePrisoners(Player& player, const std::vector<int>& lordIDs) {
+    int taken = 0;
+    for (const int lordID : lordIDs) {
+        if (taken == PastPrisoners) return;
+        Player lord(player.world(), lordID);
+        const SavedHero* hero = idleHero(lord, player);
+        if (!hero || !hasRoom(player, *hero)) continue;
+        capture(player, lord, *hero);
+        if (++taken == 1) backdateWait(*player.state<Prison>().mutable_captives()->rbegin());
+    }
+}
+
+/// The first lord strong enough to have executed one of the player's heroes and to hold another.
+void loseHeroes(Player& player, const std::vector<int>& lordIDs) {
+    const std::optional<IdPair> doomedID = heroOfType(player, ExecutedHeroType);
+    const std::optional<IdPair> heldID = heroOfType(player, HeldHeroType);
+    if (!doomedID || !heldID) return;
+    for (const int lordID : lordIDs) {
+        Player lord(player.world(), lordID);
+        const SavedHero& held = *heroes::find(player, *heldID);
+        if (city::buildingLevel(lord, Build_Cate::Build_Castle) < ExecutionCastleLevel ||
+            !hasRoom(lord, held))
+            continue;
+        setHeroState(player, *doomedID, HeroState::Dead, lord.id());
+        capture(lord, player, held);
+        return;
+    }
+}
+
+}  // namespace
+
+void recallPastWars(Player& player) {
+    if (isLord(player.id())) return;
+    std::vector<int> lordIDs;
+    std::ranges::copy_if(player.world().playerIDs(), std::back_inserter(lordIDs), isLord);
+    takePrisoners(player, lordIDs);
+    loseHeroes(player, lordIDs);
+    announce(player);
 }
 
 tutorial::PrisonDataPB record(Player& captor) {

@@ -28,8 +28,16 @@ void execute(Player& captor, int index);
 /// Frees those whose time is up, and the captor's own heroes whose captor no longer holds them.
 void catchUp(Player& player);
 
-/// Tells the captor's client of its prison, as after a change of its times.
+/// What an established player has been through in the kingdom's wars: a hero of each of two lords in its
+/// prison, the first one's wait already over; its own hero 10002 executed by a lord, and 10001 in a lord's
+/// prison. A kingdom without lords leaves it all out.
+void recallPastWars(Player& player);
+
+/// Tells the captor's client of its prison, as after a change of its times, after the records of the
+/// prisoners' owners.
 void announce(Player& captor);
+/// Sends the captor the records of its prisoners' owners, so that their names can be shown.
+void showOwners(Player& captor);
 /// What the client shows: the live times.
 tutorial::PrisonDataPB record(Player& captor);
 /// What the last execution adds to a property while its bonus lasts.

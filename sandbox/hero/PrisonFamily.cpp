@@ -45,12 +45,17 @@ void settle(World& world, const HeroBattle& battle) {
 void addPrisonFamily(Sandbox& sandbox) {
     World& world = sandbox.world();
     city::hooks(world).describe.push_back([](Player& player, tutorial::CityDataPB& record) {
+        // Only for the player's own requests, such as the start: others' cities are described by the dozen.
+        if (player.world().actor() == player.id()) captivity::showOwners(player);
         *record.mutable_prisondata() = captivity::record(player);
     });
     additions::addSource(world, [](Player& player, int propertyID, const std::vector<IdPair>&) {
         return captivity::executionBonus(player, propertyID);
     });
     sandbox.onTimePassed(captivity::catchUp);
+    sandbox.onNewPlayer(Stage::Last, [](Player& player, Start start) {
+        if (start == Start::Established) captivity::recallPastWars(player);
+    });
     world.service<HeroFate>().settle = settle;
     sandbox.on(CTS_RELEASE_HERO, STC_RELEASE_HERO_BACK, release);
     sandbox.on(CTS_EXECUTED_HERO, STC_EXECUTED_HERO_BACK, execute);

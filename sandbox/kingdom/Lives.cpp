@@ -1,6 +1,8 @@
 #include "sandbox/kingdom/Lives.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "app/config/troop/TroopLT.h"
 #include "app/constant/PropertyAdditionID.h"
@@ -8,7 +10,9 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/WholeDefine.h"
 #include "protocol/Pairs.h"
+#include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Army.h"
+#include "protocol/globalcmd/BlessingGifts.h"
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/StoreHouse.h"
 #include "protocol/globalcmd/Troop.h"
@@ -18,6 +22,8 @@
 #include "protocol/proto/PrisonPB.pb.h"
 #include "protocol/proto/StoreHouse.pb.h"
 #include "protocol/proto/TroopPB.pb.h"
+#include "sandbox/Courier.h"
+#include "sandbox/alliance/AllianceState.pb.h"
 #include "sandbox/alliance/Alliances.h"
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/City.h"
@@ -27,7 +33,9 @@
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
+#include "sandbox/march/Army.pb.h"
 #include "sandbox/player/Power.h"
+#include "sandbox/prayer/Blessings.h"
 #include "sandbox/queue/Jobs.h"
 #include "sandbox/troop/Troops.h"
 #include "sandbox/world/Atlas.h"
@@ -42,10 +50,20 @@ using enum BattleQueue_Cate;
 constexpr std::int64_t ShortestWait = 20 * 60;
 constexpr std::int64_t LongestWait = 50 * 60;
 constexpr std::int64_t RaidsApart = 2 * 3600;
+constexpr std::int64_t GiftsApart = 4 * 3600;
+/// A lord's gift is what a purchase of 3,000 to 10,000 gold would share.
+constexpr Amount SmallestGift = 300;
+constexpr Amount LargestGift = 1000;
 constexpr int ShieldItem = 42000;
 /// Ten minutes' march.
 constexpr int Reach = 600 / Base_Move_Time;
 constexpr int Seekings = 6;
+constexpr std::int64_t AllianceTurnEvery = 2;
+/// Lords execute some captives: the heroes strong enough to fear. Weaker ones wait out their time.
+constexpr int FearedHeroLevel = 15;
+constexpr std::array<Amount, 4> GoldBought{500, 2000, 1000, 5000};
+/// A scroll of speed-ups and a larger march, which a lord wishes the alliance would buy.
+constexpr std::array FundGoodsMarked{124000, 124002};
 
 enum class Deed { Build, Train, Shield, Move, Gather, Hunt, Scout, Attack, Reinforce, Rally, Trade };
 
@@ -103,8 +121,10 @@ public:
     Turn(Sandbox& sandbox, Player& lord, const Lord& record)
         : sandbox_(sandbox), world_(sandbox.world()), lord_(lord), record_(record) {}
 
+    /// Every few turns a lord of an alliance does something for it in place of its own deed.
     void take() {
         executeCaptive();
+        if (record_.turns() % AllianceTurnEvery == AllianceTurnEvery - 1 && serveAlliance()) return;
         const Deed deed = choose();
         if (!attempt(deed)) attempt(Deed::Train);
     }
@@ -138,11 +158,12 @@ private:
         return false;
     }
 
-    /// A player's hero in the lord's prison dies once its wait is over. It costs the lord no deed of the
-    /// turn.
+    /// A feared hero of a player in the lord's prison dies once its wait is over. It costs the lord no deed
+    /// of the turn.
     void executeCaptive() {
         for (const Captive& captive : lord_.state<Prison>().captives()) {
-            if (isLord(captive.owner()) || captive.executable_at() > world_.now()) continue;
+            if (isLord(captive.owner()) || captive.hero_lv() < FearedHeroLevel) continue;
+            if (captive.executable_at() > world_.now()) continue;
             tutorial::PrisonRequestPB request;
             request.set_index(captive.index());
             ask(CTS_EXECUTED_HERO, request);
@@ -306,6 +327,138 @@ private:
         return ask(CTS_REQUSET_ARMY_BUSINESS, request);
     }
 
+    // What a lord does for its alliance: the first of these that there is a reason for. None draws on chance,
+    // so that the lords' other deeds come out as they would without it.
+
+    /// Calls for help are answered and made first; of the rest, each time the next comes first, so that all
+    /// come round.
+    bool serveAlliance() {
+        const std::optional<int> aid = world_.allianceOf(lord_.id());
+        if (!aid) return false;
+        if (helpAllies(*aid) || askForHelp()) return true;
+        const std::array<std::function<bool()>, 6> services{
+            [&] { return joinRally(*aid); }, [&] { return askForResources(*aid); },
+            [&] { return markGood(*aid); },  [&] { return buyGold(); },
+            [&] { return upgradeLeast(); },  [&] { return reinforcePlayer(*aid); }};
+        const auto first = static_cast<std::size_t>(record_.turns() / AllianceTurnEvery);
+        for (std::size_t tried = 0; tried < services.size(); ++tried)
+            if (services[(first + tried) % services.size()]()) return true;
+        return false;
+    }
+
+    /// Every call of the others that this lord has not answered yet, in one request.
+    bool helpAllies(int aid) {
+        tutorial::AllianceHelpListPB request;
+        for (const auto& call : world_.ledger<HelpCall>().ownedBy(aid)) {
+            const bool helped = std::ranges::count(call.record.helpers(), lord_.id()) > 0;
+            if (call.place != lord_.id() && !helped)
+                request.add_helplist()->set_timeid(static_cast<int>(call.id));
+        }
+        return request.helplist_size() > 0 && ask(CTS_GET_ALLIANCE_ACCEPT_HELP, request);
+    }
+
+    bool askForHelp() {
+        for (const QueueType queue : {QueueType::BuildingProQue, QueueType::TechProQue}) {
+            for (const Job& job : jobs::running(lord_, queue)) {
+                if (world_.ledger<HelpCall>().find(job.timeID)) continue;
+                tutorial::AllianceRequestHelpPB request;
+                request.set_timeid(job.timeID);
+                request.set_type(static_cast<int>(queue));
+                return ask(CTS_GET_ALLIANCE_REQUEST_HELP, request);
+            }
+        }
+        return false;
+    }
+
+    /// So that a lord has a job to ask help for, it may start the upgrade of its least building.
+    bool upgradeLeast() {
+        const auto& buildings = lord_.state<CityState>().buildings();
+        if (buildings.empty() || !jobs::running(lord_, QueueType::BuildingProQue).empty()) return false;
+        const auto least =
+            std::ranges::min_element(buildings, {}, [](const auto& building) { return building.lv(); });
+        tutorial::BuildingDataPB request;
+        *request.mutable_buildingid() = toMessage({least->build_id(), least->instance()});
+        request.set_productionmode(static_cast<int>(ProductionMode::PM_Resources));
+        return ask(CTS_UPGRADE_BUILDING, request);
+    }
+
+    /// A rally of another member that still gathers and has room, with a part of the lord's troops.
+    bool joinRally(int aid) {
+        if (!sandbox_.serves(CTS_REQUEST_ARMY_EXPEDITION.code)) return false;
+        for (const int member : world_.membersOf(aid)) {
+            if (member == lord_.id()) continue;
+            for (const auto& rally : world_.ledger<Rally>().ownedBy(member)) {
+                const int slots = rally.record.has_slots() ? rally.record.slots() : BaseHelpSlot;
+                if (rally.record.departed() || rally.record.departs() <= world_.now() ||
+                    rally.record.joined_size() >= slots)
+                    continue;
+                auto sent = armyOf(lord_, 4);
+                if (!sent) return false;
+                sent->clear_heroid();
+                sent->set_cate(static_cast<int>(BattleQueue_AllianceHelp));
+                *sent->mutable_targetpos() = rally.record.from();
+                sent->set_declareid(static_cast<int>(rally.id));
+                return ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
+            }
+        }
+        return false;
+    }
+
+    /// The alliance's players within reach are reinforced as the lords reinforce one another, while their
+    /// embassies have room.
+    bool reinforcePlayer(int aid) {
+        if (!sandbox_.serves(CTS_REQUEST_ARMY_EXPEDITION.code)) return false;
+        for (const int member : world_.membersOf(aid)) {
+            if (isLord(member)) continue;
+            Player other(world_, member);
+            if (distance(home(other), home(lord_)) > Reach) continue;
+            auto sent = army();
+            if (!sent) return false;
+            sent->set_cate(static_cast<int>(BattleQueue_Help));
+            *sent->mutable_targetpos() = city::point(other);
+            sent->set_playerid(member);
+            *sent->mutable_cityid() = toMessage(city::id(other));
+            return ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
+        }
+        return false;
+    }
+
+    bool askForResources(int aid) {
+        const auto open = world_.ledger<ResourceCall>().find(lord_.id());
+        if (open && open->record.ends() > world_.now()) return false;
+        if (open && open->owner != aid) return false;
+        tutorial::ResourceHelpPB request;
+        request.set_playerid(lord_.id());
+        request.add_resourceidlist(objectCateID::FOOD);
+        request.add_resourceidlist(objectCateID::WOOD);
+        return ask(CTS_ADD_RESOURCEHELP, request);
+    }
+
+    /// The fund goods in turn, one that the lord has not marked yet.
+    bool markGood(int aid) {
+        const alliance::Entry alliance = alliance::get(world_, aid);
+        for (const int good : FundGoodsMarked) {
+            const auto mark = std::ranges::find_if(
+                alliance.record.marks(), [good](const auto& held) { return held.shopid() == good; });
+            if (mark != alliance.record.marks().end() &&
+                std::ranges::count(mark->playerlist(), lord_.id()) > 0)
+                continue;
+            tutorial::AllianceShopPB request;
+            request.set_playerid(lord_.id());
+            request.mutable_item()->set_key(good);
+            return ask(CTS_MARK_FEAVES_SHOP_ITEM, request);
+        }
+        return false;
+    }
+
+    /// Now and then a lord buys gold, which brings every other member a gift.
+    bool buyGold() {
+        const Amount gold = GoldBought[static_cast<std::size_t>(record_.temper()) % GoldBought.size()];
+        goods::give(lord_, {{objectCateID::GOLD, gold}});
+        world_.service<Courier>().shareGift(lord_, gold);
+        return true;
+    }
+
     Sandbox& sandbox_;
     World& world_;
     Player& lord_;
@@ -385,6 +538,24 @@ void raid(Sandbox& sandbox, World& world, const Raid& event) {
     world.request(*raider, makeMessage(CTS_REQUEST_ARMY_EXPEDITION, army));
 }
 
+/// Now and then a lord of the kingdom shares a gift of gold at the prayer site, on a chance of its own, as
+/// the raids have theirs.
+void shareGift(Sandbox& sandbox, World& world, const LordGift& event) {
+    Random chance(sandbox.options().seed * 1'000'033 +
+                  static_cast<std::uint64_t>(event.player_id()) * 104'729 +
+                  static_cast<std::uint64_t>(event.number()));
+    LordGift next = event;
+    next.set_number(event.number() + 1);
+    world.schedule(world.now() + GiftsApart + chance.between(0, GiftsApart), next);
+
+    const std::int64_t lords = world.ledger<Lord>().count();
+    if (lords == 0 || !sandbox.serves(CTS_REQUEST_BLESSING_GIFTS_LIST.code)) return;
+    const auto id = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
+    if (!world.ledger<Lord>().find(id)) return;
+    Player lord(world, id);
+    blessings::share(lord, objectCateID::GOLD, chance.between(SmallestGift, LargestGift), chance);
+}
+
 /// An established player is made a member of the nearest open alliance, as a new account is furnished: a
 /// request in their name would answer a client that never asked.
 void recruit(World& world, const Recruit& event) {
@@ -410,6 +581,10 @@ void welcome(Player& player, Start start) {
     first.set_player_id(player.id());
     first.set_number(1);
     world.schedule(world.now() + GraceSeconds, first);
+    LordGift gift;
+    gift.set_player_id(player.id());
+    gift.set_number(1);
+    world.schedule(world.now() + GiftsApart, gift);
     if (start != Start::Established) return;
     Recruit recruit;
     recruit.set_player_id(player.id());
@@ -422,6 +597,8 @@ void addLives(Sandbox& sandbox) {
     sandbox.onEvent<LordTurn>(
         [&sandbox](World& world, const LordTurn& turn) { takeTurn(sandbox, world, turn); });
     sandbox.onEvent<Raid>([&sandbox](World& world, const Raid& event) { raid(sandbox, world, event); });
+    sandbox.onEvent<LordGift>(
+        [&sandbox](World& world, const LordGift& event) { shareGift(sandbox, world, event); });
     sandbox.onEvent<Recruit>(recruit);
     sandbox.onNewPlayer(Stage::Last, welcome);
 }

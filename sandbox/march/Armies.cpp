@@ -12,6 +12,7 @@
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Army.h"
 #include "protocol/proto/StoreHouse.pb.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/city/City.h"
 #include "sandbox/hero/Heroes.h"
@@ -219,6 +220,8 @@ void leaveTile(World& world, Entry& entry) {
         for (const auto& [resourceID, total] :
              kinds.GetTotalResource(army.gather_block()).value_or(Amounts{}))
             if (gathered.resource() > 0) haul[resourceID] = gathered.resource();
+        for (const auto& [resourceID, amount] : haul)
+            tellDeed(owner, {.kind = TaskClass::PICK_RES, .subject = resourceID, .amount = amount});
         if (const ResourceGatherRow* row = findRow(kinds.ResourceGather(), army.gather_block());
             row && !haul.empty())
             haul = GeneralLogic::MergeCond(haul, goods::roll(owner, row->Reward));

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "app/config/buildingdata/BuildLT.h"
+#include "app/config/resource/MarketTerms.h"
 #include "app/config/world/BattleTerms.h"
 #include "app/config/world/MarchTerms.h"
 #include "app/constant/Build_Cate.h"
@@ -143,13 +145,21 @@ tutorial::ArmyPB sendGoods(Player& player, const tutorial::ArmyPB& request) {
     require(partnerID != player.id() && marches::areAllies(world, player.id(), partnerID),
             Err_Alliance_Not_Member);
     require(armies::homeOf(world, partnerID) == target, Err_March_Target);
-    require(city::buildingLevel(player, Build_Cate::Build_Market) > 0, Err_COND_NOT_ENOUGH);
-    const Amounts cargo = toAmounts(request.resource());
-    require(!cargo.empty() && std::ranges::all_of(cargo, [](const auto& entry) { return entry.second > 0; }),
-            Err_Bad_Request);
+    const std::optional<MarketTerms> market =
+        MarketTerms::of(player.lookup<BuildLT>(), city::buildingLevel(player, Build_Cate::Build_Market));
+    require(market.has_value(), Err_COND_NOT_ENOUGH);
+    // The send screen names all five resources, those it sends none of with 0.
+    Amounts cargo = toAmounts(request.resource());
+    require(std::ranges::all_of(cargo, [](const auto& entry) { return entry.second >= 0; }), Err_Bad_Request);
+    std::erase_if(cargo, [](const auto& entry) { return entry.second == 0; });
+    Amount total = 0;
+    for (const auto& [resource, amount] : cargo)
+        total += amount;
+    require(total > 0 && total <= market->sendLimit(), Err_Bad_Request);
     goods::take(player, cargo, Err_Not_Enough);
     armies::Entry army = armies::raise(player, ERRAND_TRADE, std::nullopt, {});
-    *army.record.mutable_info()->mutable_resourcedata() = toPairs(cargo);
+    // The tax stays with the market; the march carries what arrives.
+    *army.record.mutable_info()->mutable_resourcedata() = toPairs(market->delivered(cargo));
     army.record.set_target_player(partnerID);
     armies::march(world, army, armies::homeOf(world, player.id()), target, BattleQueue_Business);
     tutorial::ArmyPB reply = request;

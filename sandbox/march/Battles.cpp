@@ -12,6 +12,7 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/objectCateID.h"
 #include "protocol/Pairs.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/HeroFate.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/city/City.h"
@@ -115,11 +116,20 @@ void reward(World& world, std::vector<Fighter>& side, Amount enemiesFallen) {
         auto& record = owner.state<WarRecord>();
         record.set_kills(record.kills() + enemiesFallen);
         record.set_battles(record.battles() + 1);
+        tellDeed(owner, {.kind = TaskClass::KILL_ARMY, .amount = enemiesFallen});
         if (!fighter.hero || enemiesFallen == 0) continue;
         if (SavedHero* hero = heroes::find(owner, *fighter.hero)) {
             fighter.exp = enemiesFallen;
             heroes::gainExperience(owner, *hero, enemiesFallen);
         }
+    }
+}
+
+void tellSlain(World& world, const Battle& battle) {
+    for (const Fighter& fighter : battle.attackers) {
+        if (fighter.playerID == 0) continue;
+        Player hunter(world, fighter.playerID);
+        tellDeed(hunter, {.kind = TaskClass::KILL_MONSTER, .subject = battle.monsterID, .amount = 1});
     }
 }
 
@@ -145,6 +155,7 @@ void fight(World& world, Battle& battle) {
         auto& leader = Player(world, battle.attackers.front().playerID).state<WarRecord>();
         leader.set_victories(leader.victories() + 1);
     }
+    if (battle.attackerWins && battle.monsterID != 0) tellSlain(world, battle);
 }
 
 tutorial::BattleSidePB sideOf(World& world, const Fighter& fighter, WorldPoint place, int monsterID) {
@@ -276,6 +287,9 @@ void plunder(World& world, Battle& battle, Player& defender) {
         const Amounts taken = lantern::plunder(available, freeLoad(world, *fighter.army));
         goods::take(defender, taken, Err_Not_Enough);
         load(*fighter.army, taken);
+        Player raider(world, fighter.playerID);
+        for (const auto& [resourceID, amount] : taken)
+            tellDeed(raider, {.kind = TaskClass::GRAB_RES, .subject = resourceID, .amount = amount});
         battle.spoils = GeneralLogic::MergeCond(battle.spoils, taken);
     }
 }
@@ -356,7 +370,7 @@ void onCity(World& world, std::vector<armies::Entry>& attackers, int defenderID)
     for (const Fighter& fighter : battle.attackers)
         reports::addEnemy(defender, fighter.playerID);
     report(world, battle);
-    settleHeroes(world, battle, !battle.attackerWins);
+    settleHeroes(world, battle, battle.attackerWins);
     openRevengeShop(world, battle);
     refreshPower(world, battle);
     for (Fighter& fighter : battle.defenders)

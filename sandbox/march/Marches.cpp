@@ -91,7 +91,8 @@ void occupy(World& world, armies::Entry& entry, WorldPoint point) {
 
 /// Whatever stands on the target now decides what the army does there.
 void arriveToFight(World& world, armies::Entry& entry, WorldPoint point) {
-    const tutorial::BlockDataPB there = Atlas(world).contentOf(point);
+    const Atlas atlas(world);
+    const tutorial::BlockDataPB there = atlas.contentOf(point);
     const std::optional<Tile> record = tiles::recordAt(world, point);
     switch (MapBlockCate{there.cate()}) {
         case Block_Monster: {
@@ -116,7 +117,7 @@ void arriveToFight(World& world, armies::Entry& entry, WorldPoint point) {
             return battles::onHeldTile(world, entry, *holder, point);
         }
         case Block_Ldle:
-            if (Atlas::isLand(point)) return occupy(world, entry, point);
+            if (atlas.isLand(point)) return occupy(world, entry, point);
             break;
         default: break;
     }

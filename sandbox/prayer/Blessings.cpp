@@ -33,6 +33,10 @@ void tellEveryone(World& world) {
 }  // namespace
 
 void share(Player& sharer, int rewardID, Amount amount) {
+    share(sharer, rewardID, amount, sharer.world().random());
+}
+
+void share(Player& sharer, int rewardID, Amount amount, Random& chance) {
     BlessingGifts& shared = sharer.world().shared<BlessingGifts>();
     shared.set_last_id(shared.last_id() + 1);
     tutorial::BlessingGiftsPB gift;
@@ -44,8 +48,7 @@ void share(Player& sharer, int rewardID, Amount amount) {
 
     GiftStock& stock = *shared.add_stock();
     stock.set_unique_id(shared.last_id());
-    for (const Amount value :
-         splitRandomly(sharer.world().random(), std::max<Amount>(amount, SharesOfAGift))) {
+    for (const Amount value : splitRandomly(chance, std::max<Amount>(amount, SharesOfAGift))) {
         tutorial::SingleDataPB& left = *stock.add_left();
         left.set_key(rewardID);
         left.set_value(value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Numbers.h"
+#include "base/Random.h"
 #include "protocol/proto/BlessingGiftsPB.pb.h"
 #include "sandbox/Player.h"
 
@@ -13,6 +14,8 @@ inline constexpr int SharesOfAGift = 10;
 
 /// Shares out `amount` of `rewardID`, at least one to each share.
 void share(Player& sharer, int rewardID, Amount amount);
+/// The same, with the shares drawn from `chance`.
+void share(Player& sharer, int rewardID, Amount amount, Random& chance);
 /// Gives the player a share and returns the gift with every share taken; a drained gift answers with its
 /// code and what was taken of it. Refuses a gift that does not exist, or one the player has had a share of.
 tutorial::BlessingGiftsPB claim(Player& player, std::int64_t uniqueID);

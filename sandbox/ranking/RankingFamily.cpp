@@ -121,12 +121,34 @@ RankingListPB listEvent(Player& player, const RankingListPB& request) {
     return reply;
 }
 
+/// The members of the reader's own alliance who take part, numbered among themselves.
+RankingListPB listMembers(Player& player, const RankingListPB& request, const RankingListPB& whole) {
+    const std::optional<int> own = player.world().allianceOf(player.id());
+    RankingListPB reply = request;
+    reply.set_err(Err_None);
+    reply.set_extraid(whole.extraid());
+    int place = 0;
+    for (const tutorial::RankingEntryPB& entry : whole.rankinglist()) {
+        if (!own || entry.allianceid() != *own) continue;
+        ++place;
+        if (entry.id() == player.id()) reply.set_myranking(place);
+        if (place - 1 < request.start() || place - 1 > request.stop()) continue;
+        tutorial::RankingEntryPB shown = entry;
+        shown.set_ranking(place - request.start());
+        *reply.add_rankinglist() = std::move(shown);
+    }
+    reply.set_count(place);
+    return reply;
+}
+
 RankingListPB listPlaces(Player& player, RankingListPB request) {
     require(request.start() >= 0 && request.stop() >= request.start(), Err_Bad_Request);
     request.set_stop(std::min<std::int64_t>(request.stop(), std::int64_t{request.start()} + LargestPage - 1));
     const RankingListType type{request.rankingtype()};
     if (ranking::isStandingList(type)) return listStanding(player, request);
     require(isEventList(type), Err_Bad_Request);
+    if (type == RankingListType::RL_AllianceMemberEvent)
+        return listMembers(player, request, wholeList(player.world(), request));
     return listEvent(player, request);
 }
 

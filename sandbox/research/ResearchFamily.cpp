@@ -7,6 +7,7 @@
 #include "app/constant/StateDefine.h"
 #include "protocol/globalcmd/Technology.h"
 #include "protocol/proto/StoreHouse.pb.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/city/City.h"
@@ -78,6 +79,9 @@ void raise(Player& player, int researchID) {
     player.push(STC_TECHNOLOGY_RESEARCH_FINISH, notice);
     for (const auto& hook : player.world().service<LevelHooks>().all)
         hook(player, researchID, level);
+    tellDeed(player, {.kind = TaskClass::EVENT_LEVEL, .subject = researchID, .amount = level});
+    tellDeed(player,
+             {.kind = TaskClass::FINISH_COUNT, .subject = objectCateID::TIME_TECH_RESEARCH, .amount = 1});
 }
 
 const TechnologyRow& nextLevel(Player& player, IdPair subject) {

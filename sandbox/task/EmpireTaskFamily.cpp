@@ -3,14 +3,17 @@
 
 #include "app/config/ItemLibClassify.h"
 #include "app/config/task/TaskLT.h"
+#include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/GameTask.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
+#include "sandbox/item/Goods.h"
 #include "sandbox/research/Research.h"
-#include "sandbox/task/TaskState.pb.h"
+#include "sandbox/task/Tallies.h"
 
-// Of each line of tasks the player has the first that is not claimed.
+// Of each line of tasks the player has the first that is not claimed. Levels and buildings are read from the
+// city as it stands; every other goal from the tally of deeds since the account began.
 namespace lantern::sandbox {
 namespace {
 
@@ -26,12 +29,11 @@ Amount standingBuildings(Player& player, int buildID) {
     });
 }
 
-/// As far as the city shows it: no tally of deeds is kept.
 Amount progress(Player& player, const TaskGoal& goal) {
     switch (goal.kind) {
         case TaskClass::EVENT_LEVEL: return levelOf(player, goal.secondID);
         case TaskClass::BUILDING_COUNT: return standingBuildings(player, goal.secondID);
-        default: return 0;
+        default: return tallies::towards(player.state<EmpireState>().tallies(), goal);
     }
 }
 
@@ -50,15 +52,55 @@ tutorial::TaskPB recordOf(Player& player, const TaskRow& task) {
     return record;
 }
 
-tutorial::GroupTaskPB taskList(Player& player, const tutorial::GroupTaskPB&) {
+std::set<int> claimedTasks(Player& player) {
     const EmpireState& state = player.state<EmpireState>();
-    const std::set<int> claimed(state.claimed().begin(), state.claimed().end());
-    tutorial::GroupTaskPB reply;
+    return {state.claimed().begin(), state.claimed().end()};
+}
+
+/// The tasks on offer: those whose forerunner has been claimed, and are not claimed themselves.
+std::vector<const TaskRow*> openTasks(Player& player) {
+    const std::set<int> claimed = claimedTasks(player);
+    std::vector<const TaskRow*> open;
     for (const auto& [taskID, task] : player.lookup<TaskLT>().Task()) {
         const bool isOpen = task->PTID == 0 || claimed.contains(task->PTID);
-        if (isOpen && !claimed.contains(taskID)) *reply.add_taskgroup() = recordOf(player, *task);
+        if (isOpen && !claimed.contains(taskID)) open.push_back(task);
     }
+    return open;
+}
+
+tutorial::GroupTaskPB taskList(Player& player, const tutorial::GroupTaskPB&) {
+    tutorial::GroupTaskPB reply;
+    for (const TaskRow* task : openTasks(player))
+        *reply.add_taskgroup() = recordOf(player, *task);
     return reply;
+}
+
+/// Pays a finished task and answers with the tasks that its claim opens.
+tutorial::GroupTaskPB claim(Player& player, const tutorial::TaskPB& request) {
+    const std::vector<const TaskRow*> open = openTasks(player);
+    const auto task = std::ranges::find(open, request.taskid(), &TaskRow::TaskID);
+    require(task != open.end(), Err_Quest);
+    require(isDone(player, **task), Err_Quest);
+
+    player.state<EmpireState>().add_claimed(request.taskid());
+    goods::give(player, player.lookup<TaskLT>().GetTaskReward(request.taskid()).value_or(Amounts{}));
+    tutorial::GroupTaskPB reply;
+    reply.set_taskid(request.taskid());
+    for (const auto& [taskID, next] : player.lookup<TaskLT>().Task())
+        if (next->PTID == request.taskid()) *reply.add_taskgroup() = recordOf(player, *next);
+    return reply;
+}
+
+/// Counts a deed and tells the client of every open task that it moved.
+void count(Player& player, const Deed& deed) {
+    const bool isReadFromCity = deed.kind == TaskClass::EVENT_LEVEL || deed.kind == TaskClass::BUILDING_COUNT;
+    if (!isReadFromCity)
+        tallies::add(*player.state<EmpireState>().mutable_tallies(), int(deed.kind), deed.subject, deed);
+
+    tutorial::GroupTaskPB moved;
+    for (const TaskRow* task : openTasks(player))
+        if (tallies::advances(task->Target, deed)) *moved.add_taskgroup() = recordOf(player, *task);
+    if (moved.taskgroup_size() > 0) player.push(STC_SYN_CLIENT_TASK_PROCESS, moved);
 }
 
 /// An established lord has had the prizes for what already stands.
@@ -72,7 +114,9 @@ void furnish(Player& player, Start start) {
 
 void addEmpireTaskFamily(Sandbox& sandbox) {
     sandbox.onNewPlayer(Stage::Last, furnish);
+    sandbox.world().service<Deeds>().listeners.push_back(count);
     sandbox.on(CTS_TASK_GET_TASK_LIST, STC_TASK_GET_TASK_LIST_BACK, taskList);
+    sandbox.on(CTS_TASK_CLAIM_PRIZE, STC_TASK_CLAIM_PRIZE_BACK, claim);
 }
 
 }  // namespace lantern::sandbox

@@ -4,6 +4,7 @@
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/Troop.h"
 #include "protocol/proto/StoreHouse.pb.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/Production.h"
@@ -79,6 +80,19 @@ Amount roomOnWall(Player& player) {
     return room;
 }
 
+/// Troops and traps count as trained once they stand in the city.
+void tellTrained(Player& player, const Amounts& batch) {
+    for (const auto& [kind, count] : batch)
+        tellDeed(player, {.kind = isTrap(kind) ? TaskClass::PRODUCE_TRAP : TaskClass::PRODUCE_ARMY,
+                          .subject = kind,
+                          .amount = count});
+}
+
+void trainAtOnce(Player& player, const Amounts& batch) {
+    troops::addIdle(player, batch);
+    tellTrained(player, batch);
+}
+
 tutorial::TroopProductPB train(Player& player, const tutorial::TroopProductPB& request) {
     const Amounts batch = troopsOf(player, request);
     require(batch.size() == 1, Err_Bad_Request);
@@ -97,12 +111,13 @@ tutorial::TroopProductPB train(Player& player, const tutorial::TroopProductPB& r
     if (const std::optional<Job> job = production::order(player, production))
         pushTrainingJob(player, *job);
     else
-        troops::addIdle(player, batch);
+        trainAtOnce(player, batch);
     return request;
 }
 
 void endTraining(Player& player, const Job& job) {
     troops::addIdle(player, job.goods);
+    tellTrained(player, job.goods);
     player.push(STC_TROOP_PRODUCT_FINISH, recordOf<tutorial::TroopProductPB>(player, job));
 }
 
@@ -112,6 +127,18 @@ tutorial::TroopProductPB dismiss(Player& player, const tutorial::TroopProductPB&
 }
 
 // Healing.
+
+void tellHealed(Player& player, const Amounts& patients) {
+    Amount healed = 0;
+    for (const auto& [kind, count] : patients)
+        healed += count;
+    tellDeed(player, {.kind = TaskClass::CURE_ARMY, .amount = healed});
+}
+
+void healAtOnce(Player& player, const Amounts& patients) {
+    troops::addIdle(player, patients);
+    tellHealed(player, patients);
+}
 
 tutorial::CureTroopListPB cureJobs(Player& player) {
     tutorial::CureTroopListPB list;
@@ -142,12 +169,13 @@ tutorial::CureTroopPB cure(Player& player, const tutorial::CureTroopPB& request)
     if (job)
         pushCureJobs(player, *job);
     else
-        troops::addIdle(player, patients);
+        healAtOnce(player, patients);
     return request;
 }
 
 void endCure(Player& player, const Job& job) {
     troops::addIdle(player, job.goods);
+    tellHealed(player, job.goods);
     player.push(STC_CURE_TROOP_FINISH, recordOf<tutorial::CureTroopPB>(player, job));
 }
 

@@ -7,6 +7,7 @@
 #include "app/config/world/WorldMapLT.h"
 #include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/WorldMap.h"
+#include "sandbox/Terrain.h"
 #include "sandbox/city/City.h"
 #include "sandbox/march/Armies.h"
 #include "sandbox/player/Profile.h"
@@ -46,7 +47,11 @@ std::uint32_t seedOf(World& world) {
 
 }  // namespace
 
-Atlas::Atlas(World& world) : world_(world), kinds_(world.tables().get<WorldMapLT>()), seed_(seedOf(world)) {
+Atlas::Atlas(World& world)
+    : world_(world),
+      kinds_(world.tables().get<WorldMapLT>()),
+      terrain_(Terrain::of(world)),
+      seed_(seedOf(world)) {
     for (const PlacedTile& placed : world.shared<MapState>().placed())
         placedBlockIDs_[{KingdomID, placed.x(), placed.y()}] = placed.block_id();
 }
@@ -65,8 +70,8 @@ bool Atlas::isOnMap(WorldPoint point) {
            point.y <= MapMaxY;
 }
 
-bool Atlas::isLand(WorldPoint point) {
-    return isOnMap(point);
+bool Atlas::isLand(WorldPoint point) const {
+    return isOnMap(point) && terrain_.isOpen(point);
 }
 
 tutorial::BlockDataPB Atlas::blockAt(WorldPoint point) const {

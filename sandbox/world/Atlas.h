@@ -18,6 +18,8 @@ struct MonsterRow;
 
 namespace lantern::sandbox {
 
+class Terrain;
+
 /// The world map at this moment; make a new one after any change. The ground is scattered from the map's
 /// seed, in about the numbers that the tables give; wherever something changed it, a tile record (`Tile`, in
 /// a ledger under its place) says what stands there instead: cities, camps, gatherings, wounded or slain
@@ -30,9 +32,8 @@ public:
     /// The tile that a request names, in this kingdom if it names none. Refuses one that is off the map.
     static WorldPoint tileOf(const tutorial::PointPB& requested);
     static bool isOnMap(WorldPoint point);
-    /// Ground that a city, camp, resource or monster may stand on. Water and rock are not yet told apart
-    /// from grass: this is where the map file's mask will say so.
-    static bool isLand(WorldPoint point);
+    /// Ground that a city, camp, resource or monster may stand on: on the map, and neither water nor rock.
+    bool isLand(WorldPoint point) const;
 
     /// With the marches that leave and reach it and the rallies declared from and against it.
     tutorial::BlockDataPB blockAt(WorldPoint point) const;
@@ -67,6 +68,7 @@ private:
 
     World& world_;
     const WorldMapLT& kinds_;
+    const Terrain& terrain_;
     std::uint32_t seed_;
     std::map<WorldPoint, int> placedBlockIDs_;
     /// The marches and rallies that leave and reach each tile, read once when a tile first needs them.

@@ -5,6 +5,7 @@
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/WorldMap.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Terrain.h"
 #include "sandbox/city/City.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Profile.h"
@@ -107,6 +108,8 @@ void placeTutorialField(Player& player, const tutorial::CreateCityPB& request) {
 }  // namespace
 
 void addWorldMapFamily(Sandbox& sandbox) {
+    // Read the map's mask while the sandbox starts, and not in the first request or event that asks.
+    Terrain::of(sandbox.world());
     sandbox.onNewPlayer(Stage::Last, [](Player& player, Start) {
         tiles::placeCity(player.world(), player.id(), worldPoint(city::point(player)));
     });

@@ -15,12 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Size, time of change and digest of each file that was found sound, then its name, a line each.
-constexpr const char* SeenName = "checked";
-
 /// The launcher's own files, which no list names.
 bool isTheLaunchers(const std::string& name) {
-    return name == Launcher::fListName || name == Launcher::lcherZipName || name == SeenName ||
+    return name == Launcher::fListName || name == Launcher::lcherZipName || name == UpdateFolder::seenName ||
            name.ends_with(Launcher::updateFilePostfix) || name.ends_with(".draft");
 }
 
@@ -82,7 +79,7 @@ UpdateFolder::Checked UpdateFolder::check() const {
 }
 
 std::set<std::string> UpdateFolder::keepSound(const FileList& list) const {
-    const TextMap seenBefore = readSeen(readFile(folder_ / SeenName).value_or(""));
+    const TextMap seenBefore = readSeen(readFile(folder_ / seenName).value_or(""));
     TextMap seen = seenBefore;
     std::set<std::string> missing;
     std::optional<std::map<std::string, std::string>> packaged;
@@ -92,8 +89,8 @@ std::set<std::string> UpdateFolder::keepSound(const FileList& list) const {
         const auto found = packaged->find(entry.name);
         if (found == packaged->end() || found->second != entry.code) missing.insert(entry.name);
     }
-    if (seen != seenBefore && !writeFile(folder_ / SeenName, seenText(seen)))
-        logWarning("{} cannot be written; the update folder is checked whole at the next start", SeenName);
+    if (seen != seenBefore && !writeFile(folder_ / seenName, seenText(seen)))
+        logWarning("{} cannot be written; the update folder is checked whole at the next start", seenName);
     return missing;
 }
 

@@ -22,6 +22,9 @@ public:
         std::set<std::string> missing;
     };
 
+    /// Size, time of change and digest of each file that was found sound, then its name, a line each.
+    static constexpr const char* seenName = "checked";
+
     UpdateFolder(Path folder, Path content) : folder_(std::move(folder)), content_(std::move(content)) {}
 
     Checked check() const;

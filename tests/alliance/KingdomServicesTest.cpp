@@ -72,9 +72,13 @@ TEST_F(KingdomServicesTest, ThePlayersPurchaseOfGoldBecomesGiftsForTheOthers) {
     tutorial::AllianceGiftPB opening;
     opening.set_index(1);
     const Amount gold = owned(leader, objectCateID::GOLD);
+    const Amount speedUps = owned(leader, 46000);
     EXPECT_EQ(act(leader, CTS_GET_ALLIANCE_GIFT, opening), std::nullopt);
     EXPECT_EQ(act(leader, CTS_GET_ALLIANCE_GIFT, opening), Err_Bad_Request);
-    EXPECT_EQ(owned(leader, objectCateID::GOLD), gold + 50);
+    // A purchase of 1,000 gold sends the bronze chest, which gives what it holds and not itself.
+    EXPECT_EQ(owned(leader, objectCateID::GOLD), gold + 20);
+    EXPECT_EQ(owned(leader, 46000), speedUps + 4);
+    EXPECT_EQ(owned(leader, 98101), 0);
 
     services().ReqAllianceGiftList();
     settle();

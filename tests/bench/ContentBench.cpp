@@ -10,7 +10,7 @@
 #include "app/util/rules/i18n.h"
 #include "base/Files.h"
 #include "launcher/UpdateFolder.h"
-#include "protocol/Signing.h"
+#include "tests/bench/FullUpdateFolder.h"
 #include "tests/bench/figures.h"
 
 namespace lantern::bench {
@@ -44,30 +44,12 @@ BENCHMARK(FilterALineAgainst5000Keywords)
     ->Name("Filtering a chat line against 5,000 keywords")
     ->Unit(benchmark::kMillisecond);
 
-/// Every packaged file, as an update that brought all of them leaves it, with its signed list.
-class FullUpdateFolder {
-public:
-    FullUpdateFolder() {
-        FileList list = parseFileList(readFile(packagedContent() / "flist").value()).value();
-        std::filesystem::copy(packagedContent(), folder(), std::filesystem::copy_options::recursive);
-        const TextMap settings = parseTextMap(readFile(packagedContent() / "sandbox.json").value()).value();
-        list.signature = sign(settings.at("update_signing_key"), signedText(list)).value();
-        if (!writeFile(folder() / "flist", fileListText(list)))
-            throw std::runtime_error("cannot write the list");
-    }
-
-    Path folder() const { return home_.path() / "upd"; }
-
-private:
-    TemporaryFolder home_;
-};
-
 void CheckAFullUpdateFolder(benchmark::State& state) {
     const FullUpdateFolder full;
     const UpdateFolder folder(full.folder(), packagedContent());
     const bool isFirst = state.range(0) == 1;
     for (auto _ : state) {
-        if (isFirst) std::filesystem::remove(full.folder() / "checked.json");
+        if (isFirst) std::filesystem::remove(full.folder() / UpdateFolder::seenName);
         benchmark::DoNotOptimize(folder.check());
     }
     setGoal(state, isFirst ? 300 : 50);

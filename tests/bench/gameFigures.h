@@ -8,8 +8,9 @@ class Session;
 
 namespace lantern::bench {
 
-/// Logs in as a player would, with every frame drawn. To be called first in the process.
-void measureStart(driver::Session& session);
+/// Logs in as a player would, with every frame drawn. To be called first in the process; what it spent
+/// `preparing` the home is left out.
+void measureStart(driver::Session& session, double preparing = 0);
 /// With every frame drawn at the game's pace, in the city and with a screen over it.
 void measureResting(driver::Session& session);
 void measurePanning(driver::Session& session);
@@ -21,6 +22,9 @@ void measureLeftovers(driver::Session& session);
 void measureRecyclingList(driver::Session& session);
 /// A ranking and a comment board of a thousand rows, against ones of ten.
 void measureLongLists(driver::Session& session);
+/// The empire tasks open as fast with the whole line of tasks as with ten.
+void measureEmpireTasks(driver::Session& session);
+void measureOfferList(driver::Session& session);
 void measureHiddenWindow(driver::Session& session);
 void measureAnHour(driver::Session& session);
 /// A long mailbox and chat against short ones, and what a line costs to send and to receive.
@@ -29,5 +33,7 @@ void measureMailAndChat(driver::Session& session);
 void measureSpin(driver::Session& session);
 /// A revenge shop of a few goods and of many, opened and scrolled.
 void measureRevengeShop(driver::Session& session);
+/// Ends the game and starts it again on its home, at once and after a week, each time up to the city.
+void measureStartingAgain(driver::Session& session);
 
 }  // namespace lantern::bench

@@ -2,10 +2,13 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "launcher/UpdateFolder.h"
 #include "shell/appStages.h"
+#include "tests/bench/FullUpdateFolder.h"
 #include "tests/bench/figures.h"
 #include "tests/bench/gameFigures.h"
 #include "tests/bench/kingdomFigures.h"
@@ -24,10 +27,19 @@ void useUnseenWindow() {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
 }
 
-void measureGame(bool eachScreen) {
+/// How the update folder lies at the start.
+enum class Updates { None, Full, FullAndChecked };
+
+void measureGame(bool eachScreen, Updates updates) {
     useUnseenWindow();
-    driver::Session session({.size = designSize, .established = true}, appStages(), true);
-    measureStart(session);
+    const double preparing = cpuMilliseconds();
+    std::unique_ptr<FullUpdateFolder> full;
+    if (updates != Updates::None) full = std::make_unique<FullUpdateFolder>();
+    if (updates == Updates::FullAndChecked) UpdateFolder(full->folder(), packagedContent()).check();
+    const Flags flags{.home = full ? full->home() : Path(), .size = designSize, .established = true};
+    const double prepared = cpuMilliseconds() - preparing;
+    driver::Session session(flags, appStages(), true);
+    measureStart(session, prepared);
     measureResting(session);
     measurePanning(session);
     measureWorldMap(session);
@@ -37,10 +49,14 @@ void measureGame(bool eachScreen) {
     measureLongLists(session);
     measureSpin(session);
     measureRevengeShop(session);
+    measureEmpireTasks(session);
+    measureOfferList(session);
     measureHiddenWindow(session);
     measureLeftovers(session);
     measureAnHour(session);
     print({"Peak memory through all of this", double(driver::peakMegabytes()), "MB", 200});
+    // A second run in the same process keeps the first one's peak, so this comes after the figure.
+    measureStartingAgain(session);
 }
 
 }  // namespace
@@ -51,7 +67,11 @@ int main(int argc, char** argv) {
     try {
         const std::string_view option = argc > 1 ? argv[1] : "";
         lantern::bench::printHeading();
-        if (option != "--kingdom") lantern::bench::measureGame(option == "--each-screen");
+        using lantern::bench::Updates;
+        const Updates updates = option == "--full-update-folder"      ? Updates::Full
+                                : option == "--checked-update-folder" ? Updates::FullAndChecked
+                                                                      : Updates::None;
+        if (option != "--kingdom") lantern::bench::measureGame(option == "--each-screen", updates);
         lantern::bench::measureKingdom();
         lantern::bench::printRegisteredBenchmarks();
     } catch (const std::exception& error) {

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "app/config/task/TaskLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/task/MainTaskController.h"
+#include "app/controllers/task/TaskScreens.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/views/WindowView/WindowBase.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "protocol/globalcmd/GameTask.h"
+#include "sandbox/Sandbox.h"
 #include "tests/bench/FrameCost.h"
 #include "tests/bench/figures.h"
 #include "tests/bench/gameFigures.h"
@@ -112,19 +123,31 @@ double restingShare(Session& session, double seconds) {
     return 100 * cpu / elapsed;
 }
 
-}  // namespace
-
-void measureResting(Session& session) {
-    constexpr double seconds = 10;
-    print({"Resting in the city, the share of a core", restingShare(session, seconds), "%", 5});
-    open(screenTour().front());
-    session.wait(settlingTime);
-    print({"  with a full-screen window open", restingShare(session, seconds), "%", 1});
-    closeAll();
+/// Tells the client that the empire's open tasks are the first `count` of the whole line.
+void offerEmpireTasks(Session& session, std::size_t count) {
+    tutorial::GroupTaskPB list;
+    for (const auto& [taskID, task] : lookup<TaskLT>().Task()) {
+        if (std::cmp_greater_equal(list.taskgroup_size(), count)) break;
+        tutorial::TaskPB& entry = *list.add_taskgroup();
+        entry.set_taskid(taskID);
+        entry.add_targetgroup()->set_targetnum(task->Target.amount);
+    }
+    session.shell().sandbox()->send(STC_TASK_GET_TASK_LIST_BACK.code, list.SerializeAsString());
     session.wait(settlingTime);
 }
 
-void measureStart(Session& session) {
+double costOfEmpireTasks(Session& session, std::size_t count) {
+    constexpr int tries = 3;
+    offerEmpireTasks(session, count);
+    const Screen empire{"empire tasks", [] { return openScreen(MainTaskRoute{}); }};
+    double best = std::numeric_limits<double>::max();
+    for (int tried = 0; tried < tries; ++tried)
+        best = std::min(best, costOfOpening(session, empire).beforeRasterising);
+    return best;
+}
+
+/// Plays from the launcher to the city, every frame drawn, and gives the time that rasterising took.
+double enterCity(Session& session) {
     session.setWatched(false);
     std::optional<Vec2> button;
     const auto buttonRests = [&] {
@@ -136,10 +159,59 @@ void measureStart(Session& session) {
     double rasterising = watchUntil(session, buttonRests);
     driver::Hand(session).tapAt(*button);
     rasterising += watchUntil(session, [] { return findNode("building_20000") != nullptr; });
+    return rasterising;
+}
 
-    print({"From the start of the process to the city drawn", cpuMilliseconds(), "ms", 1000});
+/// Ends the app and starts it again on the same home, where the kingdom is already in the database.
+void printStartAgain(Session& session, std::string_view when) {
+    double rasterising = 0;
+    const double cost = cpuMillisecondsOf([&] {
+        session.restart();
+        rasterising = enterCity(session);
+    });
+    print({fmt::format("Starting again to the city, {}", when), cost, "ms", 1000});
     print({"  of which the software renderer rasterised", rasterising, "ms"});
     session.wait(settlingTime);
+}
+
+}  // namespace
+
+void measureEmpireTasks(Session& session) {
+    constexpr double sameWithinNoise = 1.25;
+    const double few = costOfEmpireTasks(session, MainTaskController::pageSize);
+    const double all = costOfEmpireTasks(session, lookup<TaskLT>().Task().size());
+    print({"Opening the empire tasks with 10 of them, before rasterising", few, "ms"});
+    print({fmt::format("  with all {}, as a multiple of that", lookup<TaskLT>().Task().size()), all / few, "",
+           sameWithinNoise});
+    sharedMgr<TaskMgr>().ReqTaskList(objectCateID::EMPIRE_TASK);
+    session.wait(settlingTime);
+}
+
+void measureResting(Session& session) {
+    constexpr double seconds = 10;
+    print({"Resting in the city, the share of a core", restingShare(session, seconds), "%", 5});
+    open(screenTour().front());
+    session.wait(settlingTime);
+    print({"  with a full-screen window open", restingShare(session, seconds), "%", 1});
+    closeAll();
+    session.wait(settlingTime);
+}
+
+void measureStart(Session& session, double preparing) {
+    const double rasterising = enterCity(session);
+    print({"From the start of the process to the city drawn", cpuMilliseconds() - preparing, "ms", 1000});
+    print({"  of which the software renderer rasterised", rasterising, "ms"});
+    session.wait(settlingTime);
+    // The first-pay offer greets the player, who closes it.
+    if (WindowBase* offer = findOnScene<WindowBase>()) offer->closeWindow();
+    session.wait(settlingTime);
+}
+
+void measureStartingAgain(Session& session) {
+    constexpr double week = 7 * 24 * 3600;
+    printStartAgain(session, "the kingdom kept");
+    session.sleep(week);
+    printStartAgain(session, "after a week closed");
 }
 
 void measureOpening(Session& session, bool eachScreen) {

@@ -8,6 +8,7 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/city/CityScreens.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
@@ -20,10 +21,12 @@
 #include "app/controllers/research/ResearchScreens.h"
 #include "app/controllers/roulette/RouletteScreens.h"
 #include "app/controllers/todo/TodoScreens.h"
+#include "app/controllers/vip/VipScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/recharge/RechargeMgr.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
 
@@ -80,6 +83,16 @@ std::vector<Screen> screenTour() {
         at("goblin's wheel", RouletteRoute{}),
         pushed<ExchangeShopController>("goblin exchange", objectCateID::GOBLIN_SHOP_ITEM),
         pushed<RevengeShopController>("revenge shop", objectCateID::PVPLOST_SHOP_ITEM),
+        at("alliance help", AllianceHelpRoute{}),
+        at("alliance gifts", AllianceGiftRoute{}),
+        at("alliance statistics", AlianceStaAndPropertyRoute{}),
+        at("alliance shops", AllianceShopListRoute{}),
+        at("reinforcing allies", AllianceSupportRoute{}),
+        at("gold offers", FirstPayRoute{}),
+        at("an offer", RechargeCellRoute{sharedMgr<RechargeMgr>().GetRechargeList().at(0).data.id()}),
+        at("gold packages", RechargeWinRoute{}),
+        at("VIP", VIPRoute{}),
+        at("VIP level", VIPLVDetailRoute{7}),
     };
     addBuildingScreens(tour);
     return tour;

@@ -206,7 +206,8 @@ TEST_F(CityMgrTest, TellsOfTheBonusOnceAfterAnExecutionAndNeverAfterARefusedOne)
     receiveText(STC_UPDATE_PRISON_DATA, bonusRuns);
     receiveText(STC_UPDATE_PRISON_DATA, bonusRuns);
     ASSERT_THAT(screen.questions, SizeIs(1));
-    EXPECT_THAT(screen.questions[0].content, Optional(HasSubstr("+1%，")));
+    EXPECT_THAT(screen.questions[0].content,
+                Optional(HasSubstr("+1%" + i18n("prison_kill_get_buff_separator"))));
 }
 
 }  // namespace

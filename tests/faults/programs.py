@@ -9,7 +9,15 @@ from pathlib import Path
 
 PROGRAMS = Path(sys.argv.pop(1)).resolve()
 HEADLESS = os.environ | {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy"}
-ENTER = ["until btn_enter_game", "tap btn_enter_game", "until MainScene"]
+# The first-pay offer greets every player who enters, and is closed by its button.
+ENTER = [
+    "until btn_enter_game",
+    "tap btn_enter_game",
+    "until MainScene",
+    "until lab_rmb",
+    "tap btn_top_close",
+    "until-no lab_rmb",
+]
 
 
 class HomeTest(unittest.TestCase):

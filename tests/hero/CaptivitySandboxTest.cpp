@@ -140,5 +140,44 @@ TEST_F(CaptivitySandboxTest, ALostCityGivesUpItsFirstCommanderUntilItsTimeIsUp) 
     EXPECT_EQ(hero()->capturedPlayerID(), 0);
 }
 
+/// An established player's start in a kingdom of lords.
+class PastWarsSandboxTest : public SandboxTest {
+protected:
+    void SetUp() override {
+        lords = 12;
+        enterGame(sandbox::Start::Established);
+    }
+
+    static const HeroItem& hero(int heroType) {
+        for (const HeroItem* item : sharedMgr<HeroMgr>().GetSelfHeroItemList()) {
+            if (item->id().ObjectID == heroType) return *item;
+        }
+        throw std::logic_error("no such hero");
+    }
+};
+
+TEST_F(PastWarsSandboxTest, TheCityHoldsTwoLordsHeroesAndHasLostOneHeroToALordAndAnotherToItsPrison) {
+    const Prison& prison = sharedMgr<CityMgr>().GetCurrentCityItem()->GetPrisonData();
+    ASSERT_EQ(prison.prisonData.size(), 2U);
+    for (const Prisoner& prisoner : prison.prisonData)
+        EXPECT_TRUE(sandbox::isLord(prisoner.playerID)) << prisoner.playerID;
+    EXPECT_NE(prison.prisonData[0].playerID, prison.prisonData[1].playerID);
+    EXPECT_EQ(prison.prisonData[0].executedTime->remaining(), 0);
+    EXPECT_GT(prison.prisonData[0].releaseTime->remaining(), 0);
+    EXPECT_GT(prison.prisonData[1].executedTime->remaining(), 0);
+
+    EXPECT_EQ(hero(10002).state(), HeroState::Dead);
+    EXPECT_TRUE(sandbox::isLord(hero(10002).capturedPlayerID()));
+    EXPECT_EQ(hero(10001).state(), HeroState::BeCaptured);
+    EXPECT_TRUE(sandbox::isLord(hero(10001).capturedPlayerID()));
+
+    // The lord lets the hero go when its time is up, whether the player is there or not.
+    clock.advance(static_cast<double>(*lookup<BuildLT>().GetCapturedTime(Build_Cate::Build_Prison, 15)));
+    enterGame(sandbox::Start::Established);
+    EXPECT_EQ(hero(10001).state(), HeroState::Idle);
+    EXPECT_EQ(hero(10002).state(), HeroState::Dead);
+    EXPECT_TRUE(sharedMgr<CityMgr>().GetCurrentCityItem()->GetPrisonData().prisonData.empty());
+}
+
 }  // namespace
 }  // namespace lantern

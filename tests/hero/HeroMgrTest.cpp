@@ -68,6 +68,9 @@ TEST_F(HeroMgrTest, AnUpdateIsTheWholeTruthAndIsAnnouncedToTheHeroThenToAll) {
 
     update(7, 2, {{53001, 3}, {53040, 1}});
     EXPECT_EQ(heard, "hero category module");
+    heard.clear();
+    post(City_Position::Commander);
+    EXPECT_EQ(heard, "hero category module");
     EXPECT_EQ(heroes.GetMaxHeroLV(), 7);
     EXPECT_EQ(aldric().GetUpgradeExpAndReward().Exp, 70'000);
 

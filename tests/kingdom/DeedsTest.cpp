@@ -2,11 +2,15 @@
 
 #include <set>
 
+#include "protocol/globalcmd/Alliance.h"
+#include "sandbox/alliance/AllianceState.pb.h"
+#include "sandbox/alliance/Alliances.h"
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/City.h"
 #include "sandbox/kingdom/Census.h"
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/march/Army.pb.h"
+#include "sandbox/queue/Jobs.h"
 #include "sandbox/troop/Troops.h"
 #include "tests/support/SandboxTest.h"
 
@@ -82,6 +86,38 @@ TEST_F(DeedsTest, AShieldedPlayerIsNotRaided) {
     server->withPlayers([](sandbox::Player& player) { sandbox::buffs::grant(player, 42002); });
     watch(5 * 3600);
     EXPECT_THAT(raids, testing::IsEmpty());
+}
+
+TEST_F(DeedsTest, LordsServeTheirAllianceHelpingAskingForHelpAndResourcesMarkingGoodsAndBuyingGold) {
+    const std::vector<sandbox::alliance::Entry> alliances = sandbox::alliance::all(server->world());
+    ASSERT_FALSE(alliances.empty());
+    const int aid = static_cast<int>(alliances.front().id);
+    int timeID = 0;
+    server->run([&] {
+        sandbox::Player me(server->world(), player().id());
+        sandbox::alliance::join(server->world(), aid, me.id());
+        timeID = sandbox::jobs::start(me, QueueType::CureProQue, 48 * 3600).timeID;
+    });
+    tutorial::AllianceRequestHelpPB asking;
+    asking.set_timeid(timeID);
+    asking.set_type(static_cast<int>(QueueType::CureProQue));
+    EXPECT_EQ(server->act(player().id(), makeMessage(CTS_GET_ALLIANCE_REQUEST_HELP, asking)), std::nullopt);
+
+    // The others' calls are answered and go, so they are looked for as time passes.
+    sandbox::World& world = server->world();
+    bool othersAsked = false;
+    for (int hour = 0; hour < 12; ++hour) {
+        pass(3600);
+        for (const auto& open : world.ledger<sandbox::HelpCall>().ownedBy(aid))
+            othersAsked = othersAsked || static_cast<int>(open.place) != player().id();
+    }
+    EXPECT_TRUE(othersAsked);
+    const auto call = world.ledger<sandbox::HelpCall>().find(timeID);
+    EXPECT_TRUE(!call || call->record.helpers_size() > 0);
+    EXPECT_FALSE(world.ledger<sandbox::ResourceCall>().ownedBy(aid).empty());
+    EXPECT_GT(sandbox::alliance::get(world, aid).record.marks_size(), 0);
+    sandbox::Player me = player();
+    EXPECT_FALSE(me.state<sandbox::AllianceGifts>().gifts().empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "protocol/WorldPoint.h"
 #include "sandbox/Database.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/Terrain.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
 #include "sandbox/kingdom/Census.h"
@@ -108,6 +109,8 @@ TEST_F(LordsTest, ANewKingdomHasNamedLordsWithHeraldrySpreadAroundTheHomelandAnd
         });
         const WorldPoint home = sandbox::pointOf(lord.place);
         if (home.kingdom != sandbox::KingdomID) ++foreign;
+        const bool ours = home.kingdom == sandbox::KingdomID;
+        EXPECT_TRUE(!ours || sandbox::Terrain::of(world()).isOpen(home)) << home.x << "," << home.y;
         const bool inHomeland = home.x >= 99 && home.x <= 151 && home.y >= 99 && home.y <= 151;
         EXPECT_FALSE(home.kingdom == sandbox::KingdomID && inHomeland) << home.x << "," << home.y;
     }

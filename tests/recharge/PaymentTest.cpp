@@ -39,8 +39,11 @@ protected:
     static Amount gold() { return sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD); }
     Amount credited() const { return gold() - goldAtEntry_; }
 
+    /// The desktop asks first, and the player agrees.
     void pay(const RechargeOffer& offer) {
+        screen.questions.clear();
         recharge().Recharge(offer);
+        if (!screen.questions.empty()) screen.questions.front().lBtnCallback();
         pass(Frame);
     }
 

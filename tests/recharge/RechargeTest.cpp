@@ -9,6 +9,7 @@ namespace lantern {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
 
 class RechargeTest : public ScriptedTest {
@@ -89,6 +90,19 @@ TEST_F(RechargeTest, AChannelSellsUnderItsOwnIdsAtTheStoresLatestPrice) {
     EXPECT_EQ(recharge().GetRechargeInfo(1)->priceStr, "18,50€");
 }
 
+TEST_F(RechargeTest, TheDesktopPaysOnlyOnceThePlayerAgreesToTheSandboxsQuestion) {
+    list(standing(1, 4.99, "rechargeCount: 1 toAmount: 1200"));
+    recharge().Recharge(*recharge().GetRechargeInfo(1));
+    ASSERT_EQ(screen.questions.size(), 1);
+    EXPECT_EQ(screen.questions[0].content,
+              i18n("recharge_sandbox_ask", {{"gold", "1,200"}, {"price", "¥29.94"}}));
+    EXPECT_THAT(sent(CTS_MOREMONEY_RECHARGE), IsEmpty());
+
+    EXPECT_FALSE(screen.questions[0].rBtnCallback) << "cancelling has nothing to do";
+    screen.questions[0].lBtnCallback();
+    EXPECT_THAT(sent(CTS_MOREMONEY_RECHARGE), ElementsAre(FieldsAre(1)));
+}
+
 TEST_F(RechargeTest, OnlyTheResultOneIsASuccess) {
     using namespace std::string_literals;
     const std::pair<std::string, const char*> cases[] = {
@@ -104,6 +118,23 @@ TEST_F(RechargeTest, OnlyTheResultOneIsASuccess) {
         receive(message);
         EXPECT_EQ(screen.tips.at(0).content, i18n(text));
     }
+}
+
+TEST_F(RechargeTest, AShortOrEmptyRechargeReplyIsDroppedAndTheNextOneStillCounts) {
+    using namespace std::string_literals;
+    recharge();
+    for (const std::string& bytes : {""s, "\x00"s, "\x01\x00\x01"s}) {
+        CommandMessage message = makeMessage(Command<NoBody>{STC_MOREMONEY_RECHARGE_BACK.code});
+        message.WriteBinary(bytes);
+        receive(message);
+    }
+    EXPECT_THAT(screen.tips, IsEmpty());
+
+    CommandMessage refusal = makeMessage(Command<NoBody>{STC_MOREMONEY_RECHARGE_BACK.code});
+    refusal.WriteBinary("\x00\x0C"s);
+    receive(refusal);
+    ASSERT_EQ(screen.tips.size(), 1);
+    EXPECT_EQ(screen.tips[0].content, i18n("tip_error_recharge_fail"));
 }
 
 }  // namespace

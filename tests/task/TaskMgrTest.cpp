@@ -33,6 +33,13 @@ std::vector<int> idsOf(const std::vector<TaskItem>& tasks) {
     return ids;
 }
 
+std::vector<int> idsOf(const TaskLogic::TaskRefs& tasks) {
+    std::vector<int> ids;
+    for (const TaskItem* task : tasks)
+        ids.push_back(task->ObjectID);
+    return ids;
+}
+
 class TaskMgrTest : public ScriptedTest {
 protected:
     static std::string quest(int id, TaskStates state) {

@@ -6,6 +6,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/world/CollectSiteMgr.h"
 #include "app/models/world/WorldMapMgr.h"
+#include "sandbox/Terrain.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/world/Atlas.h"
 #include "sandbox/world/MapState.pb.h"
@@ -89,6 +90,30 @@ TEST_F(SandboxWorldTest, AMoveTakesATeleportAndAFreeTile) {
     EXPECT_EQ(sharedMgr<PlayerMgr>().GetGoodsCount(RANDOM_PORTIAL), 0);
     enterGame();
     EXPECT_EQ(homePoint(), third);
+}
+
+TEST_F(SandboxWorldTest, NothingStandsOnWaterOrRockAndNoCityMovesThere) {
+    const sandbox::Terrain& terrain = sandbox::Terrain::of(server->world());
+    EXPECT_TRUE(terrain.isOpen(homePoint()));
+    std::vector<WorldPoint> closed;
+    for (const WorldPoint centre : {homePoint(), WorldPoint{1, 60, 290}, WorldPoint{1, 300, 40}}) {
+        lookAt(centre);
+        for (const WorldPoint point : map().GetCenterPointMapData()) {
+            if (terrain.isOpen(point)) continue;
+            closed.push_back(point);
+            EXPECT_EQ(cateAt(point), Block_Ldle) << point.x << "," << point.y;
+        }
+    }
+    ASSERT_THAT(closed, SizeIs(Gt(20)));
+
+    server->withPlayers(
+        [](sandbox::Player& owner) { sandbox::goods::set(owner, SpecialItem::SENIOR_PORTIAL, 1); });
+    const WorldPoint home = homePoint();
+    map().ReqMoveCity(cityID(), closed.front());
+    settle();
+    EXPECT_THAT(screen.tips, SizeIs(1));
+    EXPECT_EQ(homePoint(), home);
+    EXPECT_EQ(sharedMgr<PlayerMgr>().GetGoodsCount(SpecialItem::SENIOR_PORTIAL), 1);
 }
 
 TEST_F(SandboxWorldTest, TheTutorialGetsOneSmallFieldBesideTheCity) {

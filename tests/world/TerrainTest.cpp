@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Log.h"
-#include "sandbox/world/Terrain.h"
+#include "sandbox/Terrain.h"
 
 namespace lantern::sandbox {
 namespace {

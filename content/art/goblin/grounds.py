@@ -1,11 +1,10 @@
-"""The grounds of the daily bonus: a day claimed, the day to claim and the days to come, and their marks."""
+"""The daily bonus's ground of a day claimed, and its marks; the day to claim and the days to come lie on the event
+rows' yellow and green grounds."""
 
 from art import palette, svg
 
 DAYS = {
     "activity_gray_bk.png": (("#3a4149", "#262b31"), "#56606a"),
-    "activity_yellow_bk.png": (("#8a6a26", "#4f3a12"), palette.TRIM[0]),
-    "activity_green_bk.png": (("#2f5a34", "#1c3620"), "#5f9a5a"),
 }
 
 

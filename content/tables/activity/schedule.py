@@ -15,6 +15,14 @@ WEEK = (
     ((4003,), (500, 1000, 1800), (10000, 20000, 36000)),
     (range(4030, 4040), (1500, 3000, 5000), (30000, 60000, 100000)),
 )
+# What the best of a run are sent when it ends, place by place, for players and for alliances' members.
+RANK_PRIZES = (
+    {342: 1000, 46200: 10, 96501: 5},
+    {342: 800, 46200: 8, 96501: 4},
+    {342: 600, 46200: 6, 96501: 3},
+    *({342: 400, 46200: 4} for _ in range(3)),
+    *({342: 200, 46003: 3} for _ in range(4)),
+)
 PRIZES = (
     {46001: 5},
     dict.fromkeys((46003, 90000, 91000), 3),
@@ -42,6 +50,14 @@ def tiers(first_id, points_by_day):
     ]
 
 
+def rank_prizes():
+    return [
+        {"Kind": kind, "Ranking": place, "Prize:pairs": prize}
+        for kind in (1, 2)
+        for place, prize in enumerate(RANK_PRIZES, 1)
+    ]
+
+
 def tables():
     _, personal, alliance = zip(*WEEK)
     return {
@@ -49,4 +65,5 @@ def tables():
         "L_AllianceActivity": schedule(21),
         "L_ActivationReward": tiers(11, personal),
         "L_AllianceActivationReward": tiers(21, alliance),
+        "L_EventRankPrize": rank_prizes(),
     }

@@ -1,7 +1,6 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/SpecialItem.h"
 #include "app/controllers/item/ItemScreens.h"
-#include "app/controllers/recharge/RechargeScreens.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/item/BagMgr.h"
 #include "app/models/shop/ShopMgr.h"
@@ -230,24 +229,18 @@ TEST_F(ItemScreensTest, TheItemWindowBuysAMissingItemAndHandsAnOwnedOneToItsOpen
 }
 
 TEST_F(ItemScreensTest, TheResourceScreenListsOwnedPacksFirstAndMakesRoomForAnOffer) {
-    screenRegistry().add<FirstPayCellRoute>([](const FirstPayCellRoute&) {
-        const auto cell = make<Node>();
-        cell->setName("offer");
-        cell->setSize({612, 120});
-        return cell;
-    });
     loadShops();
     open(ResourceGetRoute{});
 
     UIViewController& sources = *navigation().topViewController();
     const auto box = [&sources](std::string_view name) { return sources.widget(name).screenBox(); };
-    EXPECT_GE(box("offer").y, box("row_92001").y + box("row_92001").height);
+    EXPECT_GE(box("first_pay_cell").y, box("row_92001").y + box("row_92001").height);
     EXPECT_GE(box("row_92001").y, box("row_120044").y);
 
     tap("btn_wood");
     EXPECT_TRUE(shows("row_91001"));
     EXPECT_FALSE(shows("row_92001"));
-    EXPECT_FALSE(shows("offer#2"));
+    EXPECT_FALSE(shows("first_pay_cell#2"));
 }
 
 TEST_F(ItemScreensTest, ThePlainerScreenKeepsItsCategoryBetweenShopAndBag) {

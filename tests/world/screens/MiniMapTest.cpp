@@ -63,8 +63,11 @@ TEST_F(MiniMapTest, PlacesTheMembersAFewAtATimeAndOneWhoseCityComesLaterWhenItCo
     play(0.2);
     EXPECT_EQ(markers(), 6);
 
-    cityOf(26, 140);
+    // The server sends the player's record before its cities.
     receiveText(STC_NOTITY_PLAYERDATA, "listData { playerID: 26 playerName: 'Rowan' aid: 7 }");
+    play(0.1);
+    EXPECT_EQ(markers(), 6);
+    cityOf(26, 140);
     play(0.1);
     EXPECT_EQ(markers(), 7);
 

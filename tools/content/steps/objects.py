@@ -19,8 +19,11 @@ def run(step):
     qualities = _read_qualities(step.content / RANGES)
     rows = {code: {} for code in languages.table_suffixes()}
     icons = {}
-    for path in step.sources("objects/**/*.yaml") + step.sources("objects/**/[!_]*.py"):
-        for object_id, entry in _read_entries(path).items():
+    for path in _object_files(step):
+        entries = _read_entries(path)
+        translations = _read_translations(path, rows, entries)
+        for object_id, entry in entries.items():
+            entry = entry | translations.get(object_id, {})
             where = f"{shown(path)}: {object_id}"
             step.provide("object", object_id, path)
             _check(entry, rows, where)
@@ -43,6 +46,28 @@ def _describe_goods(step, rows):
             if sold in table:
                 name = table[sold]["Name"] + (f" ×{int(count):,}" if int(count) > 1 else "")
                 table[good] = table[sold] | {"Index": good, "Name": name}
+
+
+def _object_files(step):
+    """The files that define objects; `items.ar.yaml` beside them holds the names of their objects in one language."""
+    files = step.sources("objects/**/*.yaml") + step.sources("objects/**/[!_]*.py")
+    return [path for path in files if "." not in path.stem]
+
+
+def _read_translations(path, codes, entries):
+    """Object id -> {code: texts} from the translation files beside a file of objects."""
+    translations = {}
+    for code in codes:
+        if code in languages.WRITTEN_IN_FULL:
+            continue
+        beside = path.with_name(f"{path.stem}.{code}.yaml")
+        if not beside.is_file():
+            continue
+        for object_id, texts in (load_yaml(beside) or {}).items():
+            if object_id not in entries:
+                raise ContentError(f"{shown(beside)}: {object_id} is no object of {shown(path)}")
+            translations.setdefault(object_id, {})[code] = texts
+    return translations
 
 
 def _read_entries(path):

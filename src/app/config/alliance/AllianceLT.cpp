@@ -13,6 +13,8 @@ const ResourceHelpTimeRow* firstRow(const std::vector<ResourceHelpTimeRow>& rows
 
 AllianceLT::AllianceLT(const Tables& tables)
     : AllianceGiftData_(indexBy(tables.rows<AllianceGiftRow>("L_AllianceGiftData"), &AllianceGiftRow::lv)),
+      giftChests_(
+          indexBy(tables.rows<AllianceGiftChestRow>("L_AllianceGiftChest"), &AllianceGiftChestRow::ChestID)),
       resourceHelpTime_(firstRow(tables.rows<ResourceHelpTimeRow>("L_ResourceHelpTime"))) {
     addGoods(tables.rows<ShopRow>("L_AllianceShop"), AllianceShopIDList_);
     addGoods(tables.rows<ShopRow>("L_AllianceFundShop"), AllianceFundShopIDList_);
@@ -24,6 +26,18 @@ std::optional<std::int64_t> AllianceLT::GetEXP(int giftLevel) const {
 
 int AllianceLT::GetGiftCount(int giftLevel) const {
     return columnOf(levelOrLog(giftLevel), &AllianceGiftRow::giftCount).value_or(0);
+}
+
+const AllianceGiftChestRow* AllianceLT::GetGiftChest(std::int64_t gold) const {
+    const AllianceGiftChestRow* chosen = nullptr;
+    for (const auto& [id, chest] : giftChests_)
+        if (gold >= chest->Gold && (!chosen || chest->Gold > chosen->Gold)) chosen = chest;
+    return chosen;
+}
+
+const AllianceGiftChestRow* AllianceLT::GetGiftChestByID(int chestID) const {
+    const auto found = giftChests_.find(chestID);
+    return found == giftChests_.end() ? nullptr : found->second;
 }
 
 int AllianceLT::GetMaxGiftLevel() const {

@@ -19,6 +19,15 @@ struct AllianceGiftRow {
     LANTERN_COLUMNS(lv, exp, giftCount)
 };
 
+/// A chest that members receive when an ally buys at least `Gold` gold, and what it holds.
+struct AllianceGiftChestRow {
+    int ChestID = 0;
+    std::int64_t Gold = 0;
+    Yields Contents;
+
+    LANTERN_COLUMNS(ChestID, Gold, Contents)
+};
+
 /// How long a member's request for resources stays open, in seconds.
 struct ResourceHelpTimeRow {
     int time = 0;
@@ -40,6 +49,11 @@ public:
     int GetGiftCount(int giftLevel) const;
     int GetMaxGiftLevel() const;
 
+    /// The dearest chest that a purchase of this much gold sends; null below the least.
+    const AllianceGiftChestRow* GetGiftChest(std::int64_t gold) const;
+    /// Null for an object that is no gift chest.
+    const AllianceGiftChestRow* GetGiftChestByID(int chestID) const;
+
     const GoodsByTab& AllianceShopIDList() const { return AllianceShopIDList_; }
     const GoodsByTab& AllianceFundShopIDList() const { return AllianceFundShopIDList_; }
     /// Of a good of either shop.
@@ -57,6 +71,7 @@ private:
     const ShopRow* goodOrLog(int goodID) const;
 
     KeyIndex<AllianceGiftRow> AllianceGiftData_;
+    KeyIndex<AllianceGiftChestRow> giftChests_;
     GoodsByTab AllianceShopIDList_;
     GoodsByTab AllianceFundShopIDList_;
     KeyIndex<ShopRow> goods_;

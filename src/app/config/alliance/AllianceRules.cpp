@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/constant/WholeDefine.h"
 
@@ -98,6 +99,34 @@ std::int64_t GetOpenHelpSlotItemCount(int curCount) {
     for (int slot = WholeDefine::BaseHelpSlot; slot < slots; ++slot)
         items *= Growth;
     return items;
+}
+
+int ceilPercent(std::int64_t done, std::int64_t total) {
+    if (total <= 0 || done <= 0) return 0;
+    return static_cast<int>(std::min<std::int64_t>(100, (done * 100 + total - 1) / total));
+}
+
+int floorPercent(std::int64_t done, std::int64_t total) {
+    if (total <= 0 || done <= 0) return 0;
+    return static_cast<int>(std::min<std::int64_t>(100, done * 100 / total));
+}
+
+std::int64_t affordable(std::int64_t balance, std::int64_t price) {
+    if (price <= 0 || balance <= 0) return 0;
+    return balance / price;
+}
+
+int sliderOfCount(std::int64_t count, std::int64_t limit) {
+    const std::int64_t steps = limit - 1;
+    const std::int64_t step = count - 1;
+    if (step == 0 && steps == 0) return 100;
+    if (step < 0 || steps <= 0 || step > steps) return 0;
+    return static_cast<int>(step * 100 / steps);
+}
+
+std::int64_t countOfSlider(double percent, std::int64_t limit) {
+    const double steps = static_cast<double>(std::max<std::int64_t>(0, limit - 1));
+    return static_cast<std::int64_t>(std::ceil(steps * std::clamp(percent, 0.0, 100.0) / 100)) + 1;
 }
 
 }  // namespace lantern::AllianceExtLogic

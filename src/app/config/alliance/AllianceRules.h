@@ -94,4 +94,16 @@ namespace lantern::AllianceExtLogic {
 /// The items that open the next slot of a rally with `curCount` open ones: 1, 5, 25 and so on.
 std::int64_t GetOpenHelpSlotItemCount(int curCount);
 
+/// How full a bar of `done` out of `total` is, in whole percent, rounded up or down and at most 100. A bar
+/// without a total is empty.
+int ceilPercent(std::int64_t done, std::int64_t total);
+int floorPercent(std::int64_t done, std::int64_t total);
+
+/// How many a balance pays for at a price; none at a price of 0.
+std::int64_t affordable(std::int64_t balance, std::int64_t price);
+/// Where a count slider of 1 to `limit` stands for a count, from 0 to 100; a limit of 1 stands at the end.
+int sliderOfCount(std::int64_t count, std::int64_t limit);
+/// The count that a slider moved to `percent` chooses, from 1 up.
+std::int64_t countOfSlider(double percent, std::int64_t limit);
+
 }  // namespace lantern::AllianceExtLogic

@@ -4,6 +4,7 @@
 
 #include "app/config/alliance/AllianceRules.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/mail/MailScreens.h"
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ModuleMgr.h"
@@ -35,6 +36,7 @@ void AllianceInfoController::viewDidLoad() {
     setTitle(i18n("alliance_info"));
     onClick(button("btn_apply"), [this] { alliances().ApplyAlliance(aid_); });
     onClick(button("btn_leader"), [this] { mailLeader(); });
+    onClick(button("btn_property"), [this] { openScreen(AlianceStaAndPropertyRoute{aid_}); });
     listen(alliances(), [this](const AllianceEvent& event) {
         if (event.aid == aid_) refreshView();
     });

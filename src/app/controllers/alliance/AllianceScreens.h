@@ -25,5 +25,17 @@ struct AllianceBattleInfoRoute {
 };
 /// The main screen's button that helps every member who has asked.
 struct AllianceHelpButtonRoute {};
+/// The other members' jobs that the player may help.
+struct AllianceHelpRoute {};
+/// The alliance's gift level and the gifts that wait for the player.
+struct AllianceGiftRoute {};
+/// The window that tells a member where alliance gifts come from.
+struct AllianceMemGiftPopRoute {};
+/// One alliance's battle record and rankings; the own alliance's without an id.
+struct AlianceStaAndPropertyRoute {
+    std::optional<int> aid{};
+};
+/// The members' cities, nearest first, to reinforce them.
+struct AllianceSupportRoute {};
 
 }  // namespace lantern

@@ -4,6 +4,7 @@
 
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/mail/MailScreens.h"
@@ -49,6 +50,7 @@ void AllianceViewController::viewDidLoad() {
     alliances().ReqAllianceMemberList();
     alliances().requestalliancextinfo();
     onClick(button("btn_mail_all"), [this] { mailAll(); });
+    onClick(button("btn_gift"), [] { openScreen(AllianceGiftRoute{}); });
     addMenu();
     listen(alliances(), [this](const AllianceEvent& event) { onAllianceEvent(event); });
     listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
@@ -67,8 +69,16 @@ void AllianceViewController::addMenu() {
     UIListView& menu = list("list_menu");
     menu.addRow<AllianceMenuCell>().setData("alliance_battle", "icon_alliance_help.png",
                                             [this] { openWarHall(); });
+    menu.addRow<AllianceMenuCell>().setData("alliance_shop", "icon_alliance_hub_shop.png",
+                                            [] { openScreen(AllianceShopListRoute{}); });
     menu.addRow<AllianceMenuCell>().setData("alliance_resource_help", "icon_res_help.png",
                                             [] { openBuildingLayerByObjID(Build_Cate::Build_Market); });
+    menu.addRow<AllianceMenuCell>().setData("alliance_reinfoce", "icon_alliance_hub_reinforce.png",
+                                            [] { openScreen(AllianceSupportRoute{}); });
+    menu.addRow<AllianceMenuCell>().setData("alliance_alliance_help", "icon_alliance_hub_help.png",
+                                            [] { openScreen(AllianceHelpRoute{}); });
+    menu.addRow<AllianceMenuCell>().setData("alliance_statistic_property", "icon_statistics.png",
+                                            [] { openScreen(AlianceStaAndPropertyRoute{}); });
 }
 
 void AllianceViewController::onAllianceEvent(const AllianceEvent& event) {

@@ -38,6 +38,11 @@ void WaitingView::stopWaiting() {
     if (auto* blocker = findOnScene<WaitingView>()) blocker->removeSelf();
 }
 
+void WaitingView::whenEnded(std::function<void()> ended) {
+    if (!engine().runningScene()) return;
+    if (auto* blocker = findOnScene<WaitingView>()) blocker->endedListeners_.push_back(std::move(ended));
+}
+
 WaitingView& WaitingView::block(const Rect& area, double seconds) {
     auto* found = findOnScene<WaitingView>();
     WaitingView& blocker = found ? *found : addWidgetToCurWindow(make<WaitingView>(), DrawOrder::blocker);
@@ -61,6 +66,8 @@ void WaitingView::spinAt(Vec2 screenPoint) {
 
 void WaitingView::onCleanup() {
     global().btnStatus = true;
+    for (const auto& ended : std::exchange(endedListeners_, {}))
+        ended();
 }
 
 }  // namespace lantern

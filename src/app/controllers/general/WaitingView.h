@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/Node.h"
 
 namespace lantern {
@@ -18,6 +21,9 @@ public:
     /// Starts no spinner; one that turns already stays.
     static void starWaitingNoIndicator(double seconds = defaultWaitingTime);
     static void stopWaiting();
+    /// Tells the starter once the blocker lifts, whether by the reply or by its time running out, so that a
+    /// button it disabled can come back. Nothing is told while no blocker is up.
+    static void whenEnded(std::function<void()> ended);
 
     bool isTouchedAt(Vec2 screenPoint) const override { return area_.containsPoint(screenPoint); }
 
@@ -30,6 +36,7 @@ private:
 
     Rect area_;
     Ticket timerKey_;
+    std::vector<std::function<void()>> endedListeners_;
 };
 
 }  // namespace lantern

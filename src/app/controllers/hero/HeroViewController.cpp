@@ -95,7 +95,7 @@ void HeroViewController::viewDidLoad() {
     for (int slot = 1; slot <= static_cast<int>(Places.size()); ++slot)
         onClick(button(std::string(Places.at(static_cast<std::size_t>(slot - 1))) + "_tap"),
                 [this, slot] { tapPlace(slot); });
-    addWidgetTouchEventListener(widget("btn_coordinate"), [this] { jumpToCaptor(); });
+    onClick(button("btn_coordinate"), [this] { jumpToCaptor(); });
 
     listen(sharedMgr<HeroMgr>(), [this](const HeroEvent& event) {
         if (const HeroItem* hero = shown(); hero && IdPair{event.ObjectID, event.PrivateID} == hero->id())

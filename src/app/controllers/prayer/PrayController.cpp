@@ -44,8 +44,10 @@ void PrayController::viewDidLoad() {
         if (event.id == PrayListEvent::Cause::newShareGift && tab_ == TabBarTwoBtnLayer::rightTag)
             showGifts();
     });
-    listen(sharedMgr<PrayMgr>(),
-           [](const GiftSharesEvent& event) { openScreen(GiftSharesRoute{event.data}); });
+    // A refused claim lists no shares: its tip says it all.
+    listen(sharedMgr<PrayMgr>(), [](const GiftSharesEvent& event) {
+        if (!event.data.empty()) openScreen(GiftSharesRoute{event.data});
+    });
 }
 
 void PrayController::showTab(int tag) {

@@ -39,6 +39,8 @@ RankDetailCell::Data rowOf(RankingListType type, const tutorial::RankingEntryPB&
 RankDetailLayer::RankDetailLayer(RankingListType type, std::string title)
     : UIViewController("common_bk.json"), type_(type) {
     loadLayout("lian_meng_sp.json");
+    // The ground is shared with the alliance's statistics, whose scroll view this screen does not use.
+    widget("scroll_view").setVisible(false);
     setTitle(std::move(title));
     rows_.bind(recycler("list_rank"));
     rows_.onClicked([](const RankDetailCell::Data& row) { RankDetailCell::open(row); });

@@ -8,4 +8,8 @@ struct ShareRewardRoute {};
 /// Where a friend's invitation code is entered.
 struct InvitationCodeRoute {};
 
+/// The sharing screen on its first tab, and the reward for binding the account.
+struct ShareRoute {};
+struct BundingEmailRoute {};
+
 }  // namespace lantern

@@ -43,6 +43,18 @@ Amount GetAllianceLoyalty(std::optional<int> pid) {
     return member ? member->allianceloyalty() : 0;
 }
 
+Amount priceOf(int goodID, int currency) {
+    const std::optional<Amounts> prices = lookup<AllianceLT>().GetShopCond(goodID);
+    if (!prices) return 0;
+    const auto found = prices->find(currency);
+    return found == prices->end() ? 0 : found->second;
+}
+
+int stockedGoodOf(int goodID) {
+    const std::optional<Yields> contents = lookup<AllianceLT>().GetShopResult(goodID);
+    return contents && !contents->empty() ? contents->front().key : goodID;
+}
+
 const std::vector<DeclareBattleRecord>& GetDeclareList() {
     return services().declareList();
 }

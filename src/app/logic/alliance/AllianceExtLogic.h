@@ -28,6 +28,10 @@ LoyaltyGoods GetAllianceShopItemList();
 std::optional<Amount> GetShopItemCount(int shopID);
 /// Of the own player if none is given. 0 while the member record is not held, which is then asked for.
 Amount GetAllianceLoyalty(std::optional<int> pid = std::nullopt);
+/// A good's price in one currency; 0 when it is not sold for that, or not at all.
+Amount priceOf(int goodID, int currency);
+/// The good that a fund good puts in stock, or the good itself.
+int stockedGoodOf(int goodID);
 
 const std::vector<DeclareBattleRecord>& GetDeclareList();
 const std::vector<DeclareBattleRecord>& GetBeDeclareList();

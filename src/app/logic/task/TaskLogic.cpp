@@ -20,16 +20,25 @@ Tasks inState(const Tasks& tasks, EmpireTaskStates state) {
     return matching;
 }
 
-Tasks empireTasks(EmpireTaskStates state) {
+const Tasks& allEmpireTasks() {
+    static const Tasks none;
     const TaskCategoryRecord* record = sharedMgr<TaskMgr>().GetTaskList(objectCateID::EMPIRE_TASK);
-    return record ? inState(record->TaskList, state) : Tasks{};
+    return record ? record->TaskList : none;
 }
 
+/// The first task of `tasks`, in `state` if one is given, that `order` lists, by the order. It sorts the
+/// candidates once, so a long line of tasks costs little more than a short one.
 template <class Row>
-std::optional<TaskItem> firstIn(const std::vector<const Row*>& order, const Tasks& tasks) {
+std::optional<TaskItem> firstIn(const std::vector<const Row*>& order, const Tasks& tasks,
+                                std::optional<EmpireTaskStates> state = std::nullopt) {
+    std::vector<const TaskItem*> candidates;
+    candidates.reserve(tasks.size());
+    for (const TaskItem& task : tasks)
+        if (!state || task.is(*state)) candidates.push_back(&task);
+    std::ranges::stable_sort(candidates, {}, &TaskItem::ObjectID);
     for (const Row* row : order) {
-        const auto task = std::ranges::find(tasks, row->TaskID, &TaskItem::ObjectID);
-        if (task != tasks.end()) return *task;
+        const auto found = std::ranges::lower_bound(candidates, row->TaskID, {}, &TaskItem::ObjectID);
+        if (found != candidates.end() && (*found)->ObjectID == row->TaskID) return **found;
     }
     return std::nullopt;
 }
@@ -37,19 +46,19 @@ std::optional<TaskItem> firstIn(const std::vector<const Row*>& order, const Task
 }  // namespace
 
 std::optional<TaskItem> GetRecommendTask() {
-    return SortTask(empireTasks(PendingQuest));
+    return firstIn(lookup<TaskLT>().TaskIndex(), allEmpireTasks(), PendingQuest);
 }
 
 std::optional<TaskItem> GetrEecommendFinishTask() {
-    return SortTask(empireTasks(FinishQuest));
+    return firstIn(lookup<TaskLT>().TaskIndex(), allEmpireTasks(), FinishQuest);
 }
 
 std::optional<TaskItem> GetRecommendBattleTask() {
-    return SortBattleTask(empireTasks(PendingQuest));
+    return firstIn(lookup<TaskLT>().BattleTask(), allEmpireTasks(), PendingQuest);
 }
 
 std::optional<TaskItem> GetFinishRecommendBattleTask() {
-    return SortBattleTask(empireTasks(FinishQuest));
+    return firstIn(lookup<TaskLT>().BattleTask(), allEmpireTasks(), FinishQuest);
 }
 
 std::optional<TaskItem> SortTask(const Tasks& tasks) {
@@ -71,9 +80,9 @@ TasksByKind GetCTCList(const Tasks& tasks) {
     TasksByKind lists;
     for (const TaskItem& task : tasks) {
         const std::optional<EmpireTaskKinds> kind = lookup<TaskLT>().GetTaskType(task.ObjectID);
-        if (kind == EmpireTaskKinds::construction) lists.construction.push_back(task);
-        if (kind == EmpireTaskKinds::technology) lists.technology.push_back(task);
-        if (kind == EmpireTaskKinds::collection) lists.collection.push_back(task);
+        if (kind == EmpireTaskKinds::construction) lists.construction.push_back(&task);
+        if (kind == EmpireTaskKinds::technology) lists.technology.push_back(&task);
+        if (kind == EmpireTaskKinds::collection) lists.collection.push_back(&task);
     }
     return lists;
 }

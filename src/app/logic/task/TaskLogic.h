@@ -10,11 +10,13 @@
 namespace lantern::TaskLogic {
 
 using Tasks = std::vector<TaskItem>;
+/// Tasks of a list that lives on, such as the manager's record, which holds still until its next change.
+using TaskRefs = std::vector<const TaskItem*>;
 
 struct TasksByKind {
-    Tasks construction;
-    Tasks technology;
-    Tasks collection;
+    TaskRefs construction;
+    TaskRefs technology;
+    TaskRefs collection;
 };
 
 /// The first pending task, and the first that can be claimed.
@@ -30,6 +32,7 @@ std::optional<TaskItem> SortBattleTask(const Tasks& tasks);
 
 /// The first five that can be claimed.
 Tasks GetFinishedTask(const Tasks& tasks);
+/// The tasks by kind, each kind in the list's order; they point into `tasks`.
 TasksByKind GetCTCList(const Tasks& tasks);
 
 }  // namespace lantern::TaskLogic

@@ -92,7 +92,10 @@ struct event_declaredata_change {
 };
 
 struct event_declaredata_back {};
-struct event_alliance_res_need_receive {};
+struct event_alliance_res_need_receive {
+    /// The list was refused, and the one held is as it was.
+    bool refused = false;
+};
 struct event_player_res_need_receive {};
 
 struct event_refresh_alliance_battle_info {

@@ -350,7 +350,11 @@ void AllianceExtMgr::AllianceSupportListRsp(const tutorial::AllianceSupportListP
 void AllianceExtMgr::AllianceResListRsp(const tutorial::ResourceHelpListPB& reply) {
     // The list is asked for after every application and after leaving, so this refusal is routine.
     if (reply.err() == Err_Alliance_Not_Member) return;
-    if (reply.err() != Err_None) return ErrHandle::PopupCodeText(reply.err());
+    // A screen that waits for the list goes on without needs when it is refused; the list held stays.
+    if (reply.err() != Err_None) {
+        ErrHandle::PopupCodeText(reply.err());
+        return gViewEvent().dispatch(event_alliance_res_need_receive{.refused = true});
+    }
     state_.resList = toVector(reply.resourcehelplist());
     gViewEvent().dispatch(event_alliance_res_need_receive{});
 }

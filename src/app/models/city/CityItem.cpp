@@ -25,11 +25,11 @@ constexpr double FoodLeadSeconds = 5;
 
 void showExecutionBonus() {
     std::string content = i18n("prison_kill_get_buff_tip");
-    std::string_view separator = "\n";
+    std::string separator = "\n";
     for (const auto& [propertyID, rate] : sharedMgr<BuffMgr>().GetExecuteBuffList()) {
         const std::string name = objectName(propertyID);
         content += fmt::format("{}{}+{}%", separator, name, numberText(rate * 100));
-        separator = "，";
+        separator = i18n("prison_kill_get_buff_separator");
     }
     ErrHandle::SureTip({.title = i18n("prison_kill_get_buff_title"), .content = content});
 }

@@ -209,7 +209,10 @@ void HeroMgr::SetHeroPositionRsp(const tutorial::HeroPostPB& reply) {
     if (reply.err() != Err_None) return ErrHandle::Handle(reply.err(), postRefusalText(reply.err(), hero));
     if (!hero) return;
     hero->SetPosition(static_cast<City_Position>(reply.position()));
-    dispatchObjectIDEvent(changeOf(hero->id()));
+    // The hero's screens follow the manager's own event, as after any other change of the hero.
+    const HeroEvent event = changeOf(hero->id());
+    dispatchObjectIDEvent(event);
+    dispatch(event);
 }
 
 void HeroMgr::ReviveHeroRsp(const tutorial::ReviveHeroPB& reply) {

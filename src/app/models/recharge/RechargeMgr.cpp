@@ -9,8 +9,11 @@
 #include "app/config/shop/ShopLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/logic/ErrHandle.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/Presenter.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/native/sdkmodule.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/rules/platform.h"
 #include "base/Split.h"
@@ -96,7 +99,15 @@ void RechargeMgr::Recharge(const RechargeOffer& offer) {
     platform::Offer order{
         .id = offer.data.id(), .priceStr = offer.priceStr, .order_amount = numberText(offer.order_amount)};
     if (!offer.data.productid().empty()) order.productID = offer.data.productid();
-    if (!platform::recharge(order)) RechargeCmd::sendRecharge(order.id);
+    if (!platform::recharge(order)) askBeforeSandboxPayment(offer);
+}
+
+/// The desktop has no store: the sandbox credits the gold itself, so the player is told that no money moves.
+void RechargeMgr::askBeforeSandboxPayment(const RechargeOffer& offer) {
+    const TextArgs terms{{"gold", convertkDecimalStyle(offer.data.toamount())}, {"price", offer.priceStr}};
+    presenter().sureTip({.title = i18n("recharge_sandbox_title"),
+                         .content = i18n("recharge_sandbox_ask", terms),
+                         .lBtnCallback = [id = offer.data.id()] { RechargeCmd::sendRecharge(id); }});
 }
 
 std::optional<RechargeOffer> RechargeMgr::GetRechargeInfo(int offerID) const {

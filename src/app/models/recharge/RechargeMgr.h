@@ -45,6 +45,7 @@ public:
 private:
     void ReqRechargeListRsp(const tutorial::RechargeListPB& reply);
     void RechargeRsp(const RechargeResult& reply);
+    void askBeforeSandboxPayment(const RechargeOffer& offer);
     void readStorePrices();
     void setPriceData(const StorePrice& price);
     RechargeOffer priced(tutorial::RechargeDataPB data) const;

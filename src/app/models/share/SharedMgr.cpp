@@ -101,10 +101,14 @@ void SharedMgr::sendCode(std::string_view code) {
           tellCodeOutcome);
 }
 
-void SharedMgr::getInviteReward(std::string_view tierName) {
-    if (tierName.empty()) return presenter().stopWaiting();
+void SharedMgr::getInviteReward(std::string_view tierName, std::function<void(std::optional<int>)> answered) {
+    if (tierName.empty()) {
+        presenter().stopWaiting();
+        if (answered) answered(std::nullopt);
+        return;
+    }
     claim(REQUEST_SHARE_REWARD_LIST, fmt::format("receive_{}_{}_{}", who(), tierName, claimWord()),
-          tellClaimOutcome);
+          tellClaimOutcome, std::move(answered));
 }
 
 void SharedMgr::requestBundingEmailRewardList() {
@@ -115,16 +119,23 @@ void SharedMgr::getBundingEmailReward() {
     claim(REQUEST_BUNDING_EMAIL, fmt::format("1_receive_{}_{}", who(), claimWord()), tellClaimOutcome);
 }
 
-void SharedMgr::getInvitationCodeReward(std::string_view code, std::function<void()> callback) {
+void SharedMgr::getInvitationCodeReward(std::string_view code, std::function<void()> callback,
+                                        std::function<void(std::optional<int>)> answered) {
     data_.onRedeemed = std::move(callback);
     // With the separator, a typed code could name another server and player.
-    if (code.find('@') != std::string_view::npos) return tellRedemption(NoSuchGiftCode);
+    if (code.find('@') != std::string_view::npos) {
+        tellRedemption(NoSuchGiftCode);
+        if (answered) answered(NoSuchGiftCode);
+        return;
+    }
 
     const std::string plaintext =
         fmt::format("{}@{}@{}@{}@{}@{}@{}", code, serverID(), sharedMgr<PlayerMgr>().GetPlayerid(),
                     getGoogleChatLanguageSubfix(gModuleMgr().services().language).languageCode,
                     platform::getDevice().value_or(DefaultDevice), device().channel, newBaseVersion);
-    claim(REQUEST_INVITATION_CODE, plaintext, [this](int status) { tellRedemption(status); });
+    claim(
+        REQUEST_INVITATION_CODE, plaintext, [this](int status) { tellRedemption(status); },
+        std::move(answered));
 }
 
 std::vector<std::string> SharedMgr::transRewardStrList(const RewardPairs& rewards) {
@@ -144,10 +155,13 @@ void SharedMgr::post(Address* address, const std::string& plaintext,
     }));
 }
 
-void SharedMgr::claim(Address* address, const std::string& plaintext, std::function<void(int status)> tell) {
-    post(address, plaintext, [tell = std::move(tell)](std::string_view body) {
+void SharedMgr::claim(Address* address, const std::string& plaintext, std::function<void(int status)> tell,
+                      std::function<void(std::optional<int>)> answered) {
+    post(address, plaintext, [tell = std::move(tell), answered = std::move(answered)](std::string_view body) {
         presenter().stopWaiting();
-        if (const std::optional<int> status = ShareAnswers::readStatus(body)) tell(*status);
+        const std::optional<int> status = ShareAnswers::readStatus(body);
+        if (status) tell(*status);
+        if (answered) answered(status);
     });
 }
 

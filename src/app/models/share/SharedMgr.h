@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,15 @@ public:
     void requestRewardList();
     /// Enters another player's code.
     void sendCode(std::string_view code);
-    void getInviteReward(std::string_view tierName);
+    /// `answered` hears the claim's status, or nothing when no answer could be read.
+    void getInviteReward(std::string_view tierName,
+                         std::function<void(std::optional<int> status)> answered = {});
     void requestBundingEmailRewardList();
     void getBundingEmailReward();
-    /// Redeems a gift code. The latest `callback` runs when the player confirms an answer's tip.
-    void getInvitationCodeReward(std::string_view code, std::function<void()> callback);
+    /// Redeems a gift code. The latest `callback` runs when the player confirms an answer's tip; `answered`
+    /// hears every outcome, with nothing when no answer could be read.
+    void getInvitationCodeReward(std::string_view code, std::function<void()> callback,
+                                 std::function<void(std::optional<int> status)> answered = {});
 
     bool isFillOutCode() const { return data_.isFillOutCode; }
     const std::string& getInviteCode() const { return data_.inviteCode; }
@@ -54,7 +59,8 @@ private:
 
     /// A request that fails is answered with an empty body.
     void post(Address* address, const std::string& plaintext, std::function<void(std::string_view)> onAnswer);
-    void claim(Address* address, const std::string& plaintext, std::function<void(int status)> tell);
+    void claim(Address* address, const std::string& plaintext, std::function<void(int status)> tell,
+               std::function<void(std::optional<int> status)> answered = {});
     void storeShareData(std::string_view body);
     void storeBinding(std::string_view body);
     void tellRedemption(int status) const;

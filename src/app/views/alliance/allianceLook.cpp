@@ -1,6 +1,8 @@
 #include "app/views/alliance/allianceLook.h"
 
 #include "app/constant/Language.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/player/OtherMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/allianceBadge.h"
@@ -21,6 +23,12 @@ std::optional<std::string> languageLine(const tutorial::AllianceInfoPB& info) {
     if (!info.has_language() || info.language() < 0 || info.language() > lastLanguage) return std::nullopt;
     const auto language = static_cast<LanguageType>(info.language());
     return i18n("alliance_language", {{"name", std::string(getAllianceLanguage(language))}});
+}
+
+std::string playerWithTag(int playerID) {
+    const auto* record = sharedMgr<OtherMgr>().GetPlayerData(playerID);
+    if (!record) return std::to_string(playerID);
+    return i18n("alliance_player_tag", {{"tag", record->alliancetay()}, {"name", record->playername()}});
 }
 
 }  // namespace lantern::allianceLook

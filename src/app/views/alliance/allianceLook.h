@@ -18,5 +18,7 @@ namespace lantern::allianceLook {
 void showBadge(Node& panel, const tutorial::AllianceInfoPB& info);
 /// "Language: ENGLISH", when the record names a language that the game knows.
 std::optional<std::string> languageLine(const tutorial::AllianceInfoPB& info);
+/// A rally's player as "[TAG]name", or by id until the player's record has come (it is asked for).
+std::string playerWithTag(int playerID);
 
 }  // namespace lantern::allianceLook

@@ -31,7 +31,7 @@ std::optional<int> startUpOfferID() {
 }  // namespace
 
 StartUpPopUps::StartUpPopUps() {
-    if (const auto offerID = startUpOfferID(); offerID && isPastTutorial()) openRechargeOffer(*offerID);
+    if (const auto offerID = startUpOfferID(); offerID && isPastTutorial()) openRechargeOffer(*offerID, true);
     listen(gViewEvent(), [this](const ViewEventEnum::event_dailylogindata_success&) { showDailyPopUps(); });
     sharedMgr<PlayerMgr>().RequestDailyLoginData();
 }

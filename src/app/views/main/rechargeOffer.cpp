@@ -6,8 +6,8 @@
 
 namespace lantern {
 
-void openRechargeOffer(int offerID) {
-    if (openScreen(RechargeCellRoute{offerID})) sharedMgr<ToDoMgr>().tipTag = false;
+void openRechargeOffer(int offerID, bool openedByMainScreen) {
+    if (openScreen(RechargeCellRoute{offerID, openedByMainScreen})) sharedMgr<ToDoMgr>().tipTag = false;
 }
 
 }  // namespace lantern

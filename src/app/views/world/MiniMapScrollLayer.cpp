@@ -67,14 +67,9 @@ void MiniMapScrollLayer::setUp() {
     addBackEventView(*this, [this] { closeWindow(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_main_view_change&) { closeWindow(); });
     listen(sharedMgr<AllianceExtMgr>(), [this](const MemberCityListEvent&) { startFilling(); });
-    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
-        if (!waiting_.contains(event.PlayerID)) return;
-        for (const auto& member : sharedMgr<AllianceExtMgr>().GetAllMemberCityList())
-            if (member.playerid() == event.PlayerID)
-                if (const auto* city =
-                        sharedMgr<OtherMgr>().GetCityData(member.playerid(), idPair(member.city())))
-                    addMarker(member.playerid(), idPair(member.city()), worldPoint(city->point()));
-    });
+    // A member's records may come in either order: its marker waits for both.
+    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent&) { placeWaiting(); });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_other_city_data_receive&) { placeWaiting(); });
     sharedMgr<AllianceExtMgr>().AllianceSupportList();
 }
 
@@ -101,6 +96,15 @@ void MiniMapScrollLayer::placeSome() {
         }
     }
     if (placed_ >= members.size()) stopAction(*std::exchange(filling_, std::nullopt));
+}
+
+void MiniMapScrollLayer::placeWaiting() {
+    if (waiting_.empty()) return;
+    for (const auto& member : sharedMgr<AllianceExtMgr>().GetAllMemberCityList()) {
+        if (!waiting_.contains(member.playerid())) continue;
+        if (const auto* city = sharedMgr<OtherMgr>().GetCityData(member.playerid(), idPair(member.city())))
+            addMarker(member.playerid(), idPair(member.city()), worldPoint(city->point()));
+    }
 }
 
 void MiniMapScrollLayer::placeOwnCity() {

@@ -29,6 +29,8 @@ private:
     void startFilling();
     void placeSome();
     void placeOwnCity();
+    /// Places the members that waited for their records and now have them.
+    void placeWaiting();
     void addMarker(int playerID, IdPair cityID, WorldPoint point);
 
     std::weak_ptr<WorldHeaderLayer> header_;

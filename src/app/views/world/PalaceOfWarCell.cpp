@@ -14,6 +14,7 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/views/LoadingBar/TimeLoadingBarBase.h"
+#include "app/views/alliance/allianceLook.h"
 #include "app/views/world/mapRelation.h"
 
 namespace lantern {
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int rallies = 1;
 constexpr Size barSize{300, 33};
-
-std::string playerLabel(int playerID) {
-    const auto* record = sharedMgr<OtherMgr>().GetPlayerData(playerID);
-    if (!record) return std::to_string(playerID);
-    return i18n("alliance_player_tag", {{"tag", record->alliancetay()}, {"name", record->playername()}});
-}
 
 }  // namespace
 
@@ -53,10 +48,10 @@ PalaceOfWarCell::PalaceOfWarCell(int type, DeclareBattleRecord data)
 }
 
 void PalaceOfWarCell::fillLabels() {
-    label("lab_atk").setText(playerLabel(data_.atkData.playerid()));
+    label("lab_atk").setText(allianceLook::playerWithTag(data_.atkData.playerid()));
     const bool monster = static_cast<MapBlockCate>(data_.defData.blockcate()) == MapBlockCate::Block_Monster;
     label("lab_def").setText(monster ? objectName(data_.defData.blockid())
-                                     : playerLabel(data_.defData.playerid()));
+                                     : allianceLook::playerWithTag(data_.defData.playerid()));
     const auto* city =
         sharedMgr<OtherMgr>().GetCityData(data_.defData.playerid(), idPair(data_.defData.city()));
     label("lab_def_city").setText(city ? city->cityname() : "");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/controllers/general/SimpleControllerBase.h"
+#include "app/models/recharge/RechargeOffer.h"
+#include "app/views/recharge/FirstPayCell.h"
+#include "framework/ui/RecycledRows.h"
+
+namespace lantern {
+
+/// The gold offers: the patron level and the first-pay pack over one recycled row per offer. It lists what
+/// the manager holds and follows each new list.
+class FirstPayLayer : public SimpleControllerBase {
+public:
+    FirstPayLayer() : SimpleControllerBase("first_pay_view.json") {}
+
+private:
+    void viewDidLoad() override;
+
+    RecycledRows<FirstPayCell, RechargeOffer> offers_;
+};
+
+}  // namespace lantern

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/models/recharge/RechargeOffer.h"
+#include "framework/ui/LayoutView.h"
+
+namespace lantern {
+
+/// The head of an offer in a list: the gold it buys, its bonus and, for a timed offer, the time that is left
+/// to all timed offers.
+class RechargeCellTopLayer : public LayoutView {
+public:
+    explicit RechargeCellTopLayer(const RechargeOffer& offer);
+
+private:
+    void showTimeLeft();
+
+    Ticket countdown_;
+};
+
+}  // namespace lantern

@@ -1,0 +1,148 @@
+#include "app/constant/macros.h"
+#include "app/constant/objectCateID.h"
+#include "app/models/activity/ActivityMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/models/ranking/RankingMgr.h"
+#include "sandbox/activity/EventRuns.h"
+#include "sandbox/alliance/AllianceState.pb.h"
+#include "sandbox/mail/Mailbox.pb.h"
+#include "tests/support/SandboxTest.h"
+
+namespace lantern {
+namespace {
+
+using enum soloType;
+using sandbox::events::Kind;
+using testing::ElementsAre;
+using testing::Property;
+
+/// Event 11 counts gathering: 10 points for each 1,000 silver, with tiers at 300, 800 and 1,500.
+constexpr int GatheringEvent = 11;
+
+class EventRunsTest : public SandboxTest {
+protected:
+    void enterOnGatheringDay(sandbox::Start start = sandbox::Start::New) {
+        enterGame(start);
+        for (;;) {
+            const sandbox::events::Run run = sandbox::events::runAt(server->world(), Kind::Personal,
+                                                                    static_cast<std::int64_t>(clock.now()));
+            if (run.event->activityID == GatheringEvent) break;
+            clock.advance(static_cast<double>(run.endsAt) - clock.now());
+            server->drainTimeline();
+        }
+        enterGame(start);
+    }
+
+    void gather(Amount silver) {
+        server->withPlayers([&](sandbox::Player& player) {
+            sandbox::tellDeed(
+                player, {.kind = TaskClass::PICK_RES, .subject = objectCateID::SILVER, .amount = silver});
+        });
+        settle();
+    }
+
+    std::vector<int> mailTypes() {
+        std::vector<int> types;
+        server->withPlayers([&](sandbox::Player& player) {
+            for (const tutorial::Mail& mail : player.state<sandbox::Mailbox>().mails())
+                types.push_back(mail.messagetype());
+        });
+        return types;
+    }
+
+    static ActivityMgr& activities() { return sharedMgr<ActivityMgr>(); }
+    static RankingMgr& rankings() { return sharedMgr<RankingMgr>(); }
+};
+
+TEST_F(EventRunsTest, GatheringEarnsPointsPaysATierOnceAndRanksThePlayer) {
+    enterOnGatheringDay();
+    gather(29'500);
+    gather(600);
+    gather(1'000);
+    activities().RequestData(Solo_Player);
+    rankings().ReqActivityRankingList(RankingListType::RL_SOLO_EVENT, RankingMgr::TopTen, GatheringEvent);
+    settle();
+
+    EXPECT_EQ(activities().GetActivation(Solo_Player, 1), 310);
+    const auto tier = [](Amount points, bool claimed) {
+        return testing::AllOf(Property(&tutorial::ClaimPrizePB::prizeid, points),
+                              Property(&tutorial::ClaimPrizePB::isclaimed, claimed));
+    };
+    EXPECT_THAT(activities().GetRewardList(Solo_Player, 1),
+                ElementsAre(tier(300, true), tier(800, false), tier(1500, false)));
+    EXPECT_THAT(mailTypes(), ElementsAre(static_cast<int>(MessageType::MAIL_SOLO_EVENT_GOAL)));
+    const tutorial::RankingListPB* ranking =
+        rankings().GetRankList(RankingListType::RL_SOLO_EVENT, GatheringEvent);
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->myranking(), 1);
+    EXPECT_EQ(ranking->rankinglist(0).score(), 310);
+    EXPECT_EQ(ranking->rankingrewardinfo_size(), 10);
+}
+
+TEST_F(EventRunsTest, TheBestOfARunAreSentTheirPrizeWhenItEndsAndTheNextStartsAtNought) {
+    enterOnGatheringDay();
+    gather(1'000);
+    clock.advance(macros::ONE_DAY_SEC);
+    server->drainTimeline();
+    enterGame();
+    activities().RequestData(Solo_Player);
+    settle();
+
+    EXPECT_THAT(mailTypes(), ElementsAre(static_cast<int>(MessageType::MAIL_SOLO_EVENT_RANK)));
+    EXPECT_EQ(activities().getSoloID(RankingListType::RL_SOLO_EVENT, 1), GatheringEvent + 1);
+    EXPECT_EQ(activities().GetActivation(Solo_Player, 1), 0);
+}
+
+TEST_F(EventRunsTest, AnAlliancesPointsPayItsScoringMembersAndItsMembersAreRankedAmongThemselves) {
+    lords = 30;
+    enterOnGatheringDay(sandbox::Start::Established);
+    const int own = server->world().allianceOf(player().id()).value();
+    std::optional<int> stranger;
+    for (const int id : server->world().playerIDs())
+        if (const std::optional<int> aid = server->world().allianceOf(id); aid && *aid != own) stranger = id;
+    ASSERT_TRUE(stranger);
+    server->run([&] {
+        sandbox::Player lord(server->world(), *stranger);
+        sandbox::tellDeed(lord,
+                          {.kind = TaskClass::PICK_RES, .subject = objectCateID::SILVER, .amount = 5'000});
+    });
+    // The lords' purchases of gold bring gifts too.
+    int giftsBefore = 0;
+    server->withPlayers(
+        [&](sandbox::Player& me) { giftsBefore = me.state<sandbox::AllianceGifts>().gifts_size(); });
+    gather(900'000);
+    activities().RequestData(Solo_Alliance);
+    rankings().ReqActivityRankingList(RankingListType::RL_AllianceMemberEvent, RankingMgr::TopTen,
+                                      GatheringEvent + 10);
+    settle();
+
+    EXPECT_EQ(activities().GetActivation(Solo_Alliance, 1), 9'000);
+    EXPECT_TRUE(activities().GetRewardList(Solo_Alliance, 1).at(0).isclaimed());
+    const tutorial::RankingListPB* members =
+        rankings().GetRankList(RankingListType::RL_AllianceMemberEvent, GatheringEvent + 10);
+    ASSERT_NE(members, nullptr);
+    ASSERT_EQ(members->rankinglist_size(), 1);
+    EXPECT_EQ(members->rankinglist(0).id(), player().id());
+    EXPECT_EQ(members->myranking(), 1);
+    server->withPlayers([&](sandbox::Player& me) {
+        EXPECT_GT(me.state<sandbox::AllianceGifts>().gifts_size(), giftsBefore);
+    });
+}
+
+TEST_F(EventRunsTest, RatingTheGamePaysOnceAndIsOfferedNoMore) {
+    enterGame();
+    activities().RequestData(Comment_Star);
+    settle();
+    ASSERT_TRUE(activities().GetCommentStarStatus());
+    const Amount gold = sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD);
+
+    activities().RequestCommentStarReward();
+    activities().RequestCommentStarReward();
+    activities().RequestData(Comment_Star);
+    settle();
+    EXPECT_EQ(sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD), gold + 200);
+    EXPECT_FALSE(activities().GetCommentStarStatus());
+}
+
+}  // namespace
+}  // namespace lantern

@@ -1,0 +1,121 @@
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/activity/ActivityScreens.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/models/activity/ActivityMgr.h"
+#include "app/models/ranking/RankingMgr.h"
+#include "framework/ui/UIListView.h"
+#include "protocol/globalcmd/Alliance.h"
+#include "protocol/globalcmd/Event.h"
+#include "protocol/globalcmd/GameTask.h"
+#include "protocol/globalcmd/Rank.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+using testing::Property;
+
+/// The event screens, with the test playing the server.
+class ActivityScreensTest : public ScreenTest {
+protected:
+    ActivityScreensTest() {
+        sharedMgr<ActivityMgr>();
+        sharedMgr<RankingMgr>();
+    }
+
+    void personalEvent(int remaining, int points = 0) {
+        receiveText(STC_TASK_GET_SOLO_LIST_BACK,
+                    "activityEventList { actID: 11 remainingTime: " + std::to_string(remaining) +
+                        " activation: " + std::to_string(points) +
+                        " taskGroup { TaskID: 4007 } taskGroup { TaskID: 4008 }"
+                        " claimPrizeGroup { PrizeID: 800 reward { key: 342 value: 5 } }"
+                        " claimPrizeGroup { PrizeID: 300 IsClaimed: true reward { key: 46001 value: 5 } } }");
+    }
+
+    void personalRanking(int prizes) {
+        std::string text = "rankingType: 0 extraID: 11";
+        for (int place = 1; place <= prizes; ++place)
+            text += " rankingRewardInfo { ranking: " + std::to_string(place) +
+                    " rewardList { key: 342 value: 100 } }";
+        receiveText(STC_REQUEST_RANKING_LIST_BACK, text);
+    }
+
+    void openList() {
+        openScreen(ActivityViewRoute{});
+        play(0.2);
+    }
+};
+
+TEST_F(ActivityScreensTest, AKindWhoseFirstEventHasEndedShowsNoRowsAndARunningRowEndsInPlace) {
+    personalEvent(0);
+    receiveText(STC_REQUEST_ALLIANCE_EVENT_LIST_BACK, "activityEventList { actID: 21 remainingTime: 3 }");
+    receiveText(STC_REQUEST_COMMENT_STAR_DATA_BACK, "reward { key: 342 value: 200 }");
+    openList();
+    EXPECT_FALSE(shows("@activity_title_personal"));
+    EXPECT_TRUE(shows("@activity_title_alliance"));
+    EXPECT_TRUE(shows("@activity_comment_star_title"));
+    EXPECT_TRUE(shows("btn_to"));
+    EXPECT_TRUE(untidyLabels().empty());
+
+    play(4);
+    EXPECT_TRUE(shows("@activity_state_soon"));
+    EXPECT_FALSE(shows("btn_to#2"));
+}
+
+TEST_F(ActivityScreensTest, ATapBeforeTheRankingWaitsForItAndOpensTheEvent) {
+    personalEvent(600);
+    openList();
+    tap("btn_to");
+    EXPECT_EQ(navigation().depth(), 1U);
+
+    personalRanking(2);
+    play(0.5);
+    EXPECT_EQ(navigation().depth(), 2U);
+    EXPECT_TRUE(shows("@activity_reward_title"));
+}
+
+TEST_F(ActivityScreensTest, AWaitThatTheBlockerEndsOpensNothingLater) {
+    personalEvent(600);
+    openList();
+    tap("btn_to");
+    play(16);
+    personalRanking(2);
+    play(0.5);
+    EXPECT_EQ(navigation().depth(), 1U);
+}
+
+TEST_F(ActivityScreensTest, AnEndedEventClosesItsOwnScreenWithWhatLiesOnIt) {
+    personalEvent(5, 800);
+    personalRanking(10);
+    openList();
+    tap("btn_to");
+    play(0.5);
+    EXPECT_EQ(textOf("lab_point_value"), "800");
+    openScreen(ActivityViewRoute{});
+    play(0.2);
+    ASSERT_EQ(navigation().depth(), 3U);
+
+    play(6);
+    EXPECT_EQ(navigation().depth(), 1U);
+}
+
+TEST_F(ActivityScreensTest, TheRankBlockAsksForAsManyPlacesAsItShows) {
+    personalEvent(600);
+    personalRanking(10);
+    openList();
+    tap("btn_to");
+    play(1);
+    auto* blocks = navigation().topViewController()->find<UIListView>("list_blocks");
+    blocks->scrollToItem(*blocks->getItems().back());
+    play(0.5);
+    net.sent.clear();
+    tap("btn_seeall_reward");
+    EXPECT_THAT(sent(CTS_REQUEST_RANKING_LIST),
+                ElementsAre(testing::AllOf(Property(&tutorial::RankingListPB::start, 0),
+                                           Property(&tutorial::RankingListPB::stop, 10),
+                                           Property(&tutorial::RankingListPB::extraid, 11))));
+}
+
+}  // namespace
+}  // namespace lantern

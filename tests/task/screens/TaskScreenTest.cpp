@@ -1,0 +1,204 @@
+#include <fmt/core.h>
+
+#include "app/config/task/TaskLT.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/task/MainTaskController.h"
+#include "app/controllers/task/TaskScreens.h"
+#include "app/models/alliance/AllianceEvents.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/views/task/EmpireRecommendTaskCell.h"
+#include "app/views/task/LimitedChallengeButton.h"
+#include "app/views/task/MainTaskBodyCell.h"
+#include "app/views/task/TaskViewEvents.h"
+#include "app/views/task/openChallenge.h"
+#include "engine/Scene.h"
+#include "framework/ui/UIButton.h"
+#include "framework/ui/UIListView.h"
+#include "protocol/globalcmd/GameTask.h"
+#include "protocol/globalcmd/Quest.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+class TaskScreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        sharedMgr<TaskMgr>();
+    }
+
+    /// The first `count` construction tasks of the table, the first of them finished.
+    void offerConstruction(std::size_t count) {
+        std::string list;
+        for (const auto& [taskID, task] : lookup<TaskLT>().Task()) {
+            if (task->Type != EmpireTaskKinds::construction || count == 0) continue;
+            const int status = list.empty() ? 1 : 0;
+            list += fmt::format("taskGroup {{ TaskID: {} status: {} targetGroup {{ targetNum: 1 }} }} ",
+                                taskID, status);
+            --count;
+        }
+        receiveText(STC_TASK_GET_TASK_LIST_BACK, list);
+    }
+
+    static std::size_t shownEntries() {
+        return currentScene().find<UIListView>("list_tasks")->rows<MainTaskBodyCell>().size();
+    }
+
+    static bool isEnabled(const std::string& name) {
+        return currentScene().find<UIButton>(name)->isButtonEnabled();
+    }
+};
+
+TEST_F(TaskScreenTest, TheEmpireListShowsTheFinishedThenAPageOfTenUnderTheirHeads) {
+    using Case = std::pair<std::size_t, std::size_t>;
+    for (const auto& [offered, entries] : {Case{4, 5}, Case{30, 11}}) {
+        offerConstruction(offered);
+        openScreen(MainTaskRoute{});
+        play(0.3);
+        // The finished task stands in its own section as well as in its kind's.
+        EXPECT_EQ(shownEntries(), entries) << offered;
+        EXPECT_EQ(currentScene().find<UIListView>("list_tasks")->rows<MainTaskHeadCell>().size(), 2U);
+        EXPECT_TRUE(shows("btn_obj_finish"));
+        navigation().popViewControllerAnimated();
+        play(0.3);
+    }
+}
+
+TEST_F(TaskScreenTest, AQuestButtonComesBackWhenTheBlockerEndsUnanswered) {
+    receiveText(STC_GET_QUESTLIST_BACK,
+                "cate: 2611 questList { questID { ObjectID: 65000 PrivateID: 1 } state: 1 } "
+                "refreshTime { remaining: 600 }");
+    openScreen(QuestListRoute{objectCateID::DAILY_TASK});
+    play(0.3);
+    tap("btn_action");
+    play(0.3);
+    EXPECT_FALSE(isEnabled("btn_action"));
+    EXPECT_EQ(sent(CTS_START_DAILY_QUEST).size(), 1U);
+
+    play(16);
+    EXPECT_TRUE(isEnabled("btn_action"));
+}
+
+TEST_F(TaskScreenTest, TheHubsClaimComesBackWhenRefusedOrUnanswered) {
+    constexpr int BuildFarm = 60314;
+    receiveText(
+        STC_TASK_GET_TASK_LIST_BACK,
+        fmt::format("taskGroup {{ TaskID: {} status: 1 targetGroup {{ targetNum: 1 }} }}", BuildFarm));
+    openScreen(TaskViewRoute{});
+    play(0.3);
+    tap("button_complete");
+    EXPECT_FALSE(isEnabled("button_complete"));
+    receiveText(STC_TASK_CLAIM_PRIZE_BACK, fmt::format("error: 2751 taskid: {}", BuildFarm));
+    play(0.3);
+    EXPECT_TRUE(isEnabled("button_complete"));
+    // The refusal's tip goes first.
+    pressBack();
+    play(0.3);
+
+    tap("button_complete");
+    play(16);
+    EXPECT_TRUE(isEnabled("button_complete"));
+    EXPECT_EQ(sent(CTS_TASK_CLAIM_PRIZE).size(), 2U);
+}
+
+TEST_F(TaskScreenTest, LeavingTheAllianceClosesItsQuestsEvenUnderAnotherScreen) {
+    using Case = std::pair<int, std::size_t>;
+    for (const auto& [cateid, closed] :
+         {Case{objectCateID::DAILY_TASK, 0}, Case{objectCateID::ALLIANCE_TASK, 1}}) {
+        openScreen(TaskViewRoute{});
+        openScreen(QuestListRoute{cateid});
+        openScreen(MainTaskRoute{});
+        play(0.3);
+        const std::size_t depth = navigation().depth();
+        gViewEvent().dispatch(ViewEventEnum::event_beremove_alliance{});
+        play(0.3);
+        EXPECT_EQ(navigation().depth(), depth - closed) << cateid;
+        // What lay on it stays.
+        EXPECT_NE(dynamic_cast<MainTaskController*>(navigation().topViewController()), nullptr) << cateid;
+        navigation().popToRootViewControllerAnimated();
+        play(0.3);
+    }
+}
+
+TEST_F(TaskScreenTest, EachChallengeRecordSetsTheButtonsByItsPhase) {
+    const std::string tasks = "taskList { TaskID: 4500 targetGroup { targetNum: 1 } }";
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK,
+                "id: 6000 timeInfo { interval: 900 remaining: 100 } " + tasks);
+    openLimitedChallenge();
+    play(0.3);
+    EXPECT_FALSE(shows("btn_start"));
+    EXPECT_TRUE(shows("btn_goto"));
+    EXPECT_TRUE(shows("lab_remaining_time"));
+
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK, "id: 6000 timeInfo { interval: 900 } " + tasks);
+    play(0.3);
+    EXPECT_TRUE(shows("btn_start"));
+    EXPECT_FALSE(shows("lab_remaining_time"));
+
+    receiveText(
+        STC_REQUEST_LIMIT_CHALLENGE_BACK,
+        "id: 6000 isFinish: true timeInfo { interval: 900 remaining: 50 } reward { key: 342 value: 300 } " +
+            tasks);
+    play(0.3);
+    EXPECT_TRUE(shows("btn_claim"));
+    EXPECT_FALSE(shows("btn_start"));
+    EXPECT_FALSE(shows("lab_remaining_time"));
+}
+
+TEST_F(TaskScreenTest, TheNextChallengeShowsNoTimeLeftFromTheOneBefore) {
+    currentScene().add<LimitedChallengeButton>();
+    const std::string tasks = "taskList { TaskID: 4500 targetGroup { targetNum: 1 targetFinishNum: 1 } }";
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK,
+                "id: 6000 isFinish: true timeInfo { interval: 900 remaining: 50 } " + tasks);
+    play(1.5);
+    EXPECT_EQ(textOf("lab_online_time"), "00:00:49");
+
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK, "id: 6001 timeInfo { interval: 900 } " + tasks);
+    play(1.5);
+    EXPECT_EQ(textOf("lab_online_time"), "");
+}
+
+TEST_F(TaskScreenTest, TheStripFollowsThePendingTaskAndEachChangeThrowsFreshSparks) {
+    constexpr int BuildQuarry = 60356;
+    const Node& strip = currentScene().add<EmpireRecommendTaskCell>();
+    const auto sparks = [&strip] {
+        return std::ranges::count(strip.children(), "task_sparks",
+                                  [](const NodePtr& child) { return child->name(); });
+    };
+    play(0.1);
+    EXPECT_FALSE(shows("empire_recommend_task/lab_desc"));
+
+    receiveText(STC_TASK_GET_TASK_LIST_BACK, fmt::format("taskGroup {{ TaskID: {} }}", BuildQuarry));
+    play(0.1);
+    EXPECT_TRUE(shows("empire_recommend_task/lab_desc"));
+    EXPECT_EQ(sparks(), 1);
+
+    // Once it can be claimed there is nothing left to lead to.
+    receiveText(STC_TASK_GET_TASK_LIST_BACK,
+                fmt::format("taskGroup {{ TaskID: {} status: 1 }}", BuildQuarry));
+    play(0.1);
+    EXPECT_FALSE(shows("empire_recommend_task/lab_desc"));
+    EXPECT_EQ(sparks(), 1);
+}
+
+TEST_F(TaskScreenTest, AfterTheFirstChallengeTheStripLightsUpAndItsFirstTapIsReported) {
+    constexpr int BuildQuarry = 60356;
+    receiveText(STC_TASK_GET_TASK_LIST_BACK, fmt::format("taskGroup {{ TaskID: {} }}", BuildQuarry));
+    currentScene().add<EmpireRecommendTaskCell>();
+    play(0.1);
+    tap("empire_recommend_task/lab_desc");
+    play(0.5);
+    EXPECT_EQ(runtime().settings.getString("GuideQuest", "no"), "no");
+
+    gViewEvent().dispatch(ViewEventEnum::event_limit_challenge_stop_fire{});
+    play(0.1);
+    EXPECT_TRUE(shows("empire_recommend_task/task_highlight"));
+    tap("empire_recommend_task/lab_desc");
+    play(0.5);
+    EXPECT_FALSE(shows("empire_recommend_task/task_highlight"));
+    EXPECT_EQ(runtime().settings.getString("GuideQuest", "no"), "yes");
+}
+
+}  // namespace
+}  // namespace lantern
