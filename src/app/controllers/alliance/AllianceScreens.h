@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/models/alliance/DeclareBattleRecord.h"
 
@@ -25,5 +26,29 @@ struct AllianceBattleInfoRoute {
 };
 /// The main screen's button that helps every member who has asked.
 struct AllianceHelpButtonRoute {};
+
+/// The gifts that the alliance's purchases have brought its members.
+struct AllianceGiftRoute {};
+/// The window that sends a gift to one member.
+struct AllianceMemGiftRoute {
+    std::string name{};
+    int pid = 0;
+};
+/// The members' cities that the player may reinforce.
+struct AllianceSupportRoute {};
+/// The members' jobs that wait for help.
+struct AllianceHelpRoute {};
+/// An alliance's battle statistics; the own alliance's without an id.
+struct AllianceStatisticsRoute {
+    std::optional<int> aid{};
+};
+/// An alliance's message board; the own alliance's without an id.
+struct AllianceReviewRoute {
+    std::optional<int> aid{};
+};
+/// An alliance's members by rank; the own alliance's, where officers manage them, without an id.
+struct AllianceMemberRoute {
+    std::optional<int> aid{};
+};
 
 }  // namespace lantern
