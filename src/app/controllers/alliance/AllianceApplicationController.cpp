@@ -29,6 +29,9 @@ public:
                  {{"btn_invite", &Titles::title1}, {"btn_apply", &Titles::title2}, {"btn_invited", &Titles::title3}}) {}
 };
 
+/// Between the search row and the list below it.
+constexpr double searchGap = 10;
+
 /// The tabs' tags count from 1, the lists from 0.
 constexpr int tabTag(int type) {
     return type + 1;
@@ -62,7 +65,19 @@ void AllianceApplicationController::viewDidLoad() {
     });
     sharedMgr<AllianceExtMgr>().ReqNeighborList();
     sharedMgr<AllianceBaseMgr>().requestalliancextinfo();
-    widget("panel_search").setVisible(type_ == Cell::Invite);
+    showSearchRow();
+}
+
+/// The search row stands over the invite tab's list alone; the other tabs' lists take its room.
+void AllianceApplicationController::showSearchRow() {
+    Node& search = widget("panel_search");
+    UIListViewEx& players = recycler("list_players");
+    const bool shown = type_ == Cell::Invite;
+    search.setVisible(shown);
+    const Rect top = search.boundingBox();
+    const Rect list = players.boundingBox();
+    const double reach = shown ? top.y - searchGap : top.top();
+    players.setSize({list.width, reach - list.y});
 }
 
 void AllianceApplicationController::addSearchRow() {
@@ -79,7 +94,7 @@ void AllianceApplicationController::addSearchRow() {
 
 void AllianceApplicationController::tabCallback(int type) {
     type_ = type;
-    widget("panel_search").setVisible(type_ == Cell::Invite);
+    showSearchRow();
     initItem();
 }
 

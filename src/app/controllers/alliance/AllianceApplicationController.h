@@ -19,6 +19,7 @@ private:
     void viewDidLoad() override;
 
     void addSearchRow();
+    void showSearchRow();
     void tabCallback(int type);
     void initItem();
     void show(const std::vector<int>& players);
