@@ -118,11 +118,11 @@ private:
         ask(lord, CTS_ALLIANCE_APPLY, apply);
     }
 
-    /// One of the alliance's lords writes on its board, now and then.
+    /// One of the alliance's lords writes on its board.
     void postOnBoard(int aid) {
         std::vector<int> lords = world_.membersOf(aid);
         std::erase_if(lords, [](int id) { return !isLord(id); });
-        if (lords.empty() || chance_.between(0, 2) != 0) return;
+        if (lords.empty()) return;
         const int lord = lords[static_cast<std::size_t>(chance_.between(0, lords.size() - 1))];
         const Line& line = boardLines[static_cast<std::size_t>(chance_.between(0, boardLines.size() - 1))];
         tutorial::AllianceMessageBoardPB post;
