@@ -112,13 +112,20 @@ TEST_F(Membership, ThePresidentEditsButCannotQuit) {
     base.SetAutoJoin(true);
     receive(STC_ALLIANCE_SET_AUTO_JOIN_BACK);
     EXPECT_EQ(base.GetAllianceInfo()->info.isautojoin(), 1);
+    // A refusal is announced, so that the recruiting switch shows the record again.
+    const auto& changes = record<AllianceEvent>(base);
+    base.SetAutoJoin(false);
+    receiveText(STC_ALLIANCE_SET_AUTO_JOIN_BACK, "result: 91003");
+    EXPECT_EQ(base.GetAllianceInfo()->info.isautojoin(), 1);
+    ASSERT_EQ(changes.size(), 1U);
+    EXPECT_EQ(changes[0].aid, 7);
 
     screen.waiting = true;
     base.AgreeApply(8);
     receiveText(STC_ALLIANCE_AGREE_APPLICATION_BACK, "result: 91002");
-    EXPECT_EQ(screen.tips.at(0).errcode, Err_Alliance_Full);
+    EXPECT_EQ(screen.tips.at(1).errcode, Err_Alliance_Full);
     EXPECT_FALSE(screen.waiting);
-    expectAsked(CTS_ALLIANCE_SET_AUTO_JOIN, CTS_ALLIANCE_AGREE_APPLICATION);
+    expectAsked(CTS_ALLIANCE_SET_AUTO_JOIN, CTS_ALLIANCE_SET_AUTO_JOIN, CTS_ALLIANCE_AGREE_APPLICATION);
 }
 
 TEST_F(Membership, FoundingEntersTheNewAlliance) {

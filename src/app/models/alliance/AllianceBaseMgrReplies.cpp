@@ -99,7 +99,11 @@ void AllianceBaseMgr::listenToManagement() {
     onAnswer(STC_ALLIANCE_EDIT_NAME_AND_SIGN_BACK, &Self::EditNameAndSignRsp, tip);
     onAnswer(STC_ALLIANCE_EDIT_INTRODUCTION_BACK, &Self::EditIntroductionRsp, tip);
     onAnswer(STC_SET_ALLIANCE_LANGUAGE_BACK, &Self::setAllianceLanguageRsp, tip);
-    onAnswer(STC_ALLIANCE_SET_AUTO_JOIN_BACK, &Self::SetAutoJoinRsp, tip);
+    // A refusal is announced as well, so that the recruiting switch returns to what the record says.
+    onAnswer(STC_ALLIANCE_SET_AUTO_JOIN_BACK, &Self::SetAutoJoinRsp, [this](int code) {
+        tip(code);
+        dispatch(AllianceEvent{.aid = aid_.value_or(0)});
+    });
     for (const auto& reply :
          {STC_ALLIANCE_DEMISE_BACK, STC_ALLIANCE_APPOINT_VICEPRESIDENT_BACK, STC_ALLIANCE_APPOINT_ELITE_BACK,
           STC_ALLIANCE_APPOINT_MEMBER_BACK, STC_ALLIANCE_REMOVE_MEMBER_BACK})
