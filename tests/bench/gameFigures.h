@@ -25,5 +25,7 @@ void measureHiddenWindow(driver::Session& session);
 void measureAnHour(driver::Session& session);
 /// A long mailbox and chat against short ones, and what a line costs to send and to receive.
 void measureMailAndChat(driver::Session& session);
+/// A member list of 100 and a board of 1,000 messages against lists of 10. It changes the player's alliance.
+void measureAllianceLists(driver::Session& session);
 
 }  // namespace lantern::bench

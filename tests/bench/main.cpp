@@ -38,6 +38,7 @@ void measureGame(bool eachScreen) {
     measureHiddenWindow(session);
     measureLeftovers(session);
     measureAnHour(session);
+    measureAllianceLists(session);
     print({"Peak memory through all of this", double(driver::peakMegabytes()), "MB", 200});
 }
 
