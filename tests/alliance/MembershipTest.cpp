@@ -201,5 +201,31 @@ TEST_F(Membership, ADismissalForgetsTheAllianceAndItsMembers) {
     EXPECT_EQ(base.cachedAlliance(7), nullptr);
 }
 
+TEST_F(Membership, EveryChangeOfTheOwnMembershipReloadsTheServicesLists) {
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"joined by notice", [&] { receiveText(STC_ALLIANCE_NOTIFY, "id: 1 cid: 1"); }},
+        {"removed", [&] { receiveText(STC_ALLIANCE_NOTIFY, "id: 6 pid: 1"); }},
+        {"dismissed", [&] { receiveText(STC_ALLIANCE_NOTIFY, "id: 7"); }},
+        {"left",
+         [&] {
+             base.Quit();
+             receive(STC_ALLIANCE_QUIT_BACK);
+         }},
+    };
+    for (const Case& each : cases) {
+        base.Refresh();
+        startAs(AORG_APOS_MEMBER);
+        each.change();
+        EXPECT_EQ(sent(CTS_GET_ALLIANCE_HELP_LIST).size(), 1u) << each.what;
+        EXPECT_EQ(sent(CTS_ALLIANCE_GIFT_DATA).size(), 1u) << each.what;
+        EXPECT_EQ(sent(CTS_ALLIANCE_DECLARE_BATTLE_DATA).size(), 1u) << each.what;
+        EXPECT_EQ(sent(CTS_GET_RESOURCEHELP_LIST).size(), 1u) << each.what;
+    }
+}
+
 }  // namespace
 }  // namespace lantern

@@ -53,12 +53,14 @@ void tipAndStop(int code) {
     presenter().stopWaiting();
 }
 
-/// Gifts, rallies and calls for help are those of the player's alliance, so they change with it.
+/// Gifts, rallies and calls for help and for resources are those of the player's alliance, so they change
+/// with it.
 void reloadServices() {
     AllianceExtMgr& services = sharedMgr<AllianceExtMgr>();
     services.ReqAllianceGiftList();
     services.AllianceDeclareBattleData();
     services.GetAllianceHelpList();
+    services.AllianceResList();
 }
 
 void reloadAllianceTasks() {
@@ -247,14 +249,12 @@ void AllianceBaseMgr::ApplyAllianceRsp(const Reply& reply, const Request& reques
     }
     reloadAllianceTasks();
     reloadServices();
-    sharedMgr<AllianceExtMgr>().AllianceResList();
 }
 
 void AllianceBaseMgr::QuitRsp(const Reply&, const Request&) {
     leaveAlliance();
     pidtoaid_[playerid()] = 0;
     reloadServices();
-    sharedMgr<AllianceExtMgr>().AllianceResList();
     gViewEvent().dispatch(event_alliance_quit_success{});
 }
 
@@ -324,7 +324,9 @@ void AllianceBaseMgr::AllianceNotify(const tutorial::NotifyPB& notice) {
     switch (AllianceNotifyEnum{notice.id()}) {
         case Notify_Join:
             reloadAlliance();
-            if (notice.cid() == playerid()) gViewEvent().dispatch(event_enter_alliance{});
+            if (notice.cid() != playerid()) return;
+            reloadServices();
+            gViewEvent().dispatch(event_enter_alliance{});
             return;
         case Notify_Demise:
         case Notify_AppointVice:
@@ -359,7 +361,7 @@ void AllianceBaseMgr::onDismissed() {
     }
     leaveAlliance();
     ReqPlayerInfo(playerid());
-    sharedMgr<AllianceExtMgr>().ReqAllianceGiftList();
+    reloadServices();
     gViewEvent().dispatch(event_bedismiss_alliance{});
 }
 
