@@ -41,7 +41,8 @@ constexpr std::array<Line, 8> boardLines{{
 /// Its own chance, drawn from the kingdom's seed, the player and the dealing's number, so that the lords'
 /// other doings never change it.
 Random chanceOf(const Sandbox& sandbox, const Fellowship& dealing) {
-    return Random(sandbox.options().seed * 2'000'003 + static_cast<std::uint64_t>(dealing.player_id()) * 6151 +
+    return Random(sandbox.options().seed * 2'000'003 +
+                  static_cast<std::uint64_t>(dealing.player_id()) * 6151 +
                   static_cast<std::uint64_t>(dealing.number()));
 }
 

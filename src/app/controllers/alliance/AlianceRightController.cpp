@@ -12,7 +12,8 @@ void AlianceRightController::viewDidLoad() {
     Node& room = widget("panel_content");
     auto& rows = room.add<UIListView>(Rect(room.size()));
     rows.setItemGap(8);
-    for (const int position : {AORG_APOS_MEMBER, AORG_APOS_ELITE, AORG_APOS_VICEPRESIDENT, AORG_APOS_PRESIDENT})
+    for (const int position :
+         {AORG_APOS_MEMBER, AORG_APOS_ELITE, AORG_APOS_VICEPRESIDENT, AORG_APOS_PRESIDENT})
         rows.addRow<AllianceRightCell>(position);
 }
 

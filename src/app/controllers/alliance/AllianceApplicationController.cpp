@@ -25,8 +25,9 @@ using Cell = AllianceApplicationCell;
 class ApplicationTabs : public TabBar {
 public:
     ApplicationTabs()
-        : TabBar("tab_alliance_application.json",
-                 {{"btn_invite", &Titles::title1}, {"btn_apply", &Titles::title2}, {"btn_invited", &Titles::title3}}) {}
+        : TabBar("tab_alliance_application.json", {{"btn_invite", &Titles::title1},
+                                                   {"btn_apply", &Titles::title2},
+                                                   {"btn_invited", &Titles::title3}}) {}
 };
 
 /// Between the search row and the list below it.
@@ -104,7 +105,8 @@ void AllianceApplicationController::initItem() {
         const auto& neighbours = sharedMgr<AllianceExtMgr>().GetNeighborList();
         return show(neighbours ? *neighbours : std::vector<int>{});
     }
-    show(type_ == Cell::Application ? AllianceLogic::GetAllianceApplyList() : AllianceLogic::GetAllianceInviteList());
+    show(type_ == Cell::Application ? AllianceLogic::GetAllianceApplyList()
+                                    : AllianceLogic::GetAllianceInviteList());
 }
 
 void AllianceApplicationController::show(const std::vector<int>& players) {

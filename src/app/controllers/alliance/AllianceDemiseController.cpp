@@ -14,7 +14,9 @@ namespace {
 
 class DemiseTips : public LayoutView {
 public:
-    DemiseTips() : LayoutView("liao_wang_ta_biaoti.json") { label("lab_title").setText(i18n("alliance_demise_tips")); }
+    DemiseTips() : LayoutView("liao_wang_ta_biaoti.json") {
+        label("lab_title").setText(i18n("alliance_demise_tips"));
+    }
 };
 
 }  // namespace

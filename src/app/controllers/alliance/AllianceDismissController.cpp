@@ -23,9 +23,10 @@ void AllianceDismissController::viewDidLoad() {
             .title = i18n("btn_tittle_notity"),
             .content = i18n(question),
             .lBtnTitle = i18n("btn_title_sure"),
-            .lBtnCallback = [self = weak(*this)] {
-                if (const auto screen = self.lock()) screen->send();
-            },
+            .lBtnCallback =
+                [self = weak(*this)] {
+                    if (const auto screen = self.lock()) screen->send();
+                },
             .rBtnTitle = i18n("btn_title_cancel"),
         });
     });
@@ -33,7 +34,8 @@ void AllianceDismissController::viewDidLoad() {
 }
 
 AllianceDismissController::Terms AllianceDismissController::terms() const {
-    return {.title = "alliance_right_10", .tips = "alliance_dismiss_tips", .question = "alliance_dismiss_notity"};
+    return {
+        .title = "alliance_right_10", .tips = "alliance_dismiss_tips", .question = "alliance_dismiss_notity"};
 }
 
 void AllianceDismissController::listenForSuccess() {

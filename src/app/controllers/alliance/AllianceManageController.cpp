@@ -27,9 +27,10 @@ namespace {
 
 /// Each right has a picture of its own.
 constexpr std::array<std::string_view, 12> rightIcons{
-    "icon_right_invite.png", "icon_alliance_block.png", "icon_right_ranks.png",  "icon_player_info.png",
-    "icon_right_rename.png", "icon_right_introduce.png", "icon_right_recruit.png", "icon_right_badge.png",
-    "icon_right_handover.png", "icon_right_dismiss.png",  "icon_right_leave.png",  "icon_right_language.png",
+    "icon_right_invite.png",  "icon_alliance_block.png", "icon_right_ranks.png",
+    "icon_player_info.png",   "icon_right_rename.png",   "icon_right_introduce.png",
+    "icon_right_recruit.png", "icon_right_badge.png",    "icon_right_handover.png",
+    "icon_right_dismiss.png", "icon_right_leave.png",    "icon_right_language.png",
 };
 
 int ownPosition() {

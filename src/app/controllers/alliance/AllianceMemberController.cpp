@@ -38,7 +38,8 @@ void AllianceMemberController::viewDidLoad() {
     setTitle(i18n("alliance_member_title"));
     rows_.bind(recycler("list_members"));
     rows_.show(initItemCellType(aid_, layerType_));
-    listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_alliancemember_list&) { refreshListView(); });
+    listen(gViewEvent(),
+           [this](const ViewEventEnum::event_refresh_alliancemember_list&) { refreshListView(); });
     listen(sharedMgr<AllianceBaseMgr>(), [this](const AllianceEvent& event) {
         if (event.aid == aid_) refreshListView();
     });

@@ -110,10 +110,10 @@ bool AllianceRenameController::check(Check& checked) {
 }
 
 void AllianceRenameController::btnConfirmCheck() {
-    openScreen(PropWindowRoute{.objID = SpecialItem::ALLIANCE_CHANGE_NAME,
-                               .useCallback = [self = weak(*this)] {
-                                   if (const auto screen = self.lock()) screen->sendChangeCmd();
-                               }});
+    openScreen(
+        PropWindowRoute{.objID = SpecialItem::ALLIANCE_CHANGE_NAME, .useCallback = [self = weak(*this)] {
+                            if (const auto screen = self.lock()) screen->sendChangeCmd();
+                        }});
 }
 
 void AllianceRenameController::sendChangeCmd() {

@@ -84,8 +84,8 @@ void AllianceReviewController::checkBlockAndWrite() {
             if (event.aid != aid_) return;
             blockCheck_.cancel();
             if (AllianceLogic::CheckAllianceBlockList(aid_, sharedMgr<PlayerMgr>().GetPlayerid())) {
-                openWindow<SimpleTipWindow>(SimpleTipWindow::Options{.title = i18n("tip_default_title"),
-                                                                      .content = i18n("tip_error_be_screened")});
+                openWindow<SimpleTipWindow>(SimpleTipWindow::Options{
+                    .title = i18n("tip_default_title"), .content = i18n("tip_error_be_screened")});
                 return;
             }
             pushScreen<InputAllianceDiscussController>(aid_);

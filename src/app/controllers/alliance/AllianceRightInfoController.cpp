@@ -17,7 +17,8 @@ namespace {
 class RightRow : public LayoutView {
 public:
     RightRow(AllianceLogic::Operation operation, bool allowed) : LayoutView("lian_meng_tequan_huadong.json") {
-        label("lab_name").setText(i18n(fmt::format("alliance_right_{}", AllianceLogic::operationName(operation))));
+        label("lab_name")
+            .setText(i18n(fmt::format("alliance_right_{}", AllianceLogic::operationName(operation))));
         if (!allowed) image("img_yes").setImage("no.png");
     }
 };

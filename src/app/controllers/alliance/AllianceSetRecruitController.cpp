@@ -43,7 +43,8 @@ void AllianceSetRecruitController::viewDidLoad() {
 void AllianceSetRecruitController::btnTurnOnCheck() {
     turnOn_ = !turnOn_;
     showSwitch();
-    if (alliances().SetAutoJoin(turnOn_) == AllianceBaseMgr::result::PlayerOperationNeedServerResponse) return;
+    if (alliances().SetAutoJoin(turnOn_) == AllianceBaseMgr::result::PlayerOperationNeedServerResponse)
+        return;
     turnOn_ = !turnOn_;
     showSwitch();
 }

@@ -10,7 +10,8 @@ namespace lantern {
 void AllianceShieldController::viewDidLoad() {
     setTitle(i18n("alliance_right_2"));
     rows_.bind(recycler("list_players"));
-    listen(gViewEvent(), [this](const ViewEventEnum::event_add_blacklist_success&) { refreshAllianceInfo(); });
+    listen(gViewEvent(),
+           [this](const ViewEventEnum::event_add_blacklist_success&) { refreshAllianceInfo(); });
     refreshAllianceInfo();
 }
 

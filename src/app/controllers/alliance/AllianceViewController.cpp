@@ -4,11 +4,11 @@
 
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceApplicationController.h"
 #include "app/controllers/alliance/AllianceManageController.h"
 #include "app/controllers/alliance/AllianceMemberController.h"
 #include "app/controllers/alliance/AllianceReviewController.h"
 #include "app/controllers/alliance/AllianceScreens.h"
-#include "app/controllers/alliance/AllianceApplicationController.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/mail/MailScreens.h"
@@ -74,7 +74,8 @@ void AllianceViewController::viewDidLoad() {
 void AllianceViewController::addMenu() {
     Node& room = widget("panel_menu");
     auto entry = [](Entry tag, std::string_view title, std::string_view icon, std::function<void()> action) {
-        return MenuItem{.title = i18n(title), .icon = std::string(icon), .callback = std::move(action), .tag = tag};
+        return MenuItem{
+            .title = i18n(title), .icon = std::string(icon), .callback = std::move(action), .tag = tag};
     };
     menu_ = &room.add<MenuScrollView>(MenuScrollView::Options{
         .viewRect = Rect(room.size()),
@@ -87,8 +88,10 @@ void AllianceViewController::addMenu() {
                   [] { openBuildingLayerByObjID(Build_Cate::Build_Market); }),
             entry(Reinforce, "alliance_reinfoce", "icon_expedition.png",
                   [] { openScreen(AllianceSupportRoute{}); }),
-            entry(Help, "alliance_alliance_help", "icon_invite_code.png", [] { openScreen(AllianceHelpRoute{}); }),
-            entry(Members, "alliance_member", "icon_member.png", [] { pushScreen<AllianceMemberController>(); }),
+            entry(Help, "alliance_alliance_help", "icon_invite_code.png",
+                  [] { openScreen(AllianceHelpRoute{}); }),
+            entry(Members, "alliance_member", "icon_member.png",
+                  [] { pushScreen<AllianceMemberController>(); }),
             entry(Statistics, "alliance_statistic_property", "icon_statistics.png",
                   [] { openScreen(AllianceStatisticsRoute{}); }),
             entry(Manage, "alliance_manage", "icon_alliance_settings.png",
@@ -154,7 +157,8 @@ void AllianceViewController::showResourceHelpCount() {
     const auto& requests = services().GetAllMemberResList();
     auto count = static_cast<int>(requests.size());
     const int me = sharedMgr<PlayerMgr>().GetPlayerid();
-    if (std::ranges::any_of(requests, [me](const auto& request) { return request.playerid() == me; })) --count;
+    if (std::ranges::any_of(requests, [me](const auto& request) { return request.playerid() == me; }))
+        --count;
     menu_->setBadgeCount(ResourceHelp, count);
 }
 

@@ -6,8 +6,8 @@
 #include "app/controllers/general/WaitingView.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/player/OtherMgr.h"
 #include "app/models/comment/CommentMgr.h"
+#include "app/models/player/OtherMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "base/Numbers.h"
@@ -29,7 +29,9 @@ result ask(int type, int pid, bool accept) {
             return accept ? alliances.AgreeApply(pid) : alliances.RejectApply(pid);
         case AllianceApplicationCell::Invited: return alliances.CancelInvitePlayer(pid);
         case AllianceApplicationCell::AllianceBlock: return alliances.RemoveFromBlackList(pid);
-        default: sharedMgr<CommentMgr>().RemoveBlockList(pid); return result::PlayerOperationNeedServerResponse;
+        default:
+            sharedMgr<CommentMgr>().RemoveBlockList(pid);
+            return result::PlayerOperationNeedServerResponse;
     }
 }
 
@@ -86,7 +88,8 @@ void AllianceApplicationCell::showPlayer() {
 void AllianceApplicationCell::send(const Node& pressed, bool accept) {
     if (data_.pid == 0) return;
     WaitingView::startWaiting(pressed);
-    if (ask(data_.type, data_.pid, accept) != result::PlayerOperationNeedServerResponse) WaitingView::stopWaiting();
+    if (ask(data_.type, data_.pid, accept) != result::PlayerOperationNeedServerResponse)
+        WaitingView::stopWaiting();
 }
 
 }  // namespace lantern

@@ -26,7 +26,8 @@ Moves movesOf(int post, bool byVice) {
             return {byVice ? std::nullopt : std::optional<Appointment>(&AllianceBaseMgr::AppointVice),
                     &AllianceBaseMgr::AppointMember};
         case AORG_APOS_VICEPRESIDENT:
-            return {std::nullopt, byVice ? std::nullopt : std::optional<Appointment>(&AllianceBaseMgr::AppointElite)};
+            return {std::nullopt,
+                    byVice ? std::nullopt : std::optional<Appointment>(&AllianceBaseMgr::AppointElite)};
         default: return {};
     }
 }
@@ -39,7 +40,9 @@ std::function<void(int)> sender(std::optional<Appointment> appoint) {
 }  // namespace
 
 AllianceMemChangeRankPop::AllianceMemChangeRankPop(std::string name, AllianceMember member)
-    : WindowBase({.title = i18n("btn_title_rank"), .wType = WindowType::Medium, .layout = "lian_meng5_change_rank.json"}),
+    : WindowBase({.title = i18n("btn_title_rank"),
+                  .wType = WindowType::Medium,
+                  .layout = "lian_meng5_change_rank.json"}),
       member_(std::move(member)) {
     label("lab_name_0").setText(std::move(name));
     const tutorial::AllianceMemberPB* own = sharedMgr<AllianceBaseMgr>().GetPlayerInfo();

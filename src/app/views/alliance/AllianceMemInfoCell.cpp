@@ -30,7 +30,8 @@ void AllianceMemInfoCell::resetData(Type mode, AllianceMember member) {
     mode_ = mode;
     member_ = std::move(member);
     UIPushButton& manage = button("btn_manage");
-    manage.setButtonLabelString(i18n(mode == Type::member_manage ? "btn_title_manage" : "player_info_btn_mail"));
+    manage.setButtonLabelString(
+        i18n(mode == Type::member_manage ? "btn_title_manage" : "player_info_btn_mail"));
     manage.setButtonEnabled(member_->pid() != sharedMgr<PlayerMgr>().GetPlayerid());
     showPlayer();
 }
@@ -45,7 +46,8 @@ void AllianceMemInfoCell::showPlayer() {
     }
     label("lab_name").setText(player->playername());
     label("lab_power").setText(numberText(static_cast<double>(player->power())));
-    label("lab_time").setText(convertTimeStringToTimeBeforeString(player->logintime(), runtime().clock.seconds()));
+    label("lab_time")
+        .setText(convertTimeStringToTimeBeforeString(player->logintime(), runtime().clock.seconds()));
 }
 
 void AllianceMemInfoCell::act() {

@@ -36,7 +36,8 @@ void AllianceReviewCell::showAuthor() {
     const auto* author = sharedMgr<OtherMgr>().GetPlayerData(message_.playerid());
     if (!author) return;
     const std::string& tag = author->alliancetay();
-    label("lab_name").setText(tag.empty() ? author->playername() : fmt::format("({}){}", tag, author->playername()));
+    label("lab_name")
+        .setText(tag.empty() ? author->playername() : fmt::format("({}){}", tag, author->playername()));
     Node& panel = widget("panel_badge");
     panel.removeAllChildren();
     const bool valid = AllianceLogic::flag_range.holds(author->allheraldrybottom()) &&

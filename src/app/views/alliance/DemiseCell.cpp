@@ -21,7 +21,8 @@ constexpr double nameWidth = 190;
 
 }  // namespace
 
-DemiseCell::DemiseCell(AllianceMember data) : LayoutView("zhuan_ran_lin_dao_quan.json"), data_(std::move(data)) {
+DemiseCell::DemiseCell(AllianceMember data)
+    : LayoutView("zhuan_ran_lin_dao_quan.json"), data_(std::move(data)) {
     onClick(button("btn_check"), [this] { confirm(); });
     listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
         if (event.type == OperateType::CHANGE && event.PlayerID == data_->pid()) showPlayer();
