@@ -17,7 +17,12 @@ ReviewInfoWindow::ReviewInfoWindow(int aid, const tutorial::BoardMessagePB& mess
     : WindowBase({.title = message.playername(), .wType = WindowType::Small, .layout = "player_info.json"}),
       aid_(aid),
       author_(message.playerid()) {
+    // The layout is the one of a player met elsewhere; a message's author has these four.
+    button("btn_info").setButtonLabelString(i18n("review_info_detail"));
+    button("btn_invite").setButtonLabelString(i18n("review_info_reply"));
+    button("btn_mail").setButtonLabelString(i18n("review_info_delete"));
     button("btn_mail").setButtonEnabled(false);
+    button("btn_goto").setVisible(false);
     onClick(button("btn_info"), [this] {
         openScreen(PlayerInfoRoute{.playerID = author_});
         sharedMgr<HeroMgr>().ReqOtherHeroList(author_);
