@@ -51,7 +51,8 @@ Spin spinAt(Session& session, double framesPerSecond) {
     FrameCost cost = showFrame(session, [] { spinButton().dispatchClickEvent(); });
     for (; !findOnScene<RouletteBaseRewardWin>() && spin.seconds < longest; cost = showFrame(session)) {
         ++spin.frames;
-        spin.seconds += engine().frameInterval();
+        // Counted, not summed, so that a spin of as many frames reads as long at either pace.
+        spin.seconds = spin.frames * engine().frameInterval();
         spin.meanFrame += cost.whole;
         spin.dearestFrame = std::max(spin.dearestFrame, cost.whole);
     }
