@@ -6,7 +6,7 @@ from art import svg
 # Name: fill from top to bottom, edge.
 GROUNDS = {
     "activity_green_bk.png": (("#2f4a37", "#223629"), "#4f7a52"),
-    "activity_yellow_bk.png": (("#4a4330", "#352f22"), "#8a7440"),
+    "activity_yellow_bk.png": (("#7a5e26", "#4a3816"), "#c9973a"),
 }
 
 
