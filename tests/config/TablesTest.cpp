@@ -91,7 +91,7 @@ TEST_F(ShippedTables, DescribeObjectsInTheChosenLanguage) {
     };
     EXPECT_EQ(silverIn(Language::Chinese), "银币");
     EXPECT_EQ(silverIn(Language::German), "Silver");
-    EXPECT_EQ(silverIn(Language::Thai), "Silver");
+    EXPECT_EQ(silverIn(Language::Thai), "เหรียญเงิน");
 
     const auto& descriptions = tables.get<DescriptionLT>();
     EXPECT_EQ(descriptions.GetName(124004), descriptions.GetName(SpecialItem::TOWN_PORTIAL));
