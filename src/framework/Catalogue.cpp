@@ -33,7 +33,8 @@ void Catalogue::load(std::string_view locale, std::string_view file, std::string
     const Json entries = parseTable(file, json);
     Table& table = tables_[std::string(locale)];
     for (const auto& [key, entry] : entries.items()) {
-        Forms forms{formOf(entry, "other"), formOf(entry, "one"), formOf(entry, "few"), formOf(entry, "many")};
+        Forms forms{formOf(entry, "other"), formOf(entry, "one"), formOf(entry, "few"),
+                    formOf(entry, "many")};
         if (key.empty() || forms.other.empty())
             throw CatalogueError(fmt::format("{}: the key \"{}\" has no text", file, key));
         table[key] = std::move(forms);
@@ -73,7 +74,8 @@ const std::string& Catalogue::formFor(const Forms& forms, const TextArgs& args) 
     if (number != std::floor(number)) return forms.other;
     const auto whole = static_cast<long long>(number);
     if (whole % 10 == 1 && whole % 100 != 11) return chosen(forms.one);
-    if (whole % 10 >= 2 && whole % 10 <= 4 && (whole % 100 < 12 || whole % 100 > 14)) return chosen(forms.few);
+    if (whole % 10 >= 2 && whole % 10 <= 4 && (whole % 100 < 12 || whole % 100 > 14))
+        return chosen(forms.few);
     return chosen(forms.many);
 }
 
