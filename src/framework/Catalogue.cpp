@@ -33,7 +33,8 @@ void Catalogue::load(std::string_view locale, std::string_view file, std::string
     const Json entries = parseTable(file, json);
     Table& table = tables_[std::string(locale)];
     for (const auto& [key, entry] : entries.items()) {
-        Forms forms{formOf(entry, "other"), formOf(entry, "one")};
+        Forms forms{formOf(entry, "other"), formOf(entry, "one"), formOf(entry, "few"),
+                    formOf(entry, "many")};
         if (key.empty() || forms.other.empty())
             throw CatalogueError(fmt::format("{}: the key \"{}\" has no text", file, key));
         table[key] = std::move(forms);
@@ -51,7 +52,7 @@ std::optional<std::string> Catalogue::translate(std::string_view key, const Text
     const Forms* forms = find(locale_, name);
     if (!forms) forms = find(fallbackLocale, name);
     if (!forms) return std::nullopt;
-    return fillText(!forms->one.empty() && takesSingular(args) ? forms->one : forms->other, args);
+    return fillText(formFor(*forms, args), args);
 }
 
 const Catalogue::Forms* Catalogue::find(std::string_view locale, const std::string& key) const {
@@ -61,10 +62,21 @@ const Catalogue::Forms* Catalogue::find(std::string_view locale, const std::stri
     return entry == table->second.end() ? nullptr : &entry->second;
 }
 
-bool Catalogue::takesSingular(const TextArgs& args) const {
-    if (locale_ == "tr" || locale_ == "th") return false;
+const std::string& Catalogue::formFor(const Forms& forms, const TextArgs& args) const {
+    if (locale_ == "tr" || locale_ == "th") return forms.other;
     const TextArg* count = findArg(args, "count");
-    return !count || std::abs(count->number().value_or(0)) == 1;
+    const double number = count ? std::abs(count->number().value_or(0)) : 1;
+    const auto chosen = [&forms](const std::string& form) -> const std::string& {
+        return form.empty() ? forms.other : form;
+    };
+    if (locale_ != "en_RU") return number == 1 ? chosen(forms.one) : forms.other;
+    // Russian: 1, 21, 31 take "one"; 2-4, 22-24 take "few"; other whole numbers "many"; fractions "other".
+    if (number != std::floor(number)) return forms.other;
+    const auto whole = static_cast<long long>(number);
+    if (whole % 10 == 1 && whole % 100 != 11) return chosen(forms.one);
+    if (whole % 10 >= 2 && whole % 10 <= 4 && (whole % 100 < 12 || whole % 100 > 14))
+        return chosen(forms.few);
+    return chosen(forms.many);
 }
 
 }  // namespace lantern

@@ -33,15 +33,17 @@ public:
     std::optional<std::string> translate(std::string_view key, const TextArgs& args = {}) const;
 
 private:
-    /// None of our languages uses a form besides these two.
+    /// Russian needs "few" and "many" besides "one"; an empty form falls back to "other".
     struct Forms {
         std::string other;
         std::string one;
+        std::string few;
+        std::string many;
     };
     using Table = std::unordered_map<std::string, Forms>;
 
     const Forms* find(std::string_view locale, const std::string& key) const;
-    bool takesSingular(const TextArgs& args) const;
+    const std::string& formFor(const Forms& forms, const TextArgs& args) const;
 
     std::map<std::string, Table, std::less<>> tables_;
     std::string locale_{fallbackLocale};

@@ -1,5 +1,7 @@
 #include "framework/Catalogue.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 namespace lantern {
@@ -42,6 +44,23 @@ TEST(Catalogue, FallsBackToEnglishAndChoosesThePluralOfTheLocale) {
     EXPECT_EQ(catalogue.translate("bye"), "Bye");
     EXPECT_EQ(catalogue.translate("days", {{"count", 1}}), "days");
     EXPECT_EQ(catalogue.translate("nowhere"), std::nullopt);
+}
+
+TEST(Catalogue, ChoosesAmongTheFourRussianForms) {
+    Catalogue catalogue;
+    catalogue.load("en_RU", "ru",
+                   R"({"days": {"one": "день", "few": "дня", "many": "дней", "other": "дня*"},)"
+                   R"( "hours": {"one": "час", "other": "часов"}})");
+    catalogue.setLocale("en_RU");
+    const std::tuple<double, std::string, std::string> cases[] = {
+        {1, "день", "час"},     {21, "день", "час"},   {11, "дней", "часов"},  {2, "дня", "часов"},
+        {24, "дня", "часов"},   {12, "дней", "часов"}, {5, "дней", "часов"},   {0, "дней", "часов"},
+        {111, "дней", "часов"}, {-3, "дня", "часов"},  {1.5, "дня*", "часов"},
+    };
+    for (const auto& [count, days, hours] : cases) {
+        EXPECT_EQ(catalogue.translate("days", {{"count", count}}), days) << count;
+        EXPECT_EQ(catalogue.translate("hours", {{"count", count}}), hours) << count;
+    }
 }
 
 TEST(Catalogue, NamesWhatIsWrongWithATable) {
