@@ -50,19 +50,25 @@ double grown(double amount, double perHour, Amount seconds, Amount capacity) {
     return std::clamp(changed, 0.0, std::max(amount, static_cast<double>(capacity)));
 }
 
+double perHourOf(Player& player, const CityFigures& figures, int resourceID) {
+    const std::vector<IdPair> aediles = city::heroesAt(player, City_Position::Aediles);
+    const auto& upkeep = city::hooks(player.world()).upkeep;
+    const int buildID = ResourceToBuild(resourceID);
+    const double addition = additions::sum(player, BuildToAddition(buildID).value(), aediles);
+    auto perHour = static_cast<double>(figures.hourlyOutput(buildID, addition));
+    if (resourceID == objectCateID::FOOD && upkeep) perHour -= upkeep(player);
+    return perHour;
+}
+
 /// True when a store has just filled up.
 bool workFields(Player& player, Amount seconds) {
     const CityFigures figures = city::figures(player);
-    const std::vector<IdPair> aediles = city::heroesAt(player, City_Position::Aediles);
-    const auto& upkeep = city::hooks(player.world()).upkeep;
     auto& state = player.state<HarvestState>();
 
     bool hasFilled = false;
     for (const Store& store : stores) {
         const int buildID = ResourceToBuild(store.resourceID);
-        const double addition = additions::sum(player, BuildToAddition(buildID).value(), aediles);
-        auto perHour = static_cast<double>(figures.hourlyOutput(buildID, addition));
-        if (store.resourceID == objectCateID::FOOD && upkeep) perHour -= upkeep(player);
+        const double perHour = perHourOf(player, figures, store.resourceID);
 
         const Amount capacity = figures.capacity(buildID);
         const double before = (state.*store.get)();
@@ -124,6 +130,10 @@ void settle(Player& player, std::int64_t moment) {
     if (hasFilled || seconds > LongestEstimatedStep) pushAmounts(player);
     workGoldMine(player, seconds);
     workShrine(player, seconds);
+}
+
+double foodPerHour(Player& player) {
+    return perHourOf(player, city::figures(player), objectCateID::FOOD);
 }
 
 Amount count(Player& player, int resourceID) {

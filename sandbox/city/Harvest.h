@@ -15,6 +15,9 @@ namespace lantern::sandbox::harvest {
 /// Lets everything grow up to `moment`, at the rates that hold now.
 void settle(Player& player, std::int64_t moment);
 
+/// What the farms grow in an hour less what the troops eat.
+double foodPerHour(Player& player);
+
 /// Rounded up, as the client's cost check does, so that what a screen offers is never refused over a
 /// fraction.
 Amount count(Player& player, int resourceID);

@@ -7,12 +7,14 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/StateDefine.h"
+#include "app/constant/objectCateID.h"
 #include "protocol/globalcmd/City.h"
 #include "sandbox/Courier.h"
 #include "sandbox/city/City.h"
 #include "sandbox/hero/Heroes.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/queue/Jobs.h"
+#include "sandbox/shop/Shops.h"
 
 namespace lantern::sandbox::captivity {
 namespace {
@@ -189,6 +191,7 @@ void execute(Player& captor, int index) {
     setHeroState(owner, heroID, HeroState::Dead, captor.id());
     held.erase(captive);
     sendNews(owner, MessageType::MAIL_HERO_DEATH, heroID, captor.id(), owner.id());
+    if (!isLord(owner.id())) shops::openRevenge(owner, objectCateID::HERO_DEATH_SHOP_ITEM);
 
     const int altar = city::buildingLevel(captor, Build_Cate::Build_Altar);
     if (altar > 0) {

@@ -19,6 +19,7 @@
 #include "protocol/globalcmd/WorldMap.h"
 #include "protocol/proto/InvestigatePB.pb.h"
 #include "protocol/proto/MarchPB.pb.h"
+#include "protocol/proto/PrisonPB.pb.h"
 #include "protocol/proto/StoreHouse.pb.h"
 #include "protocol/proto/TroopPB.pb.h"
 #include "sandbox/Courier.h"
@@ -28,6 +29,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
 #include "sandbox/hero/Heroes.h"
+#include "sandbox/hero/Prison.pb.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
@@ -57,6 +59,8 @@ constexpr int ShieldItem = 42000;
 constexpr int Reach = 600 / Base_Move_Time;
 constexpr int Seekings = 6;
 constexpr std::int64_t AllianceTurnEvery = 2;
+/// Lords execute some captives: the heroes strong enough to fear. Weaker ones wait out their time.
+constexpr int FearedHeroLevel = 15;
 constexpr std::array<Amount, 4> GoldBought{500, 2000, 1000, 5000};
 /// A scroll of speed-ups and a larger march, which a lord wishes the alliance would buy.
 constexpr std::array FundGoodsMarked{124000, 124002};
@@ -119,6 +123,7 @@ public:
 
     /// Every few turns a lord of an alliance does something for it in place of its own deed.
     void take() {
+        executeCaptive();
         if (record_.turns() % AllianceTurnEvery == AllianceTurnEvery - 1 && serveAlliance()) return;
         const Deed deed = choose();
         if (!attempt(deed)) attempt(Deed::Train);
@@ -151,6 +156,19 @@ private:
             case Deed::Trade: return trade();
         }
         return false;
+    }
+
+    /// A feared hero of a player in the lord's prison dies once its wait is over. It costs the lord no deed
+    /// of the turn.
+    void executeCaptive() {
+        for (const Captive& captive : lord_.state<Prison>().captives()) {
+            if (isLord(captive.owner()) || captive.hero_lv() < FearedHeroLevel) continue;
+            if (captive.executable_at() > world_.now()) continue;
+            tutorial::PrisonRequestPB request;
+            request.set_index(captive.index());
+            ask(CTS_EXECUTED_HERO, request);
+            return;
+        }
     }
 
     template <class Body>

@@ -22,6 +22,7 @@
 #include "sandbox/march/Reports.h"
 #include "sandbox/player/Power.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/shop/Shops.h"
 #include "sandbox/troop/Troops.h"
 #include "sandbox/world/Tiles.h"
 
@@ -239,6 +240,20 @@ void settleHeroes(World& world, const Battle& battle, bool loserDefended) {
     world.service<HeroFate>().apply(world, heroes);
 }
 
+/// A player who loses to a lord, attacking or defending, finds the goblin's revenge shop open.
+void openRevengeShop(World& world, const Battle& battle) {
+    const auto& winners = battle.attackerWins ? battle.attackers : battle.defenders;
+    const auto& losers = battle.attackerWins ? battle.defenders : battle.attackers;
+    if (!isLord(winners.front().playerID)) return;
+    std::set<int> avenging;
+    for (const Fighter& fighter : losers)
+        if (fighter.playerID != 0 && !isLord(fighter.playerID)) avenging.insert(fighter.playerID);
+    for (const int playerID : avenging) {
+        Player loser(world, playerID);
+        shops::openRevenge(loser, objectCateID::PVPLOST_SHOP_ITEM);
+    }
+}
+
 void refreshPower(World& world, const Battle& battle) {
     for (const auto* side : {&battle.attackers, &battle.defenders})
         for (const Fighter& fighter : *side)
@@ -356,6 +371,7 @@ void onCity(World& world, std::vector<armies::Entry>& attackers, int defenderID)
         reports::addEnemy(defender, fighter.playerID);
     report(world, battle);
     settleHeroes(world, battle, battle.attackerWins);
+    openRevengeShop(world, battle);
     refreshPower(world, battle);
     for (Fighter& fighter : battle.defenders)
         if (fighter.army) armies::save(world, *fighter.army);
@@ -372,6 +388,7 @@ void onHeldTile(World& world, armies::Entry& attacker, armies::Entry& holder, Wo
     reports::addEnemy(defender, static_cast<int>(attacker.owner));
     report(world, battle);
     settleHeroes(world, battle, false);
+    openRevengeShop(world, battle);
     refreshPower(world, battle);
     if (battle.attackerWins || armies::fitTroops(holder.record).empty())
         armies::leaveTile(world, holder);

@@ -1,6 +1,7 @@
 #include "sandbox/shop/Shops.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,9 @@ constexpr RevengeShop revengeShops[] = {
     {TROOP_DEATH_SHOP_ITEM, PropertyAdditionID::TroopDeathShopBuff, "L_TroopDeathShop"},
 };
 
+/// The goblin's barters follow his two bundles. The client has no catalogue of them.
+constexpr const char* goblinBarters = "L_GoblinBarter";
+
 struct Listing {
     int managerID;
     const ShopRow& good;
@@ -50,13 +54,18 @@ const RevengeShop* findRevengeShop(int managerID) {
     return shop == std::end(revengeShops) ? nullptr : shop;
 }
 
-std::vector<const ShopRow*> stockOf(const Player& player, int managerID) {
-    const RevengeShop* revenge = findRevengeShop(managerID);
-    if (!revenge) return player.lookup<ShopLT>().goods(managerID);
-
+std::vector<const ShopRow*> rowsOf(const Player& player, const char* table) {
     std::vector<const ShopRow*> stock;
-    for (const ShopRow& good : player.world().tables().rows<ShopRow>(revenge->table))
+    for (const ShopRow& good : player.world().tables().rows<ShopRow>(table))
         stock.push_back(&good);
+    return stock;
+}
+
+std::vector<const ShopRow*> stockOf(const Player& player, int managerID) {
+    if (const RevengeShop* revenge = findRevengeShop(managerID)) return rowsOf(player, revenge->table);
+    std::vector<const ShopRow*> stock = player.lookup<ShopLT>().goods(managerID);
+    if (managerID == GOBLIN_SHOP_ITEM)
+        std::ranges::copy(rowsOf(player, goblinBarters), std::back_inserter(stock));
     return stock;
 }
 
@@ -68,9 +77,10 @@ Listing locate(const Player& player, int goodID) {
                 Err_Shop_Not_Found);
         return {*managerID, *catalogues.find(*managerID, goodID)};
     }
-    for (const RevengeShop& shop : revengeShops)
-        for (const ShopRow* good : stockOf(player, shop.managerID))
-            if (good->Index == goodID) return {shop.managerID, *good};
+    for (const int managerID :
+         {GOBLIN_SHOP_ITEM, PVPLOST_SHOP_ITEM, HERO_DEATH_SHOP_ITEM, TROOP_DEATH_SHOP_ITEM})
+        for (const ShopRow* good : stockOf(player, managerID))
+            if (good->Index == goodID) return {managerID, *good};
     refuse(Err_Shop_Not_Found);
 }
 

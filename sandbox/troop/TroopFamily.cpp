@@ -11,6 +11,7 @@
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Power.h"
 #include "sandbox/research/Research.h"
+#include "sandbox/troop/Famine.h"
 #include "sandbox/troop/Troops.h"
 
 namespace lantern::sandbox {
@@ -224,6 +225,7 @@ void joinOtherFamilies(World& world) {
 }  // namespace
 
 void addTroopFamily(Sandbox& sandbox) {
+    sandbox.onTimePassed(famine::catchUp);
     sandbox.on(CTS_TROOP_PRODUCT_DATA, STC_TROOP_PRODUCT_DATA_BACK,
                [](Player& player, const tutorial::TroopProductDataPB&) { return trainingJobs(player); });
     sandbox.on(CTS_REQUEST_CURE_TROOP_LIST, STC_REQUEST_CURE_TROOP_LIST_BACK,

@@ -29,6 +29,10 @@ void measureHiddenWindow(driver::Session& session);
 void measureAnHour(driver::Session& session);
 /// A long mailbox and chat against short ones, and what a line costs to send and to receive.
 void measureMailAndChat(driver::Session& session);
+/// A chip spin of the goblin's wheel at 15 and at 60 frames a second.
+void measureSpin(driver::Session& session);
+/// A revenge shop of a few goods and of many, opened and scrolled.
+void measureRevengeShop(driver::Session& session);
 /// Ends the game and starts it again on its home, at once and after a week, each time up to the city.
 void measureStartingAgain(driver::Session& session);
 /// A member list of 100 and a board of 1,000 messages against lists of 10. It changes the player's alliance.

@@ -47,6 +47,8 @@ void measureGame(bool eachScreen, Updates updates) {
     measureRecyclingList(session);
     measureMailAndChat(session);
     measureLongLists(session);
+    measureSpin(session);
+    measureRevengeShop(session);
     measureEmpireTasks(session);
     measureOfferList(session);
     measureHiddenWindow(session);

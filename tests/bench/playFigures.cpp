@@ -202,8 +202,10 @@ void measureStart(Session& session, double preparing) {
     print({"From the start of the process to the city drawn", cpuMilliseconds() - preparing, "ms", 1000});
     print({"  of which the software renderer rasterised", rasterising, "ms"});
     session.wait(settlingTime);
-    // The first-pay offer greets the player, who closes it.
+    // The first-pay offer greets the player, who closes it and leaves the daily bonus for later.
     if (WindowBase* offer = findOnScene<WindowBase>()) offer->closeWindow();
+    session.wait(settlingTime);
+    closeAll();
     session.wait(settlingTime);
 }
 

@@ -6,16 +6,20 @@
 #include <stdexcept>
 
 #include "app/constant/Build_Cate.h"
+#include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/city/CityScreens.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/goblin/ExchangeShopController.h"
+#include "app/controllers/goblin/RevengeShopController.h"
 #include "app/controllers/info/InfoScreens.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/controllers/recharge/RechargeScreens.h"
 #include "app/controllers/research/ResearchScreens.h"
+#include "app/controllers/roulette/RouletteScreens.h"
 #include "app/controllers/todo/TodoScreens.h"
 #include "app/controllers/vip/VipScreens.h"
 #include "app/models/ModuleMgr.h"
@@ -40,6 +44,11 @@ void addBuildingScreens(std::vector<Screen>& tour) {
         if (types.insert(id.ObjectID).second)
             tour.push_back(
                 {fmt::format("building {}", id.ObjectID), std::bind_front(openBuildingScreen, id)});
+}
+
+template <class Controller>
+Screen pushed(std::string name, int managerID) {
+    return {std::move(name), [managerID] { return pushScreen<Controller>(managerID) != nullptr; }};
 }
 
 }  // namespace
@@ -70,6 +79,10 @@ std::vector<Screen> screenTour() {
         at("rankings", RankRoute{}),
         at("settings", SettingRoute{}),
         at("black list", BlackListRoute{}),
+        at("daily bonus", BonusRoute{}),
+        at("goblin's wheel", RouletteRoute{}),
+        pushed<ExchangeShopController>("goblin exchange", objectCateID::GOBLIN_SHOP_ITEM),
+        pushed<RevengeShopController>("revenge shop", objectCateID::PVPLOST_SHOP_ITEM),
         at("alliance help", AllianceHelpRoute{}),
         at("alliance gifts", AllianceGiftRoute{}),
         at("alliance statistics", AlianceStaAndPropertyRoute{}),

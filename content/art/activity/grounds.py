@@ -1,11 +1,12 @@
-"""The grounds of the event list's rows: green while an event runs, yellow once it has ended."""
+"""The grounds of the event list's rows: green while an event runs, yellow once it has ended. The daily bonus lays
+its day to claim on the yellow and its days to come on the green."""
 
 from art import svg
 
 # Name: fill from top to bottom, edge.
 GROUNDS = {
     "activity_green_bk.png": (("#2f4a37", "#223629"), "#4f7a52"),
-    "activity_yellow_bk.png": (("#4a4330", "#352f22"), "#8a7440"),
+    "activity_yellow_bk.png": (("#7a5e26", "#4a3816"), "#c9973a"),
 }
 
 

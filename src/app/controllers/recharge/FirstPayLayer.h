@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/controllers/general/SimpleControllerBase.h"
-#include "app/models/recharge/RechargeOffer.h"
 #include "app/views/recharge/FirstPayCell.h"
 #include "framework/ui/RecycledRows.h"
 
@@ -16,7 +15,8 @@ public:
 private:
     void viewDidLoad() override;
 
-    RecycledRows<FirstPayCell, RechargeOffer> offers_;
+    /// By id, so that opening a long list copies none of its offers.
+    RecycledRows<FirstPayCell, int> offers_;
 };
 
 }  // namespace lantern

@@ -29,6 +29,9 @@ struct RewardRowRoute {
 };
 
 /// The reward for logging in today.
-struct BonusRoute {};
+struct BonusRoute {
+    /// Opened by the main screen of itself: on closing it tells of a revenge shop that is open.
+    bool fromMainScreen = false;
+};
 
 }  // namespace lantern

@@ -192,6 +192,10 @@ void WindowBase::HideCloseBtn() {
     closeButton_->setVisible(false);
 }
 
+void WindowBase::ShowCloseBtn() {
+    closeButton_->setVisible(true);
+}
+
 void WindowBase::onEnter() {
     runAction(sequence(scaleTo(popSeconds, popScale), scaleTo(popSeconds, 1)));
 }

@@ -74,6 +74,7 @@ public:
     void addRedDrapery();
     /// A tap outside and the back key still close the window.
     void HideCloseBtn();
+    void ShowCloseBtn();
 
 protected:
     void onEnter() override;

@@ -46,7 +46,8 @@ void StartUpPopUps::showDailyPopUps() {
     if (isFirstPop_ && player.CheckCanCheckIn(DailyLoginCate::DailyLogin_Bonus)) {
         // Cleared first, because the screen asks for the daily records again.
         isFirstPop_ = false;
-        if (openScreen(BonusRoute{})) gViewEvent().dispatch(ViewEventEnum::event_hide_challenge_chat{});
+        if (openScreen(BonusRoute{.fromMainScreen = true}))
+            gViewEvent().dispatch(ViewEventEnum::event_hide_challenge_chat{});
     }
 }
 

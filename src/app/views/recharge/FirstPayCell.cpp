@@ -4,6 +4,7 @@
 
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/recharge/RechargeScreens.h"
+#include "app/models/recharge/RechargeMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
@@ -31,6 +32,10 @@ void FirstPayCell::setData(const RechargeOffer& offer) {
     showBonus(*this, offer);
     showRewards();
     showCountdown();
+}
+
+void FirstPayCell::setData(int offerID) {
+    if (const auto offer = sharedMgr<RechargeMgr>().GetRechargeInfo(offerID)) setData(*offer);
 }
 
 void FirstPayCell::showLook() {

@@ -13,6 +13,8 @@ class FirstPayCell : public LayoutView {
 public:
     FirstPayCell();
     void setData(const RechargeOffer& offer);
+    /// The manager's offer of that id; a row of a long list holds no more than that.
+    void setData(int offerID);
     /// Runs after a purchase has been started.
     void addCallBack(std::function<void()> bought) { bought_ = std::move(bought); }
 
