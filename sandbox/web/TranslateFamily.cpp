@@ -12,7 +12,7 @@ namespace {
 /// The language files of the game, by the codes that a translation request names its target with.
 const std::map<std::string, std::string, std::less<>> LanguageFiles{
     {"zh-CN", "local_zh_cn"}, {"en", "local_en_us"}, {"ar", "local_arab"},
-    {"tr", "local_tr"},       {"vi", "local_vn"},    {"th", "local_th"},
+    {"tr", "local_tr"},       {"vn", "local_vn"},    {"th", "local_th"},
     {"de", "local_de"},       {"fr", "local_fr"},    {"ru", "local_ru"},
 };
 

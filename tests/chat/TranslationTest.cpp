@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "app/constant/Language.h"
+#include "app/util/rules/i18n.h"
 #include "base/Runtime.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -32,6 +34,15 @@ protected:
 TEST_F(TranslationTest, TheGamesOwnWordsComeBackInThePlayersLanguageAndOthersAsTheyCame) {
     EXPECT_EQ(translate("邮件"), std::optional<std::string>("Mail"));
     EXPECT_EQ(translate("Mysterious words"), std::optional<std::string>("Mysterious words"));
+}
+
+TEST_F(TranslationTest, EveryLanguageWithTextsOfItsOwnIsUnderstoodByTheService) {
+    for (const LanguageInfo& info : languages) {
+        const bool readsEnglish = info.suffix == languageInfo(Language::English).suffix;
+        if (readsEnglish && info.language != Language::English) continue;
+        enterGame(sandbox::Start::New, DevicePlatform::Desktop, info.language);
+        EXPECT_EQ(translate("世界"), std::optional<std::string>(i18n("main_world"))) << info.code;
+    }
 }
 
 TEST_F(TranslationTest, AServiceThatIsAwayEndsTheWaitWithNoTranslation) {
