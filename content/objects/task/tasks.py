@@ -10,8 +10,8 @@ from pipeline import load_yaml
 
 OBJECTS = Path(__file__).parents[1]
 # A file such as "combat.th.yaml" names the objects of "combat.yaml" in one more language; it defines none.
-RESEARCH = (f"research/{f.name}" for f in OBJECTS.glob("research/*.yaml") if "." not in f.stem)
-NAMED_IN = ("city/buildings.yaml", "general/properties.yaml", *RESEARCH)
+RESEARCH_FILES = (f"research/{f.name}" for f in OBJECTS.glob("research/*.yaml") if "." not in f.stem)
+NAMED_IN = ("city/buildings.yaml", "general/properties.yaml", *RESEARCH_FILES)
 LANGUAGES = ("zh", "en")
 
 # By what a goal counts: the name and the description in each language.
