@@ -5,7 +5,9 @@
 #include "app/config/ItemLibClassify.h"
 #include "app/config/task/TaskLT.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/buildingJumps.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/rules/descriptions.h"
@@ -203,6 +205,7 @@ void LimitedChallengeLayer::claim() {
     if (!shown || !shown->isfinish()) return;
     sharedMgr<TaskMgr>().getLimtChallengeReward();
     if (shown->id() != firstChallenge) return;
+    openScreen(DoGuideRoute{guideID::op_Recommended});
     gViewEvent().dispatch(ViewEventEnum::event_limit_challenge_stop_fire{});
     closeLayer();
 }
