@@ -23,10 +23,11 @@ constexpr std::array AllGuides{op_Welcome,          op_BuildFarm,          op_Bu
                                op_FinishDailyQuest, op_JoinAlliance,       op_Recommended};
 
 /// The first buildings of the tutorial, each the lesson of one guide.
-constexpr std::array<std::pair<int, guideID>, 4> GuidedBuildings{{{Build_Cate::Build_Farm, op_BuildFarm},
-                                                                  {Build_Cate::Build_Quarry, op_BuildStone},
-                                                                  {Build_Cate::Build_Barrack, op_BuildBarrack},
-                                                                  {Build_Cate::Build_Institute, op_BuildAcademy}}};
+constexpr std::array<std::pair<int, guideID>, 4> GuidedBuildings{
+    {{Build_Cate::Build_Farm, op_BuildFarm},
+     {Build_Cate::Build_Quarry, op_BuildStone},
+     {Build_Cate::Build_Barrack, op_BuildBarrack},
+     {Build_Cate::Build_Institute, op_BuildAcademy}}};
 
 tutorial::StepStatePB guideStates(Player& player, const NoBody& = {}) {
     const auto& open = player.state<GuideState>().open();

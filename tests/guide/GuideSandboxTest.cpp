@@ -30,7 +30,8 @@ TEST_F(GuideSandboxTest, ANewcomerHasEveryGuideBeforeHimAndTheServerMarksWhatHeH
     EXPECT_TRUE(isFinished(op_EquipCard));
     EXPECT_FALSE(isFinished(op_AddSkill));
     server->withPlayers([](sandbox::Player& me) {
-        sandbox::tellDeed(me, {.kind = TaskClass::BUILDING_COUNT, .subject = Build_Cate::Build_Quarry, .amount = 1});
+        sandbox::tellDeed(
+            me, {.kind = TaskClass::BUILDING_COUNT, .subject = Build_Cate::Build_Quarry, .amount = 1});
     });
     settle();
     EXPECT_TRUE(isFinished(op_BuildStone));

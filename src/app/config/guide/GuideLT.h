@@ -44,7 +44,8 @@ struct GuideSoundRow {
 class GuideLT {
 public:
     explicit GuideLT(const Tables& tables)
-        : steps_(indexBy(tables.rows<GuideStepRow>("L_GuideStep"), &GuideStepRow::GuideID, &GuideStepRow::Step)),
+        : steps_(
+              indexBy(tables.rows<GuideStepRow>("L_GuideStep"), &GuideStepRow::GuideID, &GuideStepRow::Step)),
           chains_(indexBy(tables.rows<GuideChainRow>("L_Guide"), &GuideChainRow::GuideID)),
           sounds_(indexBy(tables.rows<GuideSoundRow>("L_GuideSound"), &GuideSoundRow::GuideID,
                           &GuideSoundRow::Step)) {}

@@ -8,8 +8,8 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/equipment/EquipmentScreens.h"
-#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/logic/equipment/EquipGemLogic.h"
 #include "app/logic/queue/QueueLogic.h"
@@ -60,8 +60,9 @@ public:
         image("img_obj").setImage(objectIcon(equipID));
         button("btn_craft").setButtonEnabled(entry.isMerge);
         onClick(button("btn_craft"), [this] { craft(); });
-        openScreen(GuidePointerRoute{
-            .guide = guideID::op_MergeEquip, .widget = weak(button("btn_craft")), .needHide = !entry.isMerge});
+        openScreen(GuidePointerRoute{.guide = guideID::op_MergeEquip,
+                                     .widget = weak(button("btn_craft")),
+                                     .needHide = !entry.isMerge});
         showConditions();
         for (std::size_t place = 0; place < RateColors.size(); ++place) {
             UIPushButton& rate = button("btn_rate_" + std::to_string(place + 1));

@@ -46,8 +46,9 @@ struct type_showhero {
 }  // namespace GuideStepType
 
 struct GuideStepRecord {
-    using Kind = std::variant<GuideStepType::type_dialogue, GuideStepType::type_shade, GuideStepType::type_delay,
-                              GuideStepType::type_wait, GuideStepType::type_sendCmd, GuideStepType::type_showhero>;
+    using Kind =
+        std::variant<GuideStepType::type_dialogue, GuideStepType::type_shade, GuideStepType::type_delay,
+                     GuideStepType::type_wait, GuideStepType::type_sendCmd, GuideStepType::type_showhero>;
     Kind type;
     /// Reported to the analytics when the player leaves the step.
     std::string event_tokenID{};

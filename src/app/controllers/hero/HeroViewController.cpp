@@ -122,7 +122,8 @@ void HeroViewController::addGuide() {
                                 [this] { tapPlace(firstNecklaceSlot); }});
     openScreen(GuideTargetRoute{guideID::op_AddSkill, guideStep, weak(button("btn_skillpoint")),
                                 [this] { openSkills(); }});
-    openScreen(GuideTargetRoute{guideID::op_ChangeHero, guideStep, weak(button("btn_nex")), [this] { turn(1); }});
+    openScreen(
+        GuideTargetRoute{guideID::op_ChangeHero, guideStep, weak(button("btn_nex")), [this] { turn(1); }});
     openScreen(StartHeroGuideRoute{});
 }
 

@@ -123,8 +123,8 @@ void DaliyTaskController::pointAtFirstQuest() {
     const std::vector<DailyTaskCell*> shown = rows();
     if (hasPointed_ || shown.empty()) return;
     hasPointed_ = true;
-    openScreen(
-        GuidePointerRoute{.guide = guideID::op_FinishDailyQuest, .widget = weak(shown.front()->button("btn_action"))});
+    openScreen(GuidePointerRoute{.guide = guideID::op_FinishDailyQuest,
+                                 .widget = weak(shown.front()->button("btn_action"))});
 }
 
 /// At most one row shows its rewards.
