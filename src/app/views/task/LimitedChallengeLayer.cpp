@@ -205,9 +205,10 @@ void LimitedChallengeLayer::claim() {
     if (!shown || !shown->isfinish()) return;
     sharedMgr<TaskMgr>().getLimtChallengeReward();
     if (shown->id() != firstChallenge) return;
-    openScreen(DoGuideRoute{guideID::op_Recommended});
     gViewEvent().dispatch(ViewEventEnum::event_limit_challenge_stop_fire{});
     closeLayer();
+    // Last, so that the speech bubble keeps away while the advisor leads to the recommended quest.
+    openScreen(DoGuideRoute{guideID::op_Recommended});
 }
 
 void LimitedChallengeLayer::goTo(int taskID) {
