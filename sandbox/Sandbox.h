@@ -33,6 +33,8 @@ struct Options {
     Path home;
     Path content = packagedContent();
     Start start = Start::New;
+    /// Whether a new account is led through the tutorial. Without it, one begins with every guide behind it.
+    bool tutorial = false;
     /// 0 takes any free port.
     int gamePort = 0;
     int webPort = 0;

@@ -7,6 +7,7 @@
 #include "protocol/globalcmd/GameAlliance.h"
 #include "sandbox/Courier.h"
 #include "sandbox/Kingdom.pb.h"
+#include "sandbox/Lessons.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/ProfileState.pb.h"
 
@@ -129,6 +130,8 @@ void enrol(World& world, int aid, int pid, int post) {
     world.ledger<Membership>().put({.id = pid, .owner = aid, .place = 0, .record = membership});
     eraseAllAt<AllianceApplication>(world, pid);
     eraseAllAt<AllianceInvitation>(world, pid);
+    Player member(world, pid);
+    tellLesson(member, guideID::op_JoinAlliance);
 }
 
 void join(World& world, int aid, int pid) {

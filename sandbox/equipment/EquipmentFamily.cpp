@@ -6,6 +6,7 @@
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/EquipCard.h"
 #include "protocol/proto/StoreHouse.pb.h"
+#include "sandbox/Lessons.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/city/City.h"
 #include "sandbox/equipment/Cards.h"
@@ -101,11 +102,13 @@ bool isHero(const tutorial::ObjectID& id) {
 }
 
 tutorial::EquipCard putOn(Player& player, const tutorial::EquipCard& request) {
-    if (isHero(request.rolecardid()))
+    if (isHero(request.rolecardid())) {
         outfitting::wear(player, idPair(request.rolecardid()), idPair(request.equipid()), request.index());
-    else
+        tellLesson(player, guideID::op_EquipCard);
+    } else {
         outfitting::inlay(player, idPair(request.rolecardid()), request.equipid().objectid(),
                           request.index());
+    }
     return request;
 }
 

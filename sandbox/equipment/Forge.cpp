@@ -9,6 +9,7 @@
 #include "app/constant/objectCateID.h"
 #include "protocol/Pairs.h"
 #include "protocol/globalcmd/EquipCard.h"
+#include "sandbox/Lessons.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/Production.h"
 #include "sandbox/equipment/Cards.h"
@@ -85,6 +86,7 @@ void craft(Player& player, const tutorial::MergeEquipPB& request) {
 
     const Amount needTime = player.lookup<EquipGemLT>().GetNeedTime(recipeID).value_or(0);
     const Amount seconds = production::hastened(player, needTime, PropertyAdditionID::MergeEquipSpeed);
+    tellLesson(player, guideID::op_MergeEquip);
     if (request.isinstant()) {
         const std::int64_t gold = player.lookup<GeneralLogic>().GetMinGlod(static_cast<double>(seconds));
         goods::take(player, {{objectCateID::GOLD, gold}}, Err_Gold);

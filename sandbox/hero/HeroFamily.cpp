@@ -10,6 +10,7 @@
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/Hero.h"
 #include "protocol/proto/StoreHouse.pb.h"
+#include "sandbox/Lessons.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/city/City.h"
@@ -102,6 +103,7 @@ tutorial::HeroData upgradeSkill(Player& player, const tutorial::HeroData& reques
     SavedHero& hero = heroes::get(player, idPair(request.object()));
     heroes::raiseSkill(player, hero, request.skilllist().skilldata(0).key());
     heroes::announce(player, hero);
+    tellLesson(player, guideID::op_AddSkill);
     return request;
 }
 

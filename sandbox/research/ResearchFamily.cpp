@@ -8,6 +8,7 @@
 #include "protocol/globalcmd/Technology.h"
 #include "protocol/proto/StoreHouse.pb.h"
 #include "sandbox/Deeds.h"
+#include "sandbox/Lessons.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/city/City.h"
@@ -110,6 +111,7 @@ tutorial::TechnologyPB startResearch(Player& player, const tutorial::TechnologyP
         announce(player, subject.ObjectID);
     else
         raise(player, subject.ObjectID);
+    tellLesson(player, guideID::op_ResearchTechnology);
     return request;
 }
 

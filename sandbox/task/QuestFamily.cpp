@@ -6,6 +6,7 @@
 #include "app/config/task/TaskLT.h"
 #include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/Quest.h"
+#include "sandbox/Lessons.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Vip.h"
@@ -169,6 +170,7 @@ tutorial::QuestCatePB claim(Player& player, int cateid, const tutorial::QuestPB&
         return refused(player, cateid, Err_Quest);
     payQuest(player, quest->questid().objectid());
     removeQuest(player, cateid, request.questid());
+    if (cateid == DAILY_TASK) tellLesson(player, guideID::op_FinishDailyQuest);
     return boardList(player, cateid);
 }
 

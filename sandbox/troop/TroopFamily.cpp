@@ -5,6 +5,7 @@
 #include "protocol/globalcmd/Troop.h"
 #include "protocol/proto/StoreHouse.pb.h"
 #include "sandbox/Deeds.h"
+#include "sandbox/Lessons.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/Production.h"
@@ -112,6 +113,7 @@ tutorial::TroopProductPB train(Player& player, const tutorial::TroopProductPB& r
         pushTrainingJob(player, *job);
     else
         trainAtOnce(player, batch);
+    if (!isTrap(kind)) tellLesson(player, guideID::op_ProductTroop);
     return request;
 }
 

@@ -71,8 +71,10 @@ Shell::Shell(const Clock& clock, Display& display, Setup setup)
     if (flags.server.empty()) {
         const auto start = flags.established ? sandbox::Start::Established : sandbox::Start::New;
         sandbox_ = std::make_unique<sandbox::Sandbox>(
-            clock,
-            sandbox::Options{.home = flags.home, .start = start, .seed = flags.seed.value_or(setup_.seed)});
+            clock, sandbox::Options{.home = flags.home,
+                                    .start = start,
+                                    .tutorial = flags.tutorial,
+                                    .seed = flags.seed.value_or(setup_.seed)});
     }
     startRun();
 }

@@ -31,6 +31,8 @@ protected:
     std::unique_ptr<sandbox::Sandbox> server;
     /// A new kingdom's; none, so that a family's tests see one player.
     int lords = 0;
+    /// Whether a new account has the tutorial before it.
+    bool tutorial = false;
 };
 
 }  // namespace lantern

@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view flagsComment = "# flags:";
 
 struct Request {
-    Flags flags;
+    /// A new account has the tutorial behind it unless a script asks for it.
+    Flags flags{.tutorial = false};
     std::vector<std::string> languages;
     std::vector<std::string> sizes;
     std::string script;
@@ -43,6 +44,7 @@ std::unique_ptr<CLI::App> makeParser(Request& request) {
         });
     parser->add_flag("--window", request.inWindow, "Play in a real window, in real time");
     parser->add_flag("--tidy", request.keepsTidy, "Check that the screen is tidy after every command");
+    parser->add_flag("--tutorial", request.flags.tutorial, "Lead a new account through the tutorial");
     return parser;
 }
 

@@ -312,25 +312,25 @@ enum class OpType {
 
 /// The guides of the tutorial. The first start leads from `op_BuildFarm` to `op_Gather`.
 enum class guideID {
+    op_EquipCard = 104,
+    op_AddSkill = 105,
+    op_ChangeHero = 106,
+    op_Recommended = 107,
+    op_JoinAlliance = 108,
+    op_FinishDailyQuest = 109,
     op_Welcome = 110,
     op_BuildFarm = 111,
     op_BuildStone = 112,
     op_BuildBarrack = 113,
     op_BuildAcademy = 114,
     op_BuildThirdIn = 115,
+    op_ProductTroop = 116,
+    op_ResearchTechnology = 117,
+    op_MergeEquip = 118,
+    op_GetGift = 119,
     op_Gather = 120,
     op_Expedition = 121,
     op_ShowHero = 122,
-    op_EquipCard = 123,
-    op_AddSkill = 124,
-    op_ChangeHero = 125,
-    op_ProductTroop = 126,
-    op_ResearchTechnology = 127,
-    op_MergeEquip = 128,
-    op_GetGift = 129,
-    op_FinishDailyQuest = 130,
-    op_JoinAlliance = 131,
-    op_Recommended = 132,
 };
 
 /// The screens that an item or a task can jump to, besides those of buildings.

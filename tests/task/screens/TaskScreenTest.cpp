@@ -16,6 +16,7 @@
 #include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/GameTask.h"
 #include "protocol/globalcmd/Quest.h"
+#include "tests/guide/guideNotice.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -26,6 +27,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         sharedMgr<TaskMgr>();
+        // The daily quests' tutorial would speak over the task screen.
+        sharedMgr<GuideMgr>();
+        receive(guideNotice(guideID::op_FinishDailyQuest));
     }
 
     /// The first `count` construction tasks of the table, the first of them finished.

@@ -84,7 +84,7 @@ private:
 TEST_F(TroopScreens, TheTutorialLeadsFromTheBarracksToThePopup) {
     openBuildingLayerByObjID(Build_Barrack);
     play(3);
-    EXPECT_TRUE(shows("@guide_dialogue_step_126_1"));
+    EXPECT_TRUE(shows("@guide_dialogue_step_116_1"));
     tapAt({320, 480});
     play(1);
     shot("tutorial_barracks");

@@ -8,6 +8,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/equipment/EquipmentScreens.h"
 #include "app/controllers/general/WaitingView.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/recharge/RechargeScreens.h"
 #include "app/logic/equipment/EquipGemLogic.h"
 #include "app/models/ModuleMgr.h"
@@ -182,6 +183,7 @@ void CraftController::showMatch() {
     button("btn_instant_craft").setButtonEnabled(false);
     widget("panel_craft_time").setVisible(false);
     widget("lizi01").setVisible(bar_ != nullptr);
+    pointTutorialAt(false);
 
     const std::optional<RecipeMatch> match = EquipGemLogic::GetEquipIDByMList(slotted());
     if (!match) return;
@@ -195,6 +197,7 @@ void CraftController::showMatch() {
     const bool canPay = ownedAmount(objectCateID::SILVER) >= silver;
     button("btn_craft").setButtonEnabled(!busy && canPay);
     button("btn_instant_craft").setButtonEnabled(!busy && canPay);
+    pointTutorialAt(!busy && canPay);
     price_ = check.InstantCraft;
     label("lab_cost_gold").setText(convertkDecimalStyle(price_));
     label("lab_cost_silver").setText(convertkDecimalStyle(silver));
@@ -203,6 +206,15 @@ void CraftController::showMatch() {
     label("lab_equip_name").setText(objectName(*recipe_));
     for (const auto& [color, name] : Odds)
         label(name).setText(convertPercent(match->rate.contains(color) ? match->rate.at(color) : 0));
+}
+
+/// The tutorial points at crafting once the slots hold a recipe that can be made now, and at the recipe book
+/// until then.
+void CraftController::pointTutorialAt(bool canCraft) {
+    openScreen(GuidePointerRoute{
+        .guide = guideID::op_MergeEquip, .widget = weak(button("btn_craft")), .needHide = !canCraft});
+    openScreen(GuidePointerRoute{
+        .guide = guideID::op_MergeEquip, .widget = weak(button("btn_recipes")), .needHide = canCraft});
 }
 
 void CraftController::craft(bool instant) {

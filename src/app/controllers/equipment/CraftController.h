@@ -32,6 +32,7 @@ private:
     void clearSlots(bool giveBack);
     void showSlot(int slot);
     void showMatch();
+    void pointTutorialAt(bool canCraft);
     std::vector<int> slotted() const;
     void craft(bool instant);
     void followJob();

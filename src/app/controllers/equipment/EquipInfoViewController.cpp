@@ -8,6 +8,7 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/equipment/EquipmentScreens.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/logic/hero/HeroLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
@@ -27,6 +28,9 @@
 
 namespace lantern {
 namespace {
+
+/// The tutorial's step that puts on the first necklace.
+constexpr int equipGuideStep = 3;
 
 std::string cellNameOf(IdPair card) {
     return "card_" + std::to_string(card.ObjectID) + "_" + std::to_string(card.PrivateID);
@@ -60,6 +64,8 @@ void EquipInfoViewController::viewDidLoad() {
     });
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent&) { showCards(); });
     showCards();
+    openScreen(GuideTargetRoute{guideID::op_EquipCard, equipGuideStep, weak(button("btn_equip")),
+                                [this] { equip(); }});
 }
 
 /// The choice falls back to the worn card, or the first, whenever the cards change.

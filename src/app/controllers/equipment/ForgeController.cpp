@@ -7,6 +7,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/equipment/EquipmentScreens.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/logic/queue/QueueLogic.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/fitting.h"
@@ -52,12 +53,17 @@ void ForgeController::viewDidLoad() {
 
 void ForgeController::listMenu() {
     UIListView& menu = list("list_menu");
+    Node* crafting = nullptr;
     for (const Entry& entry : entries()) {
         auto& cell = menu.addRow<MenuCell>(
             MenuItem{.title = i18n(entry.title), .icon = entry.icon, .callback = entry.open});
         cell.setName(entry.title);
+        if (!crafting) crafting = &cell;
     }
     menu.addRow<BtnMoreInfoWidget>([smithy = buildingID()] { openBuildingInfo(smithy); }, moreInfoSize);
+    // The tutorial's way to a first piece of equipment begins at crafting.
+    openScreen(GuidePointerRoute{.guide = guideID::op_MergeEquip, .widget = weak(*crafting)});
+    openScreen(GuideDialogueRoute{.guide = guideID::op_MergeEquip});
 }
 
 /// One job at most: crafting starts only while the queue is empty.

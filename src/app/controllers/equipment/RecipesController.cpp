@@ -9,6 +9,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/equipment/EquipmentScreens.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/logic/equipment/EquipGemLogic.h"
 #include "app/logic/queue/QueueLogic.h"
@@ -59,6 +60,9 @@ public:
         image("img_obj").setImage(objectIcon(equipID));
         button("btn_craft").setButtonEnabled(entry.isMerge);
         onClick(button("btn_craft"), [this] { craft(); });
+        openScreen(GuidePointerRoute{.guide = guideID::op_MergeEquip,
+                                     .widget = weak(button("btn_craft")),
+                                     .needHide = !entry.isMerge});
         showConditions();
         for (std::size_t place = 0; place < RateColors.size(); ++place) {
             UIPushButton& rate = button("btn_rate_" + std::to_string(place + 1));
@@ -132,13 +136,16 @@ EquipRecipesController::EquipRecipesController() : UIViewController("recipes_men
 
 void EquipRecipesController::viewDidLoad() {
     UIListView& menu = list("list_menu");
+    Node* first = nullptr;
     for (const SlotType& type : SlotTypes) {
         auto& cell = menu.addRow<MenuCell>(
             MenuItem{.title = i18n(type.title), .icon = type.icon, .callback = [category = type.category] {
                          openScreen(RecipesRoute{category});
                      }});
         cell.setName(type.title);
+        if (!first) first = &cell;
     }
+    openScreen(GuidePointerRoute{.guide = guideID::op_MergeEquip, .widget = weak(*first)});
 }
 
 RecipesBaseController::RecipesBaseController(EquipCate category)

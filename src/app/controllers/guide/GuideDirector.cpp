@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/config/guide/GuideLT.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
@@ -78,9 +79,17 @@ std::shared_ptr<DialogueLayer> advisorDialogue(GuideStep step, std::function<voi
     return dialogue;
 }
 
+/// The advisor's voice, over every other effect; a dialogue without one leaves the effects playing.
+void speak(GuideStep step) {
+    const std::string sound = lookup<GuideLT>().GetSound(static_cast<int>(step.guide), step.step);
+    if (sound.empty()) return;
+    stopAllDeffect();
+    playSoundDeffect(sound);
+}
+
 }  // namespace
 
-GuideDirector::GuideDirector() {
+GuideDirector::GuideDirector() : script_(readGuideScript(lookup<GuideLT>())) {
     listen(gViewEvent(), [this](const event_request_refused&) {
         if (progress().InGuide()) ExitGuide();
     });
@@ -126,7 +135,7 @@ void GuideDirector::doGuide(GuideStep step) {
     clearLayer();
     progress().setRunningStep(step);
     std::visit(Overloaded{
-                   [&](const GuideStepType::type_dialogue& dialogue) { PopDialogue(step, dialogue); },
+                   [&](const GuideStepType::type_dialogue&) { PopDialogue(step); },
                    [&](const GuideStepType::type_shade& shade) { AddShade(step, shade); },
                    [&](const GuideStepType::type_delay& delay) { DelayGuide(delay); },
                    [&](const GuideStepType::type_wait&) { WaitGuide(step.guide); },
@@ -156,7 +165,7 @@ void GuideDirector::ExitGuide() {
     engine().audio().setMusicVolume(1);
 }
 
-void GuideDirector::PopDialogue(GuideStep step, const GuideStepType::type_dialogue& dialogue) {
+void GuideDirector::PopDialogue(GuideStep step) {
     if (step == lastWords || step.guide == guideID::op_Recommended)
         gViewEvent().dispatch(event_limit_challenge_stop_chat{.state = false});
     if (step == lastWords && isOnIOS())
@@ -166,9 +175,7 @@ void GuideDirector::PopDialogue(GuideStep step, const GuideStepType::type_dialog
         if (step == lastWords) handOverToTasks();
         doNextStep();
     }));
-    if (dialogue.sound.empty()) return;
-    stopAllDeffect();
-    playSoundDeffect(dialogue.sound);
+    speak(step);
 }
 
 void GuideDirector::AddShade(GuideStep step, const GuideStepType::type_shade& shade) {
@@ -262,6 +269,7 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
 void GuideDirector::ShowGuideDialogue(GuideStep step) {
     if (progress().GuideIsFinish(step.guide) || !gNavigationController()) return;
     addWidgetToCurWindow(advisorDialogue(step, [this] { doNextStep(); }), DrawOrder::tutorial);
+    speak(step);
 }
 
 }  // namespace lantern

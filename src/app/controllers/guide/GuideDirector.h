@@ -44,7 +44,7 @@ private:
     void doNextGuide(guideID after);
     const GuideStepRecord* find(GuideStep step) const;
 
-    void PopDialogue(GuideStep step, const GuideStepType::type_dialogue& dialogue);
+    void PopDialogue(GuideStep step);
     void AddShade(GuideStep step, const GuideStepType::type_shade& shade);
     void DelayGuide(const GuideStepType::type_delay& delay);
     void WaitGuide(guideID guide);

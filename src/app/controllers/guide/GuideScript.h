@@ -2,7 +2,7 @@
 
 #include <map>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -15,15 +15,12 @@ namespace lantern {
 namespace GuideStepType {
 
 /// The advisor speaks the text "guide_dialogue_step_ID_STEP" until the player taps.
-struct type_dialogue {
-    /// Played in place of all other effects.
-    std::string_view sound{};
-};
+struct type_dialogue {};
 
 /// Only the control that a screen has registered for this step can be tapped.
 struct type_shade {
     /// Of the pictures that loop over the control: the stem of their names, the first number and the count.
-    std::string_view aname{};
+    std::string aname{};
     int begin = 0;
     int anum = 0;
     bool nobackground = false;
@@ -49,11 +46,12 @@ struct type_showhero {
 }  // namespace GuideStepType
 
 struct GuideStepRecord {
-    std::variant<GuideStepType::type_dialogue, GuideStepType::type_shade, GuideStepType::type_delay,
-                 GuideStepType::type_wait, GuideStepType::type_sendCmd, GuideStepType::type_showhero>
-        type;
+    using Kind =
+        std::variant<GuideStepType::type_dialogue, GuideStepType::type_shade, GuideStepType::type_delay,
+                     GuideStepType::type_wait, GuideStepType::type_sendCmd, GuideStepType::type_showhero>;
+    Kind type;
     /// Reported to the analytics when the player leaves the step.
-    std::string_view event_tokenID{};
+    std::string event_tokenID{};
 };
 
 struct GuideRecord {
@@ -63,5 +61,10 @@ struct GuideRecord {
 
 /// The steps of every guide that has any.
 using GuideScript = std::map<guideID, GuideRecord>;
+
+class GuideLT;
+
+/// The tutorial that the game ships.
+GuideScript readGuideScript(const GuideLT& table);
 
 }  // namespace lantern

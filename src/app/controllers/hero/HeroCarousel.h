@@ -32,9 +32,10 @@ protected:
     /// heard so far at each turn.
     void setArrowsRestDuringSlide(bool rest) { arrowsRest_ = rest; }
     void takeSwipes();
+    /// To the next hero (1) or the one before (-1), as the arrows do.
+    void turn(int step);
 
 private:
-    void turn(int step);
     void slide(int direction, int heroType);
     void setArrowsEnabled(bool enabled);
     /// What fits the figure to the stage.

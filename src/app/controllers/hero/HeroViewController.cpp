@@ -9,6 +9,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/equipment/EquipmentScreens.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/hero/HeroScreens.h"
 #include "app/controllers/info/InfoScreens.h"
 #include "app/controllers/item/ItemScreens.h"
@@ -52,6 +53,10 @@ const std::array<StateLook, 5> States{{
 constexpr std::array<const char*, 6> Places{"img_head",   "img_cloth",      "img_trousers",
                                             "img_weapon", "img_necklace_1", "img_necklace_2"};
 
+/// Each guide of this screen points at one of its controls in its second step.
+constexpr int guideStep = 2;
+constexpr int firstNecklaceSlot = 5;
+
 bool isHeld(HeroState state) {
     return state == HeroState::BeCaptured || state == HeroState::Dead;
 }
@@ -77,10 +82,7 @@ const HeroItem* HeroViewController::shown() const {
 void HeroViewController::viewDidLoad() {
     button("btn_property").setButtonLabelString(i18n("hero_property"));
     onClick(button("btn_boost"), [this] { addExperience(); });
-    onClick(button("btn_skillpoint"), [this] {
-        if (const HeroItem* hero = shown())
-            openScreen(HeroSkillRoute{hero->id(), static_cast<int>(hero->GetPosition()) - 1});
-    });
+    onClick(button("btn_skillpoint"), [this] { openSkills(); });
     onClick(button("btn_property"), [this] {
         if (const HeroItem* hero = shown()) openScreen(HeroInfoRoute{hero->id()});
     });
@@ -112,6 +114,17 @@ void HeroViewController::viewDidLoad() {
     });
     takeSwipes();
     start();
+    addGuide();
+}
+
+void HeroViewController::addGuide() {
+    openScreen(GuideTargetRoute{guideID::op_EquipCard, guideStep, weak(button("img_necklace_1_tap")),
+                                [this] { tapPlace(firstNecklaceSlot); }});
+    openScreen(GuideTargetRoute{guideID::op_AddSkill, guideStep, weak(button("btn_skillpoint")),
+                                [this] { openSkills(); }});
+    openScreen(
+        GuideTargetRoute{guideID::op_ChangeHero, guideStep, weak(button("btn_nex")), [this] { turn(1); }});
+    openScreen(StartHeroGuideRoute{});
 }
 
 void HeroViewController::viewDidAppear() {
@@ -193,6 +206,11 @@ void HeroViewController::tapPlace(int slot) {
     openScreen(EquipInfoRoute{.heroid = hero->id(),
                               .equipid = worn.ObjectID == 0 ? std::nullopt : std::optional(worn),
                               .slot = slot});
+}
+
+void HeroViewController::openSkills() {
+    if (const HeroItem* hero = shown())
+        openScreen(HeroSkillRoute{hero->id(), static_cast<int>(hero->GetPosition()) - 1});
 }
 
 void HeroViewController::jumpToCaptor() {

@@ -28,6 +28,9 @@ private:
     void showExperience(const HeroItem& hero);
     void addExperience();
     void tapPlace(int slot);
+    void openSkills();
+    /// The tutorial of this screen: the first necklace, a skill, the next hero.
+    void addGuide();
     void jumpToCaptor();
 
     std::vector<IdPair> heroes_;

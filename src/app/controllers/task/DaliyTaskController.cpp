@@ -5,6 +5,7 @@
 
 #include "app/constant/SpecialItem.h"
 #include "app/controllers/general/WaitingView.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/task/TaskMgr.h"
@@ -111,9 +112,19 @@ void DaliyTaskController::showRows(const TaskCategoryRecord* record) {
         quests.removeAllItems();
         for (const TaskItem& quest : fresh)
             quests.addRow<DailyTaskCell>(quest, [this](DailyTaskCell& row) { rowResized(row); });
+        pointAtFirstQuest();
     }
     quests.reload();
     quests.setScrollOffset(0);
+}
+
+/// Only the first list of the screen: rows drawn again later get no pointer.
+void DaliyTaskController::pointAtFirstQuest() {
+    const std::vector<DailyTaskCell*> shown = rows();
+    if (hasPointed_ || shown.empty()) return;
+    hasPointed_ = true;
+    openScreen(GuidePointerRoute{.guide = guideID::op_FinishDailyQuest,
+                                 .widget = weak(shown.front()->button("btn_action"))});
 }
 
 /// At most one row shows its rewards.

@@ -28,11 +28,13 @@ private:
     void rowResized(DailyTaskCell& row);
     void refresh();
     void explain();
+    void pointAtFirstQuest();
     std::vector<DailyTaskCell*> rows();
 
     int cateid_;
     TimeLoadingBarWithSpeed* bar_ = nullptr;
     DailyTaskCell* openRow_ = nullptr;
+    bool hasPointed_ = false;
     /// The list's height beside the bar, and without it.
     std::optional<std::pair<double, double>> listHeights_;
 };

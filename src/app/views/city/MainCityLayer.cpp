@@ -173,6 +173,8 @@ void MainCityLayer::updateBuildingData(const BuildingEvent& event) {
     } else if (const BuildingItem* building = ownedBuilding(id)) {
         addNewBuilding(*building, event.type == OperateType::ADD);
     }
+    // A barracks, academy or smithy that has just come to stand takes its pointer too.
+    if (event.type != OperateType::REMOVE) addBuildingGuide(*this);
 }
 
 /// A whole new record of the city comes without an event for each building.

@@ -72,6 +72,8 @@ void addGuide(MainCityLayer& city) {
     else
         city.camera().setLocation();
 
+    // The hero has been shown before this view was built: on a later visit, or after a new start.
+    if (isFinished(op_ShowHero)) pointInOrder(op_BuildThirdIn, city.plot(ownChoicePlot));
     // A new login announces every finished guide again, which must not pull the camera away.
     const bool isInFields = !isFinished(op_BuildStone);
     city.listen(sharedMgr<GuideMgr>(), [&city, isInFields](const GuideFinishEvent& event) {

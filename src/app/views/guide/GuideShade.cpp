@@ -45,8 +45,10 @@ GuideShade::GuideShade(Node& target, const GuideStepType::type_shade& look, List
 void GuideShade::followTarget() {
     const auto target = target_.lock();
     if (!target || !target->isShown()) return listeners_.lost();
-
     const Rect box = target->screenBox();
+    // A control that has left the screen cannot be tapped.
+    if (!box.intersects(Rect(screenSize()))) return listeners_.lost();
+
     const Rect hole = hole_ ? Rect(box.origin() + hole_->origin(), hole_->size()) : box;
     shade_.setClipHole(hole);
     button_.setSize(hole.size());

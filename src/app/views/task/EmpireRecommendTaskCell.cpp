@@ -1,6 +1,8 @@
 #include "app/views/task/EmpireRecommendTaskCell.h"
 
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/buildingJumps.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/logic/task/TaskLogic.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/guide/GuideEvents.h"
@@ -26,6 +28,8 @@ constexpr int highlightFrames = 10;
 constexpr Vec2 highlightScale{0.7, 0.9};
 constexpr int fingerOrder = 10;
 constexpr int highlightOrder = 9;
+/// The step of the recommended-task guide that points at the strip.
+constexpr int stripGuideStep = 2;
 
 Action blink() {
     return sequence(fadeTo(blinkSeconds, 0), fadeTo(blinkSeconds, 255));
@@ -55,6 +59,7 @@ void EmpireRecommendTaskCell::setUp() {
     listen(gViewEvent(), [this](const ViewEventEnum::event_finish_guide_reset_task&) { draw(); });
     task_ = TaskLogic::GetRecommendTask();
     draw();
+    openScreen(GuideTargetRoute{guideID::op_Recommended, stripGuideStep, weak(picture), [this] { tap(); }});
 }
 
 void EmpireRecommendTaskCell::draw() {

@@ -5,7 +5,9 @@
 #include "app/config/ItemLibClassify.h"
 #include "app/config/task/TaskLT.h"
 #include "app/constant/WholeDefine.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/buildingJumps.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/rules/descriptions.h"
@@ -205,6 +207,8 @@ void LimitedChallengeLayer::claim() {
     if (shown->id() != firstChallenge) return;
     gViewEvent().dispatch(ViewEventEnum::event_limit_challenge_stop_fire{});
     closeLayer();
+    // Last, so that the speech bubble keeps away while the advisor leads to the recommended quest.
+    openScreen(DoGuideRoute{guideID::op_Recommended});
 }
 
 void LimitedChallengeLayer::goTo(int taskID) {
