@@ -64,7 +64,10 @@ const Catalogue::Forms* Catalogue::find(std::string_view locale, const std::stri
 bool Catalogue::takesSingular(const TextArgs& args) const {
     if (locale_ == "tr" || locale_ == "th") return false;
     const TextArg* count = findArg(args, "count");
-    return !count || std::abs(count->number().value_or(0)) == 1;
+    if (!count) return true;
+    const double amount = std::abs(count->number().value_or(0));
+    // French counts nothing, and anything short of two, in the singular.
+    return locale_ == "en_FR" ? amount < 2 : amount == 1;
 }
 
 }  // namespace lantern
