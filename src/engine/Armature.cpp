@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/PictureCache.h"
 #include "engine/PictureDocuments.h"
+#include "engine/Sprite.h"
 
 namespace lantern {
 namespace {
@@ -31,6 +31,13 @@ ArmatureKey poseAt(const std::vector<ArmatureKey>& keys, double time) {
 Armature::Armature(std::string_view file) : file_(file), data_(engine().pictures().armature(file)) {
     Node::setAnchorPoint(anchor::center);
     Node::setSize(data_->size);
+    setCascadeColor(true);
+    for (const ArmatureData::Part& part : data_->parts) {
+        Sprite& picture = add<Sprite>();
+        picture.setAnchorPoint(part.anchorPoint);
+        parts_.push_back(&picture);
+    }
+    pose();
 }
 
 void Armature::play(std::string_view animation) {
@@ -43,6 +50,7 @@ void Armature::play(std::string_view animation) {
     loops_ = animation_->loops;
     time_ = 0;
     setPlaying(true);
+    pose();
 }
 
 void Armature::play(std::string_view animation, bool loops) {
@@ -61,32 +69,31 @@ void Armature::resume() {
 void Armature::setPlaying(bool playing) {
     playing_ = playing;
     setSelfAnimating(playing);
-    redraw();
 }
 
 void Armature::advance(double dt) {
     time_ += dt;
-    redraw();
-    if (time_ < animation_->duration - timeTolerance) return;
-    if (loops_ && animation_->duration > 0) {
-        time_ = std::fmod(time_ + timeTolerance, animation_->duration);
-    } else {
-        time_ = animation_->duration;
-        pause();
+    if (time_ >= animation_->duration - timeTolerance) {
+        if (loops_ && animation_->duration > 0) {
+            time_ = std::fmod(time_ + timeTolerance, animation_->duration);
+        } else {
+            time_ = animation_->duration;
+            pause();
+        }
     }
+    pose();
 }
 
-void Armature::draw(Canvas& canvas) const {
-    canvas.tint(color());
-    for (std::size_t i = 0; i < data_->parts.size(); ++i) {
-        const ArmatureData::Part& part = data_->parts[i];
+void Armature::pose() {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
         const bool moves = animation_ && !animation_->tracks[i].empty();
-        const ArmatureKey pose = moves ? poseAt(animation_->tracks[i], time_) : part.rest;
-
-        const Canvas::Scope scope(canvas);
-        canvas.transform(Transform::placing(pose.position, pose.scale, pose.rotation));
-        canvas.tint(colors::white.withAlpha(int(255 * pose.opacity)));
-        canvas.drawFrame(pose.picture, {-pose.picture.size.at(part.anchorPoint), pose.picture.size});
+        const ArmatureKey key = moves ? poseAt(animation_->tracks[i], time_) : data_->parts[i].rest;
+        Sprite& part = *parts_[i];
+        part.setFrame(key.picture);
+        part.setPosition(key.position);
+        part.setScale(key.scale.x, key.scale.y);
+        part.setRotation(key.rotation);
+        part.setOpacity(int(255 * key.opacity));
     }
 }
 

@@ -4,15 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "engine/Node.h"
 
 namespace lantern {
 
+class Sprite;
 struct ArmatureAnimation;
 struct ArmatureData;
 
 /// A figure made of a few pictures that move by key frames, anchored at its centre.
 /// An animation that does not loop holds its last pose.
+///
+/// Each part is a picture of its own below the figure, so that a frame paints again only the parts that
+/// moved: a swinging lantern, not the whole advisor who holds it. Its colour and opacity reach the parts.
 class Armature : public Node {
 public:
     /// `Armature("yingdao.json")`.
@@ -31,13 +37,15 @@ public:
 
 protected:
     void advance(double dt) override;
-    void draw(Canvas& canvas) const override;
 
 private:
     void setPlaying(bool playing);
+    /// Puts every part where the present time of the animation has it.
+    void pose();
 
     std::string file_;
     std::shared_ptr<const ArmatureData> data_;
+    std::vector<Sprite*> parts_;
     const ArmatureAnimation* animation_ = nullptr;
     double time_ = 0;
     bool loops_ = false;

@@ -120,9 +120,15 @@ Canvas::Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area, Pass p
 
 void Canvas::damage(const Rect& pixels, const Node* source) {
     if (!damage_ || pixels.empty()) return;
-    damage_->push_back({pixels, source});
     const Rect seen = pixels.intersection(sceneClip_);
-    damagedPixels_ += seen.width * seen.height;
+    double added = seen.width * seen.height;
+    // A node that moved a little notes where it was and where it is, which mostly overlap.
+    if (!damage_->empty() && damage_->back().source == source) {
+        const Rect both = seen.intersection(damage_->back().pixels);
+        added -= both.width * both.height;
+    }
+    damage_->push_back({pixels, source});
+    damagedPixels_ += added;
 }
 
 void Canvas::note(const Rect& box) {
@@ -139,15 +145,18 @@ double Canvas::textDensity() const {
     return screenDensity_ * std::clamp(std::ceil(zoom * 2 - 0.1) / 2, 0.5, largestTextZoom);
 }
 
-/// Around a picture that may be turned, with room for any way it is turned.
+/// Around a picture that may be turned, as `copyTurned` turns it, with a pixel to spare for its rounding.
 Rect Canvas::turnedBounds(const Rect& box) const {
     const Rect upright = state_.toPixels.apply(box);
     if (state_.toPixels.isUpright()) return upright;
-    const double reach =
-        Vec2(box.width * state_.toPixels.xAxis.length(), box.height * state_.toPixels.yAxis.length())
-            .length() /
-        2;
-    return Rect(upright.center(), Size()).inset(-reach);
+    const Transform& toPixels = state_.toPixels;
+    const Size size(box.width * toPixels.xAxis.length(), box.height * toPixels.yAxis.length());
+    const double turn = std::atan2(toPixels.xAxis.y, toPixels.xAxis.x);
+    const double cos = std::abs(std::cos(turn));
+    const double sin = std::abs(std::sin(turn));
+    const Size reach(size.width * cos + size.height * sin, size.width * sin + size.height * cos);
+    constexpr double spare = 1;
+    return Rect(upright.center() - reach.center(), reach).inset(-spare);
 }
 
 bool Canvas::shows(const Rect& box) const {

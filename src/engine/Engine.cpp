@@ -20,7 +20,10 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-constexpr std::size_t mostParts = 8;
+// Each part walks the scene once more, which costs about as much as painting a few hundred pixels more.
+// Joining the walkers, sparks and flags of a city into a few large parts painted twice their pixels.
+constexpr std::size_t mostParts = 32;
+constexpr double joinedFreely = 32 * 32;
 
 double areaOf(const Rect& rect) {
     return rect.width * rect.height;
@@ -53,8 +56,24 @@ std::vector<Rect> foldOverlaps(std::vector<Rect> rects) {
     return rects;
 }
 
-/// The few rectangles of the area to paint again: in whole pixels, apart, and those that lie far apart kept
-/// apart.
+/// The pair of rectangles that wastes the least when joined, and how many pixels that wastes.
+std::pair<std::pair<std::size_t, std::size_t>, double> cheapestJoin(const std::vector<Rect>& rects) {
+    std::pair<std::size_t, std::size_t> best{0, 1};
+    double leastWaste = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            const double waste = areaOf(rects[i].united(rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
+            if (waste < leastWaste) {
+                leastWaste = waste;
+                best = {i, j};
+            }
+        }
+    }
+    return {best, leastWaste};
+}
+
+/// The rectangles of the area to paint again: in whole pixels, apart, and those that lie far apart kept
+/// apart, so that little is painted that did not change.
 std::vector<Rect> mergeDamage(const std::vector<Damage>& damage, const Rect& area) {
     std::vector<Rect> rects;
     for (const Damage& change : damage) {
@@ -62,21 +81,11 @@ std::vector<Rect> mergeDamage(const std::vector<Damage>& damage, const Rect& are
         if (!inside.empty()) rects.push_back(inside);
     }
     rects = foldOverlaps(std::move(rects));
-    while (rects.size() > mostParts) {
-        // Joins the two that waste the least when joined.
-        std::pair<std::size_t, std::size_t> best{0, 1};
-        double leastWaste = std::numeric_limits<double>::max();
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const double waste = areaOf(rects[i].united(rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
-                if (waste < leastWaste) {
-                    leastWaste = waste;
-                    best = {i, j};
-                }
-            }
-        }
-        rects[best.first] = rects[best.first].united(rects[best.second]);
-        rects.erase(rects.begin() + std::ptrdiff_t(best.second));
+    while (rects.size() > 1) {
+        const auto [pair, waste] = cheapestJoin(rects);
+        if (rects.size() <= mostParts && waste > joinedFreely) break;
+        rects[pair.first] = rects[pair.first].united(rects[pair.second]);
+        rects.erase(rects.begin() + std::ptrdiff_t(pair.second));
         rects = foldOverlaps(std::move(rects));
     }
     return rects;

@@ -21,7 +21,8 @@ SDL_Renderer& OffscreenDisplay::renderer() {
     return *renderer_;
 }
 
-void OffscreenDisplay::show(std::span<const Rect> /*changed*/) {
+void OffscreenDisplay::show(std::span<const Rect> changed) {
+    lastShown_.assign(changed.begin(), changed.end());
     SDL_RenderFlush(&renderer());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Display.h"
@@ -29,6 +30,9 @@ public:
         Rect box;
     };
     Difference differenceFrom(const SDL_Surface& copy);
+    /// The parts of the last frame that was shown in part, in pixels from the top left; none after a whole
+    /// one.
+    const std::vector<Rect>& lastShown() const { return lastShown_; }
 
 protected:
     void show(std::span<const Rect> changed) override;
@@ -37,6 +41,7 @@ private:
     Size size_;
     SdlPtr<SDL_Surface> surface_;
     SdlPtr<SDL_Renderer> renderer_;
+    std::vector<Rect> lastShown_;
 };
 
 }  // namespace lantern

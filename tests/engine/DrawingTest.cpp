@@ -329,6 +329,34 @@ TEST_F(Drawing, AnArmatureBlendsItsKeysHoldsAndResumes) {
     EXPECT_THAT(colorAt(130, 110), LooksLike(green));
 }
 
+TEST_F(Drawing, AFigurePaintsAgainOnlyThePartsThatMove) {
+    write("animations/waving.json", R"({"size": [40, 40],
+        "parts": [{"name": "body", "picture": "quarters.png", "anchor": [0.5, 0.5], "x": 20, "y": 20},
+                  {"name": "hand", "picture": "dot01.png", "anchor": [0.5, 0.5], "x": 50, "y": 20}],
+        "animations": {"Wave": {"duration": 1, "loop": true, "tracks": {"hand": [
+            {"time": 0, "x": 50, "y": 20, "rotation": -10}, {"time": 1, "x": 50, "y": 30, "rotation": 10}]}}}})");
+    auto& figure = place<Armature>("waving.json");
+    figure.setColor(green);
+    figure.play("Wave");
+    engine_.draw();
+    play(0.25);
+    engine_.draw();
+    const Rect body = figure.screenBox();
+    double repainted = 0;
+    for (const Rect& part : display_.lastShown())
+        repainted += part.intersection(body).width * part.intersection(body).height;
+    EXPECT_EQ(repainted, 0);
+    EXPECT_FALSE(display_.lastShown().empty());
+
+    // The figure's colour reaches its parts.
+    const auto drawn = display_.copyPixels();
+    engine_.redrawAll();
+    engine_.draw();
+    EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
+    EXPECT_THAT(colorAt(90, 110), LooksLike(Color(0, 0, 0)));
+    EXPECT_THAT(colorAt(110, 110), LooksLike(green));
+}
+
 TEST_F(Drawing, ParticlesFlyAndTheSystemLeavesAfterTheLast) {
     write("particle/jet.json",
           R"({"picture": "dot01.png", "additive": false, "duration": 0.5, "rate": 10, "max": 50,
