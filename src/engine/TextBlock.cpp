@@ -97,8 +97,9 @@ TextBlock::~TextBlock() = default;
 void TextBlock::fit() {
     const int boxWidth = style_.box.width > 0 ? pango_units_from_double(style_.box.width) : -1;
     pango_layout_set_width(layout_.get(), style_.wraps ? boxWidth : -1);
-    // A text that may grow downward never shrinks: it cuts a word that is wider than the box.
-    pango_layout_set_wrap(layout_.get(), style_.box.height > 0 ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
+    // Lines break between words only, so a word that is wider than the box shrinks the text, even one
+    // that may grow downward: long compounds are whole words in some languages.
+    pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD);
 
     for (double shrink = 1; shrink > smallestShrink - shrinkStep / 2; shrink -= shrinkStep) {
         setAt(style_.fontSize * shrink);

@@ -69,6 +69,8 @@ const std::string& Catalogue::formFor(const Forms& forms, const TextArgs& args) 
     const auto chosen = [&forms](const std::string& form) -> const std::string& {
         return form.empty() ? forms.other : form;
     };
+    // French counts nothing, and anything short of two, in the singular.
+    if (locale_ == "en_FR") return number < 2 ? chosen(forms.one) : forms.other;
     if (locale_ != "en_RU") return number == 1 ? chosen(forms.one) : forms.other;
     // Russian: 1, 21, 31 take "one"; 2-4, 22-24 take "few"; other whole numbers "many"; fractions "other".
     if (number != std::floor(number)) return forms.other;

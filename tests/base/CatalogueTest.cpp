@@ -44,6 +44,12 @@ TEST(Catalogue, FallsBackToEnglishAndChoosesThePluralOfTheLocale) {
     EXPECT_EQ(catalogue.translate("bye"), "Bye");
     EXPECT_EQ(catalogue.translate("days", {{"count", 1}}), "days");
     EXPECT_EQ(catalogue.translate("nowhere"), std::nullopt);
+
+    catalogue.load("en_FR", "fr", R"({"days": {"one": "jour", "other": "jours"}})");
+    catalogue.setLocale("en_FR");
+    for (const double count : {0.0, 1.0, 1.5, -1.0})
+        EXPECT_EQ(catalogue.translate("days", {{"count", count}}), "jour") << count;
+    EXPECT_EQ(catalogue.translate("days", {{"count", 2}}), "jours");
 }
 
 TEST(Catalogue, ChoosesAmongTheFourRussianForms) {

@@ -36,6 +36,8 @@ TEST_F(Labels, TextWrapsThenShrinksThenOverflows) {
         {"Train more troops", {140, 0}, false, 1, true, false},
         {"Train more troops", {40, 0}, false, 1, true, true},
         {"Reinforcements", {120, 60}, true, 1, true, false},
+        {"Reinforcements", {120, 0}, true, 1, true, false},
+        {"Die Truppenausbildung", {150, 0}, true, 2, true, false},
         {"训练更多的部队来保卫城市", {130, 60}, true, 2, false, false},
         {"ฝึกทหารเพิ่มเพื่อปกป้องเมือง", {160, 60}, true, 2, false, false},
         {"one\ntwo\nthree", {100, 20}, true, 3, true, true},
