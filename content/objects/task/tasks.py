@@ -9,7 +9,9 @@ from _design import (
 from pipeline import load_yaml
 
 OBJECTS = Path(__file__).parents[1]
-NAMED_IN = ("city/buildings.yaml", "general/properties.yaml", *(f"research/{f.name}" for f in OBJECTS.glob("research/*.yaml")))
+# A file beside a file of objects, such as "combat.ar.yaml", names them in one more language and defines none.
+RESEARCH_FILES = (f"research/{f.name}" for f in sorted(OBJECTS.glob("research/*.yaml")) if "." not in f.stem)
+NAMED_IN = ("city/buildings.yaml", "general/properties.yaml", *RESEARCH_FILES)
 LANGUAGES = ("zh", "en")
 
 # By what a goal counts: the name and the description in each language.
