@@ -95,7 +95,7 @@ Vec2 Label::blockOrigin() const {
     // A line a little higher than its box still sits in the middle of it.
     const bool centred = verticalAlign_ == VerticalAlign::Center || (spare.height < 0 && !overflows());
     const double up = centred ? 0.5 : verticalAlign_ == VerticalAlign::Top ? 1 : 0;
-    return spare.at({alignedShare(style_.align), up});
+    return spare.at({alignedShare(block().align()), up});
 }
 
 Rect Label::textBounds() const {
