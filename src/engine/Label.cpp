@@ -103,6 +103,10 @@ Rect Label::textBounds() const {
     return {ink.origin() + blockOrigin(), ink.size()};
 }
 
+bool Label::runsRightToLeft() const {
+    return lantern::runsRightToLeft(text());
+}
+
 Rect Label::caretRect(std::size_t byteIndex) const {
     const Rect caret = block().caretRect(byteIndex);
     return {caret.origin() + blockOrigin(), caret.size()};

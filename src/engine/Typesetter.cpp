@@ -42,8 +42,15 @@ std::shared_ptr<TextBlock> Typesetter::set(const std::string& text, const TextSt
     Key key{text, style};
     auto found = blocks_.find(key);
     if (found == blocks_.end())
-        found = blocks_.emplace(std::move(key), std::make_shared<TextBlock>(context(runsRightToLeft(text)), text, style)).first;
+        found = blocks_.emplace(std::move(key), std::make_shared<TextBlock>(context(runsRightToLeft(text)), text, style, linesStartAtRight_)).first;
     return found->second;
+}
+
+void Typesetter::setLinesStartAtRight(bool atRight) {
+    if (atRight == linesStartAtRight_) return;
+    linesStartAtRight_ = atRight;
+    blocks_.clear();
+    blocksInUse_ = 0;
 }
 
 void Typesetter::frameDrawn() {
