@@ -1,5 +1,6 @@
 #include "protocol/proto/NotityDataPB.pb.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/kingdom/Fellowship.h"
 #include "sandbox/kingdom/FirstMailbox.h"
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
@@ -23,6 +24,7 @@ void describeKingdom(Player& player, tutorial::NotityPlayerPB& record) {
 void addKingdomFamily(Sandbox& sandbox) {
     kingdom::addLives(sandbox);
     kingdom::addRemarks(sandbox);
+    kingdom::addFellowship(sandbox);
     profile::onDescribe(sandbox.world(), describeKingdom);
     sandbox.onStarted([&sandbox] {
         kingdom::people(sandbox, kingdom::lordsWanted(sandbox));

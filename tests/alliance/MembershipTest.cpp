@@ -112,13 +112,20 @@ TEST_F(Membership, ThePresidentEditsButCannotQuit) {
     base.SetAutoJoin(true);
     receive(STC_ALLIANCE_SET_AUTO_JOIN_BACK);
     EXPECT_EQ(base.GetAllianceInfo()->info.isautojoin(), 1);
+    // A refusal is announced, so that the recruiting switch shows the record again.
+    const auto& changes = record<AllianceEvent>(base);
+    base.SetAutoJoin(false);
+    receiveText(STC_ALLIANCE_SET_AUTO_JOIN_BACK, "result: 91003");
+    EXPECT_EQ(base.GetAllianceInfo()->info.isautojoin(), 1);
+    ASSERT_EQ(changes.size(), 1U);
+    EXPECT_EQ(changes[0].aid, 7);
 
     screen.waiting = true;
     base.AgreeApply(8);
     receiveText(STC_ALLIANCE_AGREE_APPLICATION_BACK, "result: 91002");
-    EXPECT_EQ(screen.tips.at(0).errcode, Err_Alliance_Full);
+    EXPECT_EQ(screen.tips.at(1).errcode, Err_Alliance_Full);
     EXPECT_FALSE(screen.waiting);
-    expectAsked(CTS_ALLIANCE_SET_AUTO_JOIN, CTS_ALLIANCE_AGREE_APPLICATION);
+    expectAsked(CTS_ALLIANCE_SET_AUTO_JOIN, CTS_ALLIANCE_SET_AUTO_JOIN, CTS_ALLIANCE_AGREE_APPLICATION);
 }
 
 TEST_F(Membership, FoundingEntersTheNewAlliance) {
@@ -192,6 +199,32 @@ TEST_F(Membership, ADismissalForgetsTheAllianceAndItsMembers) {
     receiveText(STC_ALLIANCE_GET_BLACKLIST_BACK, "aid: 7");
     receiveText(STC_ALLIANCE_NOTIFY, "id: 7");
     EXPECT_EQ(base.cachedAlliance(7), nullptr);
+}
+
+TEST_F(Membership, EveryChangeOfTheOwnMembershipReloadsTheServicesLists) {
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"joined by notice", [&] { receiveText(STC_ALLIANCE_NOTIFY, "id: 1 cid: 1"); }},
+        {"removed", [&] { receiveText(STC_ALLIANCE_NOTIFY, "id: 6 pid: 1"); }},
+        {"dismissed", [&] { receiveText(STC_ALLIANCE_NOTIFY, "id: 7"); }},
+        {"left",
+         [&] {
+             base.Quit();
+             receive(STC_ALLIANCE_QUIT_BACK);
+         }},
+    };
+    for (const Case& each : cases) {
+        base.Refresh();
+        startAs(AORG_APOS_MEMBER);
+        each.change();
+        EXPECT_EQ(sent(CTS_GET_ALLIANCE_HELP_LIST).size(), 1u) << each.what;
+        EXPECT_EQ(sent(CTS_ALLIANCE_GIFT_DATA).size(), 1u) << each.what;
+        EXPECT_EQ(sent(CTS_ALLIANCE_DECLARE_BATTLE_DATA).size(), 1u) << each.what;
+        EXPECT_EQ(sent(CTS_GET_RESOURCEHELP_LIST).size(), 1u) << each.what;
+    }
 }
 
 }  // namespace

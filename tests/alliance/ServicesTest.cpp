@@ -85,6 +85,25 @@ TEST_F(AllianceServices, TheBoardKeepsEachMessageOnceNewestFirst) {
     EXPECT_THAT(services.AllianceMessageList(9), ElementsAre(3));
 }
 
+TEST_F(AllianceServices, ANewestPageThatMeetsNoHeldMessageStartsTheBoardAfresh) {
+    startAs(AORG_APOS_MEMBER);
+    const auto page = [&](int begin, const std::string& messages) {
+        services.LoadAllianceMessageBoard(begin);
+        receiveText(STC_LOAD_ALLIANCE_MESSAGE_BOARD_BACK, "allianceID: 7 " + messages);
+    };
+    page(0, "messageList {messageID: 20} messageList {messageID: 19}");
+    page(2, "messageList {messageID: 18}");
+    // One message is new: the page meets those held, which stay.
+    page(0, "messageList {messageID: 21} messageList {messageID: 20}");
+    EXPECT_THAT(services.AllianceMessageList(), ElementsAre(21, 20, 19, 18));
+    // An older page never starts afresh, whatever it holds.
+    page(4, "messageList {messageID: 9}");
+    EXPECT_THAT(services.AllianceMessageList(), ElementsAre(21, 20, 19, 18, 9));
+    // More than a page since: the next page asked for starts below the new ones, and none is skipped.
+    page(0, "messageList {messageID: 40} messageList {messageID: 39}");
+    EXPECT_THAT(services.AllianceMessageList(), ElementsAre(40, 39));
+}
+
 TEST_F(AllianceServices, AFailedPostOrDeleteIsNotAnnouncedAsDone) {
     const auto& posts = record<event_leave_message_board_success>(gViewEvent());
     const auto& refreshes = record<event_refresh_message_board>(gViewEvent());

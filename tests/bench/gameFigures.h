@@ -31,5 +31,7 @@ void measureAnHour(driver::Session& session);
 void measureMailAndChat(driver::Session& session);
 /// Ends the game and starts it again on its home, at once and after a week, each time up to the city.
 void measureStartingAgain(driver::Session& session);
+/// A member list of 100 and a board of 1,000 messages against lists of 10. It changes the player's alliance.
+void measureAllianceLists(driver::Session& session);
 
 }  // namespace lantern::bench

@@ -224,10 +224,11 @@ TEST_F(Driving, TidyFindsAButtonBuriedUnderAnotherPanelOfItsLayoutWhileItsListRe
     auto& screen = scene().add<LayoutView>();
     auto& list = screen.add<UIListView>(Rect(0, 0, 640, 300));
     list.setPosition({0, 300});
+    UIListViewItem* last = nullptr;
     for (const double height : {280, 50}) {
         const NodePtr row = make<Node>();
         row->setSize({640, height});
-        list.insertRowView(row);
+        last = &list.insertRowView(row);
     }
     Node& foot = *list.getItemByIndex(1);
     Node& info = button(foot, "", {320, 25});
@@ -239,6 +240,10 @@ TEST_F(Driving, TidyFindsAButtonBuriedUnderAnotherPanelOfItsLayoutWhileItsListRe
     EXPECT_EQ(play("tidy"), "");
     list.setScrollOffset(0);
     info.removeSelf();
+    EXPECT_EQ(play("tidy"), "");
+    // Nor where a button of the layout lies beyond the list, under the middle of the row cut off.
+    last->setTouchEnabled(true);
+    button(screen, "Send", {320, 275});
     EXPECT_EQ(play("tidy"), "");
 }
 

@@ -102,11 +102,13 @@ std::optional<std::string> burialOf(const Sighting& control, const Survey& surve
     const Node* layout = layoutOf(control);
     if (!layout || !restsAtItsStart(control)) return std::nullopt;
     const Vec2 middle = control.box.center();
+    // A row that its list cuts off is only scrolled away, whatever lies beyond the list; a button there
+    // cannot be pressed where it shows.
+    const bool isRow = dynamic_cast<const UIListViewItem*>(control.node);
+    if (isRow && !control.clip.containsPoint(middle)) return std::nullopt;
     const Node* cover = survey.coverOf(control, middle);
     if (cover && isOtherPanel(*cover, control, *layout))
         return fmt::format("{} is covered by {}", describe(*control.node), describe(*cover));
-    // A row that its list cuts off is only scrolled away; a button there cannot be pressed where it shows.
-    const bool isRow = dynamic_cast<const UIListViewItem*>(control.node);
     if (cover || isRow || control.clip.containsPoint(middle)) return std::nullopt;
     if (const Node* panel = panelAt(middle, control, *layout, survey))
         return fmt::format("{} is buried under {}", describe(*control.node), describe(*panel));

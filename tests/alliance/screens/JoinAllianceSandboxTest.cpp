@@ -111,7 +111,7 @@ TEST_F(JoinAllianceSandboxTest, AnApplicationIsWithdrawnAndAnInvitationAcceptedF
     EXPECT_FALSE(AllianceLogic::CheckAllianceIsInApplyList(byApplication));
     EXPECT_FALSE(shows("list_apply/\"(MOS)Mossguard\""));
 
-    tap("@btn_title_invite");
+    tap("@alliance_received_invites");
     play(1);
     EXPECT_TRUE(shows("list_invite/\"(MOS)Mossguard\""));
     EXPECT_TRUE(untidyLabels().empty());

@@ -136,6 +136,8 @@ std::unique_ptr<FuzzTarget> makeFuzzTarget(std::string_view name) {
     if (name == "filelist") return std::make_unique<FileListTarget>();
     if (name == "layout") return std::make_unique<LayoutTarget>();
     if (name == "table") return std::make_unique<TableTarget>();
+    if (name == "web") return makeWebAnswersTarget();
+    if (name == "worldmap") return makeWorldMapTarget();
     throw std::invalid_argument("there is no such fuzz target");
 }
 

@@ -23,10 +23,12 @@ public:
     virtual std::optional<std::string> mutate(std::string_view, Random&) const { return std::nullopt; }
 };
 
-inline constexpr std::array FuzzTargetNames{"frames", "replies", "filelist", "layout", "table"};
+inline constexpr std::array FuzzTargetNames{"frames", "replies", "filelist", "layout", "table", "web", "worldmap"};
 
 /// Throws for a name that is none of the above.
 std::unique_ptr<FuzzTarget> makeFuzzTarget(std::string_view name);
 std::unique_ptr<FuzzTarget> makeRepliesTarget();
+std::unique_ptr<FuzzTarget> makeWebAnswersTarget();
+std::unique_ptr<FuzzTarget> makeWorldMapTarget();
 
 }  // namespace lantern

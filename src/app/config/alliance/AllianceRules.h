@@ -71,6 +71,12 @@ struct BadgeIdRange {
     int end_id = 0;
 
     constexpr bool holds(int id) const { return begin_id <= id && id <= end_id; }
+    /// One step on, or back, from `id`; past either end it comes round to the other.
+    constexpr int step(int id, int by) const {
+        if (id + by < begin_id) return end_id;
+        if (id + by > end_id) return begin_id;
+        return id + by;
+    }
 };
 
 inline constexpr BadgeIdRange flag_range{1000, 1016};

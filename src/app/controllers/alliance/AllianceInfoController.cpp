@@ -4,7 +4,10 @@
 
 #include "app/config/alliance/AllianceRules.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceMemberController.h"
+#include "app/controllers/alliance/AllianceReviewController.h"
 #include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/mail/MailScreens.h"
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ModuleMgr.h"
@@ -37,6 +40,10 @@ void AllianceInfoController::viewDidLoad() {
     onClick(button("btn_apply"), [this] { alliances().ApplyAlliance(aid_); });
     onClick(button("btn_leader"), [this] { mailLeader(); });
     onClick(button("btn_property"), [this] { openScreen(AlianceStaAndPropertyRoute{aid_}); });
+    onClick(button("btn_members"), [this] {
+        pushScreen<AllianceMemberController>(aid_, AllianceMemberController::Type::member_look);
+    });
+    onClick(button("btn_discuss"), [this] { pushScreen<AllianceReviewController>(aid_); });
     listen(alliances(), [this](const AllianceEvent& event) {
         if (event.aid == aid_) refreshView();
     });

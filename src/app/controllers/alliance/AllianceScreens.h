@@ -38,4 +38,13 @@ struct AlianceStaAndPropertyRoute {
 /// The members' cities, nearest first, to reinforce them.
 struct AllianceSupportRoute {};
 
+/// An alliance's message board; the own alliance's without an id.
+struct AllianceReviewRoute {
+    std::optional<int> aid{};
+};
+/// An alliance's members by rank; the own alliance's, where officers manage them, without an id.
+struct AllianceMemberRoute {
+    std::optional<int> aid{};
+};
+
 }  // namespace lantern

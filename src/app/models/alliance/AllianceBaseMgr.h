@@ -75,9 +75,6 @@ public:
     void ReqAllianceAllInfo() { ReqAllianceInfo(); }
     void ReqAllianceMemberList(std::optional<int> pid = std::nullopt);
     void ReqAllianceInfoByAID(std::optional<int> aid = std::nullopt);
-    void NotificationServerSendAllianceInfo(std::optional<int> aid = std::nullopt) {
-        ReqAllianceInfoByAID(aid);
-    }
     void ReqAllianceInfoByAName(const std::string& name);
     void ReqAllianceInfoByASign(const std::string& sign);
     void ReqPlayerInfo(int pid);

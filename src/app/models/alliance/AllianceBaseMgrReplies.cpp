@@ -53,12 +53,14 @@ void tipAndStop(int code) {
     presenter().stopWaiting();
 }
 
-/// Gifts, rallies and calls for help are those of the player's alliance, so they change with it.
+/// Gifts, rallies and calls for help and for resources are those of the player's alliance, so they change
+/// with it.
 void reloadServices() {
     AllianceExtMgr& services = sharedMgr<AllianceExtMgr>();
     services.ReqAllianceGiftList();
     services.AllianceDeclareBattleData();
     services.GetAllianceHelpList();
+    services.AllianceResList();
 }
 
 void reloadAllianceTasks() {
@@ -99,7 +101,11 @@ void AllianceBaseMgr::listenToManagement() {
     onAnswer(STC_ALLIANCE_EDIT_NAME_AND_SIGN_BACK, &Self::EditNameAndSignRsp, tip);
     onAnswer(STC_ALLIANCE_EDIT_INTRODUCTION_BACK, &Self::EditIntroductionRsp, tip);
     onAnswer(STC_SET_ALLIANCE_LANGUAGE_BACK, &Self::setAllianceLanguageRsp, tip);
-    onAnswer(STC_ALLIANCE_SET_AUTO_JOIN_BACK, &Self::SetAutoJoinRsp, tip);
+    // A refusal is announced as well, so that the recruiting switch returns to what the record says.
+    onAnswer(STC_ALLIANCE_SET_AUTO_JOIN_BACK, &Self::SetAutoJoinRsp, [this](int code) {
+        tip(code);
+        dispatch(AllianceEvent{.aid = aid_.value_or(0)});
+    });
     for (const auto& reply :
          {STC_ALLIANCE_DEMISE_BACK, STC_ALLIANCE_APPOINT_VICEPRESIDENT_BACK, STC_ALLIANCE_APPOINT_ELITE_BACK,
           STC_ALLIANCE_APPOINT_MEMBER_BACK, STC_ALLIANCE_REMOVE_MEMBER_BACK})
@@ -243,14 +249,12 @@ void AllianceBaseMgr::ApplyAllianceRsp(const Reply& reply, const Request& reques
     }
     reloadAllianceTasks();
     reloadServices();
-    sharedMgr<AllianceExtMgr>().AllianceResList();
 }
 
 void AllianceBaseMgr::QuitRsp(const Reply&, const Request&) {
     leaveAlliance();
     pidtoaid_[playerid()] = 0;
     reloadServices();
-    sharedMgr<AllianceExtMgr>().AllianceResList();
     gViewEvent().dispatch(event_alliance_quit_success{});
 }
 
@@ -320,7 +324,9 @@ void AllianceBaseMgr::AllianceNotify(const tutorial::NotifyPB& notice) {
     switch (AllianceNotifyEnum{notice.id()}) {
         case Notify_Join:
             reloadAlliance();
-            if (notice.cid() == playerid()) gViewEvent().dispatch(event_enter_alliance{});
+            if (notice.cid() != playerid()) return;
+            reloadServices();
+            gViewEvent().dispatch(event_enter_alliance{});
             return;
         case Notify_Demise:
         case Notify_AppointVice:
@@ -355,7 +361,7 @@ void AllianceBaseMgr::onDismissed() {
     }
     leaveAlliance();
     ReqPlayerInfo(playerid());
-    sharedMgr<AllianceExtMgr>().ReqAllianceGiftList();
+    reloadServices();
     gViewEvent().dispatch(event_bedismiss_alliance{});
 }
 

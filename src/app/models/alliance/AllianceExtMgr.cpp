@@ -199,6 +199,7 @@ void AllianceExtMgr::ReqAllianceGiftListRsp(const tutorial::AllianceGiftListPB& 
 // The board.
 
 void AllianceExtMgr::LoadAllianceMessageBoard(int begin, std::optional<int> aid) {
+    state_.boardPagesAsked.push_back(begin);
     AllianceLogicCmd::sendGetMessageBoard(aid.value_or(ownAlliance()), begin);
 }
 
@@ -215,8 +216,16 @@ std::vector<int> AllianceExtMgr::AllianceMessageList(std::optional<int> aid) con
     return board(aid).msgList();
 }
 
+/// A newest page that holds none of the messages already held means that more than a page has been
+/// written since: the held ones go, or the paging that follows would skip those in between.
 void AllianceExtMgr::LoadAllianceMessageBoardRsp(const tutorial::AllianceMessageBoardPB& reply) {
-    if (!isRefused(reply.err())) state_.messageList[reply.allianceid()].addMsgList(reply.messagelist());
+    const bool isNewest = !state_.boardPagesAsked.empty() && state_.boardPagesAsked.front() == 0;
+    if (!state_.boardPagesAsked.empty()) state_.boardPagesAsked.pop_front();
+    if (!isRefused(reply.err())) {
+        MessageBoard& board = state_.messageList[reply.allianceid()];
+        if (isNewest && !board.holdsAnyOf(reply.messagelist())) board = MessageBoard{};
+        board.addMsgList(reply.messagelist());
+    }
     gViewEvent().dispatch(event_refresh_message_board{});
 }
 

@@ -114,6 +114,8 @@ private:
         std::set<int> requesthelplist;
         std::vector<AllianceGift> giftList;
         std::map<int, MessageBoard> messageList;
+        /// The first index of each page asked for and not yet answered, oldest first.
+        std::deque<int> boardPagesAsked;
         std::vector<tutorial::SingleDataPB> shopItemList;
         std::map<int, tutorial::FavesMarkPB> favesMarkList;
         std::vector<DeclareBattleRecord> declareList;

@@ -14,6 +14,11 @@ void MessageBoard::removeMsgList(int mid) {
     if (getIndexByMID(mid)) messages_.erase(placeOf(mid));
 }
 
+bool MessageBoard::holdsAnyOf(const google::protobuf::RepeatedPtrField<Message>& page) const {
+    return std::ranges::any_of(
+        page, [this](const Message& message) { return getIndexByMID(message.messageid()).has_value(); });
+}
+
 std::vector<int> MessageBoard::msgList() const {
     std::vector<int> ids;
     for (const Message& message : messages_)

@@ -16,6 +16,7 @@ public:
     /// A message that is held already stays as it was first received.
     void addMsgList(const google::protobuf::RepeatedPtrField<Message>& page);
     void removeMsgList(int mid);
+    bool holdsAnyOf(const google::protobuf::RepeatedPtrField<Message>& page) const;
 
     /// The ids.
     std::vector<int> msgList() const;

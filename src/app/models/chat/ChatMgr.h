@@ -31,7 +31,10 @@ public:
 
     void SendChatMsg(ChatType chatType, const std::string& text);
     void GetChatCache();
+    /// Kept: the chat's own block list, which no screen uses; players are blocked through the comment
+    /// board's black list, which the chat screens consult.
     void ShieldSomebody(int playerID, const std::string& name);
+    /// Kept: as above.
     void GetShieldList();
     void RelivevShield(int playerID);
 

@@ -31,6 +31,7 @@ public:
     void LoadComments(int start = DEFAULT_START, int size = DEFAULT_SIZE);
     void RequestOtherComments(int playerID, int start = DEFAULT_START, int size = DEFAULT_SIZE);
     void Comment(int playerID, const std::string& content);
+    /// Kept: the server takes it, though no screen offers to delete a comment.
     void DelComment(int messageID);
 
     bool CheckInBlackList(int playerID) const { return blackList_.contains(playerID); }

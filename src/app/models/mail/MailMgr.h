@@ -47,6 +47,7 @@ public:
     void DeleteMail(const std::vector<MailID>& mailidlist);
     void DeleteAllMail(MailType etype);
     void MakeReadMail(const std::vector<MailID>& mailidlist);
+    /// Kept: the badges count for themselves, but the server's answer is taken when it comes.
     void GetNewMailSize();
     /// Collects the attachments. Its reply stops the busy blocker.
     void GetItemMail(MailID mailid);

@@ -34,6 +34,7 @@ public:
     bool isFillOutCode() const { return data_.isFillOutCode; }
     const std::string& getInviteCode() const { return data_.inviteCode; }
     Amount getInviteCount() const { return data_.inviteCount; }
+    /// Kept: the invitation's rewards as the server sent them; the screens show the table's.
     const RewardPairs& getCodeRewardList() const { return data_.codeRewardList; }
     const std::vector<InviteTier>& getInviteRewardList() const { return data_.inviteRewardList; }
     BindingStatus getBundingEmailStatus() const { return data_.bundingEmailStatus; }

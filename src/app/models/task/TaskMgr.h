@@ -57,6 +57,7 @@ public:
     /// Asks for all four lists.
     void InitTask();
     void ReqTaskList(int cateid);
+    /// Kept: the quest lists start a task through the task itself.
     void StartTask(const TaskItem& task) { task.Start(); }
     void GetTaskReward(const TaskItem& task) { task.ReceiveReward(); }
     /// Sends nothing without the VIP right.

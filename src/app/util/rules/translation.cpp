@@ -13,7 +13,9 @@ namespace {
 
 constexpr double TimeOut = 10;
 
-/// Every sentence's translation, in their order: the first alone would cut a long text short.
+}  // namespace
+
+// The first sentence alone would cut a long text short.
 std::optional<std::string> translationOf(const std::string& body) {
     const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
     if (!answer.is_object() || !answer.contains("sentences")) return std::nullopt;
@@ -28,8 +30,6 @@ std::optional<std::string> translationOf(const std::string& body) {
     }
     return joined;
 }
-
-}  // namespace
 
 Subscription requestTranslation(const std::string& text, std::vector<std::string> headers,
                                 std::function<void(std::optional<std::string>)> answered) {

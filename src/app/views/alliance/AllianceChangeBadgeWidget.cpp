@@ -15,12 +15,6 @@ using AllianceLogic::BadgeIdRange;
 
 constexpr int firstWholeBadge = AllianceLogic::LastEmblemOnFlag + 1;
 
-int wrapped(int id, BadgeIdRange range) {
-    if (id < range.begin_id) return range.end_id;
-    if (id > range.end_id) return range.begin_id;
-    return id;
-}
-
 }  // namespace
 
 AllianceChangeBadgeWidget::AllianceChangeBadgeWidget() : LayoutView("widget_change_badge.json") {
@@ -39,11 +33,11 @@ AllianceChangeBadgeWidget::AllianceChangeBadgeWidget() : LayoutView("widget_chan
 }
 
 void AllianceChangeBadgeWidget::stepFlag(int step) {
-    setFlag(wrapped(flagID_ + step, AllianceLogic::flag_range));
+    setFlag(AllianceLogic::flag_range.step(flagID_, step));
 }
 
 void AllianceChangeBadgeWidget::stepBadge(int step) {
-    setBadge(wrapped(badgeID_ + step, AllianceLogic::badge_range));
+    setBadge(AllianceLogic::badge_range.step(badgeID_, step));
 }
 
 void AllianceChangeBadgeWidget::setFlag(int flagID) {

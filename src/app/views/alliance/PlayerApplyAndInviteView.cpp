@@ -42,7 +42,7 @@ public:
 PlayerApplyAndInviteView::PlayerApplyAndInviteView() : LayoutView("tab_apply_invite_bk.json") {
     tabs_ = &widget("panel_sub_tabs").add<PlayerApplyAndInviteTabs>();
     tabs_->setTitle({.title1 = i18n("apply"),
-                     .title2 = i18n("btn_title_invite"),
+                     .title2 = i18n("alliance_received_invites"),
                      .listener = [this](int tag) { showTab(tag); }});
     applications_.bind(recycler("list_apply"));
     invitations_.bind(recycler("list_invite"));

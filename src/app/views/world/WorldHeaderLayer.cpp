@@ -9,6 +9,7 @@
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
@@ -45,7 +46,7 @@ void WorldHeaderLayer::setUp() {
     onClick(button("btn_army"), [] { openScreen(ArmyListRoute{}); });
     onClick(button("btn_collect"), [] { initNavigationController(CollectViewRoute{}); });
     onClick(button("btn_minimap"), [this] { openMiniMap(); });
-    const auto showGold = [this] { label("lab_gold").setText(numberText(static_cast<double>(ownedGold()))); };
+    const auto showGold = [this] { label("lab_gold").setText(convertkDecimalStyle(ownedGold())); };
     keep(followAmount(objectCateID::GOLD, showGold));
     showGold();
 }

@@ -1,0 +1,159 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "app/constant/AllianceDefine.h"
+#include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/alliance/AllianceScreens.h"
+#include "app/models/ModuleMgr.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
+#include "app/models/player/PlayerMgr.h"
+#include "app/util/view/scene.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "framework/ui/UIListView.h"
+#include "protocol/globalcmd/Alliance.h"
+#include "protocol/proto/AllianceMessageBoardPB.pb.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/alliance/Alliances.h"
+#include "sandbox/kingdom/Lords.pb.h"
+#include "shell/Shell.h"
+#include "tests/bench/FrameCost.h"
+#include "tests/bench/figures.h"
+#include "tests/bench/gameFigures.h"
+#include "tests/bench/screenTour.h"
+#include "tools/driver/Session.h"
+
+namespace lantern::bench {
+namespace {
+
+using driver::Session;
+
+constexpr int framesMeasured = 150;
+/// Within noise, as the recycling list's figure has it.
+constexpr double sameWithinNoise = 1.25;
+
+sandbox::Sandbox& sandboxOf(Session& session) {
+    sandbox::Sandbox* server = session.shell().sandbox();
+    if (!server) throw std::runtime_error("the alliance's lists need the embedded sandbox");
+    return *server;
+}
+
+/// The player's alliance gets exactly `count` members, lords taken from elsewhere or sent away; beyond the
+/// limit of members, as a server might hold them.
+void staffAlliance(Session& session, int count) {
+    std::ptrdiff_t staffed = 0;
+    sandboxOf(session).withPlayers([count, &staffed](sandbox::Player& player) {
+        sandbox::World& world = player.world();
+        const int aid = world.allianceOf(player.id()).value();
+        const int president = sandbox::alliance::get(world, aid).record.presidentid();
+        std::vector<int> members = world.membersOf(aid);
+        for (const int pid : members)
+            if (std::ssize(world.membersOf(aid)) > count && pid != player.id() && pid != president)
+                sandbox::alliance::leave(world, pid);
+        for (const auto& lord : world.ledger<sandbox::Lord>().between(sandbox::FirstLordID, 1 << 30)) {
+            if (std::ssize(world.membersOf(aid)) >= count) break;
+            const int id = static_cast<int>(lord.id);
+            if (world.allianceOf(id) == aid || sandbox::alliance::postOf(world, id) == AORG_APOS_PRESIDENT)
+                continue;
+            if (world.allianceOf(id)) sandbox::alliance::leave(world, id);
+            sandbox::alliance::enrol(world, aid, id, AORG_APOS_MEMBER);
+        }
+        // The kingdom's lords are too few for more than the limit of members: new accounts make up the rest.
+        for (int newcomer = 1; std::ssize(world.membersOf(aid)) < count; ++newcomer) {
+            const std::string name = fmt::format("bench member {}", newcomer);
+            const int id = world.findAccount(name).value_or(0);
+            sandbox::alliance::enrol(world, aid, id != 0 ? id : world.addAccount(name), AORG_APOS_MEMBER);
+        }
+        staffed = std::ssize(world.membersOf(aid));
+    });
+    if (staffed != count) throw std::runtime_error(fmt::format("the alliance cannot have {} members", count));
+    sharedMgr<AllianceBaseMgr>().ReqAllianceMemberList();
+    session.wait(1);
+}
+
+/// Messages of the player's own, older than any the board holds, as a page that the board merges.
+void writeOnBoard(Session& session, int first, int count) {
+    tutorial::AllianceMessageBoardPB page;
+    page.set_allianceid(sharedMgr<AllianceBaseMgr>().GetAllianceID().value_or(0));
+    for (int number = first; number < first + count; ++number) {
+        tutorial::BoardMessagePB& message = *page.add_messagelist();
+        message.set_messageid(-number);
+        message.set_playerid(sharedMgr<PlayerMgr>().GetPlayerid());
+        message.set_content(fmt::format("Message {}: the lantern is lit at the north gate.", number));
+        message.set_interval(60L * number);
+    }
+    sandboxOf(session).send(STC_LOAD_ALLIANCE_MESSAGE_BOARD_BACK.code, page.SerializeAsString());
+    session.wait(1);
+}
+
+struct ListCost {
+    double opening = 0;
+    double scrolling = 0;
+};
+
+/// From the order to open until the list has filled, and the mean frame of scrolling to and fro across the
+/// last screenful, where a cost for each row above would show most.
+ListCost costOfList(Session& session, const std::function<void()>& openList, const std::string& name) {
+    constexpr int framesToFill = 10;
+    constexpr double stretch = 600;
+    constexpr double step = 20;
+    constexpr int tries = 3;
+    ListCost cost{.opening = std::numeric_limits<double>::max()};
+    // The best of a few, the first paying for the layouts that every later one finds loaded.
+    for (int tried = 0; tried < tries; ++tried) {
+        if (tried > 0) {
+            closeAll();
+            session.wait(1);
+        }
+        double opening = showFrame(session, openList).beforeRasterising;
+        for (int frame = 0; frame < framesToFill; ++frame)
+            opening = std::max(opening, showFrame(session).beforeRasterising);
+        cost.opening = std::min(cost.opening, opening);
+    }
+
+    auto* list = engine().runningScene()->find<UIListView>(name);
+    if (!list) throw std::runtime_error(name + " did not open");
+    list->setScrollOffset(1e9);
+    const double end = list->scrollOffset();
+    for (int frame = 0; frame < framesMeasured; ++frame) {
+        const double along = std::fmod(frame * step, 2 * stretch);
+        const double back = along < stretch ? along : 2 * stretch - along;
+        cost.scrolling +=
+            showFrame(session, [&] { list->setScrollOffset(std::max(0.0, end - back)); }).beforeRasterising /
+            framesMeasured;
+    }
+    closeAll();
+    session.wait(1);
+    return cost;
+}
+
+void printLists(const std::string& what, const ListCost& few, const ListCost& many) {
+    print({fmt::format("Opening {}, before rasterising", what), many.opening, "ms"});
+    print({"  as a multiple of a list of 10", many.opening / few.opening, "", sameWithinNoise});
+    print({"  a frame while scrolling it", many.scrolling, "ms"});
+    print({"  as a multiple of a list of 10", many.scrolling / few.scrolling, "", sameWithinNoise});
+}
+
+}  // namespace
+
+void measureAllianceLists(Session& session) {
+    const auto members = [&] { openScreen(AllianceMemberRoute{}); };
+    staffAlliance(session, 10);
+    const ListCost fewMembers = costOfList(session, members, "list_members");
+    staffAlliance(session, 100);
+    const ListCost manyMembers = costOfList(session, members, "list_members");
+    printLists("a member list of 100", fewMembers, manyMembers);
+
+    const auto board = [&] { openScreen(AllianceReviewRoute{}); };
+    writeOnBoard(session, 1, 10);
+    const ListCost fewMessages = costOfList(session, board, "list_messages");
+    writeOnBoard(session, 11, 990);
+    const ListCost manyMessages = costOfList(session, board, "list_messages");
+    printLists("a board of 1,000 messages", fewMessages, manyMessages);
+}
+
+}  // namespace lantern::bench
