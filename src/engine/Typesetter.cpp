@@ -41,8 +41,11 @@ std::shared_ptr<TextBlock> Typesetter::set(const std::string& text, const TextSt
     }
     Key key{text, style};
     auto found = blocks_.find(key);
-    if (found == blocks_.end())
-        found = blocks_.emplace(std::move(key), std::make_shared<TextBlock>(context(runsRightToLeft(text)), text, style, linesStartAtRight_)).first;
+    if (found == blocks_.end()) {
+        PangoContext& setting = context(runsRightToLeft(text));
+        auto block = std::make_shared<TextBlock>(setting, text, style, linesStartAtRight_);
+        found = blocks_.emplace(std::move(key), std::move(block)).first;
+    }
     return found->second;
 }
 

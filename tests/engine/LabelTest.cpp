@@ -70,12 +70,9 @@ TEST_F(Labels, RightToLeftTextReadsFromTheRightOfItsBox) {
         TextAlign align;
         bool atRight;
     } cases[] = {
-        {"Train", TextAlign::Left, false},
-        {"50,000", TextAlign::Left, false},
-        {"مدينة", TextAlign::Left, true},
-        {"VIP (24 س)", TextAlign::Left, true},
-        {"مدينة", TextAlign::Right, true},
-        {"مدينة\nالمملكة", TextAlign::Left, true},
+        {"Train", TextAlign::Left, false}, {"50,000", TextAlign::Left, false},
+        {"مدينة", TextAlign::Left, true},  {"VIP (24 س)", TextAlign::Left, true},
+        {"مدينة", TextAlign::Right, true}, {"مدينة\nالمملكة", TextAlign::Left, true},
     };
     for (const auto& [text, align, atRight] : cases) {
         SCOPED_TRACE(text);
