@@ -92,13 +92,14 @@ double alignedShare(TextAlign align) {
     return align == TextAlign::Right ? 1 : 0;
 }
 
-TextBlock::TextBlock(PangoContext& context, const std::string& text, TextStyle style, bool startsAtRight)
+TextBlock::TextBlock(PangoContext& context, const std::string& text, TextStyle style)
     : style_(std::move(style)), layout_(pango_layout_new(&context)), byteCount_(text.size()) {
     style_.fontSize = std::max(1.0, style_.fontSize);
-    const bool rightToLeft = runsRightToLeft(text);
     // Its context reads from the right, even where the text begins with a number or a Latin name.
-    if (rightToLeft) pango_layout_set_auto_dir(layout_.get(), FALSE);
-    if ((rightToLeft || startsAtRight) && style_.align == TextAlign::Left) style_.align = TextAlign::Right;
+    if (runsRightToLeft(text)) {
+        pango_layout_set_auto_dir(layout_.get(), FALSE);
+        if (style_.align == TextAlign::Left) style_.align = TextAlign::Right;
+    }
 
     // Names and chat come from other players, and may hold any bytes.
     gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));

@@ -33,9 +33,7 @@ bool runsRightToLeft(std::string_view text);
 /// height of others.
 class TextBlock {
 public:
-    /// `startsAtRight` turns a left alignment into a right one, as every text that holds a right-to-left
-    /// letter does.
-    TextBlock(_PangoContext& context, const std::string& text, TextStyle style, bool startsAtRight = false);
+    TextBlock(_PangoContext& context, const std::string& text, TextStyle style);
     ~TextBlock();
 
     Size size() const { return size_; }
@@ -43,7 +41,7 @@ public:
     Rect ink() const { return ink_; }
     int lineCount() const { return int(lines_.size()); }
     bool overflows() const { return overflows_; }
-    /// The alignment it is set with, once a left one has been turned.
+    /// The alignment it is set with: a right-to-left text turns the left into the right.
     TextAlign align() const { return style_.align; }
 
     Rect caretRect(std::size_t byteIndex) const;

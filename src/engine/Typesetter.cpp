@@ -43,17 +43,10 @@ std::shared_ptr<TextBlock> Typesetter::set(const std::string& text, const TextSt
     auto found = blocks_.find(key);
     if (found == blocks_.end()) {
         PangoContext& setting = context(runsRightToLeft(text));
-        auto block = std::make_shared<TextBlock>(setting, text, style, linesStartAtRight_);
+        auto block = std::make_shared<TextBlock>(setting, text, style);
         found = blocks_.emplace(std::move(key), std::move(block)).first;
     }
     return found->second;
-}
-
-void Typesetter::setLinesStartAtRight(bool atRight) {
-    if (atRight == linesStartAtRight_) return;
-    linesStartAtRight_ = atRight;
-    blocks_.clear();
-    blocksInUse_ = 0;
 }
 
 void Typesetter::frameDrawn() {

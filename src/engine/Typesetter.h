@@ -19,8 +19,6 @@ class TextBlock;
 class Typesetter {
 public:
     std::shared_ptr<TextBlock> set(const std::string& text, const TextStyle& style);
-    /// In a language read from the right, a text aligned to the left of its box stands at the right instead.
-    void setLinesStartAtRight(bool atRight);
 
     /// Now and then frees the pictures of texts that are no longer drawn.
     void frameDrawn();
@@ -43,7 +41,6 @@ private:
     GObjectPtr<_PangoContext> rightToLeftContext_;
     std::unordered_map<Key, std::shared_ptr<TextBlock>, HashOfText> blocks_;
     std::size_t blocksInUse_ = 0;  ///< As last counted.
-    bool linesStartAtRight_ = false;
     int framesDrawn_ = 0;
 };
 

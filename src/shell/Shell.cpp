@@ -7,14 +7,12 @@
 #include <thread>
 #include <utility>
 
-#include "app/constant/Language.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/PictureCache.h"
-#include "engine/Typesetter.h"
 #include "platform/Device.h"
 #include "platform/SocketNetCenter.h"
 #include "sandbox/Sandbox.h"
@@ -102,7 +100,6 @@ void Shell::enterStage(const StageMaker& makeStage) {
     change_ = Change::None;
     // The launcher may have put an update ahead of the packaged pictures.
     engine().pictures().setLanguage(run_->context.language);
-    engine().typesetter().setLinesStartAtRight(readsRightToLeft(setup_.flags.language));
     run_->stage = makeStage(run_->context);
     // A frame of no length brings in the stage's scene, so that no empty screen is drawn.
     engine().advance(0);

@@ -1,6 +1,5 @@
 #include "engine/Label.h"
 
-#include "engine/Typesetter.h"
 #include "tests/engine/EngineTest.h"
 
 namespace lantern {
@@ -80,14 +79,6 @@ TEST_F(Labels, RightToLeftTextReadsFromTheRightOfItsBox) {
         const Rect ink = label->textBounds();
         EXPECT_NEAR(atRight ? ink.right() : ink.x, atRight ? 300 : 0, 3);
     }
-
-    // In a language read from the right every such text starts there; numbers still run left to right.
-    engine_.typesetter().setLinesStartAtRight(true);
-    const auto figure = make<Label>("-10%", TextStyle{.fontSize = 20, .box = {300, 30}});
-    EXPECT_NEAR(figure->textBounds().right(), 300, 3);
-    EXPECT_LT(figure->caretRect(0).x, figure->caretRect(4).x);
-    engine_.typesetter().setLinesStartAtRight(false);
-    EXPECT_NEAR(make<Label>("-10%", TextStyle{.fontSize = 20, .box = {300, 30}})->textBounds().x, 0, 3);
 
     // A Latin name that begins an Arabic line stands at its right end, where the line begins.
     const auto mixed = make<Label>("VIP (24 س)", TextStyle{.fontSize = 20, .box = {300, 30}});
