@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "framework/ui/LayoutView.h"
 #include "framework/ui/UIListView.h"
+#include "framework/ui/UIListViewEx.h"
 #include "framework/ui/UIListViewItem.h"
 #include "framework/ui/UIPushButton.h"
 #include "platform/Device.h"
@@ -100,6 +101,26 @@ protected:
         button.onButtonClicked([this, id](auto&&...) { notes_.push_back(id); });
         label(button, "Use", {50, 25});
         return named(button, "btn_use", position);
+    }
+
+    /// A list resting over a panel of its layout, which lies under the middle of the list's foot and its
+    /// button.
+    struct FootOverAPanel {
+        UIListViewItem& foot;
+        Node& button;
+    };
+
+    FootOverAPanel footOverAPanel(LayoutView& screen, UIListView& list) {
+        list.setPosition({0, 300});
+        UIListViewItem* last = nullptr;
+        for (const double height : {280, 50}) {
+            const NodePtr row = make<Node>();
+            row->setSize({640, height});
+            last = &list.insertRowView(row);
+        }
+        Node& info = button(*last, "", {320, 25});
+        screen.add<NineSlice>("panel.png").align(anchor::topLeft, {0, 299}).setSize({640, 200});
+        return {*last, info};
     }
 
     static Node& backdrop(int opacity) {
@@ -223,16 +244,7 @@ TEST_F(Driving, TidyIgnoresWhatIsClippedAwayOrBehindAWindow) {
 TEST_F(Driving, TidyFindsAButtonBuriedUnderAnotherPanelOfItsLayoutWhileItsListRests) {
     auto& screen = scene().add<LayoutView>();
     auto& list = screen.add<UIListView>(Rect(0, 0, 640, 300));
-    list.setPosition({0, 300});
-    UIListViewItem* last = nullptr;
-    for (const double height : {280, 50}) {
-        const NodePtr row = make<Node>();
-        row->setSize({640, height});
-        last = &list.insertRowView(row);
-    }
-    Node& foot = *list.getItemByIndex(1);
-    Node& info = button(foot, "", {320, 25});
-    screen.add<NineSlice>("panel.png").align(anchor::topLeft, {0, 299}).setSize({640, 200});
+    auto [last, info] = footOverAPanel(screen, list);
     EXPECT_THAT(play("tidy"), HasSubstr("btn_use is buried under"));
 
     // Scrolled, a list passes its rows beneath the panels round it; a row that it cuts off is no fault.
@@ -242,8 +254,15 @@ TEST_F(Driving, TidyFindsAButtonBuriedUnderAnotherPanelOfItsLayoutWhileItsListRe
     info.removeSelf();
     EXPECT_EQ(play("tidy"), "");
     // Nor where a button of the layout lies beyond the list, under the middle of the row cut off.
-    last->setTouchEnabled(true);
+    last.setTouchEnabled(true);
     button(screen, "Send", {320, 275});
+    EXPECT_EQ(play("tidy"), "");
+}
+
+TEST_F(Driving, TidyTakesWhatARecyclingListCutsOffForScrolledAway) {
+    auto& screen = scene().add<LayoutView>();
+    auto& list = screen.add<UIListViewEx>(Rect(0, 0, 640, 300));
+    footOverAPanel(screen, list);
     EXPECT_EQ(play("tidy"), "");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/TextNode.h"
 #include "framework/ui/LayoutView.h"
 #include "framework/ui/UIButton.h"
+#include "framework/ui/UIListViewEx.h"
 #include "framework/ui/UIListViewItem.h"
 #include "framework/ui/UIScrollView.h"
 #include "tools/driver/Survey.h"
@@ -102,10 +103,12 @@ std::optional<std::string> burialOf(const Sighting& control, const Survey& surve
     const Node* layout = layoutOf(control);
     if (!layout || !restsAtItsStart(control)) return std::nullopt;
     const Vec2 middle = control.box.center();
-    // A row that its list cuts off is only scrolled away, whatever lies beyond the list; a button there
-    // cannot be pressed where it shows.
+    // A row that its list cuts off is only scrolled away, whatever lies beyond the list, and so is all of a
+    // recycling list's row, as such a list is made to be longer than its view; a button of a short list
+    // there cannot be pressed where it shows.
     const bool isRow = dynamic_cast<const UIListViewItem*>(control.node);
-    if (isRow && !control.clip.containsPoint(middle)) return std::nullopt;
+    const bool recycles = dynamic_cast<const UIListViewEx*>(control.clipper);
+    if ((isRow || recycles) && !control.clip.containsPoint(middle)) return std::nullopt;
     const Node* cover = survey.coverOf(control, middle);
     if (cover && isOtherPanel(*cover, control, *layout))
         return fmt::format("{} is covered by {}", describe(*control.node), describe(*cover));

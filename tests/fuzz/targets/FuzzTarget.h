@@ -23,7 +23,8 @@ public:
     virtual std::optional<std::string> mutate(std::string_view, Random&) const { return std::nullopt; }
 };
 
-inline constexpr std::array FuzzTargetNames{"frames", "replies", "filelist", "layout", "table", "web", "worldmap"};
+inline constexpr std::array FuzzTargetNames{"frames", "replies", "filelist", "layout",
+                                            "table",  "web",     "worldmap"};
 
 /// Throws for a name that is none of the above.
 std::unique_ptr<FuzzTarget> makeFuzzTarget(std::string_view name);
