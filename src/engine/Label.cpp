@@ -95,12 +95,16 @@ Vec2 Label::blockOrigin() const {
     // A line a little higher than its box still sits in the middle of it.
     const bool centred = verticalAlign_ == VerticalAlign::Center || (spare.height < 0 && !overflows());
     const double up = centred ? 0.5 : verticalAlign_ == VerticalAlign::Top ? 1 : 0;
-    return spare.at({alignedShare(style_.align), up});
+    return spare.at({alignedShare(block().align()), up});
 }
 
 Rect Label::textBounds() const {
     const Rect ink = block().ink();
     return {ink.origin() + blockOrigin(), ink.size()};
+}
+
+bool Label::runsRightToLeft() const {
+    return lantern::runsRightToLeft(text());
 }
 
 Rect Label::caretRect(std::size_t byteIndex) const {

@@ -44,6 +44,8 @@ public:
     Size textSize() const;
     int lineCount() const;
     Rect textBounds() const override;
+    /// Whether it reads from the right, so that what follows it stands at its left.
+    bool runsRightToLeft() const;
     bool overflows() const override;
 
     /// Where a caret before this byte of the text stands, in the label's space: no width, one line high.

@@ -71,6 +71,22 @@ void straightenAlpha(SDL_Surface& surface, Color edge) {
 
 }  // namespace
 
+bool runsRightToLeft(std::string_view text) {
+    const char* end = text.data() + text.size();
+    for (const char* letter = text.data(); letter < end;) {
+        const gunichar code = g_utf8_get_char_validated(letter, end - letter);
+        // A broken byte is skipped here, as it is replaced when the text is set.
+        if (code == gunichar(-1) || code == gunichar(-2)) {
+            ++letter;
+            continue;
+        }
+        const GUnicodeScript script = g_unichar_get_script(code);
+        if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW) return true;
+        letter = g_utf8_next_char(letter);
+    }
+    return false;
+}
+
 double alignedShare(TextAlign align) {
     if (align == TextAlign::Center) return 0.5;
     return align == TextAlign::Right ? 1 : 0;
@@ -79,6 +95,11 @@ double alignedShare(TextAlign align) {
 TextBlock::TextBlock(PangoContext& context, const std::string& text, TextStyle style)
     : style_(std::move(style)), layout_(pango_layout_new(&context)), byteCount_(text.size()) {
     style_.fontSize = std::max(1.0, style_.fontSize);
+    // Its context reads from the right, even where the text begins with a number or a Latin name.
+    if (runsRightToLeft(text)) {
+        pango_layout_set_auto_dir(layout_.get(), FALSE);
+        if (style_.align == TextAlign::Left) style_.align = TextAlign::Right;
+    }
 
     // Names and chat come from other players, and may hold any bytes.
     gchar* valid = g_utf8_make_valid(text.data(), gssize(text.size()));
@@ -136,11 +157,8 @@ void TextBlock::setAt(double fontSize) {
         PangoRectangle ink;
         PangoRectangle logical;
         pango_layout_line_get_extents(line.shaped, &ink, &logical);
-        // The lines of a right-to-left paragraph start at the right, wherever the label puts the block.
-        const bool fromRight =
-            style_.align == TextAlign::Left && line.shaped->resolved_dir == PANGO_DIRECTION_RTL;
         bottom -= lineHeight();
-        line.baseline = {toPoints(widest - logical.width) * (fromRight ? 1 : alignedShare(style_.align)),
+        line.baseline = {toPoints(widest - logical.width) * alignedShare(style_.align),
                          bottom + baselineHeight * fontSize};
         ink_ = ink_.united({line.baseline + Vec2(toPoints(ink.x), -toPoints(ink.y + ink.height)),
                             {toPoints(ink.width), toPoints(ink.height)}});

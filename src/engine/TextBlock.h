@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/GObjectPtr.h"
@@ -22,6 +23,10 @@ class Texture;
 /// The share of the spare width that lies left of a text.
 double alignedShare(TextAlign align);
 
+/// Whether a text holds a letter of a right-to-left script. Such a text reads from the right as a whole, and
+/// what would stand at the left of its box stands at the right.
+bool runsRightToLeft(std::string_view text);
+
 /// One text, shaped, broken into lines and fitted to its box. Its space starts at its bottom left.
 ///
 /// Pango shapes and breaks; the lines are stacked here, because the fonts of some scripts ask for twice the
@@ -36,6 +41,8 @@ public:
     Rect ink() const { return ink_; }
     int lineCount() const { return int(lines_.size()); }
     bool overflows() const { return overflows_; }
+    /// The alignment it is set with: a right-to-left text turns the left into the right.
+    TextAlign align() const { return style_.align; }
 
     Rect caretRect(std::size_t byteIndex) const;
     std::size_t indexAt(Vec2 point) const;

@@ -33,9 +33,12 @@ private:
         std::size_t operator()(const Key& key) const { return std::hash<std::string>()(key.text); }
     };
 
-    _PangoContext& context();
+    /// Text that holds a right-to-left letter is set as a right-to-left paragraph, even when it begins with a
+    /// number or a Latin name.
+    _PangoContext& context(bool rightToLeft);
 
     GObjectPtr<_PangoContext> context_;
+    GObjectPtr<_PangoContext> rightToLeftContext_;
     std::unordered_map<Key, std::shared_ptr<TextBlock>, HashOfText> blocks_;
     std::size_t blocksInUse_ = 0;  ///< As last counted.
     int framesDrawn_ = 0;

@@ -65,6 +65,30 @@ TEST_F(Labels, ScriptsAreShaped) {
     EXPECT_GT(arabic->caretRect(0).x, arabic->caretRect(arabic->text().size()).x);
 }
 
+TEST_F(Labels, RightToLeftTextReadsFromTheRightOfItsBox) {
+    const struct {
+        const char* text;
+        TextAlign align;
+        bool atRight;
+    } cases[] = {
+        {"Train", TextAlign::Left, false}, {"50,000", TextAlign::Left, false},
+        {"مدينة", TextAlign::Left, true},  {"VIP (24 س)", TextAlign::Left, true},
+        {"مدينة", TextAlign::Right, true}, {"مدينة\nالمملكة", TextAlign::Left, true},
+    };
+    for (const auto& [text, align, atRight] : cases) {
+        SCOPED_TRACE(text);
+        const auto label = make<Label>(text, TextStyle{.fontSize = 20, .align = align, .box = {300, 60}});
+        const Rect ink = label->textBounds();
+        EXPECT_NEAR(atRight ? ink.right() : ink.x, atRight ? 300 : 0, 3);
+    }
+
+    // A Latin name that begins an Arabic line stands at its right end, where the line begins.
+    const auto mixed = make<Label>("VIP (24 س)", TextStyle{.fontSize = 20, .box = {300, 30}});
+    EXPECT_GT(mixed->caretRect(0).x, mixed->textBounds().center().x);
+    const auto latin = make<Label>("VIP 24", TextStyle{.fontSize = 20, .box = {300, 30}});
+    EXPECT_LT(latin->caretRect(0).x, latin->textBounds().center().x);
+}
+
 TEST_F(Labels, CaretsAndPointsAgreeEvenOnBrokenText) {
     const auto label = make<Label>("a城\nb");
     for (const std::size_t index : {0, 1, 4, 5, 6})

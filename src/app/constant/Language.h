@@ -81,6 +81,11 @@ constexpr std::string_view getMultiLanguagePostfix(Language language) {
     return languageInfo(language).suffix;
 }
 
+/// Its lines begin at the right, and a row that is read in order starts there.
+constexpr bool readsRightToLeft(Language language) {
+    return language == Language::Arabic;
+}
+
 constexpr std::optional<Language> languageOfCode(std::string_view code) {
     for (const LanguageInfo& info : languages)
         if (info.code == code) return info.language;

@@ -67,6 +67,7 @@ void LoginAnimation::startGlow(Node& glow, double pause) {
 std::string_view gameLogo() {
     switch (gModuleMgr().services().language) {
         case Language::Chinese: return "logo.png";
+        case Language::Arabic: return "logo_ar.png";
         case Language::Turkish: return "logo_tr.png";
         default: return "logo_en.png";
     }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/constant/Language.h"
 #include "app/controllers/chat/ChatScreens.h"
 #include "app/controllers/general/initNavigationController.h"
 #include "app/logic/alliance/AllianceLogic.h"
+#include "app/models/ModuleMgr.h"
 #include "app/models/ViewEvents.h"
 #include "app/models/chat/ChatEvents.h"
 #include "app/models/chat/ChatMgr.h"
@@ -44,12 +46,28 @@ const ChatMessage* newestUnblocked(const ChatMessages& lines) {
     return found == lines.rend() ? nullptr : found->get();
 }
 
-/// Sets the text from `left` on, cut short at the label's width, and gives where it ends.
-double write(Label& label, std::string text, double left) {
+/// Where the line begins, and which way it runs: in a language read from the right, the sender stands at the
+/// right and what they said follows to the left of the name.
+struct LineStart {
+    double edge;
+    bool fromRight;
+};
+
+/// Sets the text from the edge on, cut short at the label's width, and gives where it ends.
+double write(Label& label, std::string text, LineStart start) {
     std::ranges::replace(text, '\n', ' ');
+    label.setAlignment(start.fromRight ? TextAlign::Right : TextAlign::Left);
     setShortenedText(label, text);
-    label.align(anchor::left, {left, label.position().y});
-    return left + label.textSize().width;
+    label.align(start.fromRight ? anchor::right : anchor::left, {start.edge, label.position().y});
+    const double width = label.textSize().width;
+    return start.fromRight ? start.edge - width : start.edge + width;
+}
+
+/// Moves the edge on past a node and a gap, and puts the node there.
+double passOver(Node& node, LineStart start) {
+    const double width = node.size().width;
+    node.align({start.fromRight ? 1.0 : 0.0, node.anchorPoint().y}, {start.edge, node.position().y});
+    return start.fromRight ? start.edge - width - wordGap : start.edge + width + wordGap;
 }
 
 }  // namespace
@@ -111,14 +129,16 @@ void ChatStrip::setChatContent(const ChatMessage* line) {
     content.setVisible(line != nullptr);
     if (!line) return;
 
-    double left = lineLeft;
+    const bool fromRight = readsRightToLeft(gModuleMgr().services().language);
+    LineStart start{fromRight ? lineRight : lineLeft, fromRight};
     if (line->vipActivation) {
         vip.setImage(fmt::format("vip_lv{}.png", line->vipLevel));
-        left += vip.size().width + wordGap;
+        start.edge = passOver(vip, start);
     }
-    left = write(sender, (line->isSystem() ? i18n("chat_system") : line->name) + ":", left) + wordGap;
-    content.setBox({lineRight - left, content.size().height});
-    write(content, line->content, left);
+    const std::string name = (line->isSystem() ? i18n("chat_system") : line->name) + ":";
+    start.edge = write(sender, name, start) + (fromRight ? -wordGap : wordGap);
+    content.setBox({fromRight ? start.edge - lineLeft : lineRight - start.edge, content.size().height});
+    write(content, line->content, start);
 }
 
 void ChatStrip::showDot(std::optional<ChatType> channel) {

@@ -40,8 +40,12 @@ std::string namesOf(const std::vector<TroopType>& types) {
     return names;
 }
 
+/// After the text is to its left when it reads from the right.
 void placeAfter(const Label& text, Node& icon) {
-    icon.setX(text.boundingBox().origin().x + text.textSize().width + iconGap + icon.size().width / 2);
+    const double left = text.boundingBox().x;
+    const Rect letters = text.textBounds();
+    const double reach = iconGap + icon.size().width / 2;
+    icon.setX(text.runsRightToLeft() ? left + letters.x - reach : left + letters.right() + reach);
 }
 
 }  // namespace
