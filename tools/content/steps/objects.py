@@ -26,7 +26,7 @@ def run(step):
             entry = entry | translations.get(object_id, {})
             where = f"{shown(path)}: {object_id}"
             step.provide("object", object_id, path)
-            _check(entry, rows, where)
+            _check(step, entry, rows, where)
             stem = _picture_stem(step, object_id, entry, where)
             if "icon" in entry:
                 icon = _icon(entry["icon"], _ground(object_id, qualities))
@@ -74,12 +74,12 @@ def _read_entries(path):
     return (load_yaml(path) or {}) if path.suffix == ".yaml" else dict(generators.load(path, "objects")())
 
 
-def _check(entry, codes, where):
+def _check(step, entry, codes, where):
     for key in set(entry) - {"icon", "picture", *codes}:
         raise ContentError(f'{where}: unknown key "{key}"')
-    for code in languages.WRITTEN_IN_FULL:
+    for code in codes:
         if not entry.get(code):
-            raise ContentError(f"{where}: no name in {code}")
+            step.complain(f"{where}: no name in {code}")
 
 
 def _texts(entry, code):

@@ -85,7 +85,7 @@ def _with_translations(tables):
     """Turns "L_Tip.zh" and "L_Tip.en" into one table for each suffix, English standing in for what is missing."""
     named = {name: table for name, table in tables.items() if "." not in name}
     for base in {name.partition(".")[0] for name in tables if "." in name}:
-        for code in languages.WRITTEN_IN_FULL:
+        for code in languages.table_suffixes():
             if f"{base}.{code}" not in tables:
                 raise ContentError(f"the translated table {base} lacks {base}.{code}")
         for code, suffix in languages.table_suffixes().items():

@@ -48,7 +48,7 @@ def _plain(text):
 
 
 def _check_translations(step, key, texts, home):
-    for code in languages.WRITTEN_IN_FULL:
+    for code in texts:
         if key not in texts[code]:
             step.complain(f'{shown(home)}/{code}.yaml lacks the text "{key}"')
     placeholders = {frozenset(PLACEHOLDER.findall(_plain(table[key]))) for table in texts.values() if key in table}
