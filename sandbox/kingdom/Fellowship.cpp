@@ -97,7 +97,7 @@ private:
                 alliance::postOf(world_, charter.record.leader()) == AORG_APOS_PRESIDENT)
                 presidents.push_back(charter.record.leader());
         if (presidents.empty()) return;
-        const int president = presidents[static_cast<std::size_t>(chance_.between(0, presidents.size() - 1))];
+        const int president = chance_.pick(presidents);
         tutorial::AllianceBasePB invite = askOf(president);
         invite.set_pid(player_);
         ask(president, CTS_ALLIANCE_INVITE_PLAYER, invite);
@@ -113,7 +113,7 @@ private:
             free.push_back(id);
         }
         if (free.empty()) return;
-        const int lord = free[static_cast<std::size_t>(chance_.between(0, free.size() - 1))];
+        const int lord = chance_.pick(free);
         tutorial::AllianceBasePB apply = askOf(lord);
         apply.set_aid(aid);
         ask(lord, CTS_ALLIANCE_APPLY, apply);
@@ -124,8 +124,8 @@ private:
         std::vector<int> lords = world_.membersOf(aid);
         std::erase_if(lords, [](int id) { return !isLord(id); });
         if (lords.empty()) return;
-        const int lord = lords[static_cast<std::size_t>(chance_.between(0, lords.size() - 1))];
-        const Line& line = boardLines[static_cast<std::size_t>(chance_.between(0, boardLines.size() - 1))];
+        const int lord = chance_.pick(lords);
+        const Line& line = chance_.pick(boardLines);
         tutorial::AllianceMessageBoardPB post;
         post.set_allianceid(aid);
         post.set_content(std::string(chance_.between(0, 1) == 0 ? line.en : line.zh));

@@ -181,7 +181,7 @@ private:
     bool build() {
         const auto& buildings = lord_.state<CityState>().buildings();
         if (buildings.empty() || !jobs::running(lord_, QueueType::BuildingProQue).empty()) return false;
-        const auto& chosen = buildings[static_cast<int>(world_.random().between(0, buildings.size() - 1))];
+        const auto& chosen = world_.random().pick(buildings);
         tutorial::BuildingDataPB request;
         *request.mutable_buildingid() = toMessage({chosen.build_id(), chosen.instance()});
         request.set_productionmode(static_cast<int>(ProductionMode::PM_Resources));

@@ -175,8 +175,7 @@ private:
         for (const int member : world.membersOf(allianceID))
             if (isLord(member)) lords.push_back(member);
         if (lords.empty()) return std::nullopt;
-        return lords[static_cast<std::size_t>(
-            chance.between(0, static_cast<std::int64_t>(lords.size()) - 1))];
+        return chance.pick(lords);
     }
 
     static bool speaksChinese(World& world, int lordID) {

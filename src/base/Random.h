@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 namespace lantern {
@@ -16,6 +17,12 @@ public:
     std::int64_t between(std::int64_t low, std::int64_t high);
     /// A number from 0 up to but not including 1.
     double fraction();
+    /// One element of a list that is not empty, each as likely as the others.
+    template <typename List>
+    decltype(auto) pick(List& list) {
+        const auto last = static_cast<std::int64_t>(std::size(list)) - 1;
+        return list[static_cast<decltype(std::size(list))>(between(0, last))];
+    }
 
 private:
     struct Generator;
