@@ -77,10 +77,20 @@ int firstFreePlot(Player& player, int buildID) {
     return plot;
 }
 
+/// A player's war hall is newer than the lords': a rally from it holds fewer troops than one march takes,
+/// until it is upgraded.
+constexpr int PlayersWarHallLevel = 3;
+
+int levelFor(const Player& player, const Group& group) {
+    const bool young = group.buildID == Build_WarHalls && !isLord(player.id());
+    return young ? PlayersWarHallLevel : group.lv;
+}
+
 void raiseTown(Player& player) {
     for (const Group& group : establishedTown)
         for (int built = 0; built < group.count; ++built)
-            buildings::add(player, group.buildID, firstFreePlot(player, group.buildID), group.lv);
+            buildings::add(player, group.buildID, firstFreePlot(player, group.buildID),
+                           levelFor(player, group));
     player.state<HarvestState>().set_mine_gold(EstablishedMineGold);
 }
 

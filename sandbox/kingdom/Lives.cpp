@@ -34,6 +34,7 @@
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
 #include "sandbox/march/Army.pb.h"
+#include "sandbox/march/Marches.h"
 #include "sandbox/player/Power.h"
 #include "sandbox/prayer/Blessings.h"
 #include "sandbox/queue/Jobs.h"
@@ -51,6 +52,8 @@ constexpr std::int64_t ShortestWait = 20 * 60;
 constexpr std::int64_t LongestWait = 50 * 60;
 constexpr std::int64_t RaidsApart = 2 * 3600;
 constexpr std::int64_t GiftsApart = 4 * 3600;
+/// How long the members have to join a rally that a lord leads in answer to a player's.
+constexpr std::int64_t AnsweringRallyTime = 15 * 60;
 /// A lord's gift is what a purchase of 3,000 to 10,000 gold would share.
 constexpr Amount SmallestGift = 300;
 constexpr Amount LargestGift = 1000;
@@ -95,10 +98,9 @@ int strongestKind(Player& lord) {
     return best;
 }
 
-/// A part of the idle soldiers (a half for a `share` of 2), up to what a march from the building takes (a
-/// rally's from the war hall), led by the first idle commander.
-std::optional<tutorial::ArmyPB> armyOf(Player& lord, Amount share, int buildID = Build_Cate::Build_Castle) {
-    Amount left = city::marchSize(lord, buildID);
+/// A part of the idle soldiers (a half for a `share` of 2), up to `limit`, led by the first idle commander.
+std::optional<tutorial::ArmyPB> armyWithin(Player& lord, Amount share, Amount limit) {
+    Amount left = limit;
     tutorial::ArmyPB army;
     for (const auto& [kind, count] : troops::idle(lord)) {
         if (isTrap(kind) || left <= 0) continue;
@@ -116,14 +118,28 @@ std::optional<tutorial::ArmyPB> armyOf(Player& lord, Amount share, int buildID =
     return army;
 }
 
+/// Up to what a march from the building takes (a rally's from the war hall).
+std::optional<tutorial::ArmyPB> armyOf(Player& lord, Amount share, int buildID = Build_Cate::Build_Castle) {
+    return armyWithin(lord, share, city::marchSize(lord, buildID));
+}
+
+/// Up to what one march takes and the war hall holds.
+std::optional<tutorial::ArmyPB> rallyArmyOf(Player& lord) {
+    const Amount limit =
+        std::min(city::marchSize(lord, Build_Cate::Build_Castle), marches::rallyCapacity(lord));
+    return armyWithin(lord, 2, limit);
+}
+
 class Turn {
 public:
     Turn(Sandbox& sandbox, Player& lord, const Lord& record)
         : sandbox_(sandbox), world_(sandbox.world()), lord_(lord), record_(record) {}
 
-    /// Every few turns a lord of an alliance does something for it in place of its own deed.
+    /// Every few turns a lord of an alliance does something for it in place of its own deed. A rally that a
+    /// player's alliance gathers against it is answered before all else.
     void take() {
         executeCaptive();
+        if (answerRally()) return;
         if (record_.turns() % AllianceTurnEvery == AllianceTurnEvery - 1 && serveAlliance()) return;
         const Deed deed = choose();
         if (!attempt(deed)) attempt(Deed::Train);
@@ -311,6 +327,62 @@ private:
         *request.mutable_atkpos() = city::point(lord_);
         *request.mutable_defpos() = city::point(other);
         request.set_time(world_.random().between(1, 3) * 5 * 60);
+        return ask(CTS_ALLIANCE_DECLARE_BATTLE, request);
+    }
+
+    /// A rally that a player leads against a member of the lord's alliance, and that still gathers, is
+    /// answered in kind: the lord rallies on the player's alliance, unless its own alliance already has a
+    /// rally on its way there. It draws on no chance.
+    bool answerRally() {
+        const std::optional<int> aid = world_.allianceOf(lord_.id());
+        if (!aid || !sandbox_.serves(CTS_ALLIANCE_DECLARE_BATTLE.code)) return false;
+        if (!world_.ledger<Rally>().ownedBy(lord_.id()).empty()) return false;
+        for (const int member : world_.membersOf(*aid)) {
+            Player attacked(world_, member);
+            for (const auto& rally : world_.ledger<Rally>().at(placeOf(home(attacked)))) {
+                const auto leader = static_cast<int>(rally.record.declarer());
+                if (isLord(leader) || rally.record.departed()) continue;
+                if (const auto target = answerFor(*aid, leader)) return declareOn(*target);
+            }
+        }
+        return false;
+    }
+
+    /// The fellow member of the leader who lives nearest the leader and is open to attack, else the leader;
+    /// none once the lord's alliance has a rally on one of them.
+    std::optional<int> answerFor(int aid, int leaderID) {
+        const std::optional<int> theirs = world_.allianceOf(leaderID);
+        if (!theirs || theirs == aid) return std::nullopt;
+        Player leader(world_, leaderID);
+        std::optional<int> nearest;
+        std::int64_t best = 0;
+        for (const int member : world_.membersOf(*theirs)) {
+            Player other(world_, member);
+            if (isAnswered(aid, other)) return std::nullopt;
+            const std::int64_t apart = distance(home(other), home(leader));
+            if (member == leaderID || isShielded(other) || (nearest && apart >= best)) continue;
+            std::tie(best, nearest) = std::pair(apart, member);
+        }
+        if (!nearest && !isShielded(leader)) return leaderID;
+        return nearest;
+    }
+
+    bool isAnswered(int aid, Player& target) {
+        for (const auto& rally : world_.ledger<Rally>().at(placeOf(home(target))))
+            if (world_.allianceOf(static_cast<int>(rally.record.declarer())) == aid) return true;
+        return false;
+    }
+
+    bool declareOn(int targetID) {
+        Player other(world_, targetID);
+        const auto sent = rallyArmyOf(lord_);
+        if (!sent) return false;
+        tutorial::DeclareBattlePB request;
+        *request.mutable_heroid() = sent->heroid();
+        *request.mutable_troop() = sent->troop();
+        *request.mutable_atkpos() = city::point(lord_);
+        *request.mutable_defpos() = city::point(other);
+        request.set_time(AnsweringRallyTime);
         return ask(CTS_ALLIANCE_DECLARE_BATTLE, request);
     }
 
