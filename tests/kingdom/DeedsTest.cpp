@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "app/logic/march/BattleLogic.h"
+#include "app/models/hero/HeroItem.h"
+#include "app/models/march/ArmyMgr.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "sandbox/alliance/AllianceState.pb.h"
 #include "sandbox/alliance/Alliances.h"
@@ -9,6 +12,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/kingdom/Census.h"
 #include "sandbox/kingdom/Lives.h"
+#include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/march/Army.pb.h"
 #include "sandbox/queue/Jobs.h"
 #include "sandbox/troop/Troops.h"
@@ -118,6 +122,50 @@ TEST_F(DeedsTest, LordsServeTheirAllianceHelpingAskingForHelpAndResourcesMarking
     EXPECT_GT(sandbox::alliance::get(world, aid).record.marks_size(), 0);
     sandbox::Player me = player();
     EXPECT_FALSE(me.state<sandbox::AllianceGifts>().gifts().empty());
+}
+
+TEST_F(DeedsTest, ARallyOnALordIsAnsweredOnceByItsAllianceWithOneOnThePlayersAlliance) {
+    sandbox::World& world = server->world();
+    const std::optional<int> mine = world.allianceOf(player().id());
+    ASSERT_TRUE(mine.has_value());
+    // The nearest lord of another alliance, with no shield up.
+    sandbox::Player me = player();
+    const WorldPoint home = worldPoint(sandbox::city::point(me));
+    std::optional<int> foe;
+    std::int64_t nearest = 0;
+    for (const auto& lord : world.ledger<sandbox::Lord>().between(sandbox::FirstLordID, 1 << 30)) {
+        const auto id = static_cast<int>(lord.id);
+        sandbox::Player other(world, id);
+        const std::optional<int> theirs = world.allianceOf(id);
+        if (!theirs || theirs == mine || sandbox::buffs::sum(other, PropertyAdditionID::WarFreeBuff) > 0.5)
+            continue;
+        const WorldPoint there = worldPoint(sandbox::city::point(other));
+        const std::int64_t apart = std::abs(there.x - home.x) + std::abs(there.y - home.y);
+        if (!foe || apart < nearest) std::tie(nearest, foe) = std::pair(apart, id);
+    }
+    ASSERT_TRUE(foe.has_value());
+    const std::optional<int> theirs = world.allianceOf(*foe);
+    sandbox::Player target(world, *foe);
+    sharedMgr<ArmyMgr>().ReqAllianceDecBattle(BattleLogic::GetMaxLvHero()->id(), {{80000, 100}},
+                                              worldPoint(sandbox::city::point(target)), 3600);
+    settle();
+
+    // Within the hour the lords of its alliance take their turns.
+    const auto answers = [&] {
+        int count = 0;
+        for (const int member : world.membersOf(*mine)) {
+            sandbox::Player attacked(world, member);
+            const std::int64_t place = sandbox::placeOf(worldPoint(sandbox::city::point(attacked)));
+            for (const auto& rally : world.ledger<sandbox::Rally>().at(place))
+                count += world.allianceOf(static_cast<int>(rally.record.declarer())) == theirs;
+        }
+        return count;
+    };
+    for (int minute = 0; minute < 50 && answers() == 0; ++minute)
+        pass(60);
+    EXPECT_EQ(answers(), 1);
+    pass(300);
+    EXPECT_EQ(answers(), 1);
 }
 
 }  // namespace
