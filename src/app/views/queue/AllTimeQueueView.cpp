@@ -80,12 +80,13 @@ double AllTimeQueueView::fullHeight() const {
 
 void AllTimeQueueView::changeHeight() {
     stopAction(growth_);
-    growth_ =
-        runAction(tween(actionTime, [this, from = image("img_queue_bk").size().height, to = fullHeight()](
-                                        double share) { setHeight(std::lerp(from, to, share)); }));
+    growth_ = runAction(tween(actionTime, [this, from = shownHeight_, to = fullHeight()](double share) {
+        setHeight(std::lerp(from, to, share));
+    }));
 }
 
 void AllTimeQueueView::setHeight(double height) {
+    shownHeight_ = height;
     image("img_queue_bk").setSize({rowSize_.width, height});
     rows_.setClipRect({0, -height, rowSize_.width, height + roomAboveRows});
     button("btn_queue_more").align(anchor::topLeft, {0, size().height - height});
