@@ -271,6 +271,7 @@ tutorial::QuestCatePB claimChest(Player& player, const tutorial::QuestPB& reques
     payQuest(player, state.online().questid().objectid());
     state.set_chests_opened(state.chests_opened() + 1);
     startChest(player, player.now());
+    tellLesson(player, guideID::op_GetGift);
     return onlineList(player);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace lantern::bench {
@@ -18,8 +19,19 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            print({run.benchmark_name(), run.GetAdjustedCPUTime(),
-                   benchmark::GetTimeUnitString(run.time_unit), run.counters.at(goalCounter).value});
+            print({name(run), measured(run), benchmark::GetTimeUnitString(run.time_unit),
+                   run.counters.at(goalCounter).value});
+    }
+
+private:
+    /// A benchmark that times itself reports that time; the CPU time of its run would count its setting up.
+    static double measured(const Run& run) {
+        return run.run_name.time_type.empty() ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+    }
+
+    static std::string name(const Run& run) {
+        const benchmark::BenchmarkName& parts = run.run_name;
+        return parts.args.empty() ? parts.function_name : parts.function_name + "/" + parts.args;
     }
 };
 

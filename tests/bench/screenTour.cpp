@@ -8,20 +8,29 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/activity/ActivityScreens.h"
 #include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/chat/ChatScreens.h"
 #include "app/controllers/city/CityScreens.h"
 #include "app/controllers/city/buildingJumps.h"
+#include "app/controllers/equipment/EquipmentScreens.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/goblin/ExchangeShopController.h"
 #include "app/controllers/goblin/RevengeShopController.h"
+#include "app/controllers/hero/HeroScreens.h"
 #include "app/controllers/info/InfoScreens.h"
 #include "app/controllers/item/ItemScreens.h"
+#include "app/controllers/mail/MailScreens.h"
 #include "app/controllers/player/PlayerScreens.h"
+#include "app/controllers/prayer/PrayerScreens.h"
 #include "app/controllers/recharge/RechargeScreens.h"
 #include "app/controllers/research/ResearchScreens.h"
 #include "app/controllers/roulette/RouletteScreens.h"
+#include "app/controllers/share/ShareScreens.h"
+#include "app/controllers/task/TaskScreens.h"
 #include "app/controllers/todo/TodoScreens.h"
 #include "app/controllers/vip/VipScreens.h"
+#include "app/controllers/world/WorldScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
@@ -93,6 +102,34 @@ std::vector<Screen> screenTour() {
         at("gold packages", RechargeWinRoute{}),
         at("VIP", VIPRoute{}),
         at("VIP level", VIPLVDetailRoute{7}),
+        at("events", ActivityViewRoute{}),
+        at("personal event", ActivityPersonalRoute{1}),
+        at("alliance event", ActivityAllianceRoute{1}),
+        at("alliance", AllianceViewRoute{}),
+        at("own alliance's page", AllianceInfoRoute{}),
+        at("alliance members", AllianceMemberRoute{}),
+        at("alliance board", AllianceReviewRoute{}),
+        at("kingdom chat", ChatRoute{}),
+        at("alliance chat", ChatRoute{ChatType::UNION_CHAT}),
+        at("mail", MailRoute{}),
+        at("new mail", MailSendRoute{}),
+        at("quests", TaskViewRoute{}),
+        at("empire tasks", MainTaskRoute{}),
+        at("daily quests", QuestListRoute{objectCateID::DAILY_TASK}),
+        at("heroes", HeroViewRoute{}),
+        at("hero skills", HeroSkillRoute{hero}),
+        at("equipment place", EquipInfoRoute{hero}),
+        at("forging", CraftRoute{}),
+        at("recipe book", EquipRecipesRoute{}),
+        at("weapon recipes", RecipesRoute{}),
+        at("gem combining", CombineRoute{objectCateID::GEM}),
+        at("equipment owned", ObjListRoute{objectCateID::EQUIPMENT}),
+        at("prayer", PrayRoute{}),
+        at("sharing", ShareRoute{}),
+        at("invitation code", InvitationCodeRoute{}),
+        at("binding an email", BundingEmailRoute{}),
+        at("armies", ArmyListRoute{}),
+        at("favourite sites", CollectViewRoute{}),
     };
     addBuildingScreens(tour);
     return tour;

@@ -1,5 +1,7 @@
 #include "app/constant/Build_Cate.h"
+#include "app/constant/objectCateID.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/models/task/TaskMgr.h"
 #include "sandbox/Deeds.h"
 #include "sandbox/Lessons.h"
 #include "tests/support/SandboxTest.h"
@@ -46,6 +48,21 @@ TEST_F(GuideSandboxTest, ANewcomerHasEveryGuideBeforeHimAndTheServerMarksWhatHeH
     enterGame();
     EXPECT_TRUE(isFinished(op_EquipCard));
     EXPECT_FALSE(isFinished(op_BuildFarm));
+}
+
+TEST_F(GuideSandboxTest, OpeningTheTimedGiftChestMarksTheGiftGuide) {
+    enterGame();
+    const TaskItem& chest = sharedMgr<TaskMgr>().GetTaskList(objectCateID::ONLINE_TASK)->TaskList.at(0);
+
+    // A chest that is not ripe yet gives nothing, and teaches nothing.
+    chest.ReceiveReward();
+    settle();
+    EXPECT_FALSE(isFinished(op_GetGift));
+
+    pass(300);
+    sharedMgr<TaskMgr>().GetTaskList(objectCateID::ONLINE_TASK)->TaskList.at(0).ReceiveReward();
+    settle();
+    EXPECT_TRUE(isFinished(op_GetGift));
 }
 
 TEST_F(GuideSandboxTest, AnEstablishedLordHasTheTutorialBehindHim) {

@@ -19,6 +19,9 @@ constexpr double actionTime = 0.1;
 constexpr double slideTime = 0.5;
 constexpr double leftMargin = 8;
 constexpr double belowScreenTop = 166;
+/// The rows grow from the top down, so nothing of them lies above the first but the tutorial's finger that
+/// points at its button.
+constexpr double roomAboveRows = 80;
 
 void btnSpeedUpCallback(UIPushButton&, const QueueEntry& job) {
     openSpeedUp(job.timeInfo);
@@ -77,13 +80,15 @@ double AllTimeQueueView::fullHeight() const {
 
 void AllTimeQueueView::changeHeight() {
     stopAction(growth_);
-    growth_ = runAction(tween(actionTime, [this, from = rows_.clipRect().height, to = fullHeight()](
-                                              double share) { setHeight(std::lerp(from, to, share)); }));
+    growth_ = runAction(tween(actionTime, [this, from = shownHeight_, to = fullHeight()](double share) {
+        setHeight(std::lerp(from, to, share));
+    }));
 }
 
 void AllTimeQueueView::setHeight(double height) {
+    shownHeight_ = height;
     image("img_queue_bk").setSize({rowSize_.width, height});
-    rows_.setClipRect({0, -height, rowSize_.width, height});
+    rows_.setClipRect({0, -height, rowSize_.width, height + roomAboveRows});
     button("btn_queue_more").align(anchor::topLeft, {0, size().height - height});
 }
 

@@ -27,6 +27,8 @@ private:
     Size rowSize_;
     /// Its origin lies on the top line, and the rows hang from there.
     ClipNode& rows_;
+    /// How much of the rows shows; it grows and shrinks as jobs come and go.
+    double shownHeight_ = 0;
     bool isCloset_ = true;
     bool isShow_ = true;
     ActionId growth_{};
