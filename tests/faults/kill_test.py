@@ -1,4 +1,5 @@
-"""Kills the game at random moments, while it starts and while it shops. KILLS says how often.
+"""Kills the game at random moments: while it starts, while it shops and while its army marches and fights.
+KILLS says how often.
 
 Usage: kill_test.py PROGRAMS
 """
@@ -22,6 +23,15 @@ DRIVER = ["lantern-drive", "--account", "shopper", "-"]
 REAL_GAME = ["lantern", "--platform", "android"]
 ROW, PRICE = "row_120097", 100
 OPEN_SHOP = [*ENTER, "until btn_items", "wait 3", "tap btn_items", "tap @items_type_treasure", f"until {ROW}"]
+TO_THE_CITY = [*ENTER, "until day_1", "tap btn_return", "until building_20000"]
+# The army walks to a monster, fights it and walks home, where the battle's report comes.
+HUNT = [*TO_THE_CITY, "tap btn_home", "until my_city", "wait 1", "tap block_30501", "until NewMonsterInfoLayer",
+        "tap btn_attack", "until MarchController", "wait 1", "tap btn_send", "until my_squad", "sandbox kingdom"]
+HUNTING = [*["wait 10"] * 12, "sandbox kingdom"]
+# Long after, the army is home.
+AFTER_THE_HUNT = ["until btn_enter_game", "skip 600", *TO_THE_CITY[1:], "tap btn_home", "until my_city", "wait 1",
+                  "expect-no my_squad", "tap btn_army", "until ArmyListController", "until @army_tip",
+                  "sandbox kingdom"]
 
 
 class Ended(Exception):
@@ -76,8 +86,7 @@ class KillTest(HomeTest):
         except Ended:
             self.fail("the game does not start again:\n" + "".join(self.log))
         seconds = time.monotonic() - began
-        log, _ = game.communicate()
-        self.assertEqual(game.returncode, 0, log)
+        self.expect_ended(game)
         return seconds
 
     def kill_while_starting(self, seconds):
@@ -99,24 +108,73 @@ class KillTest(HomeTest):
                 shopper.buy(game)
         self.expect_killed(game)
 
+    def kingdom(self, game, *lines):
+        """Plays the lines; gives the kingdom's counts that then show."""
+        with suppress(BrokenPipeError):
+            os.write(game.stdin.fileno(), "\n".join([*lines, ""]).encode())
+        for line in game.stdout:
+            if line.startswith('{"lords"'):
+                return json.loads(line)
+            self.log.append(line)
+        raise Ended
+
+    def hunt(self, killed):
+        """In a home of its own, as a monster can be hunted only once. Gives the seconds that the hunt took."""
+        self.move_home()
+        game = self.start(*DRIVER)
+        try:
+            reports = self.kingdom(game, *HUNT)["reports"]
+        except Ended:
+            self.fail("the army does not set out:\n" + "".join(self.log))
+        began = time.monotonic()
+        if killed:
+            threading.Timer(random.uniform(0, self.hunting_seconds), game.kill).start()
+        with suppress(Ended):
+            self.kingdom(game, *HUNTING)
+        seconds = time.monotonic() - began
+        if killed:
+            self.expect_killed(game)
+        else:
+            self.expect_ended(game)
+        again = self.start(*DRIVER)
+        try:
+            after = self.kingdom(again, *AFTER_THE_HUNT)
+        except Ended:
+            self.fail("a confirmed march is lost:\n" + "".join(self.log))
+        self.assertEqual(after["reports"], reports + 1, "the battle's report is lost or doubled")
+        self.expect_ended(again)
+        self.marches += 1
+        return seconds
+
+    def expect_ended(self, game):
+        log, _ = game.communicate()
+        self.assertEqual(game.returncode, 0, "".join(self.log) + log)
+
     def expect_killed(self, game):
         log = "".join(self.log) + game.stdout.read()
         self.assertEqual(game.wait(), -signal.SIGKILL, log)
         self.assertNotIn("damaged", log)
 
     def test_it_starts_again_and_keeps_what_was_confirmed(self):
-        self.log, self.purchases = [], 0
+        self.log, self.purchases, self.marches = [], 0, 0
         seconds = self.visit(Shopper(self))
+        shop = self.home
+        self.hunting_seconds = self.hunt(killed=False)
+        self.home = shop
         for first in range(0, KILLS, KILLS_PER_HOME):
             self.move_home()
+            shop = self.home
             shopper = Shopper(self)
             for kill in range(first, min(first + KILLS_PER_HOME, KILLS)):
-                if kill % 2 == 0:
+                if kill % 3 == 2:
+                    self.hunt(killed=True)
+                    self.home = shop
+                elif kill % 3 == 0:
                     self.kill_while_starting(seconds)
                 else:
                     self.kill_while_shopping(shopper)
             seconds = self.visit(shopper)
-        print(f"{KILLS} kills; none of {self.purchases} confirmed purchases was lost")
+        print(f"{KILLS} kills; none of {self.purchases} confirmed purchases and {self.marches} marches was lost")
 
 
 if __name__ == "__main__":

@@ -4,24 +4,46 @@ Usage: monkey_test.py PROGRAMS
 """
 
 import os
+import re
 import subprocess
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 
-from programs import ENTER, PROGRAMS
+from programs import ENTER, PROGRAMS, SOURCES
 
 TAPS = int(os.environ.get("TAPS", 1000))
 FIRST_SEED = int(os.environ.get("SEED", 1))
 JOBS = int(os.environ.get("JOBS", os.cpu_count()))
 MOST_TAPS_EACH = 2500
 STARTS = ["new", "established"]
-LANGUAGES = ["en", "zh", "ar", "de", "th"]
+LANGUAGES = ["zh", "en", "ar", "de", "fr", "ru", "tr", "vn", "th"]
 # A monkey that sees fewer is going round in circles, and proves nothing.
 FEWEST_SCREENS = 20
+# The hour that a stranger plays must see most of what there is to see.
+LONG_ROUND = 100_000
+LONG_ROUND_SHARE = 4 / 5
+# The frame that holds the screens, and screens that no tap opens on a desktop.
+NOT_TAPPED_TO = {"UINavigationController"}
+
+
+def screens_to_reach():
+    """The screens, windows and scenes of the game that no other derives from."""
+    classes = {}
+    for source in (SOURCES / "src/app").rglob("*.h"):
+        for name, bases in re.findall(r"^(?:class|struct) (\w+(?:Controller|Window|Scene))\b([^{;]*)\{",
+                                      source.read_text(), re.M):
+            classes[name] = set(re.findall(r"\w+", bases))
+    derived_from = set().union(*classes.values())
+    return {name for name in classes if name not in derived_from} - NOT_TAPPED_TO
+
+
+def flags_of(seed):
+    """Starts and languages take turns, and meet in every pairing over as many seeds as there are pairs."""
+    return ["--start", STARTS[seed % len(STARTS)], "--language", LANGUAGES[seed % len(LANGUAGES)]]
 
 
 def play(seed, taps):
-    flags = ["--start", STARTS[seed % len(STARTS)], "--language", LANGUAGES[seed % len(LANGUAGES)]]
+    flags = flags_of(seed)
     script = "\n".join([*ENTER, f"monkey {seed} {taps} rough"])
     run = subprocess.run([PROGRAMS / "lantern-drive", *flags, "-"], input=script, text=True, capture_output=True)
     print(f"monkey {seed} {taps} rough with {' '.join(flags)}: exit {run.returncode}\n{run.stdout}", flush=True)
@@ -29,6 +51,13 @@ def play(seed, taps):
 
 
 class MonkeyTest(unittest.TestCase):
+    def test_its_seeds_alternate_the_starts_and_meet_every_language_with_each(self):
+        seeds = range(FIRST_SEED, FIRST_SEED + len(STARTS) * len(LANGUAGES))
+        pairs = {(flags[1], flags[3]) for flags in map(flags_of, seeds)}
+        self.assertEqual(len(pairs), len(STARTS) * len(LANGUAGES))
+        starts = [flags_of(seed)[1] for seed in seeds]
+        self.assertTrue(all(one != after for one, after in zip(starts, starts[1:])), starts)
+
     def test_nothing_breaks_and_input_is_never_blocked_for_good(self):
         taps = min(MOST_TAPS_EACH, TAPS // len(STARTS))
         seeds = range(FIRST_SEED, FIRST_SEED + TAPS // taps)
@@ -38,8 +67,12 @@ class MonkeyTest(unittest.TestCase):
                 with self.subTest(seed=seed):
                     self.assertEqual(run.returncode, 0, run.stderr)
                 screens.update(run.stdout.partition("reached:")[2].split())
-        print(f"{len(seeds) * taps} taps reached {len(screens)} screens")
+        there = screens_to_reach()
+        missed = sorted(there - screens)
+        print(f"{len(seeds) * taps} taps reached {len(screens & there)} of the {len(there)} screens; missed: {missed}")
         self.assertGreaterEqual(len(screens), FEWEST_SCREENS)
+        if TAPS >= LONG_ROUND:
+            self.assertGreaterEqual(len(screens & there), LONG_ROUND_SHARE * len(there))
 
 
 if __name__ == "__main__":

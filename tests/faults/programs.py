@@ -8,6 +8,7 @@ import unittest
 from pathlib import Path
 
 PROGRAMS = Path(sys.argv.pop(1)).resolve()
+SOURCES = Path(__file__).resolve().parents[2]
 HEADLESS = os.environ | {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy"}
 # The first-pay offer greets every player who enters, and is closed by its button.
 ENTER = [

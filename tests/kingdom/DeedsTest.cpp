@@ -38,10 +38,11 @@ protected:
     }
 
     /// A look every minute: the kinds of march seen under way, and when each army sent against the player
-    /// set out.
+    /// set out. Each minute passes in one stride, as hours of the player's upkeep second by second would
+    /// cost far more than the lords' deeds that are watched.
     void watch(std::int64_t seconds) {
         for (std::int64_t passed = 0; passed < seconds; passed += 60) {
-            pass(60);
+            pass(60, 1);
             for (const auto& [kind, count] : census().marches)
                 kinds.insert(kind);
             server->withPlayers([&](sandbox::Player& player) {

@@ -25,6 +25,13 @@ namespace {
 
 using sandbox::Lord;
 
+/// The address checker makes the code several times slower, and a budget of CPU time stretches with it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double checkedSlowdown = 10;
+#else
+constexpr double checkedSlowdown = 1;
+#endif
+
 double cpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
@@ -255,7 +262,7 @@ TEST_F(LordsTest, ALongAbsenceIsSummarisedAndTheStartStaysCheap) {
 
     const double before = cpuSeconds();
     start();
-    EXPECT_LT(cpuSeconds() - before, 1.0);
+    EXPECT_LT(cpuSeconds() - before, 1.0 * checkedSlowdown);
     sandbox::KingdomState kingdom;
     server->run([&] { kingdom = world().shared<sandbox::KingdomState>(); });
     EXPECT_EQ(kingdom.summaries(), 1);

@@ -41,9 +41,8 @@ void SandboxTest::settle() {
     }
 }
 
-void SandboxTest::pass(double seconds) {
-    constexpr double MostSteps = 120;
-    const double stride = std::ceil(seconds / MostSteps);
+void SandboxTest::pass(double seconds, double mostSteps) {
+    const double stride = std::ceil(seconds / mostSteps);
     settle();
     for (double left = seconds; left > 0; left -= stride) {
         const double step = std::min(left, stride);

@@ -18,8 +18,10 @@ protected:
     void logIn(const std::string& account = "tester");
     /// Exchanges messages until both sides are quiet. No time passes.
     void settle();
-    /// Lets time pass, a second at a time for short spans and in longer strides for long ones.
-    void pass(double seconds);
+    /// Lets time pass, a second at a time for short spans and in longer strides for long ones, in no more
+    /// than `mostSteps` strides. The kingdom's events and the client's timers fall due at their own moments
+    /// however long the stride; fewer strides only spare the rounds of catching up between them.
+    void pass(double seconds, double mostSteps = 120);
 
     /// Sets on the server how much of something the player has, and lets the news arrive.
     void setOwned(int objectID, Amount amount);
