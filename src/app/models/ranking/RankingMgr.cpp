@@ -31,13 +31,13 @@ const tutorial::RankingListPB* RankingMgr::GetRankList(RankingListType type,
     return found == replies.byEvent.end() ? nullptr : &found->second;
 }
 
-void RankingMgr::onRankingList(const tutorial::RankingListPB& reply) {
+void RankingMgr::onRankingList(tutorial::RankingListPB&& reply) {
     const RankingListType type{reply.rankingtype()};
     const bool refused = reply.err() != Err_None;
     if (!refused) {
         Replies& replies = lists_[type];
-        replies.byEvent[reply.extraid()] = reply;
         replies.latestEvent = reply.extraid();
+        replies.byEvent[reply.extraid()] = std::move(reply);
     }
     dispatch(RankingEvent{type, refused});
 }
