@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
 #include "app/models/ModuleMgr.h"
 #include "framework/ModelBase.h"
@@ -23,14 +22,6 @@ protected:
     void onReply(const Command<Body>& command, void (Self::*handler)(const Body&)) {
         onReply(command,
                 [self = static_cast<Self*>(this), handler](const Body& body) { (self->*handler)(body); });
-    }
-
-    /// For a handler that keeps the message: it is moved in, not copied, which counts for a long list.
-    template <class Body, class Self>
-    void onReply(const Command<Body>& command, void (Self::*handler)(Body&&)) {
-        onReply(command, [self = static_cast<Self*>(this), handler](Body&& body) {
-            (self->*handler)(std::move(body));
-        });
     }
 
     Timers& timers() const override;

@@ -35,8 +35,9 @@ void append(CommentMgr::Board& board, const CommentMgr::Board& page) {
 }  // namespace
 
 CommentMgr::CommentMgr() {
-    onReply(STC_LOAD_COMMENTS_BACK, &CommentMgr::onOwnPage);
-    onReply(STC_REQUEST_OTHER_COMMENTS_BACK, &CommentMgr::onOtherPage);
+    // Boards are kept as they are decoded, not copied.
+    onReply(STC_LOAD_COMMENTS_BACK, [this](Board&& reply) { onOwnPage(std::move(reply)); });
+    onReply(STC_REQUEST_OTHER_COMMENTS_BACK, [this](Board&& reply) { onOtherPage(std::move(reply)); });
     onReply(STC_COMMENT_BACK, &CommentMgr::onPosted);
     onReply(STC_DEL_COMMENT_BACK, &CommentMgr::onDeleted);
     onReply(STC_NOTIFY_NEW_COMMENT, &CommentMgr::onNewComment);

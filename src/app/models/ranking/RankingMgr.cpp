@@ -1,12 +1,16 @@
 #include "app/models/ranking/RankingMgr.h"
 
+#include <utility>
+
 #include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/Rank.h"
 
 namespace lantern {
 
 RankingMgr::RankingMgr() {
-    onReply(STC_REQUEST_RANKING_LIST_BACK, &RankingMgr::onRankingList);
+    // A long list is kept as it is decoded, not copied.
+    onReply(STC_REQUEST_RANKING_LIST_BACK,
+            [this](tutorial::RankingListPB&& reply) { onRankingList(std::move(reply)); });
     RankCmd::registerallpbfiles();
 }
 
