@@ -276,12 +276,13 @@ void countForAlliance(Player& player, const Deed& deed) {
     World& world = player.world();
     const std::optional<int> aid = world.allianceOf(player.id());
     if (!aid) return;
-    const std::optional<alliance::Entry> found = alliance::find(world, *aid);
-    if (!found) return;
     const Run run = runAt(world, Kind::Alliance, world.now());
     EventScore& own = memberScore(player, run);
     const Amount gained = pointsFor(player, run, deed, *own.mutable_alliance_carry());
+    // Most deeds earn nothing on the day, so the alliance is looked up only for those that do.
     if (gained == 0) return;
+    const std::optional<alliance::Entry> found = alliance::find(world, *aid);
+    if (!found) return;
     own.set_alliance_points(own.alliance_points() + gained);
     AllianceEventScores::Score& score = (*allianceScores(world, run).mutable_alliances())[*aid];
     score.set_points(score.points() + gained);

@@ -60,12 +60,14 @@ double perHourOf(Player& player, const CityFigures& figures, int resourceID) {
     return perHour;
 }
 
-/// True when a store has just filled up.
+/// True when a store has just filled up. What the fields brought in counts as gained, in whole units: the
+/// fractions add up across steps, as the amounts are kept whole.
 bool workFields(Player& player, Amount seconds) {
     const CityFigures figures = city::figures(player);
     auto& state = player.state<HarvestState>();
 
     bool hasFilled = false;
+    Amounts gained;
     for (const Store& store : stores) {
         const int buildID = ResourceToBuild(store.resourceID);
         const double perHour = perHourOf(player, figures, store.resourceID);
@@ -75,7 +77,10 @@ bool workFields(Player& player, Amount seconds) {
         const double after = grown(before, perHour, seconds, capacity);
         (state.*store.set)(after);
         if (after > before && after == static_cast<double>(capacity)) hasFilled = true;
+        gained[store.resourceID] = floorToAmount(after + Rounding) - floorToAmount(before + Rounding);
     }
+    for (const auto& [resourceID, amount] : gained)
+        tellDeed(player, {.kind = TaskClass::COLLECT_GOOD, .subject = resourceID, .amount = amount});
     return hasFilled;
 }
 

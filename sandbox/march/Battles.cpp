@@ -101,22 +101,28 @@ void takeLosses(World& world, Fighter& fighter, const Amounts& losses) {
     troops::addInjured(owner, fighter.wounded);
 }
 
-Amount soldiersLost(const std::vector<Fighter>& side) {
-    Amount lost = 0;
+/// Kind by kind, wounded and dead alike.
+Amounts fallenOf(const std::vector<Fighter>& side) {
+    Amounts fallen;
     for (const Fighter& fighter : side)
-        lost += soldiersIn(fighter.wounded) + soldiersIn(fighter.dead);
-    return lost;
+        for (const Amounts* losses : {&fighter.wounded, &fighter.dead})
+            for (const auto& [kind, count] : *losses)
+                fallen[kind] += count;
+    return fallen;
 }
 
-/// Experience for every hero of a side, a point for each enemy that fell; kills for every player of it.
-void reward(World& world, std::vector<Fighter>& side, Amount enemiesFallen) {
+/// Experience for every hero of a side, a point for each enemy that fell; kills for every player of it, told
+/// kind by kind, as events score each tier apart.
+void reward(World& world, std::vector<Fighter>& side, const Amounts& enemiesFell) {
+    const Amount enemiesFallen = soldiersIn(enemiesFell);
     for (Fighter& fighter : side) {
         if (fighter.playerID == 0) continue;
         Player owner(world, fighter.playerID);
         auto& record = owner.state<WarRecord>();
         record.set_kills(record.kills() + enemiesFallen);
         record.set_battles(record.battles() + 1);
-        tellDeed(owner, {.kind = TaskClass::KILL_ARMY, .amount = enemiesFallen});
+        for (const auto& [kind, count] : enemiesFell)
+            tellDeed(owner, {.kind = TaskClass::KILL_ARMY, .subject = kind, .amount = count});
         if (!fighter.hero || enemiesFallen == 0) continue;
         if (SavedHero* hero = heroes::find(owner, *fighter.hero)) {
             fighter.exp = enemiesFallen;
@@ -147,8 +153,8 @@ void fight(World& world, Battle& battle) {
     for (std::size_t index = 0; index < battle.defenders.size(); ++index)
         takeLosses(world, battle.defenders[index], outcome.defenderLosses[index]);
 
-    reward(world, battle.attackers, soldiersLost(battle.defenders));
-    reward(world, battle.defenders, soldiersLost(battle.attackers));
+    reward(world, battle.attackers, fallenOf(battle.defenders));
+    reward(world, battle.defenders, fallenOf(battle.attackers));
     auto& tally = world.shared<WarRecord>();
     tally.set_battles(tally.battles() + 1);
     if (battle.attackerWins) {

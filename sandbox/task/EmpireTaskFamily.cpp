@@ -97,6 +97,12 @@ void count(Player& player, const Deed& deed) {
     if (!isReadFromCity)
         tallies::add(*player.state<EmpireState>().mutable_tallies(), int(deed.kind), deed.subject, deed);
 
+    // Most deeds, such as the fields' harvest, advance no task, and telling which are open costs more.
+    const auto& rows = player.lookup<TaskLT>().Task();
+    const bool isCounted = std::ranges::any_of(
+        rows, [&deed](const auto& row) { return tallies::advances(row.second->Target, deed); });
+    if (!isCounted) return;
+
     tutorial::GroupTaskPB moved;
     for (const TaskRow* task : openTasks(player))
         if (tallies::advances(task->Target, deed)) *moved.add_taskgroup() = recordOf(player, *task);

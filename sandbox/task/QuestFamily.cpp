@@ -6,6 +6,7 @@
 #include "app/config/task/TaskLT.h"
 #include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/Quest.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/Lessons.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/item/Goods.h"
@@ -28,12 +29,15 @@ struct BoardKind {
     QueueType queueType;
     Vip_cate countRight;
     Vip_cate autoCompleteRight;
+    /// What the events' point tasks name a finished quest of this board by.
+    int finishedDeed;
 };
 
 constexpr std::array<BoardKind, 2> Boards{{
-    {DAILY_TASK, QueueType::DailyQuestProQue, Vip_cate::DailyQuestsCount, Vip_cate::DailyQuestAutoComplete},
+    {DAILY_TASK, QueueType::DailyQuestProQue, Vip_cate::DailyQuestsCount, Vip_cate::DailyQuestAutoComplete,
+     objectCateID::RIGHT_AUTO_DAILY_TASK},
     {ALLIANCE_TASK, QueueType::AllianceQuestProQue, Vip_cate::AllianceQuestCount,
-     Vip_cate::AllianceQuestAutoComplete},
+     Vip_cate::AllianceQuestAutoComplete, objectCateID::RIGHT_ALLIANCE_TASK},
 }};
 
 const BoardKind* boardKind(int cateid) {
@@ -144,8 +148,11 @@ void removeQuest(Player& player, int cateid, const tutorial::ObjectID& questID) 
     quests.erase(gone.begin(), gone.end());
 }
 
+/// A quest counts as finished once it is paid, whether claimed or completed by the VIP right.
 void payQuest(Player& player, int questID) {
     goods::give(player, player.lookup<TaskLT>().GetQuestReward(questID).value_or(Amounts{}));
+    const BoardKind* kind = boardKind(ItemLibClassify::GetCateIDOID(questID));
+    if (kind) tellDeed(player, {.kind = TaskClass::FINISH_COUNT, .subject = kind->finishedDeed, .amount = 1});
 }
 
 tutorial::QuestCatePB start(Player& player, int cateid, const tutorial::QuestPB& request) {

@@ -130,11 +130,10 @@ tutorial::TroopProductPB dismiss(Player& player, const tutorial::TroopProductPB&
 
 // Healing.
 
+/// Kind by kind, as events score the healing of each tier apart.
 void tellHealed(Player& player, const Amounts& patients) {
-    Amount healed = 0;
     for (const auto& [kind, count] : patients)
-        healed += count;
-    tellDeed(player, {.kind = TaskClass::CURE_ARMY, .amount = healed});
+        tellDeed(player, {.kind = TaskClass::CURE_ARMY, .subject = kind, .amount = count});
 }
 
 void healAtOnce(Player& player, const Amounts& patients) {

@@ -1,36 +1,54 @@
+#include "app/config/task/TaskLT.h"
 #include "app/constant/macros.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/ranking/RankingMgr.h"
+#include "app/models/task/TaskMgr.h"
+#include "app/models/troop/BarracksMgr.h"
 #include "sandbox/activity/EventRuns.h"
 #include "sandbox/alliance/AllianceState.pb.h"
+#include "sandbox/city/Harvest.h"
 #include "sandbox/mail/Mailbox.pb.h"
+#include "sandbox/troop/Troops.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
 namespace {
 
 using enum soloType;
+using namespace objectCateID;
 using sandbox::events::Kind;
 using testing::ElementsAre;
 using testing::Property;
 
 /// Event 11 counts gathering: 10 points for each 1,000 silver, with tiers at 300, 800 and 1,500.
 constexpr int GatheringEvent = 11;
+/// A soldier of the second tier.
+constexpr int GreenInfantry = 81000;
 
 class EventRunsTest : public SandboxTest {
 protected:
     void enterOnGatheringDay(sandbox::Start start = sandbox::Start::New) {
+        enterOnDayOf(GatheringEvent, start);
+    }
+
+    void enterOnDayOf(int activityID, sandbox::Start start) {
         enterGame(start);
         for (;;) {
             const sandbox::events::Run run = sandbox::events::runAt(server->world(), Kind::Personal,
                                                                     static_cast<std::int64_t>(clock.now()));
-            if (run.event->activityID == GatheringEvent) break;
+            if (run.event->activityID == activityID) break;
             clock.advance(static_cast<double>(run.endsAt) - clock.now());
             server->drainTimeline();
         }
         enterGame(start);
+    }
+
+    Amount personalPoints() {
+        activities().RequestData(Solo_Player);
+        settle();
+        return activities().GetActivation(Solo_Player, 1);
     }
 
     void gather(Amount silver) {
@@ -127,6 +145,71 @@ TEST_F(EventRunsTest, AnAlliancesPointsPayItsScoringMembersAndItsMembersAreRanke
     server->withPlayers([&](sandbox::Player& me) {
         EXPECT_GT(me.state<sandbox::AllianceGifts>().gifts_size(), giftsBefore);
     });
+}
+
+/// Deeds that are told by the rings below as they happen, each on the day of its event.
+TEST_F(EventRunsTest, QuestsHealingAndTheFieldsScoreOnTheirDays) {
+    struct Day {
+        const char* deed;
+        int activityID;
+        std::function<Amount()> doIt;
+    };
+    const auto finishADailyQuest = [&] {
+        const TaskItem quest = sharedMgr<TaskMgr>().GetTaskList(DAILY_TASK)->TaskList.at(0);
+        quest.Start();
+        settle();
+        pass(lookup<TaskLT>().GetQuestNeedTime(quest.ObjectID).value() + 1);
+        sharedMgr<TaskMgr>().GetTaskList(DAILY_TASK)->TaskList.at(0).ReceiveReward();
+        settle();
+        return Amount{100};
+    };
+    // Ten green soldiers are worth two points each; the established city's own wounded are left alone.
+    const auto healTenOfTheSecondTier = [&] {
+        server->withPlayers([](sandbox::Player& me) {
+            sandbox::troops::addInjured(me, {{GreenInfantry, 10}});
+        });
+        settle();
+        sharedMgr<BarracksMgr>().CureTroop({{GreenInfantry, 10}}, ProductionMode::PM_Instant);
+        settle();
+        return Amount{20};
+    };
+    // Silver, food, wood, stone and ore, each 1,000 gained worth 4, 1, 1, 1 and 2 points. The stores are
+    // emptied first, as full ones grow no more.
+    const auto workTheFieldsForAnHour = [&] {
+        constexpr std::array<std::pair<int, Amount>, 5> Worth{
+            {{SILVER, 4}, {FOOD, 1}, {WOOD, 1}, {STONE, 1}, {ORE, 2}}};
+        for (const auto& [resourceID, worth] : Worth)
+            setOwned(resourceID, 0);
+        const auto stores = [&] {
+            std::map<int, Amount> amounts;
+            server->withPlayers([&](sandbox::Player& me) {
+                sandbox::harvest::settle(me, me.now());
+                for (const auto& [resourceID, worth] : Worth)
+                    amounts[resourceID] = sandbox::harvest::count(me, resourceID);
+            });
+            return amounts;
+        };
+        const std::map<int, Amount> before = stores();
+        pass(macros::ONE_HOUR_SEC);
+        const std::map<int, Amount> after = stores();
+        Amount points = 0;
+        for (const auto& [resourceID, worth] : Worth)
+            points += std::max<Amount>(0, after.at(resourceID) - before.at(resourceID)) / 1000 * worth;
+        EXPECT_GT(points, 0);
+        return points;
+    };
+    const std::array days{
+        Day{"a daily quest", 16, finishADailyQuest},
+        Day{"healing", 15, healTenOfTheSecondTier},
+        Day{"the fields' harvest", 17, workTheFieldsForAnHour},
+    };
+    for (const Day& day : days) {
+        SCOPED_TRACE(day.deed);
+        enterOnDayOf(day.activityID, sandbox::Start::Established);
+        const Amount before = personalPoints();
+        const Amount earned = day.doIt();
+        EXPECT_EQ(personalPoints() - before, earned);
+    }
 }
 
 TEST_F(EventRunsTest, RatingTheGamePaysOnceAndIsOfferedNoMore) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/config/ItemLibClassify.h"
 #include "app/config/troop/TroopLT.h"
 #include "app/config/world/BattleTerms.h"
 #include "app/constant/ErrDefine.h"
@@ -17,6 +18,7 @@
 #include "protocol/globalcmd/Army.h"
 #include "protocol/globalcmd/WorldMap.h"
 #include "sandbox/Courier.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/HeroFate.h"
 #include "sandbox/Kingdom.pb.h"
 #include "sandbox/buff/Buffs.h"
@@ -184,6 +186,11 @@ TEST_F(SandboxMarchTest, TheArmyMgrsGatheringEndsAndWritesItsReport) {
 TEST_F(SandboxMarchTest, AHuntedMonsterLosesStrengthOrDiesAndComesBackAndTheReportNamesOnlyTheFighters) {
     const WorldPoint lair = nearest(Block_Monster, 30500);
     const IdPair leader = hero();
+    Amounts slain;
+    server->world().service<sandbox::Deeds>().listeners.push_back(
+        [&slain](sandbox::Player&, const sandbox::Deed& deed) {
+            if (deed.kind == TaskClass::KILL_ARMY) slain[deed.subject] += deed.amount;
+        });
     armies().ReqToBattle({.heroID = leader, .troop = BattleLogic::GetMaxArmy(60), .targetPos = lair});
     settle();
     const MarchRecord out = marchFrom(home());
@@ -200,6 +207,10 @@ TEST_F(SandboxMarchTest, AHuntedMonsterLosesStrengthOrDiesAndComesBackAndTheRepo
     EXPECT_EQ(battle.defarmylist(0).id(), 30500);
     EXPECT_EQ(idPair(battle.defarmylist(0).heroid()), IdPair{});
     EXPECT_EQ(battle.definfo().id(), 30500);
+    // Kills are told kind by kind, so that events can score each tier.
+    ASSERT_FALSE(slain.empty());
+    for (const auto& [kind, count] : slain)
+        EXPECT_EQ(ItemLibClassify::GetCateIDOID(kind), objectCateID::ARMY) << kind;
 
     const auto tile = map().GetPointData(lair);
     if (battle.win()) {

@@ -1,6 +1,7 @@
 #include "app/models/comment/CommentMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/command/comment/CommentCmd.h"
 #include "app/constant/ErrDefine.h"
@@ -34,8 +35,9 @@ void append(CommentMgr::Board& board, const CommentMgr::Board& page) {
 }  // namespace
 
 CommentMgr::CommentMgr() {
-    onReply(STC_LOAD_COMMENTS_BACK, &CommentMgr::onOwnPage);
-    onReply(STC_REQUEST_OTHER_COMMENTS_BACK, &CommentMgr::onOtherPage);
+    // Boards are kept as they are decoded, not copied.
+    onReply(STC_LOAD_COMMENTS_BACK, [this](Board&& reply) { onOwnPage(std::move(reply)); });
+    onReply(STC_REQUEST_OTHER_COMMENTS_BACK, [this](Board&& reply) { onOtherPage(std::move(reply)); });
     onReply(STC_COMMENT_BACK, &CommentMgr::onPosted);
     onReply(STC_DEL_COMMENT_BACK, &CommentMgr::onDeleted);
     onReply(STC_NOTIFY_NEW_COMMENT, &CommentMgr::onNewComment);
@@ -62,6 +64,10 @@ const CommentMgr::Board* CommentMgr::GetComments(std::optional<int> playerID) {
         newComments_ = 0;
         gViewEvent().dispatch(ViewEventEnum::event_new_comment{});
     }
+    return boardOf(ownerID);
+}
+
+const CommentMgr::Board* CommentMgr::boardOf(int ownerID) const {
     const auto found = boards_.find(ownerID);
     return found == boards_.end() ? nullptr : &found->second;
 }
@@ -126,31 +132,32 @@ void CommentMgr::RemoveBlockList(int playerID) {
     CommentCmd::sendRemoveBlockList(playerID);
 }
 
-void CommentMgr::onOwnPage(const Board& reply) {
+void CommentMgr::onOwnPage(Board&& reply) {
     if (!ownPage_.answer() || !isGranted(reply)) return;
-    if (const std::optional<Page> next = storePage(ownID(), ownPage_, reply)) {
+    if (const std::optional<Page> next = storePage(ownID(), ownPage_, std::move(reply))) {
         ownPage_.nextPage(next->start);
         CommentCmd::sendLoadSelfComments(next->start, next->size);
     }
 }
 
-void CommentMgr::onOtherPage(const Board& reply) {
+void CommentMgr::onOtherPage(Board&& reply) {
     const int ownerID = reply.playerid();
     Page& paging = otherPages_[ownerID];
     if (!paging.answer() || !isGranted(reply)) return;
-    if (const std::optional<Page> next = storePage(ownerID, paging, reply)) {
+    if (const std::optional<Page> next = storePage(ownerID, paging, std::move(reply))) {
         paging.nextPage(next->start);
         CommentCmd::sendRequestOtherComments(ownerID, next->start, next->size);
     }
 }
 
-std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, const Board& reply) {
+std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, Board&& reply) {
+    const bool isFull = reply.messagelist_size() == page.size;
     if (page.start == DEFAULT_START || !boards_.contains(ownerID))
-        boards_[ownerID] = reply;
+        boards_[ownerID] = std::move(reply);
     else
         append(boards_[ownerID], reply);
 
-    if (reply.messagelist_size() == page.size) return Page{page.start + page.size, page.size};
+    if (isFull) return Page{page.start + page.size, page.size};
     gViewEvent().dispatch(ViewEventEnum::event_refresh_comment_list{ownerID});
     return std::nullopt;
 }

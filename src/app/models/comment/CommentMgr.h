@@ -26,6 +26,8 @@ public:
 
     /// Null for a board that is not loaded. Asking for the own one counts as reading its new comments.
     const Board* GetComments(std::optional<int> playerID = std::nullopt);
+    /// The same without reading anything: for the rows that show a board already asked for.
+    const Board* boardOf(int ownerID) const;
     int getNewComment() const { return newComments_; }
 
     void LoadComments(int start = DEFAULT_START, int size = DEFAULT_SIZE);
@@ -65,10 +67,10 @@ private:
         void forget();
     };
 
-    void onOwnPage(const Board& reply);
-    void onOtherPage(const Board& reply);
+    void onOwnPage(Board&& reply);
+    void onOtherPage(Board&& reply);
     /// Returns the page to ask for next, or announces that the board is complete.
-    std::optional<Page> storePage(int ownerID, Page page, const Board& reply);
+    std::optional<Page> storePage(int ownerID, Page page, Board&& reply);
     void onPosted(const Board& reply);
     void onDeleted(const Board& reply);
     void onNewComment(const NoBody&);

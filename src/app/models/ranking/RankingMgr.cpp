@@ -1,12 +1,16 @@
 #include "app/models/ranking/RankingMgr.h"
 
+#include <utility>
+
 #include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/Rank.h"
 
 namespace lantern {
 
 RankingMgr::RankingMgr() {
-    onReply(STC_REQUEST_RANKING_LIST_BACK, &RankingMgr::onRankingList);
+    // A long list is kept as it is decoded, not copied.
+    onReply(STC_REQUEST_RANKING_LIST_BACK,
+            [this](tutorial::RankingListPB&& reply) { onRankingList(std::move(reply)); });
     RankCmd::registerallpbfiles();
 }
 
@@ -31,13 +35,13 @@ const tutorial::RankingListPB* RankingMgr::GetRankList(RankingListType type,
     return found == replies.byEvent.end() ? nullptr : &found->second;
 }
 
-void RankingMgr::onRankingList(const tutorial::RankingListPB& reply) {
+void RankingMgr::onRankingList(tutorial::RankingListPB&& reply) {
     const RankingListType type{reply.rankingtype()};
     const bool refused = reply.err() != Err_None;
     if (!refused) {
         Replies& replies = lists_[type];
-        replies.byEvent[reply.extraid()] = reply;
         replies.latestEvent = reply.extraid();
+        replies.byEvent[reply.extraid()] = std::move(reply);
     }
     dispatch(RankingEvent{type, refused});
 }

@@ -33,7 +33,7 @@ private:
         int latestEvent = 0;
     };
 
-    void onRankingList(const tutorial::RankingListPB& reply);
+    void onRankingList(tutorial::RankingListPB&& reply);
 
     std::map<RankingListType, Replies> lists_;
 };

@@ -11,9 +11,13 @@
 namespace lantern {
 
 void PlayerReviewCell::setData(const Data& data) {
-    label("lab_name").setText(data.playerName);
-    label("lab_content").setText(data.content);
-    const auto* writer = sharedMgr<OtherMgr>().GetPlayerData(data.playerID);
+    const CommentMgr::Board* board = sharedMgr<CommentMgr>().boardOf(data.ownerID);
+    const bool isOnBoard = board && data.index < board->messagelist_size();
+    const tutorial::BoardMessagePB& comment =
+        isOnBoard ? board->messagelist(data.index) : tutorial::BoardMessagePB::default_instance();
+    label("lab_name").setText(comment.playername());
+    label("lab_content").setText(comment.content());
+    const auto* writer = sharedMgr<OtherMgr>().GetPlayerData(comment.playerid());
     const bool vip = writer && writer->vipbuff() == 1;
     image("img_vip").setVisible(vip);
     if (vip) image("img_vip").setImage("vip_lv" + std::to_string(writer->viplv()) + ".png");

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "framework/ui/LayoutView.h"
 
 namespace lantern {
 
-/// One comment: who wrote it, with the writer's VIP level while it lasts, and what.
+/// One comment: who wrote it, with the writer's VIP level while it lasts, and what. It reads the comment
+/// from the board as it is drawn, so that a long board costs no copy of its texts.
 class PlayerReviewCell : public LayoutView {
 public:
     struct Data {
-        int playerID = 0;
-        std::string playerName;
-        std::string content;
+        /// The board's owner, and the comment's place on it.
+        int ownerID = 0;
+        int index = 0;
     };
 
     PlayerReviewCell() : LayoutView("pin_run_huandong.json") {}
