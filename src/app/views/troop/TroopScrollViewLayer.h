@@ -10,7 +10,8 @@
 namespace lantern {
 
 /// A scrolling grid of troop cells, as many to a row as fit, over an information button. Rows that the owner
-/// puts above the grid stay when it is filled anew.
+/// puts above the grid stay when it is filled anew. Where the view would cut a row of cells or a row of the
+/// list to less than half, it ends above that row instead, so that a finger finds every cell where it shows.
 class TroopScrollViewLayer : public UIListView {
 public:
     struct Options {
@@ -29,8 +30,19 @@ public:
     void showInstead(NodePtr notice);
     const std::vector<TroopCellLayer*>& cells() const { return cells_; }
 
+    UIListViewItem& addItem(ItemPtr item, std::optional<std::size_t> pos = {}) override;
+    void removeItem(UIListViewItem& item, bool animated = false) override;
+
 private:
+    struct Span {
+        double top;
+        double length;
+    };
+
     void replaceGrid(NodePtr content);
+    /// The rows of cells and the other rows, from the list's start.
+    std::vector<Span> spans() const;
+    void fitView();
 
     Options options_;
     UIListViewItem* grid_ = nullptr;
