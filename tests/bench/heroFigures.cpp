@@ -12,8 +12,8 @@
 #include "app/models/item/BagMgr.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-#include "framework/ui/UIPushButton.h"
 #include "framework/ui/UIListViewEx.h"
+#include "framework/ui/UIPushButton.h"
 #include "sandbox/Sandbox.h"
 #include "shell/Shell.h"
 #include "tests/bench/FrameCost.h"
@@ -43,7 +43,8 @@ constexpr double slideSeconds = 0.8;
 void holdHelmets(Session& session, int count) {
     const auto fitting = static_cast<int>(HeroLogic::GetEquipList(headSlot).size());
     if (count != fitting) session.shell().sandbox()->give(helmet, count - fitting);
-    session.waitFor([count] { return static_cast<int>(HeroLogic::GetEquipList(headSlot).size()) == count; }, 5);
+    session.waitFor([count] { return static_cast<int>(HeroLogic::GetEquipList(headSlot).size()) == count; },
+                    5);
 }
 
 struct ListCost {
@@ -58,7 +59,8 @@ ListCost cheaper(const ListCost& one, const ListCost& other) {
 }
 
 /// The frames from a change of the bag until the list is built again.
-double costOfChange(Session& session, const std::function<void()>& change, const std::function<bool()>& done) {
+double costOfChange(Session& session, const std::function<void()>& change,
+                    const std::function<bool()>& done) {
     double cost = 0;
     change();
     for (int frame = 0; frame < 60 && !done(); ++frame)
@@ -94,8 +96,12 @@ ListCost costOfHeroEquipment(Session& session) {
     const auto count = [] { return HeroLogic::GetEquipList(headSlot).size(); };
     const std::size_t before = count();
     const ListCost cost = costOfCards(
-        session, [hero] { openScreen(EquipInfoRoute{hero, wornHelmet(hero), headSlot}); }, "list_cards",
-        [&session] { session.shell().sandbox()->give(helmet, 1); }, [&] { return count() != before; });
+        session,
+        [hero] {
+            openScreen(EquipInfoRoute{hero, wornHelmet(hero), headSlot});
+        },
+        "list_cards", [&session] { session.shell().sandbox()->give(helmet, 1); },
+        [&] { return count() != before; });
     session.shell().sandbox()->give(helmet, -1);
     session.waitFor([&] { return count() == before; }, 5);
     return cost;
@@ -146,7 +152,8 @@ Costs costsWith(Session& session, int helmets) {
 }
 
 Costs cheaper(const Costs& one, const Costs& other) {
-    return {cheaper(one.heroEquipment, other.heroEquipment), cheaper(one.equipmentList, other.equipmentList),
+    return {cheaper(one.heroEquipment, other.heroEquipment),
+            cheaper(one.equipmentList, other.equipmentList),
             {std::min(one.turn.turning, other.turn.turning),
              std::min(one.turn.dearestSlideFrame, other.turn.dearestSlideFrame)},
             one.cards};
@@ -156,8 +163,8 @@ void printList(const std::string& what, std::size_t few, std::size_t many, const
                const ListCost& manyCost) {
     print({"Opening " + what + " with " + std::to_string(few) + " cards, before rasterising", fewCost.opening,
            "ms"});
-    print({"  with " + std::to_string(many) + ", as a multiple of that", manyCost.opening / fewCost.opening, "",
-           sameWithinNoise});
+    print({"  with " + std::to_string(many) + ", as a multiple of that", manyCost.opening / fewCost.opening,
+           "", sameWithinNoise});
     print({"  a frame of scrolling it, as a multiple", manyCost.scrolling / fewCost.scrolling, "",
            sameWithinNoise});
     print({"  building it again on a change, as a multiple", manyCost.rebuilding / fewCost.rebuilding, "",

@@ -16,10 +16,8 @@ TEST_F(EquipCompareCellTest, ABonusIsGreenAndALossAgainstTheWornCardRed) {
         Color colour;
     };
     const Case cases[] = {
-        {0.011, false, "1.1%", palette::green},
-        {0.0055 + 0.02, false, "2.55%", palette::green},
-        {0.06, true, "+6%", palette::green},
-        {0, true, "+0%", palette::green},
+        {0.011, false, "1.1%", palette::green},  {0.0055 + 0.02, false, "2.55%", palette::green},
+        {0.06, true, "+6%", palette::green},     {0, true, "+0%", palette::green},
         {-0.0225, true, "-2.25%", palette::red},
     };
     for (const Case& each : cases) {

@@ -27,7 +27,8 @@ ObjListController::ObjListController(int cateID, std::function<void(IdPair)> act
 }
 
 void ObjListController::viewDidLoad() {
-    if (cateID_ == objectCateID::EQUIPMENT) cards_.bind(recycler("list_objects"), [this](IdPair card) { tap(card); });
+    if (cateID_ == objectCateID::EQUIPMENT)
+        cards_.bind(recycler("list_objects"), [this](IdPair card) { tap(card); });
     showGrid();
     listen(sharedMgr<BagMgr>(), [this](const BagEvent&) { showGrid(); });
 }

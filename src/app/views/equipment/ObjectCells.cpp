@@ -51,8 +51,7 @@ void ObjectCell::setNameCountEnabled(bool enabled) {
     label("lab_obj_num").setVisible(enabled);
 }
 
-EquipCell::EquipCell(IdPair card, std::function<void()> tapped)
-    : LayoutView("wu_qi_huadong_2.json") {
+EquipCell::EquipCell(IdPair card, std::function<void()> tapped) : LayoutView("wu_qi_huadong_2.json") {
     resetData(card);
     offerTap(button("btn_card"), std::move(tapped));
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent& event) {

@@ -41,7 +41,8 @@ public:
         const int taker = share.playerid();
         showName(sharedMgr<OtherMgr>().GetPlayerData(taker), taker);
         listen(gViewEvent(), [this, taker](const ViewEventEnum::event_search_playerinfo_success& event) {
-            if (event.err == 0 && event.playerID == taker) showName(sharedMgr<OtherMgr>().GetPlayerDataEx(taker), taker);
+            if (event.err == 0 && event.playerID == taker)
+                showName(sharedMgr<OtherMgr>().GetPlayerDataEx(taker), taker);
         });
         if (isOwn) label("lab_name").setColor(palette::red);
         const int reward = share.reward().key();

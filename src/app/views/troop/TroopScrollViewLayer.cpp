@@ -93,7 +93,8 @@ void TroopScrollViewLayer::fitView() {
     double shown = full.height;
     for (const Span& span : spans()) {
         const double visible = full.height - span.top;
-        if (visible > 0 && visible < span.length && visible <= span.length / 2) shown = std::min(shown, span.top);
+        if (visible > 0 && visible < span.length && visible <= span.length / 2)
+            shown = std::min(shown, span.top);
     }
     // The view keeps its top where the layout put it.
     const Rect view{0, full.height - shown, full.width, shown};
