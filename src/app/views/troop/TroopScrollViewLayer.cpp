@@ -89,6 +89,7 @@ std::vector<TroopScrollViewLayer::Span> TroopScrollViewLayer::spans() const {
 }
 
 void TroopScrollViewLayer::fitView() {
+    if (!options_.wholeRows) return;
     const Size full = options_.size;
     double shown = full.height;
     for (const Span& span : spans()) {

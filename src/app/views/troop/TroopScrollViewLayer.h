@@ -10,8 +10,7 @@
 namespace lantern {
 
 /// A scrolling grid of troop cells, as many to a row as fit, over an information button. Rows that the owner
-/// puts above the grid stay when it is filled anew. Where the view would cut a row of cells or a row of the
-/// list to less than half, it ends above that row instead, so that a finger finds every cell where it shows.
+/// puts above the grid stay when it is filled anew.
 class TroopScrollViewLayer : public UIListView {
 public:
     struct Options {
@@ -20,6 +19,9 @@ public:
         TroopCellLayer::Callback callback{};
         /// Without one there is no information button.
         std::function<void()> moreinfocallback{};
+        /// Where the view would cut a row of cells or of the list to less than half, it ends above that row,
+        /// so that a finger finds every cell where it shows and no sliver lies over the panels below.
+        bool wholeRows = false;
     };
 
     explicit TroopScrollViewLayer(Options options);
