@@ -57,6 +57,9 @@ constexpr std::int64_t AnsweringRallyTime = 15 * 60;
 /// A lord's gift is what a purchase of 3,000 to 10,000 gold would share.
 constexpr Amount SmallestGift = 300;
 constexpr Amount LargestGift = 1000;
+/// How many of the lords go for a share of each earlier gift when a new one comes.
+constexpr Amount MinClaimsAGift = 2;
+constexpr Amount MaxClaimsAGift = 5;
 constexpr int ShieldItem = 42000;
 /// Ten minutes' march.
 constexpr int Reach = 600 / Base_Move_Time;
@@ -625,7 +628,18 @@ void shareGift(Sandbox& sandbox, World& world, const LordGift& event) {
     const auto id = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
     if (!world.ledger<Lord>().find(id)) return;
     Player lord(world, id);
+    const std::vector<std::int64_t> earlier = blessings::undrained(world);
     blessings::share(lord, objectCateID::GOLD, chance.between(SmallestGift, LargestGift), chance);
+    // The other lords take shares of the gifts that came before, a few of each, so that a gift runs dry.
+    for (const std::int64_t gift : earlier) {
+        for (Amount claims = chance.between(MinClaimsAGift, MaxClaimsAGift); claims > 0; --claims) {
+            tutorial::BlessingGiftsPB claim;
+            claim.set_uniqueid(gift);
+            const auto taker = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
+            if (world.ledger<Lord>().find(taker))
+                world.request(taker, makeMessage(CTS_GET_BLESSING_GIFTS_REWARD, claim));
+        }
+    }
 }
 
 /// An established player is made a member of the nearest open alliance, as a new account is furnished: a

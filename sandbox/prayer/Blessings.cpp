@@ -81,4 +81,14 @@ tutorial::BlessingGiftsPB claim(Player& player, std::int64_t uniqueID) {
     return *gift;
 }
 
+std::vector<std::int64_t> undrained(World& world) {
+    const BlessingGifts& shared = world.shared<BlessingGifts>();
+    std::vector<std::int64_t> found;
+    for (const tutorial::BlessingGiftsPB& gift : shared.gifts()) {
+        const auto stock = std::ranges::find(shared.stock(), gift.uniqueid(), &GiftStock::unique_id);
+        if (stock != shared.stock().end() && !stock->left().empty()) found.push_back(gift.uniqueid());
+    }
+    return found;
+}
+
 }  // namespace lantern::sandbox::blessings

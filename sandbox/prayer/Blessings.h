@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "protocol/proto/BlessingGiftsPB.pb.h"
@@ -19,5 +22,7 @@ void share(Player& sharer, int rewardID, Amount amount, Random& chance);
 /// Gives the player a share and returns the gift with every share taken; a drained gift answers with its
 /// code and what was taken of it. Refuses a gift that does not exist, or one the player has had a share of.
 tutorial::BlessingGiftsPB claim(Player& player, std::int64_t uniqueID);
+/// The gifts that still have shares to take, newest first.
+std::vector<std::int64_t> undrained(World& world);
 
 }  // namespace lantern::sandbox::blessings

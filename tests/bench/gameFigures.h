@@ -37,5 +37,7 @@ void measureRevengeShop(driver::Session& session);
 void measureStartingAgain(driver::Session& session);
 /// A member list of 100 and a board of 1,000 messages against lists of 10. It changes the player's alliance.
 void measureAllianceLists(driver::Session& session);
+/// The hero equipment screen, the smithy's equipment list and a hero's page turn with 500 cards against 5.
+void measureHeroCards(driver::Session& session);
 
 }  // namespace lantern::bench

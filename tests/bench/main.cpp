@@ -55,6 +55,7 @@ void measureGame(bool eachScreen, Updates updates) {
     measureLeftovers(session);
     measureAnHour(session);
     measureAllianceLists(session);
+    measureHeroCards(session);
     print({"Peak memory through all of this", double(driver::peakMegabytes()), "MB", 250});
     // A second run in the same process keeps the first one's peak, so this comes after the figure.
     measureStartingAgain(session);

@@ -22,8 +22,6 @@
 #include "app/util/view/sounds.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/equipment/EquipCompareCellLayer.h"
-#include "app/views/equipment/GridRow.h"
-#include "app/views/equipment/ObjectCells.h"
 #include "framework/ui/UIListView.h"
 
 namespace lantern {
@@ -31,10 +29,6 @@ namespace {
 
 /// The tutorial's step that puts on the first necklace.
 constexpr int equipGuideStep = 3;
-
-std::string cellNameOf(IdPair card) {
-    return "card_" + std::to_string(card.ObjectID) + "_" + std::to_string(card.PrivateID);
-}
 
 /// The bonuses of a card, or their differences from the base card's.
 Rates comparedProperty(const EquipCardItem& shown, const EquipCardItem* base) {
@@ -62,6 +56,7 @@ void EquipInfoViewController::viewDidLoad() {
         openWindow<WindowWithALabel>(i18n("equip_detail_title"), i18n("equip_detail_desc"),
                                      WindowType::Medium);
     });
+    cards_.bind(recycler("list_cards"), [this](IdPair card) { select(card); });
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent&) { showCards(); });
     showCards();
     openScreen(GuideTargetRoute{guideID::op_EquipCard, equipGuideStep, weak(button("btn_equip")),
@@ -70,22 +65,17 @@ void EquipInfoViewController::viewDidLoad() {
 
 /// The choice falls back to the worn card, or the first, whenever the cards change.
 void EquipInfoViewController::showCards() {
-    std::vector<NodePtr> cells;
-    std::optional<IdPair> first;
-    for (const EquipCardItem* card : HeroLogic::GetEquipList(slot_)) {
-        const IdPair id = card->id();
-        if (!first) first = id;
-        auto cell = make<EquipCell>(id, [this, id] { select(id); });
-        cell->setName(cellNameOf(id));
-        cells.push_back(std::move(cell));
-    }
-    fillGrid(list("list_cards"), std::move(cells));
+    std::vector<IdPair> cards;
+    for (const EquipCardItem* card : HeroLogic::GetEquipList(slot_))
+        cards.push_back(card->id());
+    const std::optional<IdPair> first = cards.empty() ? std::nullopt : std::optional{cards.front()};
+    cards_.show(std::move(cards));
     select(worn_ ? worn_ : first);
 }
 
 void EquipInfoViewController::select(std::optional<IdPair> card) {
     selected_ = card;
-    markChosen(*this, card ? cellNameOf(*card) : "");
+    cards_.choose(card);
     const bool isWorn = card && worn_ && *card == *worn_;
     button("btn_equip").setButtonLabelString(i18n(isWorn ? "btn_unequip" : "btn_equip"));
     const EquipCardItem* item = card ? sharedMgr<EquipCardMgr>().GetEquipInfo(*card) : nullptr;

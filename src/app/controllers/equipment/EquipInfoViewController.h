@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/controllers/general/UIViewController.h"
+#include "app/views/equipment/CardGrid.h"
 #include "protocol/IdPair.h"
 
 namespace lantern {
@@ -25,6 +26,7 @@ private:
     std::optional<IdPair> worn_;
     int slot_;
     std::optional<IdPair> selected_;
+    CardGrid cards_;
 };
 
 }  // namespace lantern

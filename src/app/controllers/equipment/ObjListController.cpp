@@ -27,21 +27,31 @@ ObjListController::ObjListController(int cateID, std::function<void(IdPair)> act
 }
 
 void ObjListController::viewDidLoad() {
+    if (cateID_ == objectCateID::EQUIPMENT)
+        cards_.bind(recycler("list_objects"), [this](IdPair card) { tap(card); });
     showGrid();
     listen(sharedMgr<BagMgr>(), [this](const BagEvent&) { showGrid(); });
 }
 
 void ObjListController::showGrid() {
+    const BagMgr::Rows entries = sharedMgr<BagMgr>().GetCateBagInfo(cateID_).value_or(BagMgr::Rows{});
+    if (cateID_ == objectCateID::EQUIPMENT) {
+        std::vector<IdPair> ids;
+        for (const BagRow& entry : entries)
+            ids.push_back(entry.GoodID);
+        return cards_.show(std::move(ids));
+    }
     std::vector<NodePtr> cells;
-    for (const BagRow& entry : sharedMgr<BagMgr>().GetCateBagInfo(cateID_).value_or(BagMgr::Rows{})) {
+    for (const BagRow& entry : entries) {
         const IdPair id = entry.GoodID;
-        const auto tapped = [this, id] { action_(id); };
-        if (cateID_ == objectCateID::EQUIPMENT)
-            cells.push_back(make<EquipCell>(id, tapped));
-        else
-            cells.push_back(make<ObjectCell>(cateID_, id, entry.Count, tapped));
+        cells.push_back(make<ObjectCell>(cateID_, id, entry.Count, [this, id] { tap(id); }));
     }
     fillGrid(list("list_objects"), std::move(cells));
+}
+
+void ObjListController::tap(IdPair id) {
+    cards_.choose(id);
+    action_(id);
 }
 
 }  // namespace lantern

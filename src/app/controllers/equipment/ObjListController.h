@@ -3,12 +3,14 @@
 #include <functional>
 
 #include "app/controllers/general/UIViewController.h"
+#include "app/views/equipment/CardGrid.h"
 #include "protocol/IdPair.h"
 
 namespace lantern {
 
 /// The player's equipment, gems or materials in one grid, four to a row, the best first. A tap hands the
-/// object to the opener's action. The grid is built again on every change of the bag.
+/// object to the opener's action. The grid is built again on every change of the bag; cards, of which a
+/// player may hold hundreds, get cells only as they come into view.
 class ObjListController : public UIViewController {
 public:
     ObjListController(int cateID, std::function<void(IdPair)> action);
@@ -16,9 +18,11 @@ public:
 private:
     void viewDidLoad() override;
     void showGrid();
+    void tap(IdPair id);
 
     int cateID_;
     std::function<void(IdPair)> action_;
+    CardGrid cards_;
 };
 
 }  // namespace lantern

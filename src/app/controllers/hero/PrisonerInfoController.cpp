@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/config/hero/HeroLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/hero/HeroScreens.h"
@@ -40,6 +41,8 @@ double shareDone(const tutorial::TimeInfoPB& time) {
 PrisonerInfoController::PrisonerInfoController(int heroType) : UIViewController("jian_yu.json") {
     setTitle(i18n("prison_title"));
     label("lab_name").setText(objectName(heroType));
+    // A hero that the tables do not know, as a faulty record may name, has no figure to show.
+    if (!lookup<HeroLT>().GetHeroCate(heroType)) return;
     Node& place = widget("hero_figure");
     auto& figure = place.add<Armature>(std::to_string(heroType) + "_animation.json");
     figure.setName("hero_figure");

@@ -28,7 +28,8 @@ void showShare(UILoadingBar& bar, Label& figures, Amount part, Amount whole) {
 HospitalViewController::HospitalViewController(IdPair hospital)
     : TroopBuildingController(hospital, {.layout = "yi_yuan.json",
                                          .queueType = QueueType::CureProQue,
-                                         .cancelTip = i18n("hospital_cancel_heal_tip")}) {}
+                                         .cancelTip = i18n("hospital_cancel_heal_tip"),
+                                         .wholeRows = true}) {}
 
 void HospitalViewController::viewDidLoad() {
     TroopBuildingController::viewDidLoad();

@@ -8,10 +8,10 @@ namespace lantern {
 
 TroopBuildingController::TroopBuildingController(IdPair building, const Options& options)
     : BuildingBaseController(building, options.layout),
-      grid_(addGrid(options.cellLayout)),
+      grid_(addGrid(options)),
       jobBar_(grid_, options.queueType, options.cancelTip) {}
 
-TroopScrollViewLayer& TroopBuildingController::addGrid(const std::string& cellLayout) {
+TroopScrollViewLayer& TroopBuildingController::addGrid(const Options& options) {
     Node& holder = widget("panel_troops");
     const auto openInfo = [this] { openBuildingInfo(buildingID()); };
     // A layout may keep the information button in sight under the grid; otherwise the grid ends with it.
@@ -20,9 +20,10 @@ TroopScrollViewLayer& TroopBuildingController::addGrid(const std::string& cellLa
 
     return holder.add<TroopScrollViewLayer>(TroopScrollViewLayer::Options{
         .size = holder.size(),
-        .cellLayout = cellLayout,
+        .cellLayout = options.cellLayout,
         .callback = [this](int kind) { openKind(kind); },
         .moreinfocallback = fixedInfo ? std::function<void()>{} : std::function<void()>{openInfo},
+        .wholeRows = options.wholeRows,
     });
 }
 

@@ -20,6 +20,8 @@ protected:
         QueueType queueType;
         std::string cellLayout = "troop_cell.json";
         std::optional<std::string> cancelTip{};
+        /// For a grid with panels of the layout below it: see `TroopScrollViewLayer::Options`.
+        bool wholeRows = false;
     };
 
     TroopBuildingController(IdPair building, const Options& options);
@@ -29,7 +31,7 @@ protected:
     virtual void openKind(int kind) = 0;
 
 private:
-    TroopScrollViewLayer& addGrid(const std::string& cellLayout);
+    TroopScrollViewLayer& addGrid(const Options& options);
 
     TroopScrollViewLayer& grid_;
     TroopJobBar jobBar_;

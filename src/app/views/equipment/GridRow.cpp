@@ -40,13 +40,18 @@ void fillGrid(UIListView& list, std::vector<NodePtr> cells) {
 
 void markChosen(Node& root, const std::string& cellName) {
     if (Node* frame = root.find<Node>("chosen_frame")) frame->removeSelf();
-    Node* cell = root.find<Node>(cellName);
-    if (!cell) return;
-    auto& frame = cell->add<Sprite>("equip_selected_bk.png");
-    frame.setName("chosen_frame");
-    frame.setScale(1.15);
+    if (Node* cell = root.find<Node>(cellName)) frameCell(*cell, true);
+}
+
+void frameCell(Node& cell, bool chosen) {
+    Node* frame = cell.find<Node>("chosen_frame");
+    if (frame && !chosen) frame->removeSelf();
+    if (frame || !chosen) return;
+    auto& added = cell.add<Sprite>("equip_selected_bk.png");
+    added.setName("chosen_frame");
+    added.setScale(1.15);
     // Over the picture, which is the cell's top 106 points.
-    frame.align({0.5, 0.5}, {cell->size().width / 2, cell->size().height - 53});
+    added.align({0.5, 0.5}, {cell.size().width / 2, cell.size().height - 53});
 }
 
 }  // namespace lantern

@@ -24,5 +24,7 @@ std::vector<NodePtr> gridRows(std::vector<NodePtr> cells);
 void fillGrid(UIListView& list, std::vector<NodePtr> cells);
 /// Frames the cell of that name below `root`, and takes the frame off the cell it was on.
 void markChosen(Node& root, const std::string& cellName);
+/// Puts the selection frame on a cell, or takes it off.
+void frameCell(Node& cell, bool chosen);
 
 }  // namespace lantern

@@ -51,17 +51,25 @@ void ObjectCell::setNameCountEnabled(bool enabled) {
     label("lab_obj_num").setVisible(enabled);
 }
 
-EquipCell::EquipCell(IdPair card, std::function<void()> tapped)
-    : LayoutView("wu_qi_huadong_2.json"), card_(card) {
-    showIcon(widget("img_equip"), card.ObjectID);
-    const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card);
-    label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));
-    image("img_select").setVisible(item && !item->belongList().empty());
-    showGems();
+EquipCell::EquipCell(IdPair card, std::function<void()> tapped) : LayoutView("wu_qi_huadong_2.json") {
+    resetData(card);
     offerTap(button("btn_card"), std::move(tapped));
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent& event) {
         if (IdPair{event.ObjectID, event.PrivateID} == card_) showGems();
     });
+}
+
+void EquipCell::resetData(IdPair card) {
+    const bool sameDesign = card.ObjectID == card_.ObjectID && !widget("img_equip").children().empty();
+    card_ = card;
+    if (!sameDesign) {
+        widget("img_equip").removeAllChildren();
+        if (card.ObjectID != 0) showIcon(widget("img_equip"), card.ObjectID);
+    }
+    const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card);
+    label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));
+    image("img_select").setVisible(item && !item->belongList().empty());
+    showGems();
 }
 
 void EquipCell::showGems() {

@@ -20,6 +20,8 @@ public:
 class EquipCell : public LayoutView {
 public:
     explicit EquipCell(IdPair card, std::function<void()> tapped = {});
+    /// Shows another card; the tap stays as it was.
+    void resetData(IdPair card);
     void setGemViewEnabled(bool enabled);
     void setLevelEquipedEnabled(bool enabled);
 

@@ -13,6 +13,7 @@ namespace lantern {
 PrayShareRewardCell::PrayShareRewardCell(const OtherMgr::PlayerRecord* sharer,
                                          const tutorial::BlessingGiftsPB& gift, bool isOwn)
     : LayoutView(isOwn ? "pray_share_reward_own.json" : "pray_share_reward.json"), gift_(gift) {
+    setName("gift_" + std::to_string(gift.uniqueid()));
     resetData(sharer);
     onClick(button("btn_share"), [this] {
         sharedMgr<PrayMgr>().sendGetShareReward(gift_.uniqueid());

@@ -5,6 +5,7 @@
 #include "app/constant/StateDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/ModuleMgr.h"
+#include "app/models/ViewEvents.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
@@ -33,17 +34,26 @@ public:
     }
 };
 
-/// One share of a gift.
+/// One share of a gift. A taker whom the game does not know yet shows by number until their record comes.
 class PrayRewardCell : public LayoutView {
 public:
     PrayRewardCell(const tutorial::BlessingSharePB& share, bool isOwn) : LayoutView("pray_reward_cell.json") {
-        const auto* player = sharedMgr<OtherMgr>().GetPlayerData(share.playerid());
-        label("lab_name").setText(player ? player->playername() : std::to_string(share.playerid()));
+        const int taker = share.playerid();
+        showName(sharedMgr<OtherMgr>().GetPlayerData(taker), taker);
+        listen(gViewEvent(), [this, taker](const ViewEventEnum::event_search_playerinfo_success& event) {
+            if (event.err == 0 && event.playerID == taker)
+                showName(sharedMgr<OtherMgr>().GetPlayerDataEx(taker), taker);
+        });
         if (isOwn) label("lab_name").setColor(palette::red);
         const int reward = share.reward().key();
         const bool isCoin = reward == objectCateID::GOLD || reward == objectCateID::CHIP_COIN;
         image("img_coin").setImage(objectIcon(reward, {.isBig = isCoin}));
         label("lab_coin").setText("X " + std::to_string(share.reward().value()));
+    }
+
+private:
+    void showName(const OtherMgr::PlayerRecord* player, int taker) {
+        label("lab_name").setText(player ? player->playername() : std::to_string(taker));
     }
 };
 

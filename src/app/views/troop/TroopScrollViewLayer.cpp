@@ -1,6 +1,7 @@
 #include "app/views/troop/TroopScrollViewLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/views/general/BtnMoreInfoWidget.h"
 
@@ -55,7 +56,50 @@ void TroopScrollViewLayer::replaceGrid(NodePtr content) {
     const auto place = getItemPos(*grid_);
     removeItem(*grid_);
     grid_ = &insertRowView(std::move(content), place);
+    fitView();
     setScrollOffset(offset);
+}
+
+UIListViewItem& TroopScrollViewLayer::addItem(ItemPtr item, std::optional<std::size_t> pos) {
+    UIListViewItem& added = UIListView::addItem(std::move(item), pos);
+    fitView();
+    return added;
+}
+
+void TroopScrollViewLayer::removeItem(UIListViewItem& item, bool animated) {
+    UIListView::removeItem(item, animated);
+    fitView();
+}
+
+std::vector<TroopScrollViewLayer::Span> TroopScrollViewLayer::spans() const {
+    std::vector<Span> found;
+    double offset = 0;
+    for (const ItemPtr& item : getItems()) {
+        const double length = lengthOf(*item);
+        if (item.get() == grid_ && !cells_.empty()) {
+            const double cell = cells_.front()->size().height;
+            for (double row = 0; row < length; row += cell + gap)
+                found.push_back({offset + row, cell});
+        } else {
+            found.push_back({offset, length});
+        }
+        offset += length + itemGap();
+    }
+    return found;
+}
+
+void TroopScrollViewLayer::fitView() {
+    if (!options_.wholeRows) return;
+    const Size full = options_.size;
+    double shown = full.height;
+    for (const Span& span : spans()) {
+        const double visible = full.height - span.top;
+        if (visible > 0 && visible < span.length && visible <= span.length / 2)
+            shown = std::min(shown, span.top);
+    }
+    // The view keeps its top where the layout put it.
+    const Rect view{0, full.height - shown, full.width, shown};
+    if (std::abs(getViewRect().height - view.height) > 0.5) setViewRect(view);
 }
 
 }  // namespace lantern

@@ -19,6 +19,9 @@ public:
         TroopCellLayer::Callback callback{};
         /// Without one there is no information button.
         std::function<void()> moreinfocallback{};
+        /// Where the view would cut a row of cells or of the list to less than half, it ends above that row,
+        /// so that a finger finds every cell where it shows and no sliver lies over the panels below.
+        bool wholeRows = false;
     };
 
     explicit TroopScrollViewLayer(Options options);
@@ -29,8 +32,19 @@ public:
     void showInstead(NodePtr notice);
     const std::vector<TroopCellLayer*>& cells() const { return cells_; }
 
+    UIListViewItem& addItem(ItemPtr item, std::optional<std::size_t> pos = {}) override;
+    void removeItem(UIListViewItem& item, bool animated = false) override;
+
 private:
+    struct Span {
+        double top;
+        double length;
+    };
+
     void replaceGrid(NodePtr content);
+    /// The rows of cells and the other rows, from the list's start.
+    std::vector<Span> spans() const;
+    void fitView();
 
     Options options_;
     UIListViewItem* grid_ = nullptr;
