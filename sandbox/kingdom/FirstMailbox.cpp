@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/config/troop/TroopLT.h"
 #include "app/constant/WholeDefine.h"
 #include "app/constant/objectCateID.h"
 #include "protocol/Pairs.h"
@@ -62,10 +63,18 @@ std::optional<Cast> castOf(World& world) {
 }
 
 /// A share of the city's idle troops, as a report counts them.
+/// A part of what guards the city, traps among it.
 Amounts share(Player& player, Amount divisor) {
     Amounts troops;
     for (const auto& [kind, count] : troops::idle(player))
         if (count / divisor > 0) troops[kind] = count / divisor;
+    return troops;
+}
+
+/// A part of the soldiers, which may march; traps stay at home.
+Amounts marching(Player& player, Amount divisor) {
+    Amounts troops = share(player, divisor);
+    std::erase_if(troops, [](const auto& entry) { return isTrap(entry.first); });
     return troops;
 }
 
@@ -88,13 +97,13 @@ tutorial::BattleSidePB sideOf(Player& player) {
 }
 
 /// Of the troops that marched, a tenth fell and a fifth were wounded.
-tutorial::BattleArmyPB armyOf(Player& player, Amount divisor, int heroIndex = 0) {
+tutorial::BattleArmyPB armyOf(Player& player, const Amounts& troops, int heroIndex = 0) {
     tutorial::BattleArmyPB army;
     army.set_name(profile::name(player));
     *army.mutable_heroid() = heroOf(player, heroIndex);
     army.set_lv(20 + heroIndex);
     army.set_exp(1200);
-    for (const auto& [kind, count] : share(player, divisor)) {
+    for (const auto& [kind, count] : troops) {
         *army.add_troops() = toPair(kind, count - count / 10 - count / 5);
         *army.add_wounded() = toPair(kind, count / 5);
         *army.add_death() = toPair(kind, count / 10);
@@ -114,9 +123,9 @@ Mail battle(Player& reader, Player& attacker, Player& defender, bool attackerWon
     *result.add_resourcelist() = toPair(FOOD, 15'000);
     *result.add_resourcelist() = toPair(WOOD, 12'000);
     *result.add_resourcelist() = toPair(STONE, 1'500);
-    *result.add_atkarmylist() = armyOf(attacker, 4);
-    if (readerAttacked) *result.add_atkarmylist() = armyOf(attacker, 8, 1);
-    *result.add_defarmylist() = armyOf(defender, 3);
+    *result.add_atkarmylist() = armyOf(attacker, marching(attacker, 4));
+    if (readerAttacked) *result.add_atkarmylist() = armyOf(attacker, marching(attacker, 8), 1);
+    *result.add_defarmylist() = armyOf(defender, share(defender, 3));
     return mail;
 }
 
@@ -133,7 +142,7 @@ Mail huntReport(Player& reader) {
     tutorial::BattleSidePB& monster = *result.mutable_definfo();
     monster.set_id(Troll);
     *monster.mutable_pos() = lair;
-    *result.add_atkarmylist() = armyOf(reader, 6);
+    *result.add_atkarmylist() = armyOf(reader, marching(reader, 6));
     tutorial::BattleArmyPB& beast = *result.add_defarmylist();
     beast.set_id(Troll);
     *result.add_resourcelist() = toPair(ORE, 4'000);
@@ -163,7 +172,7 @@ Mail scoutedCity(Player& target, Player& guest) {
     *report.mutable_blockdata()->mutable_city() = toMessage(city::id(target));
     report.set_invdata(true);
     addArmy(report, target.id(), share(target, 1));
-    addArmy(report, guest.id(), share(guest, 5));
+    addArmy(report, guest.id(), marching(guest, 5));
     for (const int resource : {FOOD, WOOD, STONE, ORE, SILVER})
         *report.add_resource() = toPair(resource, goods::count(target, resource));
     for (const SavedHero& hero : target.state<HeroRoster>().heroes()) {
@@ -185,7 +194,7 @@ Mail scoutedPlace(Player& owner, WorldPoint place, MapBlockCate cate, bool seen)
     report.mutable_blockdata()->set_blockcate(static_cast<int>(cate));
     report.set_invdata(seen);
     if (!seen) return mail;
-    addArmy(report, owner.id(), share(owner, 6));
+    addArmy(report, owner.id(), marching(owner, 6));
     *report.add_resource() = toPair(WOOD, 24'000);
     return mail;
 }
@@ -197,10 +206,10 @@ tutorial::SightedMarchPB marchOf(Player& marcher, Player& target, Amount divisor
     *march.mutable_targetpoint() = city::point(target);
     tutorial::ScoutedArmyPB& first = *march.add_armydata();
     first.set_playerid(marcher.id());
-    *first.mutable_troop() = toPairs(share(marcher, divisor));
+    *first.mutable_troop() = toPairs(marching(marcher, divisor));
     tutorial::ScoutedArmyPB& second = *march.add_armydata();
     second.set_playerid(marcher.id());
-    *second.mutable_troop() = toPairs(share(marcher, 2 * divisor));
+    *second.mutable_troop() = toPairs(marching(marcher, 2 * divisor));
     return march;
 }
 

@@ -67,6 +67,8 @@ constexpr int Seekings = 6;
 constexpr std::int64_t AllianceTurnEvery = 2;
 /// Lords execute some captives: the heroes strong enough to fear. Weaker ones wait out their time.
 constexpr int FearedHeroLevel = 15;
+/// The lords that an established player's first alliance holds at least.
+constexpr std::size_t FewestAllies = 4;
 constexpr std::array<Amount, 4> GoldBought{500, 2000, 1000, 5000};
 /// A scroll of speed-ups and a larger march, which a lord wishes the alliance would buy.
 constexpr std::array FundGoodsMarked{124000, 124002};
@@ -643,19 +645,21 @@ void shareGift(Sandbox& sandbox, World& world, const LordGift& event) {
 }
 
 /// An established player is made a member of the nearest open alliance, as a new account is furnished: a
-/// request in their name would answer a client that never asked.
+/// request in their name would answer a client that never asked. One with a few lords in it comes before
+/// the rest, as with fewer there would seldom be more than one to help or to share a gift at a time.
 void recruit(World& world, const Recruit& event) {
     Player player(world, event.player_id());
-    std::optional<Ledger<Charter>::Entry> nearest;
+    if (world.allianceOf(player.id())) return;
+    const auto preference = [&](const Charter& charter) {
+        const bool few = world.membersOf(charter.alliance_id()).size() < FewestAllies;
+        return std::pair(few, distance({KingdomID, charter.x(), charter.y()}, home(player)));
+    };
+    std::optional<Charter> chosen;
     for (const auto& charter : world.ledger<Charter>().between(1, std::numeric_limits<int>::max())) {
         if (charter.record.alliance_id() == 0 || charter.record.recruiting() != OPEN) continue;
-        const WorldPoint lands{KingdomID, charter.record.x(), charter.record.y()};
-        if (!nearest || distance(lands, home(player)) <
-                            distance({KingdomID, nearest->record.x(), nearest->record.y()}, home(player)))
-            nearest = charter;
+        if (!chosen || preference(charter.record) < preference(*chosen)) chosen = charter.record;
     }
-    if (!nearest || world.allianceOf(player.id())) return;
-    alliance::join(world, nearest->record.alliance_id(), player.id());
+    if (chosen) alliance::join(world, chosen->alliance_id(), player.id());
 }
 
 /// A player's account: its first raid comes when its grace is over, and an established one starts as a

@@ -5,6 +5,7 @@
 #include "app/constant/AllianceDefine.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "sandbox/alliance/Alliances.h"
+#include "sandbox/city/City.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "tests/support/SandboxTest.h"
 
@@ -125,6 +126,40 @@ TEST_F(FellowshipTest, ALordPresidentRemovesAMemberWhoseLastLoginIsTwoDaysOld) {
     pass(2 * 3600);
     EXPECT_FALSE(membership());
     EXPECT_EQ(base().GetAllianceID().value_or(0), 0);
+}
+
+TEST_F(FellowshipTest, AnEstablishedPlayerStartsInTheNearestOpenAllianceThatHasAFewLords) {
+    lords = 100;
+    enterGame(sandbox::Start::Established);
+    ASSERT_TRUE(membership());
+    struct Open {
+        int aid;
+        std::size_t lords;
+        int distance;
+    };
+    const auto open = inWorld([](sandbox::World& world, int pid) {
+        sandbox::Player player(world, pid);
+        const tutorial::PointPB home = sandbox::city::point(player);
+        std::vector<Open> found;
+        for (const auto& charter : world.ledger<sandbox::Charter>().between(1, 1 << 30)) {
+            const int aid = charter.record.alliance_id();
+            if (aid == 0 || charter.record.recruiting() != sandbox::OPEN) continue;
+            std::vector<int> members = world.membersOf(aid);
+            std::erase(members, pid);
+            found.push_back(
+                {aid, members.size(),
+                 std::abs(charter.record.x() - home.x()) + std::abs(charter.record.y() - home.y())});
+        }
+        return found;
+    });
+    const auto joined = std::ranges::find(open, membership()->aid, &Open::aid);
+    ASSERT_NE(joined, open.end());
+    EXPECT_GE(joined->lords, 4U);
+    for (const Open& other : open)
+        EXPECT_TRUE(other.lords < 4 || other.distance >= joined->distance) << "alliance " << other.aid;
+    // This kingdom's nearest open alliance is smaller, and is passed over.
+    EXPECT_TRUE(std::ranges::any_of(
+        open, [&](const Open& other) { return other.lords < 4 && other.distance < joined->distance; }));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/config/troop/TroopLT.h"
 #include "app/logic/mail/MailLogic.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/mail/MailMgr.h"
@@ -62,12 +63,21 @@ TEST_F(VoicesTest, AnEstablishedMailboxHoldsEveryKindOfMailAllUnreadAndNamingRea
     EXPECT_EQ(MailLogic::GetNewSize(MailType::ALL_MAIL),
               static_cast<int>(sharedMgr<MailMgr>().maillist().size()));
 
+    // Traps guard a city and never march.
+    const auto expectNoTraps = [](const auto& troops) {
+        for (const auto& troop : troops)
+            EXPECT_FALSE(isTrap(troop.key())) << troop.key();
+    };
     for (const auto& [id, mail] : sharedMgr<MailMgr>().maillist()) {
         const auto& battle = mail.record().battleresult();
         if (mail.messageType() == MessageType::MAIL_BATTLE_RESULT && !battle.isnpc()) {
             const int enemy = battle.armycate() == 0 ? battle.definfo().id() : battle.atkinfo().id();
             EXPECT_TRUE(sandbox::isLord(enemy));
         }
+        for (const auto& army : battle.atkarmylist())
+            expectNoTraps(army.troops());
+        for (const auto& army : mail.record().earlywarn().armydata().armydata())
+            expectNoTraps(army.troop());
     }
     const auto letters = lettersFromLords();
     ASSERT_EQ(letters.size(), 2U);
