@@ -2,11 +2,9 @@
 #include "app/controllers/general/NavigationEvents.h"
 #include "app/models/ViewEvents.h"
 #include "app/util/view/scene.h"
-#include "app/views/guide/DialogueLayer.h"
 #include "app/views/main/BottomPopCompleteLayer.h"
 #include "app/views/main/BottomPopLayer.h"
 #include "app/views/main/Notice.h"
-#include "engine/Engine.h"
 #include "tests/main/screens/MainScreenTest.h"
 
 namespace lantern {
@@ -68,20 +66,6 @@ TEST_F(NoticeTest, WhatIsAnnouncedAwayFromHomeOrWaitsAtTheEndIsDropped) {
     global().gameStatus = gameStatusEnum::Home;
     play(4);
     EXPECT_EQ(shownTitle(), "");
-}
-
-TEST_F(NoticeTest, ANoticeRisesAboveTheBoxOfSomeoneSpeaking) {
-    announce("alone");
-    const Rect alone = findOnScene<BottomPopLayer>()->screenBox();
-    play(3);
-
-    auto& dialogue = addWidgetToCurWindow(make<DialogueLayer>("My liege, a matter awaits your word.", [] {}));
-    announce("while she speaks");
-    const Rect lifted = findOnScene<BottomPopLayer>()->screenBox();
-    const Rect words = dialogue.widget("img_bg").screenBox();
-    EXPECT_LT(alone.y, words.top());
-    EXPECT_GE(lifted.y, words.top());
-    EXPECT_LE(lifted.top(), screenSize().height);
 }
 
 TEST_F(NoticeTest, RewardsFlyToTheirCountersAndANewRunReplacesTheRest) {

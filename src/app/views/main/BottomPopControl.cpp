@@ -1,11 +1,8 @@
 #include "app/views/main/BottomPopControl.h"
 
-#include <algorithm>
-
 #include "app/controllers/Stage.h"
 #include "app/models/ModuleMgr.h"
 #include "app/util/view/scene.h"
-#include "app/views/guide/DialogueLayer.h"
 #include "app/views/main/BottomPopCompleteLayer.h"
 #include "app/views/main/BottomPopLayer.h"
 #include "engine/Engine.h"
@@ -16,19 +13,10 @@ namespace {
 constexpr double rewardInterval = 0.5;
 constexpr int slotCount = 5;
 constexpr double slotStep = 50;
-constexpr double gapOverDialogue = 8;
 
 Vec2 placeOfSlot(int slot) {
     constexpr int middle = slotCount / 2;
     return screenSize().center() + Vec2{slotStep * (slot - middle), -slotStep * (slot % 2)};
-}
-
-/// Someone speaking over the screen keeps their words: the notice rises above the box they stand in.
-void keepClearOfDialogue(Node& notice) {
-    DialogueLayer* dialogue = findOnScene<DialogueLayer>();
-    if (!dialogue) return;
-    const double dialogueTop = dialogue->widget("img_bg").screenBox().top();
-    notice.setY(std::max(notice.position().y, dialogueTop + gapOverDialogue));
 }
 
 }  // namespace
@@ -61,7 +49,7 @@ void BottomPopControl::stopBottomPop() {
 
 void BottomPopControl::updateInfoTable() {
     if (notices_.empty()) return noticeTimer_.cancel();
-    keepClearOfDialogue(addWidgetToCurWindow(make<BottomPopLayer>(notices_.front()), DrawOrder::notice));
+    addWidgetToCurWindow(make<BottomPopLayer>(notices_.front()), DrawOrder::notice);
     notices_.pop_front();
 }
 
