@@ -57,7 +57,8 @@ def logo(name, size, spacing):
 def draw(art):
     art.picture("logo_en.png", *SIZE, logo("Lantern of Moss", 62, 0))
     art.picture("logo.png", *SIZE, logo("苔之灯", 76, 16))
-    art.picture("logo_ar.png", *SIZE, logo("فانوس الطحلب", 76, 0))
+    art.picture("logo_ar.png", *SIZE, logo("فانوس الطحلب", 64, 0))
+    art.picture("logo_vn.png", *SIZE, logo("Đèn Lồng Rêu", 62, 0))
     art.alias("logo_tr.png", "logo_en.png")
 
     width, height = BAR

@@ -84,7 +84,7 @@ void EquipInfoViewController::select(std::optional<IdPair> card) {
     const int equipID = card->ObjectID;
     label("lab_name").setText(objectName(equipID));
     const HeroItem* hero = sharedMgr<HeroMgr>().GetHeroItemByID(hero_);
-    label("lab_level").setText("Lv." + std::to_string(item->lv()));
+    label("lab_level").setText(i18n("level_short", {{"level", item->lv()}}));
     label("lab_level").setColor(hero && hero->lv() < item->lv() ? palette::red : palette::green);
     const auto category = lookup<EquipGemLT>().GetHeroCate(equipID);
     const auto posts = category ? lookup<HeroLT>().GetPostByCate(*category) : std::vector<City_Position>{};

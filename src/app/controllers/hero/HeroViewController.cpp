@@ -139,7 +139,7 @@ void HeroViewController::showHero(bool turned) {
     const int type = hero->id().ObjectID;
     if (turned) showFigure(type);
     label("lab_name").setText(objectName(type));
-    label("lab_lv").setText("Lv." + std::to_string(hero->lv()));
+    label("lab_lv").setText(i18n("level_short", {{"level", hero->lv()}}));
     const StateLook& look = States.at(static_cast<std::size_t>(hero->state()));
     label("lab_state").setText(i18n(look.title));
     label("lab_state").setColor(look.color);

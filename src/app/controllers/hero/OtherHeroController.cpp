@@ -57,7 +57,7 @@ void OtherHeroController::showHero(bool turned) {
     if (!hero) return;
     if (turned) showFigure(id.ObjectID);
     label("lab_name").setText(objectName(id.ObjectID));
-    label("lab_lv").setText("Lv." + std::to_string(hero->herodata().baseproperty().lv()));
+    label("lab_lv").setText(i18n("level_short", {{"level", hero->herodata().baseproperty().lv()}}));
     showPost(sharedMgr<HeroMgr>().GetOtherPlayerHeroPost(playerID_, id));
     std::vector<IdPair> slots;
     for (const tutorial::EquipSlotPB& slot : hero->herodata().equipslot())

@@ -67,6 +67,7 @@ public:
     explicit TabView(Size size) {
         setSize(size);
         rows_ = &add<UIListView>(Rect{{0, 0}, size});
+        rows_->setName("list_rows");
         rows_->setItemGap(12);
     }
 

@@ -69,6 +69,7 @@ std::string_view gameLogo() {
         case Language::Chinese: return "logo.png";
         case Language::Arabic: return "logo_ar.png";
         case Language::Turkish: return "logo_tr.png";
+        case Language::Vietnamese: return "logo_vn.png";
         default: return "logo_en.png";
     }
 }

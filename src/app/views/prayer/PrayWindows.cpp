@@ -26,7 +26,7 @@ public:
     PrayHeroCell(const HeroItem& hero, std::function<void()> picked) : LayoutView("pray_hero_cell.json") {
         const int type = hero.id().ObjectID;
         image("img_icon").setImage("player_avatar_" + std::to_string(type) + ".png");
-        label("lab_lv").setText("Lv." + std::to_string(hero.lv()));
+        label("lab_lv").setText(i18n("level_short", {{"level", hero.lv()}}));
         label("lab_place").setText(i18n(postNameKey(hero.GetPosition())));
         label("lab_name").setText(objectName(type) + " [" + i18n("hero_state_idle") + "]");
         label("lab_name").setColor(palette::green);
