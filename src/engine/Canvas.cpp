@@ -118,6 +118,14 @@ Canvas::Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area, Pass p
     setClip(region_);
 }
 
+void Canvas::setStretch(const PaintingStretch& stretch) {
+    using Side = BoundarySide::Side;
+    stretch_ = stretch;
+    // An open end lies before or after everything.
+    stretchSides_ = {{stretch.from ? Side::Around : Side::After},
+                     {stretch.until ? Side::Around : Side::Before}};
+}
+
 void Canvas::damage(const Rect& pixels, const Node* source) {
     if (!damage_ || pixels.empty()) return;
     const Rect seen = pixels.intersection(sceneClip_);
@@ -302,13 +310,10 @@ void Canvas::copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& sour
     const bool cut = placed.intersection(clip_) != placed;
     if (software_ && cut && !flipped && (from.w != to.w || from.h != to.h)) {
         const Rect part(from.x, from.y, from.w, from.h);
-        const double start = threadMilliseconds();
-        if (SDL_Texture* stretched = texture.stretched(renderer_, pixels, part, Size(to.w, to.h), stamp_)) {
+        if (SDL_Texture* stretched = stretchedAhead(texture, pixels, part, Size(to.w, to.h))) {
             drawn = stretched;
             from = {0, 0, to.w, to.h};
         }
-        setClip(clip_);
-        if (copyingCounted_) copyingCounted_->addCopying(threadMilliseconds() - start);
     }
     setLook(*drawn, texture.isOpaque());
     if (flipped) {
@@ -317,6 +322,16 @@ void Canvas::copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& sour
     } else {
         SDL_RenderCopy(&renderer_, drawn, &from, &to);
     }
+}
+
+SDL_Texture* Canvas::stretchedAhead(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size) {
+    if (SDL_Texture* kept = texture.keptStretch(pixels, part, size, stamp_)) return kept;
+    // Reading the thread's clock is a call to the system, which costs more than finding a kept copy.
+    const double start = threadMilliseconds();
+    SDL_Texture* stretched = texture.stretched(renderer_, pixels, part, size, stamp_);
+    setClip(clip_);
+    if (copyingCounted_) copyingCounted_->addCopying(threadMilliseconds() - start);
+    return stretched;
 }
 
 /// A turned node under a parent that is stretched one way would be sheared; it is drawn without the shear.

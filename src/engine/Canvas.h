@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <utility>
@@ -26,6 +27,21 @@ struct Damage {
     const Node* source = nullptr;
 };
 
+/// Where a node lies in the order of painting against a boundary node: all of it before or after it, or
+/// around it, as an ancestor of it.
+struct BoundarySide {
+    enum class Side { Before, Around, After };
+    Side side = Side::Around;
+    std::size_t depth = 0;  ///< Around it, the node's place on the path from the scene to the boundary.
+};
+
+/// A stretch of the order of painting: from the first boundary node on, up to the second. Each is given by
+/// the path to it from the scene; without one the stretch is open at that end.
+struct PaintingStretch {
+    const std::vector<const Node*>* from = nullptr;
+    const std::vector<const Node*>* until = nullptr;
+};
+
 /// What a node draws on, in its own space. Whatever falls outside the clip is skipped before it costs
 /// anything.
 ///
@@ -36,6 +52,7 @@ struct Damage {
 class Canvas {
 public:
     enum class Pass { Paint, Measure, Repaint };
+
     /// Beyond this share of the screen, a frame costs less painted whole than in parts.
     static constexpr double wholeShare = 0.6;
 
@@ -113,6 +130,13 @@ public:
            const Rect& region = {}, std::vector<Damage>* damage = nullptr, FrameStamp stamp = {});
 
     Pass pass() const { return pass_; }
+    /// A `Repaint` draws only what is painted in this stretch, which outlives the canvas. The engine keeps
+    /// the stretches that stand still on layers of their own.
+    void setStretch(const PaintingStretch& stretch);
+    const PaintingStretch& stretch() const { return stretch_; }
+    bool paintsAll() const { return !stretch_.from && !stretch_.until; }
+    /// Where the node being drawn lies against the ends of the stretch.
+    std::pair<BoundarySide, BoundarySide>& stretchSides() { return stretchSides_; }
     /// Whether anything reaches the renderer.
     bool drawsPixels() const { return drawsPixels_; }
     /// The pixels of the display that this pass may change, within the present clip.
@@ -171,6 +195,8 @@ private:
     SDL_Texture* scaledAhead(Texture& texture, SDL_Texture& uploaded, Rect& source, const Rect& box);
     /// The software renderer turns a picture four times as fast when it need not filter it.
     SDL_Texture* resizedToTurn(Texture& texture, Rect& source, const Rect& box);
+    /// A copy of a part of a picture made at exactly the size it is drawn; see `Texture::stretched`.
+    SDL_Texture* stretchedAhead(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size);
     void copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box);
     void setLook(SDL_Texture& pixels, bool opaque);
     void copyTurned(SDL_Texture& texture, const Rect& source, const Rect& box);
@@ -187,6 +213,8 @@ private:
     Rect region_;    ///< In the display's pixels.
     Vec2 targetOrigin_;  ///< Where the present target lies on the display.
     Pass pass_;
+    PaintingStretch stretch_;
+    std::pair<BoundarySide, BoundarySide> stretchSides_;
     bool drawsPixels_;
     Rect* ink_ = nullptr;
     Rect* tree_ = nullptr;

@@ -24,6 +24,7 @@ public:
 
     std::optional<Rect> childLimit() const override;
     bool showsChildrenAt(Vec2 ownPoint) const override;
+    bool paintsChildrenApart() const override { return enabled_ && shape_ == Shape::Circle; }
 
 protected:
     void drawWithChildren(Canvas& canvas) const override;

@@ -33,6 +33,10 @@ void Display::clear(const Rect& pixels) {
     SDL_RenderFillRect(&renderer(), &part);
 }
 
+std::uint32_t Display::pixelFormat() const {
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 void Display::present(std::span<const Rect> changed) {
     show(changed);
     ++framesPresented_;

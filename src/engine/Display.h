@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/Geometry.h"
@@ -39,6 +40,10 @@ public:
     /// were drawn, in milliseconds. It rasterises what was drawn so far too, which a graphics card would do.
     double copyingMilliseconds() const { return copyingMilliseconds_; }
     void addCopying(double milliseconds) { copyingMilliseconds_ += milliseconds; }
+
+    /// The format of the frame's pixels. A layer kept beside the frame takes it too, so that what is drawn
+    /// on either blends the same.
+    virtual std::uint32_t pixelFormat() const;
 
     /// Lets an input method work on a field at this box of the screen.
     virtual void startTextInput(const Rect& /*field*/, Size /*screenSize*/) {}

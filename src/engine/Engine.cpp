@@ -13,6 +13,7 @@
 #include "engine/OffscreenDisplay.h"
 #include "engine/PictureCache.h"
 #include "engine/Scene.h"
+#include "engine/StillLayers.h"
 #include "engine/Typesetter.h"
 
 namespace lantern {
@@ -24,6 +25,8 @@ Engine* currentEngine = nullptr;
 // Joining the walkers, sparks and flags of a city into a few large parts painted twice their pixels.
 constexpr std::size_t mostParts = 32;
 constexpr double joinedFreely = 32 * 32;
+/// A scene that has just been painted whole is often about to change much; the still layers wait for it.
+constexpr double restBeforeStillLayer = 1;
 
 double areaOf(const Rect& rect) {
     return rect.width * rect.height;
@@ -120,6 +123,7 @@ Engine::Engine(Runtime& runtime, Display* display)
       audio_(std::make_unique<Audio>(runtime, display_.isLive())),
       input_(std::make_unique<InputRouter>(*this)),
       keyboard_(std::make_unique<Keyboard>(display_)),
+      stillLayers_(std::make_unique<StillLayers>()),
       screenSize_(fitWithBorders(display_.frameSize())) {
     if (currentEngine) throw std::logic_error("there is an engine already");
     currentEngine = this;
@@ -154,6 +158,8 @@ void Engine::closeScene() {
 void Engine::advance(double dt) {
     pictures_->finishLoads(display_);
     runtime_.timers.advance(dt);
+    restedSeconds_ += dt;
+    ++framesAdvanced_;
     tickNodes(dt);
     if (nextScene_) switchScene();
     keyboard_->checkFocus();
@@ -171,12 +177,17 @@ void Engine::draw() {
         measure.damage(removed);
     runtime_.guard([&] { scene_->render(measure); });
     if (measure.damagesWhole()) return paintWhole(area);
+    // What changes behind a screen's ground changes no layer either: the ground paints over it on each.
     dropHidden(damage);
+    const bool rested = restedSeconds_ >= restBeforeStillLayer;
+    const auto stale = stillLayers_->stale(damage, *scene_, area, display_, rested, paintedWholeAt_);
 
     const std::vector<Rect> parts = mergeDamage(damage, area);
-    if (parts.empty()) return;
     if (coverage(parts) > Canvas::wholeShare * area.width * area.height) return paintWhole(area);
-    repaint(area, parts);
+    if (parts.empty() && std::ranges::all_of(stale, [](const auto& level) { return level.empty(); })) return;
+    display_.startFrame();
+    repaintStillLayers(area, stale);
+    if (!parts.empty()) repaint(area, parts);
 }
 
 /// The first frame, and any after the display lost its pixels or the scene changed as a whole.
@@ -192,6 +203,9 @@ void Engine::paintWhole(const Rect& area) {
     damage_.clear();
     drawnArea_ = area;
     wholeFrameStale_ = false;
+    stillLayers_->drop();
+    restedSeconds_ = 0;
+    paintedWholeAt_ = framesAdvanced_;
     ++wholeFrames_;
     // Only a whole frame draws every text that shows, and tells which pictures of texts are idle.
     typesetter_->frameDrawn();
@@ -210,16 +224,48 @@ void Engine::dropHidden(std::vector<Damage>& damage) const {
     });
 }
 
+/// Lays each part down from the still layer and paints what comes after it, or paints all of the part.
 void Engine::repaint(const Rect& area, const std::vector<Rect>& parts) {
-    display_.startFrame();
     for (const Rect& part : parts) {
-        display_.clear(part);
         Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, part, nullptr, stamp());
         canvas.countCopyingOn(display_);
+        if (stillLayers_->isKept()) {
+            stillLayers_->layer(stillLayers_->count() - 1).show(display_, part);
+            canvas.setStretch(stillLayers_->stretchAbove());
+        } else {
+            display_.clear(part);
+        }
         runtime_.guard([&] { scene_->render(canvas); });
     }
     display_.present(parts);
     ++partialFrames_;
+}
+
+/// Paints each layer where it is stale: the first from nothing, each other as the one below with what lies
+/// between them on top.
+void Engine::repaintStillLayers(const Rect& area, const std::vector<std::vector<Damage>>& stale) {
+    for (std::size_t level = 0; level < stale.size(); ++level) {
+        const std::vector<Rect> parts = mergeDamage(stale[level], area);
+        if (parts.empty()) continue;
+        StillLayer& layer = stillLayers_->layer(level);
+        layer.drawOnLayer(display_);
+        for (const Rect& part : parts) {
+            if (level == 0)
+                display_.clear(part);
+            else
+                stillLayers_->layer(level - 1).show(display_, part);
+            Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, part, nullptr,
+                          stamp());
+            canvas.countCopyingOn(display_);
+            canvas.setStretch(stillLayers_->stretchOf(level));
+            runtime_.guard([&] { scene_->render(canvas); });
+        }
+        layer.drawOnFrame(display_);
+    }
+}
+
+bool Engine::keepsStillLayers() const {
+    return stillLayers_->isKept();
 }
 
 void Engine::tickNodes(double dt) {

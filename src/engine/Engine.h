@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -20,6 +21,7 @@ class Node;
 class PictureCache;
 class Runtime;
 class Scene;
+class StillLayers;
 class Typesetter;
 
 /// The size that screens are drawn for. A taller device gets more height, a wider one gets borders.
@@ -72,6 +74,9 @@ public:
     /// How many frames painted the whole screen, and how many only a part.
     int wholeFrames() const { return wholeFrames_; }
     int partialFrames() const { return partialFrames_; }
+    /// Whether what stands still is kept on layers of its own, which a scene gets once it has rested a moment
+    /// after being painted whole.
+    bool keepsStillLayers() const;
 
     /// The one `T` that a layer above keeps for as long as this engine lives, made on first use.
     template <class T>
@@ -97,6 +102,7 @@ private:
     void dropHidden(std::vector<Damage>& damage) const;
     FrameStamp stamp() const { return {wholeFrames_, wholeFrames_ + partialFrames_}; }
     void repaint(const Rect& area, const std::vector<Rect>& parts);
+    void repaintStillLayers(const Rect& area, const std::vector<std::vector<Damage>>& stale);
     void tickNodes(double dt);
     void switchScene();
     void releaseRemovedNodes();
@@ -109,6 +115,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<InputRouter> input_;
     std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<StillLayers> stillLayers_;
     std::map<std::type_index, std::shared_ptr<void>> companions_;
     std::shared_ptr<Scene> scene_;
     std::shared_ptr<Scene> nextScene_;
@@ -118,6 +125,9 @@ private:
     std::vector<const Node*> covers_;  ///< Those that may hide the whole screen.
     Rect drawnArea_;
     bool wholeFrameStale_ = true;
+    double restedSeconds_ = 0;  ///< Since the last frame painted whole.
+    std::uint64_t framesAdvanced_ = 0;
+    std::uint64_t paintedWholeAt_ = 0;  ///< The count of frames advanced then.
     int wholeFrames_ = 0;
     int partialFrames_ = 0;
     Size screenSize_;

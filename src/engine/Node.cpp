@@ -22,7 +22,7 @@ enum Dirt : std::uint8_t {
 
 }  // namespace
 
-Node::Node() : dirt_(treeChanged) {
+Node::Node() : born_(engine().framesAdvanced_), dirt_(treeChanged) {
     ++engine().nodeCount_;
 }
 
@@ -252,10 +252,50 @@ void Node::render(Canvas& canvas) const {
 
 /// Paints what lies in the canvas's clip, from what was noted when the subtree was last recorded.
 void Node::paintTree(Canvas& canvas) const {
+    using Side = BoundarySide::Side;
     if (!isDrawn() || !treeInk_.intersects(canvas.region())) return;
-    const Canvas::Scope scope(canvas);
-    canvas.transform(transformToParent());
-    drawWithChildren(canvas);
+    if (canvas.paintsAll()) {
+        const Canvas::Scope scope(canvas);
+        canvas.transform(transformToParent());
+        return drawWithChildren(canvas);
+    }
+
+    const auto outer = canvas.stretchSides();
+    const PaintingStretch& stretch = canvas.stretch();
+    const std::pair sides{stretch.from ? sideIn(outer.first, *stretch.from) : outer.first,
+                          stretch.until ? sideIn(outer.second, *stretch.until) : outer.second};
+    // A subtree that lies wholly outside the stretch has nothing in it.
+    if (sides.first.side == Side::Before || sides.second.side == Side::After) return;
+    canvas.stretchSides() = sides;
+    {
+        const Canvas::Scope scope(canvas);
+        canvas.transform(transformToParent());
+        drawWithChildren(canvas);
+    }
+    canvas.stretchSides() = outer;
+}
+
+BoundarySide Node::sideIn(const BoundarySide& parent, const std::vector<const Node*>& path) const {
+    using Side = BoundarySide::Side;
+    if (parent.side != Side::Around) return parent;
+    // The scene lies around the boundary; its children are compared with the next node on the path.
+    if (!parent_) return {path.size() == 1 ? Side::After : Side::Around, 0};
+    const Node* onPath = path[parent.depth + 1];
+    if (onPath == this) return {this == path.back() ? Side::After : Side::Around, parent.depth + 1};
+    const auto place = [](const Node* node) { return std::tuple(node->zOrder_, node->arrival_); };
+    return {place(this) < place(onPath) ? Side::Before : Side::After, 0};
+}
+
+bool Node::isOwnPaintingShared(Canvas& canvas) const {
+    using Side = BoundarySide::Side;
+    if (canvas.paintsAll()) return true;
+    // Around a boundary, a node paints itself after its children behind it.
+    const auto isBefore = [](const BoundarySide& side, const std::vector<const Node*>* path) {
+        return side.side == Side::Before ||
+               (side.side == Side::Around && (*path)[side.depth + 1]->zOrder_ >= 0);
+    };
+    const auto& [from, until] = canvas.stretchSides();
+    return !isBefore(from, canvas.stretch().from) && isBefore(until, canvas.stretch().until);
 }
 
 /// Paints the whole subtree, or goes through the motions without pixels, and notes where each node paints.
@@ -309,7 +349,7 @@ void Node::measureTree(Canvas& canvas) const {
 void Node::drawSelf(Canvas& canvas) const {
     switch (canvas.pass()) {
         case Canvas::Pass::Repaint:
-            if (ownInk_.intersects(canvas.region())) draw(canvas);
+            if (ownInk_.intersects(canvas.region()) && isOwnPaintingShared(canvas)) draw(canvas);
             return;
         case Canvas::Pass::Measure:
             if (!(dirt_ & ownChanged)) return;
@@ -352,6 +392,10 @@ bool Node::isPaintedBefore(const Node& other) const {
     if (split == theirs.size()) return mine[split]->zOrder_ < 0;
     const auto place = [](const Node* node) { return std::tuple(node->zOrder_, node->arrival_); };
     return place(mine[split]) < place(theirs[split]);
+}
+
+bool Node::comesBefore(const Node& node, const Node& boundary) {
+    return !boundary.contains(node) && (node.contains(boundary) || node.isPaintedBefore(boundary));
 }
 
 void Node::drawWithChildren(Canvas& canvas) const {

@@ -19,6 +19,7 @@ namespace lantern {
 
 class Canvas;
 class Node;
+struct BoundarySide;
 using NodePtr = std::shared_ptr<Node>;
 
 /// Makes a node and runs its `setUp`. Nodes are made in no other way.
@@ -168,6 +169,8 @@ public:
     virtual bool showsChildrenAt(Vec2 /*ownPoint*/) const { return true; }
     /// The rectangle of this node's space outside which no child shows, if there is one.
     virtual std::optional<Rect> childLimit() const { return std::nullopt; }
+    /// Whether the children are painted together on a layer of their own, and then laid down at once.
+    virtual bool paintsChildrenApart() const { return false; }
 
     // Time. Unlike `after` and `every`, these pause while the node is not running, and always stop at
     // clean-up.
@@ -257,6 +260,7 @@ protected:
 private:
     friend class Engine;
     friend class InputRouter;
+    friend class StillLayers;
     template <std::derived_from<Node> T, class... Args>
     friend std::shared_ptr<T> make(Args&&... args);
 
@@ -283,6 +287,13 @@ private:
     /// Whether what this node paints hides the whole screen in this frame.
     bool hidesScreen() const;
     bool isPaintedBefore(const Node& other) const;
+    /// Whether `node` is painted before `boundary`, or around it as an ancestor, rather than with it or
+    /// after it.
+    static bool comesBefore(const Node& node, const Node& boundary);
+    /// Where the node lies against the boundary of the canvas's share, from where its parent lies.
+    BoundarySide sideIn(const BoundarySide& parent, const std::vector<const Node*>& path) const;
+    /// Whether what the node paints itself belongs to the canvas's share.
+    bool isOwnPaintingShared(Canvas& canvas) const;
     void markChanged(std::uint8_t dirt);
     void recolor(Color color, bool reachesChildren);
 
@@ -303,6 +314,7 @@ private:
     int zOrder_ = 0;
     int tag_ = 0;
     std::uint32_t arrival_ = 0;
+    std::uint64_t born_;  ///< The engine's count of frames when the node was made.
     std::uint32_t childArrivals_ = 0;
     Color color_;
     /// Where the node itself, and it with its descendants, last painted: in the display's pixels, within the

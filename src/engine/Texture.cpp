@@ -136,22 +136,34 @@ SDL_Texture* Texture::resized(SDL_Renderer& renderer, const Rect& part, Size pix
     return entry.get();
 }
 
+namespace {
+
+std::array<std::intptr_t, 7> stretchKey(SDL_Texture& from, const Rect& part, Size pixels) {
+    return {reinterpret_cast<std::intptr_t>(&from),
+            std::intptr_t(part.x),
+            std::intptr_t(part.y),
+            std::intptr_t(part.width),
+            std::intptr_t(part.height),
+            std::intptr_t(pixels.width),
+            std::intptr_t(pixels.height)};
+}
+
+}  // namespace
+
+SDL_Texture* Texture::keptStretch(SDL_Texture& from, const Rect& part, Size pixels, FrameStamp stamp) {
+    const auto found = stretched_.find(stretchKey(from, part, pixels));
+    if (found == stretched_.end()) return nullptr;
+    found->second.lastDrawn = stamp;
+    return found->second.pixels.get();
+}
+
 SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const Rect& part, Size pixels,
                                 FrameStamp stamp) {
     // Kept while they are drawn in every whole frame, and otherwise for some seconds of frames that are
     // drawn in part, in which most pictures are not drawn at all.
     constexpr int framesKept = 600;
-    const std::array<std::intptr_t, 7> key{reinterpret_cast<std::intptr_t>(&from),
-                                           std::intptr_t(part.x),
-                                           std::intptr_t(part.y),
-                                           std::intptr_t(part.width),
-                                           std::intptr_t(part.height),
-                                           std::intptr_t(pixels.width),
-                                           std::intptr_t(pixels.height)};
-    if (const auto found = stretched_.find(key); found != stretched_.end()) {
-        found->second.lastDrawn = stamp;
-        return found->second.pixels.get();
-    }
+    if (SDL_Texture* kept = keptStretch(from, part, pixels, stamp)) return kept;
+    const std::array<std::intptr_t, 7> key = stretchKey(from, part, pixels);
     std::erase_if(stretched_, [&](const auto& entry) {
         const FrameStamp drawn = entry.second.lastDrawn;
         const bool samePart = std::equal(key.begin(), key.begin() + 5, entry.first.begin());

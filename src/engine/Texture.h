@@ -49,6 +49,8 @@ public:
     /// dropped as others are made. Null if it cannot be made. Making one resets the renderer's clip.
     SDL_Texture* stretched(SDL_Renderer& renderer, SDL_Texture& from, const Rect& part, Size pixels,
                            FrameStamp stamp);
+    /// Such a copy made for an earlier frame, if it is kept; null if it must be made.
+    SDL_Texture* keptStretch(SDL_Texture& from, const Rect& part, Size pixels, FrameStamp stamp);
 
     void decode();
     void decodeInBackground(Worker& worker);

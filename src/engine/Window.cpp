@@ -162,6 +162,11 @@ bool Window::keepsFrame() const {
     return !exposed_ && frameSize() == shownSize_ && (software_ || frame_);
 }
 
+std::uint32_t Window::pixelFormat() const {
+    // The software renderer draws on the window's own pixels; the graphics card on a texture of the engine's.
+    return software_ ? SDL_GetWindowPixelFormat(window_.get()) : Display::pixelFormat();
+}
+
 void Window::startFrame() {
     if (software_) return;
     const Size size = frameSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,7 @@ public:
     Size frameSize() const override;
     bool isLive() const override { return true; }
     bool keepsFrame() const override;
+    std::uint32_t pixelFormat() const override;
     void startFrame() override;
     RendererKind rendererKind() const { return software_ ? RendererKind::Software : RendererKind::Gpu; }
     void startTextInput(const Rect& field, Size screenSize) override;

@@ -329,6 +329,81 @@ TEST_F(Drawing, AnArmatureBlendsItsKeysHoldsAndResumes) {
     EXPECT_THAT(colorAt(130, 110), LooksLike(green));
 }
 
+TEST_F(Drawing, ARestingSceneKeepsWhatStandsStillAndStillMatchesTheWholeFrame) {
+    // A city with a walker under a roof, a header that blinks, and a window with a veil over both, a
+    // swinging lantern and a circle in which something moves.
+    auto& main = scene().add<Node>();
+    auto& city = main.add<Node>();
+    auto& ground = city.add<Sprite>("quarters.png");
+    ground.setPosition({120, 120});
+    ground.setScale(3.3);
+    auto& walker = city.add<Sprite>("dot02.png");
+    walker.setPosition({100, 100});
+    auto& roof = city.add<ColorLayer>(Color(0, 255, 0, 160), Size(30, 30));
+    roof.setPosition({95, 95});
+    auto& header = main.add<Node>();
+    auto& panel = header.add<NineSlice>("quarters.png");
+    panel.setSize({120, 40});
+    panel.setPosition({40, 180});
+    auto& blink = header.add<ColorLayer>(red, Size(20, 20));
+    blink.setPosition({60, 190});
+    auto& window = scene().add<Node>();
+    window.add<ColorLayer>(Color(0, 0, 80, 100), Size(200, 200));
+    auto& circle = window.add<ClipNode>();
+    circle.setClipCircle({150, 60}, 30);
+    auto& moving = circle.add<Sprite>("quarters.png");
+    moving.setPosition({150, 60});
+    auto& lantern = window.add<Sprite>("dot01.png");
+    lantern.setPosition({90, 60});
+    engine_.draw();
+
+    double step = 0;
+    const auto liveOn = [&] {
+        step += 1;
+        walker.setPosition({100 + step, 100});
+        blink.setOpacity(255 - int(step) * 10);
+        moving.setPosition({150 + step, 60});
+        lantern.setRotation(step * 7);
+    };
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"the lively nodes change again", liveOn},
+        {"a still node over a lively one", [&] { roof.setColor(blue); }},
+        {"the ground under all that moves", [&] { ground.setOpacity(200); }},
+        {"a still node between two parts that move",
+         [&] {
+             panel.setSize({100, 50});
+         }},
+        {"a removal under the veil", [&] { roof.removeSelf(); }},
+        {"a new node",
+         [&] {
+             city.add<Sprite>("dot01.png").setPosition({90, 110});
+         }},
+        {"a part that moves is gone", [&] { walker.removeSelf(); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& [what, change] : changes) {
+        play(1.5);
+        liveOn();
+        engine_.draw();
+        EXPECT_TRUE(engine_.keepsStillLayers()) << what;
+        change();
+        const int presented = display_.framesPresented();
+        engine_.draw();
+        if (what == "nothing") {
+            EXPECT_EQ(display_.framesPresented(), presented);
+        }
+        const auto drawn = display_.copyPixels();
+        engine_.redrawAll();
+        engine_.draw();
+        EXPECT_EQ(display_.differenceFrom(*drawn).count, 0) << what;
+    }
+
+    // Only a scene that rests keeps layers; one painted whole just now does not.
+    liveOn();
+    engine_.draw();
+    EXPECT_FALSE(engine_.keepsStillLayers());
+}
+
 TEST_F(Drawing, AFigurePaintsAgainOnlyThePartsThatMove) {
     write("animations/waving.json", R"({"size": [40, 40],
         "parts": [{"name": "body", "picture": "quarters.png", "anchor": [0.5, 0.5], "x": 20, "y": 20},
