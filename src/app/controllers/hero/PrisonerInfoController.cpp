@@ -83,11 +83,14 @@ void PrisonerInfoController::showTimes() {
 
 void PrisonerInfoController::release() {
     const int index = prisoner_->index;
-    openWindow<SimpleWindow>(
-        {.title = i18n("notice"), .content = i18n("prison_release_personer"), .lBtnCallback = [this, index] {
-             sharedMgr<CityMgr>().ReleaseHero(index);
-             close();
-         }});
+    openWindow<SimpleWindow>({.title = i18n("notice"),
+                              .content = i18n("prison_release_personer"),
+                              .lBtnCallback = [this, alive = weak_from_this(), index] {
+                                  // The prisoner's screen may have closed under its question.
+                                  if (!alive.lock()) return;
+                                  sharedMgr<CityMgr>().ReleaseHero(index);
+                                  close();
+                              }});
 }
 
 void PrisonerInfoController::execute() {
