@@ -267,8 +267,8 @@ SDL_Texture* Canvas::scaledAhead(Texture& texture, SDL_Texture& uploaded, Rect& 
 
     const int halvings = halvingsFor(source.size(), state_.toPixels.apply(box).size());
     if (halvings == 0) return &uploaded;
-    SDL_Texture* reduced = texture.reduced(renderer_, source, halvings);
-    setClip(clip_);
+    SDL_Texture* reduced = texture.keptReduction(source, halvings);
+    if (!reduced) reduced = copiedAhead([&] { return texture.reduced(renderer_, source, halvings); });
     if (!reduced) return &uploaded;
     source = {0, 0, int(source.width) >> halvings, int(source.height) >> halvings};
     return reduced;
@@ -283,8 +283,8 @@ SDL_Texture* Canvas::resizedToTurn(Texture& texture, Rect& source, const Rect& b
     const double pixels = turned.width * turned.height;
     if (pixels < screenPixels_ / 16 || pixels > screenPixels_) return nullptr;
 
-    SDL_Texture* resized = texture.resized(renderer_, source, turned);
-    setClip(clip_);
+    SDL_Texture* resized = texture.keptResize(source, turned);
+    if (!resized) resized = copiedAhead([&] { return texture.resized(renderer_, source, turned); });
     if (resized) source = Rect(turned);
     return resized;
 }
@@ -326,12 +326,17 @@ void Canvas::copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& sour
 
 SDL_Texture* Canvas::stretchedAhead(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size) {
     if (SDL_Texture* kept = texture.keptStretch(pixels, part, size, stamp_)) return kept;
-    // Reading the thread's clock is a call to the system, which costs more than finding a kept copy.
+    return copiedAhead([&] { return texture.stretched(renderer_, pixels, part, size, stamp_); });
+}
+
+SDL_Texture* Canvas::copiedAhead(const std::function<SDL_Texture*()>& makeCopy) {
+    // Reading the thread's clock is a call to the system, which costs more than finding a kept copy, so
+    // callers look for one first.
     const double start = threadMilliseconds();
-    SDL_Texture* stretched = texture.stretched(renderer_, pixels, part, size, stamp_);
+    SDL_Texture* copy = makeCopy();
     setClip(clip_);
     if (copyingCounted_) copyingCounted_->addCopying(threadMilliseconds() - start);
-    return stretched;
+    return copy;
 }
 
 /// A turned node under a parent that is stretched one way would be sheared; it is drawn without the shear.

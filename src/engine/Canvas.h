@@ -197,6 +197,8 @@ private:
     SDL_Texture* resizedToTurn(Texture& texture, Rect& source, const Rect& box);
     /// A copy of a part of a picture made at exactly the size it is drawn; see `Texture::stretched`.
     SDL_Texture* stretchedAhead(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size);
+    /// Makes a copy of a picture ahead of drawing it, and tells the display how long that took.
+    SDL_Texture* copiedAhead(const std::function<SDL_Texture*()>& makeCopy);
     void copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box);
     void setLook(SDL_Texture& pixels, bool opaque);
     void copyTurned(SDL_Texture& texture, const Rect& source, const Rect& box);

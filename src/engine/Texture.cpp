@@ -121,19 +121,29 @@ SDL_Texture* Texture::reduced(SDL_Renderer& renderer, const Rect& part, int halv
     return entry->second.get();
 }
 
+SDL_Texture* Texture::keptReduction(const Rect& part, int halvings) const {
+    const auto found = reduced_.find({int(part.x), int(part.y), int(part.width), int(part.height), halvings});
+    return found == reduced_.end() ? nullptr : found->second.get();
+}
+
 SDL_Texture* Texture::resized(SDL_Renderer& renderer, const Rect& part, Size pixels) {
+    if (SDL_Texture* kept = keptResize(part, pixels)) return kept;
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
     SdlPtr<SDL_Texture>& entry = resized_[{source.x, source.y, source.w, source.h}];
-    int width = 0;
-    int height = 0;
-    if (entry) SDL_QueryTexture(entry.get(), nullptr, nullptr, &width, &height);
-    if (entry && width == int(pixels.width) && height == int(pixels.height)) return entry.get();
-
     entry.reset();
     if (!uploaded_) return nullptr;
     entry = copyOf(renderer, *uploaded_, &source, pixels);
     if (entry) SDL_SetTextureScaleMode(entry.get(), SDL_ScaleModeNearest);
     return entry.get();
+}
+
+SDL_Texture* Texture::keptResize(const Rect& part, Size pixels) const {
+    const auto found = resized_.find({int(part.x), int(part.y), int(part.width), int(part.height)});
+    if (found == resized_.end() || !found->second) return nullptr;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(found->second.get(), nullptr, nullptr, &width, &height);
+    return width == int(pixels.width) && height == int(pixels.height) ? found->second.get() : nullptr;
 }
 
 namespace {

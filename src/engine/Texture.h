@@ -39,10 +39,14 @@ public:
     /// pixels, so a picture that is drawn much smaller than it is needs this to stay smooth. Null if it
     /// cannot be made. Making one resets the renderer's clip.
     SDL_Texture* reduced(SDL_Renderer& renderer, const Rect& part, int halvings);
+    /// Such a copy made earlier, if there is one; null if it must be made.
+    SDL_Texture* keptReduction(const Rect& part, int halvings) const;
     /// A part of the uploaded texture smoothed once to exactly `pixels`, to be turned without filtering: the
     /// software renderer turns a picture four times as fast when it does not filter. Each part keeps only its
     /// latest size. Null if it cannot be made. Making one resets the renderer's clip.
     SDL_Texture* resized(SDL_Renderer& renderer, const Rect& part, Size pixels);
+    /// The part's copy at exactly `pixels`, if it has one; null if it must be made.
+    SDL_Texture* keptResize(const Rect& part, Size pixels) const;
     /// A part of `from`, this texture or one made from it, smoothed to exactly `pixels`, for the software
     /// renderer to copy pixel for pixel: it scales a picture that a clip cuts unlike one that it does not,
     /// and so would paint a region of a frame unlike the whole frame. Copies that are no longer drawn are

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "app/constant/objectCateID.h"
@@ -28,7 +29,14 @@ namespace {
 using driver::Session;
 
 constexpr int fewCards = 5;
+/// Enough for either list to fill its view and the rows kept beyond it, and to scroll the whole way, as 500
+/// do. Five fill neither, so against five a list of 500 shows what a full view costs, not what its length
+/// costs.
+constexpr int fullCards = 60;
 constexpr int manyCards = 500;
+/// Changes of the bag timed on each list. A frame that falls on the sandbox's turn of the clock carries the
+/// server's work as well, so the cheapest counts.
+constexpr int changesTimed = 3;
 constexpr int framesScrolled = 60;
 constexpr double step = 20;
 constexpr double sameWithinNoise = 1.1;
@@ -45,6 +53,8 @@ void holdHelmets(Session& session, int count) {
     if (count != fitting) session.shell().sandbox()->give(helmet, count - fitting);
     session.waitFor([count] { return static_cast<int>(HeroLogic::GetEquipList(headSlot).size()) == count; },
                     5);
+    // The last card counted is not the last notice of the gift: the rest arrive before anything is timed.
+    session.wait(1);
 }
 
 struct ListCost {
@@ -58,19 +68,25 @@ ListCost cheaper(const ListCost& one, const ListCost& other) {
             std::min(one.rebuilding, other.rebuilding)};
 }
 
-/// The frames from a change of the bag until the list is built again.
-double costOfChange(Session& session, const std::function<void()>& change,
-                    const std::function<bool()>& done) {
-    double cost = 0;
-    change();
-    for (int frame = 0; frame < 60 && !done(); ++frame)
-        cost += showFrame(session).beforeRasterising;
-    return cost;
+/// The frames from a change of the bag until the list is built again, the cheapest of a few changes.
+double costOfChanges(Session& session, const std::function<void()>& change,
+                     const std::function<Amount()>& count) {
+    double cheapest = std::numeric_limits<double>::max();
+    for (int time = 0; time < changesTimed; ++time) {
+        const Amount before = count();
+        double cost = 0;
+        change();
+        for (int frame = 0; frame < 60 && count() == before; ++frame)
+            cost += showFrame(session).beforeRasterising;
+        cheapest = std::min(cheapest, cost);
+        session.wait(1);
+    }
+    return cheapest;
 }
 
-/// Opening a screen of cards, a frame of scrolling down its list, and building the list again on a change.
+/// Opening a screen of cards, a frame of scrolling down its list, and building the list again on changes.
 ListCost costOfCards(Session& session, const std::function<void()>& open, const std::string& listName,
-                     const std::function<void()>& change, const std::function<bool()>& changed) {
+                     const std::function<void()>& change, const std::function<Amount()>& count) {
     ListCost cost{.opening = showFrame(session, open).beforeRasterising};
     session.wait(1);
     auto* list = engine().runningScene()->find<UIListViewEx>(listName);
@@ -78,7 +94,7 @@ ListCost costOfCards(Session& session, const std::function<void()>& open, const 
         cost.scrolling += showFrame(session, [list] { list->setScrollOffset(list->scrollOffset() + step); })
                               .beforeRasterising /
                           framesScrolled;
-    cost.rebuilding = costOfChange(session, change, changed);
+    cost.rebuilding = costOfChanges(session, change, count);
     closeAll();
     session.wait(1);
     return cost;
@@ -90,30 +106,32 @@ std::optional<IdPair> wornHelmet(IdPair hero) {
     return item->equipSlot().front();
 }
 
-/// The head place of the first hero: a helmet given, and then taken, changes the cards.
+/// The head place of the first hero: helmets given, and then taken, change the cards.
 ListCost costOfHeroEquipment(Session& session) {
     const IdPair hero = sharedMgr<HeroMgr>().GetSelfHeroItemList().front()->id();
-    const auto count = [] { return HeroLogic::GetEquipList(headSlot).size(); };
-    const std::size_t before = count();
+    const auto count = [] { return static_cast<Amount>(HeroLogic::GetEquipList(headSlot).size()); };
+    const Amount before = count();
     const ListCost cost = costOfCards(
         session,
         [hero] {
             openScreen(EquipInfoRoute{hero, wornHelmet(hero), headSlot});
         },
-        "list_cards", [&session] { session.shell().sandbox()->give(helmet, 1); },
-        [&] { return count() != before; });
-    session.shell().sandbox()->give(helmet, -1);
+        "list_cards", [&session] { session.shell().sandbox()->give(helmet, 1); }, count);
+    session.shell().sandbox()->give(helmet, before - count());
     session.waitFor([&] { return count() == before; }, 5);
     return cost;
 }
 
-/// The smithy's list of every card: a gem bought changes the bag.
+/// The smithy's list of every card: gems given, and then taken, change the bag.
 ListCost costOfEquipmentList(Session& session) {
-    const auto gemCount = [] { return sharedMgr<BagMgr>().GetCountByOID(gem); };
-    const Amount before = gemCount();
-    return costOfCards(
+    const auto count = [] { return sharedMgr<BagMgr>().GetCountByOID(gem); };
+    const Amount before = count();
+    const ListCost cost = costOfCards(
         session, [] { openScreen(ObjListRoute{objectCateID::EQUIPMENT}); }, "list_objects",
-        [&session] { session.shell().sandbox()->give(gem, 1); }, [&] { return gemCount() != before; });
+        [&session] { session.shell().sandbox()->give(gem, 1); }, count);
+    session.shell().sandbox()->give(gem, before - count());
+    session.waitFor([&] { return count() == before; }, 5);
+    return cost;
 }
 
 struct TurnCost {
@@ -159,15 +177,23 @@ Costs cheaper(const Costs& one, const Costs& other) {
             one.cards};
 }
 
-void printList(const std::string& what, std::size_t few, std::size_t many, const ListCost& fewCost,
-               const ListCost& manyCost) {
-    print({"Opening " + what + " with " + std::to_string(few) + " cards, before rasterising", fewCost.opening,
+struct CardCounts {
+    std::size_t few = 0;
+    std::size_t full = 0;
+    std::size_t many = 0;
+};
+
+void printList(const std::string& what, const CardCounts& cards, const ListCost& fewCost,
+               const ListCost& fullCost, const ListCost& manyCost) {
+    print({"Opening " + what + " with " + std::to_string(cards.few) + " cards, before rasterising",
+           fewCost.opening, "ms"});
+    print({"  with " + std::to_string(cards.full) + ", a full view, before rasterising", fullCost.opening,
            "ms"});
-    print({"  with " + std::to_string(many) + ", as a multiple of that", manyCost.opening / fewCost.opening,
-           "", sameWithinNoise});
-    print({"  a frame of scrolling it, as a multiple", manyCost.scrolling / fewCost.scrolling, "",
+    print({"  with " + std::to_string(cards.many) + ", as a multiple of a full view",
+           manyCost.opening / fullCost.opening, "", sameWithinNoise});
+    print({"  a frame of scrolling it, as a multiple", manyCost.scrolling / fullCost.scrolling, "",
            sameWithinNoise});
-    print({"  building it again on a change, as a multiple", manyCost.rebuilding / fewCost.rebuilding, "",
+    print({"  building it again on a change, as a multiple", manyCost.rebuilding / fullCost.rebuilding, "",
            sameWithinNoise});
 }
 
@@ -176,18 +202,22 @@ void printList(const std::string& what, std::size_t few, std::size_t many, const
 void measureHeroCards(Session& session) {
     const int held = static_cast<int>(HeroLogic::GetEquipList(headSlot).size());
     Costs few = costsWith(session, fewCards);
+    Costs full = costsWith(session, fullCards);
     Costs many = costsWith(session, manyCards);
     for (int turn = 1; turn < 3; ++turn) {
         few = cheaper(few, costsWith(session, fewCards));
+        full = cheaper(full, costsWith(session, fullCards));
         many = cheaper(many, costsWith(session, manyCards));
     }
     holdHelmets(session, held);
-    printList("a hero's head place", fewCards, manyCards, few.heroEquipment, many.heroEquipment);
-    printList("the smithy's equipment list", few.cards, many.cards, few.equipmentList, many.equipmentList);
-    print({"A hero's page turn with " + std::to_string(few.cards) + " cards, before rasterising",
-           few.turn.turning, "ms"});
+    printList("a hero's head place", {fewCards, fullCards, manyCards}, few.heroEquipment, full.heroEquipment,
+              many.heroEquipment);
+    printList("the smithy's equipment list", {few.cards, full.cards, many.cards}, few.equipmentList,
+              full.equipmentList, many.equipmentList);
+    print({"A hero's page turn with " + std::to_string(full.cards) + " cards, before rasterising",
+           full.turn.turning, "ms"});
     print({"  with " + std::to_string(many.cards) + ", as a multiple of that",
-           many.turn.turning / few.turn.turning, "", sameWithinNoise});
+           many.turn.turning / full.turn.turning, "", sameWithinNoise});
     print({"  its dearest frame of the slide", many.turn.dearestSlideFrame, "ms", 2});
 }
 

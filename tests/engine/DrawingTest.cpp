@@ -101,6 +101,25 @@ TEST_F(Drawing, ATurnedPictureIsSmoothAtEverySize) {
     }
 }
 
+TEST_F(Drawing, CopiesMadeAheadToTurnOrShrinkCountAsTheRenderersWork) {
+    auto& sprite = place<Sprite>("quarters.png");
+    const auto copyingAfterDraw = [&] {
+        engine_.draw();
+        return display_.copyingMilliseconds();
+    };
+    double before = copyingAfterDraw();
+    for (const auto& [rotation, scale] : {std::pair{90.0, 8.0}, {90.0, 6.0}, {0.0, 0.2}}) {
+        sprite.setRotation(rotation);
+        sprite.setScale(scale);
+        const double made = copyingAfterDraw();
+        EXPECT_GT(made, before) << rotation << " " << scale;
+        // The copy is kept for the next frame, which makes none.
+        sprite.setPosition(sprite.position() + Vec2{1, 0});
+        EXPECT_EQ(copyingAfterDraw(), made) << rotation << " " << scale;
+        before = made;
+    }
+}
+
 TEST_F(Drawing, APictureDrawnVerySmallBlendsAllItsPixelsAndStaysClipped) {
     OffscreenDisplay stripes({64, 64});
     stripes.clear();
