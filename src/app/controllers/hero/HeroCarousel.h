@@ -36,13 +36,17 @@ protected:
     void turn(int step);
 
 private:
-    void slide(int direction, int heroType);
+    Node& addFigure(int heroType);
+    /// Slides the shown figure out and the next one in, in the direction of the last turn.
+    void slide(Node& shown, Node& next);
     void setArrowsEnabled(bool enabled);
     /// What fits the figure to the stage.
     double fitScale();
 
     Node* figure_ = nullptr;
     int position_ = 1;
+    /// 1 forward, -1 back.
+    int direction_ = 1;
     double swipeStart_ = 0;
     bool swipeReady_ = true;
     bool arrowsRest_ = false;
