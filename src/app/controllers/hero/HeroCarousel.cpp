@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "app/controllers/Stage.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/sounds.h"
 #include "app/views/general/ObjectIconView.h"
+#include "app/views/main/MainBottomLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "engine/Action.h"
 #include "engine/Armature.h"
 
@@ -41,6 +44,13 @@ constexpr std::array<Post, 4> Posts{{
 constexpr std::array<const char*, 6> Places{"img_head",   "img_cloth",      "img_trousers",
                                             "img_weapon", "img_necklace_1", "img_necklace_2"};
 
+/// The bottom bar's chat strip, which the hero screens hide while they are on the stage.
+void showChatStrip(bool shown) {
+    const auto mainLayer = stage().mainLayer.lock();
+    if (!mainLayer) return;
+    if (Node* strip = mainLayer->layerBottom().find("img_chat")) strip->setVisible(shown);
+}
+
 }  // namespace
 
 HeroCarousel::HeroCarousel(bool single) : UIViewController("yingxiong.json"), single_(single) {
@@ -52,6 +62,16 @@ HeroCarousel::HeroCarousel(bool single) : UIViewController("yingxiong.json"), si
     button("btn_nex").setVisible(!single);
     onClick(button("btn_nex"), [this] { turn(1); });
     onClick(button("btn_pre"), [this] { turn(-1); });
+}
+
+void HeroCarousel::onEnter() {
+    UIViewController::onEnter();
+    showChatStrip(false);
+}
+
+void HeroCarousel::onExit() {
+    showChatStrip(true);
+    UIViewController::onExit();
 }
 
 void HeroCarousel::setPosition(int position) {

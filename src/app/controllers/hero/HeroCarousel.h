@@ -16,6 +16,9 @@ protected:
     /// In single-hero mode the arrows are hidden, but a swipe still slides.
     explicit HeroCarousel(bool single);
 
+    void onEnter() override;
+    void onExit() override;
+
     virtual int heroCount() const = 0;
     /// Draws the hero at `position()`; `turned` is true once per page turn and at the start.
     virtual void showHero(bool turned) = 0;

@@ -12,9 +12,9 @@
 namespace lantern {
 namespace {
 
-class PageTurnScreenTest : public SandboxScreenTest {
+class HeroScreenTest : public SandboxScreenTest {
 protected:
-    PageTurnScreenTest() {
+    HeroScreenTest() {
         enterGame(sandbox::Start::Established);
         play(2);
         openScreen(HeroViewRoute{});
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(PageTurnScreenTest, TheShownHeroShrinksAwayAndTheNextGrowsInFromTheOtherSide) {
+TEST_F(HeroScreenTest, TheShownHeroShrinksAwayAndTheNextGrowsInFromTheOtherSide) {
     // A finger moved to the right pages forward and the figures go right; to the left, back and left.
     struct Turn {
         double way;
