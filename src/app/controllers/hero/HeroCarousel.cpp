@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "app/controllers/Stage.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/sounds.h"
 #include "app/views/general/ObjectIconView.h"
+#include "app/views/main/MainBottomLayer.h"
+#include "app/views/main/MainLayer.h"
 #include "engine/Action.h"
 #include "engine/Armature.h"
 
@@ -41,6 +44,13 @@ constexpr std::array<Post, 4> Posts{{
 constexpr std::array<const char*, 6> Places{"img_head",   "img_cloth",      "img_trousers",
                                             "img_weapon", "img_necklace_1", "img_necklace_2"};
 
+/// The bottom bar's chat strip, which the hero screens hide while they are on the stage.
+void showChatStrip(bool shown) {
+    const auto mainLayer = stage().mainLayer.lock();
+    if (!mainLayer) return;
+    if (Node* strip = mainLayer->layerBottom().find("img_chat")) strip->setVisible(shown);
+}
+
 }  // namespace
 
 HeroCarousel::HeroCarousel(bool single) : UIViewController("yingxiong.json"), single_(single) {
@@ -52,6 +62,16 @@ HeroCarousel::HeroCarousel(bool single) : UIViewController("yingxiong.json"), si
     button("btn_nex").setVisible(!single);
     onClick(button("btn_nex"), [this] { turn(1); });
     onClick(button("btn_pre"), [this] { turn(-1); });
+}
+
+void HeroCarousel::onEnter() {
+    UIViewController::onEnter();
+    showChatStrip(false);
+}
+
+void HeroCarousel::onExit() {
+    showChatStrip(true);
+    UIViewController::onExit();
 }
 
 void HeroCarousel::setPosition(int position) {
@@ -84,31 +104,45 @@ void HeroCarousel::turn(int step) {
         unloadEffectsOnPhone();
         setArrowsEnabled(false);
     }
+    direction_ = step;
     setPosition(position_ + step);
     showHero(true);
 }
 
 void HeroCarousel::showFigure(int heroType) {
+    stopAllDeffect();
+    playSoundDeffect(heroType);
+    Node& next = addFigure(heroType);
+    if (figure_) slide(*figure_, next);
+    figure_ = &next;
+}
+
+Node& HeroCarousel::addFigure(int heroType) {
     Node& place = widget("hero_figure");
-    const bool sliding = figure_ != nullptr;
-    if (figure_) figure_->removeSelf();
     auto& figure = place.add<Armature>(std::to_string(heroType) + "_animation.json");
     figure.setName("hero_figure");
     figure.play("Animation1");
     figure.align(anchor::center, place.size().center());
     figure.setScale(fitScale());
-    figure_ = &figure;
-    stopAllDeffect();
-    playSoundDeffect(heroType);
-    if (!sliding) return;
-    // It came in from the other side: slide it back to its place.
-    figure.setPosition(figure.position() + Vec2{-SlideDistance, 0});
-    figure.setScale(SlideScale * fitScale());
-    figure.runAction(sequence(together(moveBy(SlideTime, {SlideDistance, 0}), scaleTo(SlideTime, fitScale())),
-                              call([this] {
-                                  swipeReady_ = true;
-                                  if (arrowsRest_) setArrowsEnabled(true);
-                              })));
+    return figure;
+}
+
+void HeroCarousel::slide(Node& shown, Node& next) {
+    // Forward, the shown figure shrinks a little way to the right and the next one comes back in from the
+    // left, growing; back, the other way round.
+    const Vec2 step{direction_ * SlideDistance, 0};
+    const double small = SlideScale * fitScale();
+    shown.stopAllActions();
+    shown.setName("hero_figure_leaving");
+    shown.runAction(sequence(together(moveBy(SlideTime, step), scaleTo(SlideTime, small)), removeNode()));
+    next.setVisible(false);
+    next.setPosition(next.position() - step);
+    next.setScale(small);
+    next.runAction(sequence(delay(SlideTime), show(),
+                            together(moveBy(SlideTime, step), scaleTo(SlideTime, fitScale())), call([this] {
+                                swipeReady_ = true;
+                                if (arrowsRest_) setArrowsEnabled(true);
+                            })));
 }
 
 double HeroCarousel::fitScale() {

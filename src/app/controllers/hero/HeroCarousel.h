@@ -16,6 +16,9 @@ protected:
     /// In single-hero mode the arrows are hidden, but a swipe still slides.
     explicit HeroCarousel(bool single);
 
+    void onEnter() override;
+    void onExit() override;
+
     virtual int heroCount() const = 0;
     /// Draws the hero at `position()`; `turned` is true once per page turn and at the start.
     virtual void showHero(bool turned) = 0;
@@ -36,13 +39,17 @@ protected:
     void turn(int step);
 
 private:
-    void slide(int direction, int heroType);
+    Node& addFigure(int heroType);
+    /// Slides the shown figure out and the next one in, in the direction of the last turn.
+    void slide(Node& shown, Node& next);
     void setArrowsEnabled(bool enabled);
     /// What fits the figure to the stage.
     double fitScale();
 
     Node* figure_ = nullptr;
     int position_ = 1;
+    /// 1 forward, -1 back.
+    int direction_ = 1;
     double swipeStart_ = 0;
     bool swipeReady_ = true;
     bool arrowsRest_ = false;
