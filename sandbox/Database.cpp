@@ -123,7 +123,9 @@ void Database::createTables() {
              "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name BLOB UNIQUE NOT NULL)",
              "CREATE TABLE IF NOT EXISTS records (player, kind, bytes, PRIMARY KEY (player, kind))",
              "CREATE TABLE IF NOT EXISTS shared (kind, id, owner, place, bytes, PRIMARY KEY (kind, id))",
-             "CREATE INDEX IF NOT EXISTS shared_by_owner ON shared (kind, owner)",
+             // By id within an owner, so that a page of a long list reads only its own rows.
+             "DROP INDEX IF EXISTS shared_by_owner",
+             "CREATE INDEX IF NOT EXISTS shared_by_owner_and_id ON shared (kind, owner, id)",
              "CREATE INDEX IF NOT EXISTS shared_by_place ON shared (kind, place)",
              "CREATE TABLE IF NOT EXISTS counters (kind PRIMARY KEY, last)",
              "CREATE TABLE IF NOT EXISTS timeline (sequence INTEGER PRIMARY KEY, at, kind, bytes)",
@@ -220,6 +222,19 @@ std::vector<Database::Row> Database::rowsOwnedBy(const std::string& kind, std::i
     return rows(
         "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner BETWEEN ? AND ? ORDER BY id",
         kind, owner, owner);
+}
+
+std::vector<Database::Row> Database::newestRowsOwnedBy(const std::string& kind, std::int64_t owner,
+                                                       std::int64_t skip, std::int64_t count) const {
+    std::vector<Row> found;
+    for (Query query(
+             *this,
+             "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner = ? ORDER BY id DESC "
+             "LIMIT ? OFFSET ?",
+             kind, owner, count, skip);
+         query.step();)
+        found.push_back({query.integer(0), query.integer(1), query.integer(2), query.bytes(3)});
+    return found;
 }
 
 std::vector<Database::Row> Database::rowsAt(const std::string& kind, std::int64_t place) const {

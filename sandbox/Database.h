@@ -62,6 +62,9 @@ public:
 
     std::optional<Row> findRow(const std::string& kind, std::int64_t id) const;
     std::vector<Row> rowsOwnedBy(const std::string& kind, std::int64_t owner) const;
+    /// A page of them, the highest ids first: `count` rows after the first `skip`.
+    std::vector<Row> newestRowsOwnedBy(const std::string& kind, std::int64_t owner, std::int64_t skip,
+                                       std::int64_t count) const;
     std::vector<Row> rowsAt(const std::string& kind, std::int64_t place) const;
     /// Ids from `first` to `last`, both included, in ascending order.
     std::vector<Row> rowsBetween(const std::string& kind, std::int64_t first, std::int64_t last) const;

@@ -36,6 +36,10 @@ public:
     std::vector<Entry> ownedBy(std::int64_t owner) const {
         return decode(database_.rowsOwnedBy(kind_, owner));
     }
+    /// A page of those, the newest first: `count` after the first `skip`.
+    std::vector<Entry> newestOwnedBy(std::int64_t owner, std::int64_t skip, std::int64_t count) const {
+        return decode(database_.newestRowsOwnedBy(kind_, owner, skip, count));
+    }
     std::vector<Entry> at(std::int64_t place) const { return decode(database_.rowsAt(kind_, place)); }
     /// Ids from `first` to `last`, both included.
     std::vector<Entry> between(std::int64_t first, std::int64_t last) const {

@@ -37,17 +37,15 @@ AllianceMessageBoardPB loadBoard(Player& reader, const AllianceMessageBoardPB& r
     World& world = reader.world();
     alliance::get(world, request.allianceid());
     require(request.begin() >= 0, Err_Bad_Request);
-    auto messages = world.ledger<AllianceBoardMessage>().ownedBy(request.allianceid());
-    std::ranges::reverse(messages);
     AllianceMessageBoardPB reply;
     reply.set_err(Err_None);
     reply.set_allianceid(request.allianceid());
     const int size = std::clamp(request.size(), 1, BoardPage);
-    for (int at = request.begin(); at < static_cast<int>(messages.size()) && at < request.begin() + size;
-         ++at) {
+    for (const auto& saved :
+         world.ledger<AllianceBoardMessage>().newestOwnedBy(request.allianceid(), request.begin(), size)) {
         tutorial::BoardMessagePB& message = *reply.add_messagelist();
-        message = messages[at].record.message();
-        message.set_interval(world.now() - messages[at].record.posted());
+        message = saved.record.message();
+        message.set_interval(world.now() - saved.record.posted());
     }
     return reply;
 }

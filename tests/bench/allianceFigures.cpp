@@ -10,14 +10,15 @@
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
-#include "app/models/player/PlayerMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/util/view/scene.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "framework/ui/UIListView.h"
-#include "protocol/globalcmd/Alliance.h"
 #include "protocol/proto/AllianceMessageBoardPB.pb.h"
+#include "sandbox/Ledger.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/alliance/AllianceState.pb.h"
 #include "sandbox/alliance/Alliances.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "shell/Shell.h"
@@ -75,19 +76,36 @@ void staffAlliance(Session& session, int count) {
     session.wait(1);
 }
 
-/// Messages of the player's own, older than any the board holds, as a page that the board merges.
-void writeOnBoard(Session& session, int first, int count) {
-    tutorial::AllianceMessageBoardPB page;
-    page.set_allianceid(sharedMgr<AllianceBaseMgr>().GetAllianceID().value_or(0));
-    for (int number = first; number < first + count; ++number) {
-        tutorial::BoardMessagePB& message = *page.add_messagelist();
-        message.set_messageid(-number);
-        message.set_playerid(sharedMgr<PlayerMgr>().GetPlayerid());
-        message.set_content(fmt::format("Message {}: the lantern is lit at the north gate.", number));
-        message.set_interval(60L * number);
+/// The player's alliance's board holds exactly `count` messages, beyond what the server keeps of posts, as a
+/// server might hold them; the player has read them all, page after page, so that the board's screen opens
+/// on every one of them.
+void fillBoard(Session& session, int count) {
+    const int aid = sharedMgr<AllianceBaseMgr>().GetAllianceID().value_or(0);
+    sandboxOf(session).withPlayers([aid, count](sandbox::Player& player) {
+        sandbox::Ledger<sandbox::AllianceBoardMessage> board =
+            player.world().ledger<sandbox::AllianceBoardMessage>();
+        for (const auto& message : board.ownedBy(aid))
+            board.erase(message.id);
+        for (int number = 1; number <= count; ++number) {
+            const std::int64_t id = board.newID();
+            sandbox::AllianceBoardMessage saved;
+            tutorial::BoardMessagePB& message = *saved.mutable_message();
+            message.set_messageid(static_cast<int>(id));
+            message.set_playerid(player.id());
+            message.set_content(fmt::format("Message {}: the lantern is lit at the north gate.", number));
+            saved.set_posted(player.world().now() - 60L * (count - number));
+            board.put({id, aid, player.id(), saved});
+        }
+    });
+    AllianceExtMgr& services = sharedMgr<AllianceExtMgr>();
+    services.LoadAllianceMessageBoard(0, aid);
+    session.wait(0.2);
+    while (std::ssize(services.AllianceMessageList(aid)) < count) {
+        services.LoadAllianceMessageBoard(static_cast<int>(services.AllianceMessageList(aid).size()), aid);
+        session.wait(0.2);
     }
-    sandboxOf(session).send(STC_LOAD_ALLIANCE_MESSAGE_BOARD_BACK.code, page.SerializeAsString());
-    session.wait(1);
+    if (std::ssize(services.AllianceMessageList(aid)) != count)
+        throw std::runtime_error(fmt::format("the board cannot hold {} messages", count));
 }
 
 struct ListCost {
@@ -95,39 +113,47 @@ struct ListCost {
     double scrolling = 0;
 };
 
-/// From the order to open until the list has filled, and the mean frame of scrolling to and fro across the
-/// last screenful, where a cost for each row above would show most.
+/// In points: what every list measured here scrolls to and fro, the short ones included, so that each frame
+/// moves as far over as many rows, whatever the list's length.
+constexpr double stretch = 600;
+constexpr double step = 20;
+constexpr int tries = 3;
+
+/// The mean frame of scrolling to and fro across the last `stretch` of the list, where a cost for each row
+/// above would show most. The jump there comes first and is not counted: a finger never makes it.
+double costOfScrolling(Session& session, UIListView& list) {
+    list.setScrollOffset(1e9);
+    session.wait(0.5);
+    const double end = list.scrollOffset();
+    if (end < stretch)
+        throw std::runtime_error(fmt::format("the list scrolls {} points, not {}", end, stretch));
+    double scrolling = 0;
+    for (int frame = 0; frame < framesMeasured; ++frame) {
+        const double along = std::fmod(frame * step, 2 * stretch);
+        const double back = along < stretch ? along : 2 * stretch - along;
+        scrolling += showFrame(session, [&] { list.setScrollOffset(end - back); }).beforeRasterising;
+    }
+    return scrolling / framesMeasured;
+}
+
+/// From the order to open until the list has filled, and a frame of scrolling it; the best of a few each, the
+/// first opening paying for the layouts that every later one finds loaded.
 ListCost costOfList(Session& session, const std::function<void()>& openList, const std::string& name) {
     constexpr int framesToFill = 10;
-    constexpr double stretch = 600;
-    constexpr double step = 20;
-    constexpr int tries = 3;
-    ListCost cost{.opening = std::numeric_limits<double>::max()};
-    // The best of a few, the first paying for the layouts that every later one finds loaded.
+    ListCost cost{.opening = std::numeric_limits<double>::max(),
+                  .scrolling = std::numeric_limits<double>::max()};
     for (int tried = 0; tried < tries; ++tried) {
-        if (tried > 0) {
-            closeAll();
-            session.wait(1);
-        }
         double opening = showFrame(session, openList).beforeRasterising;
         for (int frame = 0; frame < framesToFill; ++frame)
             opening = std::max(opening, showFrame(session).beforeRasterising);
         cost.opening = std::min(cost.opening, opening);
-    }
 
-    auto* list = engine().runningScene()->find<UIListView>(name);
-    if (!list) throw std::runtime_error(name + " did not open");
-    list->setScrollOffset(1e9);
-    const double end = list->scrollOffset();
-    for (int frame = 0; frame < framesMeasured; ++frame) {
-        const double along = std::fmod(frame * step, 2 * stretch);
-        const double back = along < stretch ? along : 2 * stretch - along;
-        cost.scrolling +=
-            showFrame(session, [&] { list->setScrollOffset(std::max(0.0, end - back)); }).beforeRasterising /
-            framesMeasured;
+        auto* list = engine().runningScene()->find<UIListView>(name);
+        if (!list) throw std::runtime_error(name + " did not open");
+        cost.scrolling = std::min(cost.scrolling, costOfScrolling(session, *list));
+        closeAll();
+        session.wait(1);
     }
-    closeAll();
-    session.wait(1);
     return cost;
 }
 
@@ -149,9 +175,9 @@ void measureAllianceLists(Session& session) {
     printLists("a member list of 100", fewMembers, manyMembers);
 
     const auto board = [&] { openScreen(AllianceReviewRoute{}); };
-    writeOnBoard(session, 1, 10);
+    fillBoard(session, 10);
     const ListCost fewMessages = costOfList(session, board, "list_messages");
-    writeOnBoard(session, 11, 990);
+    fillBoard(session, 1000);
     const ListCost manyMessages = costOfList(session, board, "list_messages");
     printLists("a board of 1,000 messages", fewMessages, manyMessages);
 }

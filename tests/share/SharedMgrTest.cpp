@@ -1,7 +1,13 @@
+#include <fmt/core.h>
+
+#include <functional>
+
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/share/SharedMgr.h"
+#include "app/util/rules/gNetAddress.h"
 #include "app/util/rules/i18n.h"
+#include "base/Runtime.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
@@ -30,6 +36,18 @@ protected:
 
     static SharedMgr& shared() { return sharedMgr<SharedMgr>(); }
 
+    /// Nothing answers on the service's port while `work` runs.
+    static void serviceAway(const std::function<void()>& work) {
+        Deployment& settings = runtime().deployment;
+        const std::string domain = settings.get("Domain");
+        const std::string invitations = settings.get("invitation_host");
+        settings.set("Domain", "127.0.0.1:1");
+        settings.set("invitation_host", "127.0.0.1:1");
+        work();
+        settings.set("Domain", domain);
+        settings.set("invitation_host", invitations);
+    }
+
     void answerWith(std::string body, int status = 200) {
         answer_ = {status, std::move(body)};
         settle();
@@ -40,6 +58,23 @@ protected:
 private:
     sandbox::WebAnswer answer_;
 };
+
+TEST_F(SharedMgrTest, OnlyThisMachineIsAskedWithoutTls) {
+    using Address = std::string(std::string_view);
+    const std::pair<const char*, Address*> addresses[] = {
+        {"Domain", gNetAddress::REQUEST_SHARE_REWARD_LIST},
+        {"Domain", gNetAddress::REQUEST_BUNDING_EMAIL},
+        {"invitation_host", gNetAddress::REQUEST_INVITATION_CODE},
+    };
+    for (const auto& [setting, address] : addresses) {
+        for (const auto& [host, scheme] :
+             {std::pair{"127.0.0.1:12080", "http"}, std::pair{"localhost", "http"},
+              std::pair{"rewards.example.org", "https"}}) {
+            runtime().deployment.set(setting, host);
+            EXPECT_THAT(address("x"), testing::StartsWith(fmt::format("{}://{}/webapi/", scheme, host)));
+        }
+    }
+}
 
 TEST_F(SharedMgrTest, RequestsNameTheServerAndThePlayer) {
     shared().requestRewardList();
@@ -117,6 +152,12 @@ TEST_F(SharedMgrTest, EveryAnswerToAClaimFreesTheBlockerAndOnlyAGoodOneShowsATip
             answerWith(R"({"status": 3})", status);
             EXPECT_FALSE(screen.waiting) << textKey;
         }
+        serviceAway([&] {
+            screen.waiting = true;
+            claim();
+            settle();
+            EXPECT_FALSE(screen.waiting) << textKey;
+        });
         ASSERT_THAT(screen.tips, SizeIs(1));
         EXPECT_EQ(screen.tips[0].content, i18n(textKey));
     }

@@ -4,6 +4,7 @@
 
 #include "app/models/ModuleMgr.h"
 #include "framework/ModelBase.h"
+#include "protocol/ArenaBody.h"
 #include "protocol/Command.h"
 
 namespace lantern {
@@ -16,6 +17,13 @@ protected:
     template <class Body, class Handler>
     void onReply(const Command<Body>& command, Handler handler) {
         addCallback(command.code, [handler](CommandMessage& message) { handler(readBody<Body>(message)); });
+    }
+
+    /// The same for a long list that is kept: the handler takes an `ArenaBody<Body>&&`.
+    template <ProtoBody Body, class Handler>
+    void onLongReply(const Command<Body>& command, Handler handler) {
+        addCallback(command.code,
+                    [handler](CommandMessage& message) { handler(readBodyOnArena<Body>(message)); });
     }
 
     template <class Body, class Self>

@@ -31,8 +31,8 @@ AllianceReviewController::AllianceReviewController(std::optional<int> aid)
 
 void AllianceReviewController::viewDidLoad() {
     setTitle(i18n("alliance_discuss"));
-    rows_.bind(recycler("list_messages"));
-    rows_.onClicked([this](const AllianceReviewCell::Message& message) { openAuthor(message); });
+    rows_.bind(recycler("list_messages"), aid_);
+    rows_.onClicked([this](int messageID) { openAuthor(messageID); });
     recycler("list_messages").onScroll([this](const ScrollEvent& event) {
         if (event.type == ScrollEvent::Type::ScrollToTopEnd) services().LoadAllianceMessageBoard(0, aid_);
         if (event.type == ScrollEvent::Type::ScrollToBottomEnd) loadNextPage();
@@ -52,10 +52,10 @@ void AllianceReviewController::viewDidLoad() {
 void AllianceReviewController::onBoard(const std::optional<std::vector<int>>&) {
     if (needReload_) {
         needReload_ = false;
-        rows_.show(messages());
+        rows_.show(services().AllianceMessageList(aid_));
         return;
     }
-    rows_.update(messages());
+    rows_.update(services().AllianceMessageList(aid_));
 }
 
 void AllianceReviewController::loadNextPage() {
@@ -64,17 +64,10 @@ void AllianceReviewController::loadNextPage() {
     services().LoadAllianceMessageBoard(static_cast<int>(held.size()), aid_);
 }
 
-std::vector<AllianceReviewCell::Message> AllianceReviewController::messages() const {
-    const MessageBoard& board = services().board(aid_);
-    std::vector<AllianceReviewCell::Message> shown;
-    for (const int mid : board.msgList())
-        if (const auto* message = board.getMsgByMID(mid)) shown.push_back(*message);
-    return shown;
-}
-
-void AllianceReviewController::openAuthor(const AllianceReviewCell::Message& message) {
-    if (message.playerid() == sharedMgr<PlayerMgr>().GetPlayerid()) return;
-    addWidgetToCurWindow(make<ReviewInfoWindow>(aid_, message));
+void AllianceReviewController::openAuthor(int messageID) {
+    const MessageBoard::Message* message = services().board(aid_).getMsgByMID(messageID);
+    if (!message || message->playerid() == sharedMgr<PlayerMgr>().GetPlayerid()) return;
+    addWidgetToCurWindow(make<ReviewInfoWindow>(aid_, *message));
 }
 
 /// Only the board alliance's block list answers the check, and a second tap waits for the same answer.

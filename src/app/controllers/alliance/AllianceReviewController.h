@@ -21,15 +21,15 @@ private:
 
     void onBoard(const std::optional<std::vector<int>>& deleted);
     void loadNextPage();
-    std::vector<AllianceReviewCell::Message> messages() const;
-    void openAuthor(const AllianceReviewCell::Message& message);
+    void openAuthor(int messageID);
     void checkBlockAndWrite();
 
     int aid_;
     bool needReload_ = true;
     /// The one check of the block list that waits before writing.
     Ticket blockCheck_;
-    RecycledRows<AllianceReviewCell, AllianceReviewCell::Message> rows_;
+    /// The ids of the messages, which the rows read from the board.
+    RecycledRows<AllianceReviewCell, int> rows_;
 };
 
 }  // namespace lantern

@@ -21,6 +21,7 @@ bool MessageBoard::holdsAnyOf(const google::protobuf::RepeatedPtrField<Message>&
 
 std::vector<int> MessageBoard::msgList() const {
     std::vector<int> ids;
+    ids.reserve(messages_.size());
     for (const Message& message : messages_)
         ids.push_back(message.messageid());
     return ids;

@@ -25,10 +25,11 @@ bool isGranted(const CommentMgr::Board& reply) {
 }
 
 void append(CommentMgr::Board& board, const CommentMgr::Board& page) {
-    for (tutorial::BoardMessagePB comment : page.messagelist()) {
-        comment.set_content(filterEmoji(comment.content()));
-        comment.set_playername(filterEmoji(comment.playername()));
-        *board.add_messagelist() = std::move(comment);
+    for (const tutorial::BoardMessagePB& comment : page.messagelist()) {
+        tutorial::BoardMessagePB& kept = *board.add_messagelist();
+        kept = comment;
+        kept.set_content(filterEmoji(comment.content()));
+        kept.set_playername(filterEmoji(comment.playername()));
     }
 }
 
@@ -36,8 +37,9 @@ void append(CommentMgr::Board& board, const CommentMgr::Board& page) {
 
 CommentMgr::CommentMgr() {
     // Boards are kept as they are decoded, not copied.
-    onReply(STC_LOAD_COMMENTS_BACK, [this](Board&& reply) { onOwnPage(std::move(reply)); });
-    onReply(STC_REQUEST_OTHER_COMMENTS_BACK, [this](Board&& reply) { onOtherPage(std::move(reply)); });
+    onLongReply(STC_LOAD_COMMENTS_BACK, [this](ArenaBody<Board>&& reply) { onOwnPage(std::move(reply)); });
+    onLongReply(STC_REQUEST_OTHER_COMMENTS_BACK,
+                [this](ArenaBody<Board>&& reply) { onOtherPage(std::move(reply)); });
     onReply(STC_COMMENT_BACK, &CommentMgr::onPosted);
     onReply(STC_DEL_COMMENT_BACK, &CommentMgr::onDeleted);
     onReply(STC_NOTIFY_NEW_COMMENT, &CommentMgr::onNewComment);
@@ -69,7 +71,7 @@ const CommentMgr::Board* CommentMgr::GetComments(std::optional<int> playerID) {
 
 const CommentMgr::Board* CommentMgr::boardOf(int ownerID) const {
     const auto found = boards_.find(ownerID);
-    return found == boards_.end() ? nullptr : &found->second;
+    return found == boards_.end() ? nullptr : &*found->second;
 }
 
 void CommentMgr::Page::startLoad(int from, int count) {
@@ -132,30 +134,31 @@ void CommentMgr::RemoveBlockList(int playerID) {
     CommentCmd::sendRemoveBlockList(playerID);
 }
 
-void CommentMgr::onOwnPage(Board&& reply) {
-    if (!ownPage_.answer() || !isGranted(reply)) return;
+void CommentMgr::onOwnPage(ArenaBody<Board>&& reply) {
+    if (!ownPage_.answer() || !isGranted(*reply)) return;
     if (const std::optional<Page> next = storePage(ownID(), ownPage_, std::move(reply))) {
         ownPage_.nextPage(next->start);
         CommentCmd::sendLoadSelfComments(next->start, next->size);
     }
 }
 
-void CommentMgr::onOtherPage(Board&& reply) {
-    const int ownerID = reply.playerid();
+void CommentMgr::onOtherPage(ArenaBody<Board>&& reply) {
+    const int ownerID = reply->playerid();
     Page& paging = otherPages_[ownerID];
-    if (!paging.answer() || !isGranted(reply)) return;
+    if (!paging.answer() || !isGranted(*reply)) return;
     if (const std::optional<Page> next = storePage(ownerID, paging, std::move(reply))) {
         paging.nextPage(next->start);
         CommentCmd::sendRequestOtherComments(ownerID, next->start, next->size);
     }
 }
 
-std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, Board&& reply) {
-    const bool isFull = reply.messagelist_size() == page.size;
-    if (page.start == DEFAULT_START || !boards_.contains(ownerID))
-        boards_[ownerID] = std::move(reply);
+std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, ArenaBody<Board>&& reply) {
+    const bool isFull = reply->messagelist_size() == page.size;
+    const auto stored = boards_.find(ownerID);
+    if (page.start == DEFAULT_START || stored == boards_.end())
+        boards_.insert_or_assign(ownerID, std::move(reply));
     else
-        append(boards_[ownerID], reply);
+        append(*stored->second, *reply);
 
     if (isFull) return Page{page.start + page.size, page.size};
     gViewEvent().dispatch(ViewEventEnum::event_refresh_comment_list{ownerID});

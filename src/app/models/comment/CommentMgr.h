@@ -67,10 +67,10 @@ private:
         void forget();
     };
 
-    void onOwnPage(Board&& reply);
-    void onOtherPage(Board&& reply);
+    void onOwnPage(ArenaBody<Board>&& reply);
+    void onOtherPage(ArenaBody<Board>&& reply);
     /// Returns the page to ask for next, or announces that the board is complete.
-    std::optional<Page> storePage(int ownerID, Page page, Board&& reply);
+    std::optional<Page> storePage(int ownerID, Page page, ArenaBody<Board>&& reply);
     void onPosted(const Board& reply);
     void onDeleted(const Board& reply);
     void onNewComment(const NoBody&);
@@ -80,7 +80,8 @@ private:
     void onUnblocked(const Board& reply);
     void SetBlackList(const google::protobuf::RepeatedField<int>& playerIDs);
 
-    std::map<int, Board> boards_;
+    /// Each as it was decoded, on the arena of its first page.
+    std::map<int, ArenaBody<Board>> boards_;
     Page ownPage_;
     std::map<int, Page> otherPages_;
     int newComments_ = 0;

@@ -9,8 +9,8 @@ namespace lantern {
 
 RankingMgr::RankingMgr() {
     // A long list is kept as it is decoded, not copied.
-    onReply(STC_REQUEST_RANKING_LIST_BACK,
-            [this](tutorial::RankingListPB&& reply) { onRankingList(std::move(reply)); });
+    onLongReply(STC_REQUEST_RANKING_LIST_BACK,
+                [this](ArenaBody<tutorial::RankingListPB>&& reply) { onRankingList(std::move(reply)); });
     RankCmd::registerallpbfiles();
 }
 
@@ -32,16 +32,16 @@ const tutorial::RankingListPB* RankingMgr::GetRankList(RankingListType type,
     if (list == lists_.end()) return nullptr;
     const Replies& replies = list->second;
     const auto found = replies.byEvent.find(eventID.value_or(replies.latestEvent));
-    return found == replies.byEvent.end() ? nullptr : &found->second;
+    return found == replies.byEvent.end() ? nullptr : &*found->second;
 }
 
-void RankingMgr::onRankingList(tutorial::RankingListPB&& reply) {
-    const RankingListType type{reply.rankingtype()};
-    const bool refused = reply.err() != Err_None;
+void RankingMgr::onRankingList(ArenaBody<tutorial::RankingListPB>&& reply) {
+    const RankingListType type{reply->rankingtype()};
+    const bool refused = reply->err() != Err_None;
     if (!refused) {
         Replies& replies = lists_[type];
-        replies.latestEvent = reply.extraid();
-        replies.byEvent[reply.extraid()] = std::move(reply);
+        replies.latestEvent = reply->extraid();
+        replies.byEvent.insert_or_assign(reply->extraid(), std::move(reply));
     }
     dispatch(RankingEvent{type, refused});
 }

@@ -29,11 +29,12 @@ public:
 
 private:
     struct Replies {
-        std::map<int, tutorial::RankingListPB> byEvent;
+        /// Each as it was decoded, on an arena of its own.
+        std::map<int, ArenaBody<tutorial::RankingListPB>> byEvent;
         int latestEvent = 0;
     };
 
-    void onRankingList(tutorial::RankingListPB&& reply);
+    void onRankingList(ArenaBody<tutorial::RankingListPB>&& reply);
 
     std::map<RankingListType, Replies> lists_;
 };

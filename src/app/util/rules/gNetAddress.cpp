@@ -13,6 +13,16 @@ std::string on(std::string_view hostSetting, std::string_view path) {
     return fmt::format("http://{}{}", runtime().deployment.get(hostSetting), path);
 }
 
+bool isLoopback(std::string_view host) {
+    return host.starts_with("127.") || host.starts_with("localhost") || host.starts_with("[::1]");
+}
+
+/// For what may not cross the network in the clear: only this machine is asked without TLS.
+std::string privatelyOn(std::string_view hostSetting, std::string_view path) {
+    const std::string host = runtime().deployment.get(hostSetting);
+    return fmt::format("{}://{}{}", isLoopback(host) ? "http" : "https", host, path);
+}
+
 }  // namespace
 
 std::string REQUEST_SERVERLIST(std::string_view accountID, std::string_view channel) {
@@ -39,28 +49,24 @@ std::string SEND_ERROR_HTTP() {
 }
 
 std::string REQUEST_SHARE_REWARD_LIST(std::string_view data) {
-    return on("Domain", "/webapi/getcode.php?data=" + percentEncode(data));
+    return privatelyOn("Domain", "/webapi/getcode.php?data=" + percentEncode(data));
 }
 
 std::string REQUEST_BUNDING_EMAIL(std::string_view data) {
-    return on("Domain", "/webapi/getbind.php?data=" + percentEncode(data));
+    return privatelyOn("Domain", "/webapi/getbind.php?data=" + percentEncode(data));
 }
 
 std::string REQUEST_INVITATION_CODE(std::string_view data) {
-    return on("invitation_host", "/webapi/awardkey.php?data=" + percentEncode(data));
+    return privatelyOn("invitation_host", "/webapi/awardkey.php?data=" + percentEncode(data));
 }
 
-/// Letters and lines never cross the network in the clear: only this machine is asked without TLS.
+/// Letters and lines never cross the network in the clear.
 std::string REQUEST_GOOGLE_TRANSLATE_LINK(std::string_view hostLabel, std::string_view text,
                                           std::string_view target) {
-    const std::string host =
-        runtime().deployment.get(hostLabel == "cn" ? "translation_host_cn" : "translation_host");
-    const bool isLoopback =
-        host.starts_with("127.") || host.starts_with("localhost") || host.starts_with("[::1]");
-    return fmt::format(
-        "{}://{}/translate_a/t?client=te&text={}&hl=zh-CN&sl=auto&tl={}&multires=1&otf=1&ssel=0"
-        "&tsel=0&uptl=ru&sc=1&ie=UTF-8&oe=UTF-8",
-        isLoopback ? "http" : "https", host, percentEncode(text), percentEncode(target));
+    return privatelyOn(hostLabel == "cn" ? "translation_host_cn" : "translation_host",
+                       fmt::format("/translate_a/t?client=te&text={}&hl=zh-CN&sl=auto&tl={}&multires=1&otf=1"
+                                   "&ssel=0&tsel=0&uptl=ru&sc=1&ie=UTF-8&oe=UTF-8",
+                                   percentEncode(text), percentEncode(target)));
 }
 
 }  // namespace lantern::gNetAddress

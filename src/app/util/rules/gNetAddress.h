@@ -12,7 +12,8 @@ std::string FEEDBACK_HTTP(int playerID);
 std::string RECHARGE_HTTP();
 std::string SEND_ERROR_HTTP();
 
-/// The own code, entering another player's, and claiming a reward all go here; `data` says which.
+/// The own code, entering another player's, and claiming a reward all go here; `data` says which. These
+/// and the translation ask any host but this machine over TLS.
 std::string REQUEST_SHARE_REWARD_LIST(std::string_view data);
 std::string REQUEST_BUNDING_EMAIL(std::string_view data);
 std::string REQUEST_INVITATION_CODE(std::string_view data);

@@ -4,6 +4,7 @@
 
 #include "app/config/alliance/AllianceRules.h"
 #include "app/models/ModuleMgr.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/view/allianceBadge.h"
@@ -18,16 +19,17 @@ constexpr double badgeSide = 100;
 
 }  // namespace
 
-AllianceReviewCell::AllianceReviewCell() : LayoutView("lian_meng_ping_lun_huadong.json") {
+AllianceReviewCell::AllianceReviewCell(int aid) : LayoutView("lian_meng_ping_lun_huadong.json"), aid_(aid) {
     listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
         if (event.type == OperateType::CHANGE && event.PlayerID == message_.playerid()) showAuthor();
     });
 }
 
-void AllianceReviewCell::setData(const Message& message) {
-    message_ = message;
-    label("lab_message").setText(message.content());
-    label("lab_days").setText(convertTimeToTimeBeforeString(static_cast<double>(message.interval())));
+void AllianceReviewCell::setData(int messageID) {
+    const Message* message = sharedMgr<AllianceExtMgr>().board(aid_).getMsgByMID(messageID);
+    message_ = message ? *message : Message{};
+    label("lab_message").setText(message_.content());
+    label("lab_days").setText(convertTimeToTimeBeforeString(static_cast<double>(message_.interval())));
     label("lab_name").setText("");
     showAuthor();
 }

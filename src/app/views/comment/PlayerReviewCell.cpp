@@ -10,6 +10,9 @@
 
 namespace lantern {
 
+PlayerReviewCell::PlayerReviewCell()
+    : LayoutView("pin_run_huandong.json"), nameBesideBadge_(label("lab_name").position()) {}
+
 void PlayerReviewCell::setData(const Data& data) {
     const CommentMgr::Board* board = sharedMgr<CommentMgr>().boardOf(data.ownerID);
     const bool isOnBoard = board && data.index < board->messagelist_size();
@@ -21,6 +24,18 @@ void PlayerReviewCell::setData(const Data& data) {
     const bool vip = writer && writer->vipbuff() == 1;
     image("img_vip").setVisible(vip);
     if (vip) image("img_vip").setImage("vip_lv" + std::to_string(writer->viplv()) + ".png");
+    placeName(vip);
+}
+
+/// Without the badge, the name starts where the text does, on the same side.
+void PlayerReviewCell::placeName(bool badged) {
+    Label& name = label("lab_name");
+    name.setPosition(nameBesideBadge_);
+    if (badged) return;
+    const bool fromLeft = image("img_vip").position().x < nameBesideBadge_.x;
+    const Rect text = label("lab_content").screenBox();
+    const Rect box = name.screenBox();
+    name.setX(nameBesideBadge_.x + (fromLeft ? text.x - box.x : text.right() - box.right()));
 }
 
 BlackListRow::BlackListRow() : LayoutView("black_list_row.json") {

@@ -14,8 +14,14 @@ public:
         int index = 0;
     };
 
-    PlayerReviewCell() : LayoutView("pin_run_huandong.json") {}
+    PlayerReviewCell();
     void setData(const Data& data);
+
+private:
+    void placeName(bool badged);
+
+    /// Where the layout puts the name, beside the badge.
+    Vec2 nameBesideBadge_;
 };
 
 /// A blocked player, and the button that unblocks. The busy blocker waits for the server's answer.
