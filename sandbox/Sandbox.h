@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/constant/Language.h"
 #include "base/Numbers.h"
 #include "sandbox/Player.h"
 #include "sandbox/Web.h"
@@ -41,6 +42,9 @@ struct Options {
     std::uint64_t seed = 1;
     /// How many lords a new kingdom is given; absent, the setting `kingdom_lords`.
     std::optional<int> lords;
+    /// The kingdom's own language, in which the lords talk in the chat and write on the boards. Their letters
+    /// keep the language of their names.
+    Language language = defaultLanguage;
 };
 
 /// What befalls a request in place of being served: it is refused with the code, or else goes unanswered.

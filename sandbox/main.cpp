@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "sandbox/Sandbox.h"
@@ -30,6 +32,10 @@ int main(int argc, char** argv) try {
     sandbox::Options options{
         .home = defaultHome(), .gamePort = 12000, .webPort = 12080, .seed = std::random_device()()};
     std::string start = "new";
+    std::string language(languageInfo(defaultLanguage).code);
+    std::vector<std::string> languageCodes;
+    for (const LanguageInfo& info : languages)
+        languageCodes.emplace_back(info.code);
 
     CLI::App flags("The server of Lantern of Moss, for one machine.");
     flags.add_option("--home", options.home, "The folder of the saved game, and of publish/ for an update");
@@ -43,9 +49,12 @@ int main(int argc, char** argv) try {
         ->type_name("N");
     flags.add_option("--lords", options.lords, "How many lords a new kingdom has (default: the setting)")
         ->type_name("N");
+    flags.add_option("--language", language, "The kingdom's language, in which the lords talk (default zh)")
+        ->check(CLI::IsMember(languageCodes));
     CLI11_PARSE(flags, argc, argv);
 
     if (start == "established") options.start = sandbox::Start::Established;
+    options.language = *languageOfCode(language);
     serve(options);
     return 0;
 } catch (const std::exception& error) {

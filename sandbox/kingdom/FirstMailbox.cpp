@@ -262,12 +262,12 @@ Mail notice(std::string title, std::string content, const Amounts& items = {}) {
 Mail letter(World& world, Player& lord, const std::string& number) {
     const Phrasebook book(world.files());
     const auto entry = world.ledger<Lord>().find(lord.id());
-    const bool inChinese = entry && speaksChinese(world, *entry);
+    const Language language = entry && speaksChinese(world, *entry) ? Language::Chinese : Language::English;
     Mail mail;
     mail.set_mailtype(static_cast<int>(MailType::PERSON_MAIL));
     mail.set_sender(lord.id());
-    mail.set_title(book.say("lord_letter_title_" + number, inChinese));
-    mail.set_content(book.say("lord_letter_" + number, inChinese));
+    mail.set_title(book.say("lord_letter_title_" + number, language));
+    mail.set_content(book.say("lord_letter_" + number, language));
     return mail;
 }
 

@@ -7,26 +7,30 @@
 
 namespace lantern::sandbox::kingdom {
 
-Phrasebook::Phrasebook(const Files& files)
-    : chinese_(read(files, "local_zh_cn")), english_(read(files, "local_en_us")) {}
+Phrasebook::Phrasebook(const Files& files) : files_(files) {}
 
 int Phrasebook::count(std::string_view prefix) const {
+    const Words& english = wordsOf(Language::English);
     int count = 0;
-    while (english_.contains(fmt::format("{}{}", prefix, count + 1)))
+    while (english.contains(fmt::format("{}{}", prefix, count + 1)))
         ++count;
     return count;
 }
 
-std::string Phrasebook::say(const std::string& key, bool inChinese) const {
-    const Words& book = inChinese ? chinese_ : english_;
+std::string Phrasebook::say(const std::string& key, Language language) const {
+    const Words& book = wordsOf(language);
     const auto found = book.find(key);
     return found == book.end() ? std::string() : found->second;
 }
 
-Phrasebook::Words Phrasebook::read(const Files& files, std::string_view file) {
-    const std::optional<std::string> text = files.read(fmt::format("language/{}.json", file));
+const Phrasebook::Words& Phrasebook::wordsOf(Language language) const {
+    const auto known = books_.find(language);
+    if (known != books_.end()) return known->second;
+
+    const std::string_view file = languageInfo(language).table;
+    const std::optional<std::string> text = files_.read(fmt::format("language/{}.json", file));
     const nlohmann::json table = nlohmann::json::parse(text.value_or(""), nullptr, false);
-    Words words;
+    Words& words = books_[language];
     if (!table.is_object()) {
         logWarning("sandbox: the lords find no words in {}", file);
         return words;

@@ -3,12 +3,14 @@
 #include <map>
 #include <string>
 
+#include "app/constant/Language.h"
 #include "base/Files.h"
 
 namespace lantern::sandbox::kingdom {
 
-/// The words that the lords know, in Chinese and in English, read from the game's own language files, where
-/// a translation finds them too. The keys of a kind run from 1: "lord_chat_1", "lord_chat_2" and so on.
+/// The words that the lords know, in each of the game's languages, read from its own language files, where a
+/// translation finds them too. The keys of a kind run from 1: "lord_chat_1", "lord_chat_2" and so on. A
+/// language is read when it is first spoken.
 class Phrasebook {
 public:
     explicit Phrasebook(const Files& files);
@@ -16,15 +18,16 @@ public:
     /// How many phrases there are of the kind whose keys begin so.
     int count(std::string_view prefix) const;
     /// Empty for a key that the book lacks.
-    std::string say(const std::string& key, bool inChinese) const;
+    std::string say(const std::string& key, Language language) const;
 
 private:
     using Words = std::map<std::string, std::string, std::less<>>;
 
-    static Words read(const Files& files, std::string_view file);
+    const Words& wordsOf(Language language) const;
 
-    Words chinese_;
-    Words english_;
+    const Files& files_;
+    /// Filled as languages are spoken; the book is read-only to its callers.
+    mutable std::map<Language, Words> books_;
 };
 
 }  // namespace lantern::sandbox::kingdom

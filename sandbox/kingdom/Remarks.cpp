@@ -1,11 +1,11 @@
 #include "sandbox/kingdom/Remarks.h"
 
-#include <array>
+#include <fmt/core.h>
 
 #include "base/Random.h"
 #include "protocol/globalcmd/Comments.h"
 #include "sandbox/kingdom/Lords.pb.h"
-#include "sandbox/player/Profile.h"
+#include "sandbox/kingdom/Phrasebook.h"
 
 namespace lantern::sandbox::kingdom {
 namespace {
@@ -14,23 +14,6 @@ namespace {
 constexpr std::int64_t FirstRemark = 10 * 60;
 constexpr std::int64_t ShortestGap = 2 * 3600;
 constexpr std::int64_t LongestGap = 6 * 3600;
-
-constexpr std::array englishLines{
-    "Welcome to the realm, neighbour. Keep your granaries full.",
-    "Fine walls you are raising. May they never be tested.",
-    "Our alliance would be glad of a friend in these parts.",
-    "The moss grows thick by your gates. A good omen, they say.",
-    "I saw your banners on the road. Safe travels!",
-    "Train your archers well; the winters here are long.",
-    "Well met! Send word if the monsters trouble your fields.",
-};
-
-constexpr std::array chineseLines{
-    "欢迎来到王国，邻居！记得把粮仓装满。",   "你的城墙修得真好，愿它永不经受考验。",
-    "我们联盟很乐意在这一带结交朋友。",       "你城门旁的青苔长得正旺，听说是好兆头。",
-    "在路上看到了你的旗帜，一路平安！",       "好好训练弓箭手吧，这里的冬天很长。",
-    "幸会！要是怪物骚扰你的田地，尽管开口。",
-};
 
 /// Its own chance, drawn from the kingdom's seed, the player and the remark's number, so that remarks never
 /// change what else the lords or the players draw.
@@ -48,17 +31,16 @@ std::optional<Ledger<Lord>::Entry> lordOf(World& world, Random& chance) {
     return lord;
 }
 
-/// In the language of the lord's own name.
-std::string lineOf(World& world, const Ledger<Lord>::Entry& lord, Random& chance) {
-    Player speaker(world, static_cast<int>(lord.id));
-    const bool speaksChinese = profile::name(speaker) == lord.record.name_zh();
-    const auto pick = [&chance](const auto& lines) {
-        return std::string(lines[static_cast<std::size_t>(chance.between(0, std::ssize(lines) - 1))]);
-    };
-    return speaksChinese ? pick(chineseLines) : pick(englishLines);
+/// In the kingdom's language, like all that the lords say where everyone reads it.
+std::string lineOf(const Sandbox& sandbox, World& world, Random& chance) {
+    const Phrasebook book(world.files());
+    const int count = book.count("lord_remark_");
+    if (count == 0) return {};
+    return book.say(fmt::format("lord_remark_{}", chance.between(1, count)), sandbox.options().language);
 }
 
 void leaveComment(World& world, int writer, int owner, const std::string& text) {
+    if (text.empty()) return;
     tutorial::AllianceMessageBoardPB request;
     request.set_playerid(owner);
     request.set_content(text);
@@ -73,12 +55,12 @@ void remark(Sandbox& sandbox, World& world, const Remark& event) {
     if (!sandbox.serves(CTS_COMMENT.code)) return;
 
     if (const auto writer = lordOf(world, chance))
-        leaveComment(world, static_cast<int>(writer->id), event.player_id(), lineOf(world, *writer, chance));
+        leaveComment(world, static_cast<int>(writer->id), event.player_id(), lineOf(sandbox, world, chance));
     const auto writer = lordOf(world, chance);
     const auto reader = lordOf(world, chance);
     if (writer && reader && writer->id != reader->id)
         leaveComment(world, static_cast<int>(writer->id), static_cast<int>(reader->id),
-                     lineOf(world, *writer, chance));
+                     lineOf(sandbox, world, chance));
 }
 
 void expectRemarks(Player& player, Start) {

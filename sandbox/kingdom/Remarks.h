@@ -5,7 +5,7 @@
 namespace lantern::sandbox::kingdom {
 
 /// The lords' comments: soon after a player begins, and then every few hours, a lord writes on the player's
-/// board, in the language of the lord's name, and another on a fellow lord's. Each is a real request.
+/// board, in the kingdom's language, and another on a fellow lord's. Each is a real request.
 void addRemarks(Sandbox& sandbox);
 
 }  // namespace lantern::sandbox::kingdom

@@ -118,15 +118,15 @@ public:
             letter.set_lord_id(*lord);
         }
         if (!sandbox_.serves(CTS_MAIL_SEND_MAIL.code) || world.accountName(event.player_id()).empty()) return;
-        const bool inChinese = speaksChinese(world, letter.lord_id());
+        const Language language = writingLanguage(world, letter.lord_id());
         tutorial::Mail mail;
         if (letter.answer()) {
-            mail.set_title(book(world).say("lord_answer_title", inChinese));
-            mail.set_content(book(world).say(pick(world, chance, "lord_answer_"), inChinese));
+            mail.set_title(book(world).say("lord_answer_title", language));
+            mail.set_content(book(world).say(pick(world, chance, "lord_answer_"), language));
         } else {
             const int number = static_cast<int>(chance.between(1, book(world).count("lord_letter_")));
-            mail.set_title(book(world).say(fmt::format("lord_letter_title_{}", number), inChinese));
-            mail.set_content(book(world).say(fmt::format("lord_letter_{}", number), inChinese));
+            mail.set_title(book(world).say(fmt::format("lord_letter_title_{}", number), language));
+            mail.set_content(book(world).say(fmt::format("lord_letter_{}", number), language));
         }
         mail.add_receiver(letter.player_id());
         world.request(letter.lord_id(), makeMessage(CTS_MAIL_SEND_MAIL, mail));
@@ -178,15 +178,18 @@ private:
         return chance.pick(lords);
     }
 
-    static bool speaksChinese(World& world, int lordID) {
+    /// A letter is written in the language of the lord's own name, so that a player may want it translated.
+    static Language writingLanguage(World& world, int lordID) {
         const auto lord = world.ledger<Lord>().find(lordID);
         Player player(world, lordID);
-        return lord && profile::name(player) == lord->record.name_zh();
+        const bool chinese = lord && profile::name(player) == lord->record.name_zh();
+        return chinese ? Language::Chinese : Language::English;
     }
 
+    /// What is said aloud is in the kingdom's language.
     void speak(World& world, int lordID, ChatType channel, const std::string& key) {
         if (!sandbox_.serves(CTS_USER_CHAT.code)) return;
-        const std::string words = book(world).say(key, speaksChinese(world, lordID));
+        const std::string words = book(world).say(key, sandbox_.options().language);
         if (words.empty()) return;
         ChatRequest request;
         request.chatType = static_cast<std::uint8_t>(channel);

@@ -74,7 +74,8 @@ Shell::Shell(const Clock& clock, Display& display, Setup setup)
             clock, sandbox::Options{.home = flags.home,
                                     .start = start,
                                     .tutorial = flags.tutorial,
-                                    .seed = flags.seed.value_or(setup_.seed)});
+                                    .seed = flags.seed.value_or(setup_.seed),
+                                    .language = flags.language});
     }
     startRun();
 }

@@ -54,10 +54,11 @@ TEST(Formats, ShortenATextBetweenCharacters) {
 
 TEST(Formats, NameTheLanguagesOfChatTranslationAndOfAlliances) {
     const std::tuple<Language, std::string_view, std::string_view> targets[] = {
-        {Language::Chinese, "cn", "zh-CN"},  {Language::English, "com", "en"},
-        {Language::German, "com", "en"},     {Language::Russian, "com", "en"},
-        {Language::Arabic, "com", "ar"},     {Language::Turkish, "com", "tr"},
-        {Language::Vietnamese, "com", "vn"}, {Language::Thai, "com", "th"},
+        {Language::Chinese, "cn", "zh-CN"}, {Language::English, "com", "en"},
+        {Language::German, "com", "de"},    {Language::Russian, "com", "ru"},
+        {Language::French, "com", "fr"},    {Language::Arabic, "com", "ar"},
+        {Language::Turkish, "com", "tr"},   {Language::Vietnamese, "com", "vn"},
+        {Language::Thai, "com", "th"},
     };
     for (const auto& [language, hostLabel, languageCode] : targets) {
         const TranslationTarget target = getGoogleChatLanguageSubfix(language);

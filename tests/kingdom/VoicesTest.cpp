@@ -5,6 +5,7 @@
 #include "app/config/troop/TroopLT.h"
 #include "app/logic/mail/MailLogic.h"
 #include "app/models/chat/ChatMgr.h"
+#include "app/models/comment/CommentMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "sandbox/kingdom/Phrasebook.h"
@@ -35,15 +36,18 @@ protected:
         return kinds;
     }
 
-    /// The phrases of these kinds that the book holds, in both languages.
-    std::set<std::string> phrases(std::initializer_list<std::string> prefixes = {
-                                      "lord_chat_", "lord_reply_", "lord_answer_", "lord_letter_"}) {
+    /// The phrases of these kinds that the book holds, in these languages.
+    std::set<std::string> phrases(std::initializer_list<std::string> prefixes = {"lord_chat_", "lord_reply_",
+                                                                                 "lord_answer_",
+                                                                                 "lord_letter_"},
+                                  std::initializer_list<Language> spoken = {Language::Chinese,
+                                                                            Language::English}) {
         const sandbox::kingdom::Phrasebook book(server->world().files());
         std::set<std::string> all;
         for (const std::string& prefix : prefixes)
             for (int number = 1; number <= book.count(prefix); ++number)
-                for (const bool inChinese : {false, true})
-                    all.insert(book.say(prefix + std::to_string(number), inChinese));
+                for (const Language language : spoken)
+                    all.insert(book.say(prefix + std::to_string(number), language));
         return all;
     }
 
@@ -126,6 +130,41 @@ TEST_F(VoicesTest, LordsTalkInTheKingdomTellItsNewsAndAnswerThePlayer) {
     EXPECT_GE(lordLines, 3);
     EXPECT_GT(answers, 0);
     EXPECT_FALSE(news.empty());
+}
+
+TEST_F(VoicesTest, LordsTalkAndCommentInTheKingdomsLanguageAndWriteInTheirNames) {
+    enterGame(sandbox::Start::Established, DevicePlatform::Desktop, Language::Thai);
+    sharedMgr<MailMgr>().ReqMailList(MailMgr::PageSize, MailMgr::FirstMail);
+    ChatMgr& chat = sharedMgr<ChatMgr>();
+    chat.GetChatCache();
+    settle();
+    for (int line = 0; line < 6; ++line) {
+        chat.SendChatMsg(ChatType::COUNTRY_CHAT, "สวัสดี " + std::to_string(line));
+        settle();
+        pass(61);
+    }
+    pass(30 * 60);
+
+    const std::set<std::string> thai = phrases({"lord_chat_", "lord_reply_"}, {Language::Thai});
+    int lordLines = 0;
+    for (const auto& line : chat.GetWorldChat()) {
+        if (line->isSystem() || !sandbox::isLord(line->playerID)) continue;
+        EXPECT_THAT(thai, Contains(line->content));
+        ++lordLines;
+    }
+    EXPECT_GE(lordLines, 3);
+
+    CommentMgr& comments = sharedMgr<CommentMgr>();
+    comments.LoadComments();
+    settle();
+    const CommentMgr::Board* board = comments.GetComments();
+    ASSERT_NE(board, nullptr);
+    ASSERT_GT(board->messagelist_size(), 0);
+    EXPECT_THAT(phrases({"lord_remark_"}, {Language::Thai}), Contains(board->messagelist(0).content()));
+
+    const auto letters = lettersFromLords();
+    ASSERT_FALSE(letters.empty());
+    EXPECT_THAT(phrases(), Contains(letters.front()->record().content()));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ void SandboxTest::enterGame(sandbox::Start start, DevicePlatform platform, Langu
     endGame();
     server.reset();
     server = std::make_unique<sandbox::Sandbox>(
-        clock, sandbox::Options{.home = home.path(), .start = start, .tutorial = tutorial, .lords = lords});
+        clock,
+        sandbox::Options{
+            .home = home.path(), .start = start, .tutorial = tutorial, .lords = lords, .language = language});
     webHost = fmt::format("127.0.0.1:{}", server->webPort());
     startGame(net, language, platform);
     logIn();

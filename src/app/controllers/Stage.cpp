@@ -39,6 +39,14 @@ void Stage::showScene(std::shared_ptr<Scene> scene) {
     engine().replaceScene(std::move(scene));
 }
 
+void Stage::dialogueShown() {
+    if (dialogues_++ == 0) speechStarted.emit();
+}
+
+void Stage::dialogueClosed() {
+    if (--dialogues_ == 0) speechEnded.emit();
+}
+
 Scene& Stage::frontScene() const {
     const auto coming = comingScene_.lock();
     Scene* scene = coming ? coming.get() : engine().runningScene();

@@ -54,6 +54,13 @@ public:
     Signal<const PopInfo&> popInfo;
     Signal<> popInfoDropped;
 
+    /// Someone speaks over the screen while any dialogue is up; notices keep quiet until the last one closes.
+    void dialogueShown();
+    void dialogueClosed();
+    bool dialogueUp() const { return dialogues_ > 0; }
+    Signal<> speechStarted;
+    Signal<> speechEnded;
+
 private:
     void showTip(const NodePtr& tip);
 
@@ -62,6 +69,7 @@ private:
     std::weak_ptr<Scene> comingScene_;
     std::vector<std::weak_ptr<Node>> tips_;
     std::vector<std::weak_ptr<Node>> unseenTips_;
+    int dialogues_ = 0;
 };
 
 /// The stage of the running game.

@@ -2,6 +2,7 @@
 #include "app/controllers/general/NavigationEvents.h"
 #include "app/models/ViewEvents.h"
 #include "app/util/view/scene.h"
+#include "app/views/guide/DialogueLayer.h"
 #include "app/views/main/BottomPopCompleteLayer.h"
 #include "app/views/main/BottomPopLayer.h"
 #include "app/views/main/Notice.h"
@@ -66,6 +67,26 @@ TEST_F(NoticeTest, WhatIsAnnouncedAwayFromHomeOrWaitsAtTheEndIsDropped) {
     global().gameStatus = gameStatusEnum::Home;
     play(4);
     EXPECT_EQ(shownTitle(), "");
+}
+
+TEST_F(NoticeTest, NoticesWaitWhileADialogueSpeaksAndTheInterruptedOneComesBack) {
+    announce("first");
+    announce("second");
+    play(1);
+    auto& advisor = addWidgetToCurWindow(make<DialogueLayer>("Hear me", [] {}));
+    auto& hero = addWidgetToCurWindow(make<DialogueLayer>("And me", [] {}));
+    announce("third");
+    play(4);
+    EXPECT_EQ(shownTitle(), "");
+    advisor.removeSelf();
+    play(4);
+    EXPECT_EQ(shownTitle(), "");
+    hero.removeSelf();
+    for (const char* title : {"first", "second", "third", ""}) {
+        play(0.1);
+        EXPECT_EQ(shownTitle(), title);
+        play(2.9);
+    }
 }
 
 TEST_F(NoticeTest, RewardsFlyToTheirCountersAndANewRunReplacesTheRest) {

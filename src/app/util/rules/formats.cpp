@@ -110,10 +110,10 @@ std::string convertOmissionText(double width, std::string_view text, double text
     return kept < 0 ? std::string(text) : std::string(text.substr(0, kept)).append(omission);
 }
 
+// German, French and Russian read English tables but their own texts, so a letter is translated into them.
 TranslationTarget getGoogleChatLanguageSubfix(Language language) {
     if (language == Language::Chinese) return {"cn", "zh-CN"};
-    const bool usesEnglish = getMultiLanguagePostfix(language) == getMultiLanguagePostfix(Language::English);
-    return {"com", languageInfo(usesEnglish ? Language::English : language).code};
+    return {"com", languageInfo(language).code};
 }
 
 std::string_view getAllianceLanguage(LanguageType language) {

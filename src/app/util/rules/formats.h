@@ -37,7 +37,7 @@ double round(double value, int decimals);
 /// Cuts a text that measures `textWidth` down to about `width`, between characters, and ends it with " ...".
 std::string convertOmissionText(double width, std::string_view text, double textWidth);
 
-/// Where and into what the chat is translated.
+/// Where and into what the chat is translated: the player's own language.
 struct TranslationTarget {
     std::string_view hostLabel;
     std::string_view languageCode;

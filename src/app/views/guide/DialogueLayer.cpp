@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/controllers/Stage.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/view/effects.h"
 #include "app/util/view/input.h"
@@ -37,6 +38,16 @@ DialogueLayer::DialogueLayer(std::string text, std::function<void()> dismissed)
     Node& panel = widget("panel_bg");
     panel.setOpacity(0);
     panel.runAction(fadeIn(fadeTime));
+}
+
+void DialogueLayer::onEnter() {
+    LayoutView::onEnter();
+    stage().dialogueShown();
+}
+
+void DialogueLayer::onExit() {
+    stage().dialogueClosed();
+    LayoutView::onExit();
 }
 
 void DialogueLayer::showAdvisor() {

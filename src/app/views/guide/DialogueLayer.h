@@ -7,7 +7,8 @@
 
 namespace lantern {
 
-/// Someone speaks over the dimmed screen. Any tap closes it; it begins without a speaker.
+/// Someone speaks over the dimmed screen. Any tap closes it; it begins without a speaker. While it is up the
+/// main screen's notices wait, so that none is drawn over its words and goes by unread.
 class DialogueLayer : public LayoutView {
 public:
     /// `dismissed` runs after the tap has closed it.
@@ -19,6 +20,10 @@ public:
     void showHero(int heroID);
     /// It closes the dialogue too, and runs `go` in place of `dismissed`.
     void addGoButton(std::string title, std::function<void()> go);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
 
 private:
     void setSpeaker(NodePtr speaker);

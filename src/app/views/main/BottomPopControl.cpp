@@ -24,6 +24,8 @@ Vec2 placeOfSlot(int slot) {
 BottomPopControl::BottomPopControl() {
     keep(stage().popInfo.connect([this](const PopInfo& info) { setPopInfo(info); }));
     keep(stage().popInfoDropped.connect([this] { stopBottomPop(); }));
+    keep(stage().speechStarted.connect([this] { holdNotices(); }));
+    keep(stage().speechEnded.connect([this] { resumeNotices(); }));
 }
 
 void BottomPopControl::setPopInfo(const PopInfo& info) {
@@ -33,10 +35,7 @@ void BottomPopControl::setPopInfo(const PopInfo& info) {
         popReward();
     } else {
         notices_.push_back(noticeOf(info));
-        if (!noticeTimer_.active()) {
-            noticeTimer_ = every(BottomPopLayer::lifeTime, [this] { updateInfoTable(); });
-            updateInfoTable();
-        }
+        if (!noticeTimer_.active()) resumeNotices();
     }
 }
 
@@ -49,8 +48,23 @@ void BottomPopControl::stopBottomPop() {
 
 void BottomPopControl::updateInfoTable() {
     if (notices_.empty()) return noticeTimer_.cancel();
-    addWidgetToCurWindow(make<BottomPopLayer>(notices_.front()), DrawOrder::notice);
+    shownNotice_ = std::move(notices_.front());
     notices_.pop_front();
+    shown_ = weak(addWidgetToCurWindow(make<BottomPopLayer>(shownNotice_), DrawOrder::notice));
+}
+
+void BottomPopControl::holdNotices() {
+    noticeTimer_.cancel();
+    const NodePtr shown = shown_.lock();
+    if (!shown || !shown->parent()) return;
+    shown->removeSelf();
+    notices_.push_front(shownNotice_);
+}
+
+void BottomPopControl::resumeNotices() {
+    if (stage().dialogueUp() || notices_.empty()) return;
+    noticeTimer_ = every(BottomPopLayer::lifeTime, [this] { updateInfoTable(); });
+    updateInfoTable();
 }
 
 void BottomPopControl::popReward() {
