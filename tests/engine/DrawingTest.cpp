@@ -238,6 +238,10 @@ TEST_F(Drawing, APartPaintedAgainMatchesTheWholeFrame) {
          [&] {
              clip.setClipRect({70, 50, 60, 60});
          }},
+        {"a new node that fills its clip",
+         [&] {
+             clip.add<ColorLayer>(green, Size(60, 60)).setPosition({70, 50});
+         }},
         {"a move in a hole",
          [&] {
              clip.setClipHole({90, 90, 10, 10});
