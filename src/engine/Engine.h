@@ -101,8 +101,9 @@ private:
     void paintWhole(const Rect& area);
     void dropHidden(std::vector<Damage>& damage) const;
     FrameStamp stamp() const { return {wholeFrames_, wholeFrames_ + partialFrames_}; }
-    void repaint(const Rect& area, const std::vector<Rect>& parts);
-    void repaintStillLayers(const Rect& area, const std::vector<std::vector<Damage>>& stale);
+    void repaint(const Rect& area, const std::vector<Rect>& parts,
+                 const std::vector<std::vector<Rect>>& changed);
+    void catchUpStillLayers(const Rect& area, const Rect& part, std::size_t top);
     void tickNodes(double dt);
     void switchScene();
     void releaseRemovedNodes();
