@@ -184,7 +184,9 @@ void Engine::draw() {
     Canvas measure(display_.renderer(), screenSize_, area, Canvas::Pass::Measure, {}, &damage);
     for (const Rect& removed : std::exchange(damage_, {}))
         measure.damage(removed);
+    hiding_ = hidingCovers();
     runtime_.guard([&] { scene_->render(measure); });
+    hiding_.clear();
     if (measure.damagesWhole()) return paintWhole(area);
     // What changes behind a screen's ground changes no layer either: the ground paints over it on each.
     dropHidden(damage);
@@ -221,15 +223,24 @@ void Engine::paintWhole(const Rect& area) {
 
 /// Leaves out what changed behind a node that hides the whole screen, such as a screen's ground.
 void Engine::dropHidden(std::vector<Damage>& damage) const {
-    std::vector<const Node*> covers;
-    for (const Node* cover : covers_)
-        if (cover->hidesScreen()) covers.push_back(cover);
+    const std::vector<const Node*> covers = hidingCovers();
     if (covers.empty()) return;
     std::erase_if(damage, [&](const Damage& change) {
         return change.source && std::ranges::any_of(covers, [&](const Node* cover) {
                    return cover != change.source && change.source->isPaintedBefore(*cover);
                });
     });
+}
+
+std::vector<const Node*> Engine::hidingCovers() const {
+    std::vector<const Node*> covers;
+    for (const Node* cover : covers_)
+        if (cover->hidesScreen()) covers.push_back(cover);
+    return covers;
+}
+
+bool Engine::isBehindCover(const Node& node) const {
+    return std::ranges::any_of(hiding_, [&](const Node* cover) { return node.isPaintedBefore(*cover); });
 }
 
 /// Lays each part down from a still layer and paints what comes after it, or paints all of the part.

@@ -317,6 +317,8 @@ void Node::recordTree(Canvas& canvas) const {
 void Node::measureTree(Canvas& canvas) const {
     if (dirt_ == 0) return canvas.collect(treeInk_);
     if (canvas.damagesWhole()) return;
+    // Nothing of it shows until the cover goes, and that paints the frame whole. Till then it keeps its dirt.
+    if (engine().isBehindCover(*this)) return canvas.collect(treeInk_);
     if ((dirt_ & treeChanged) || !isDrawn()) {
         canvas.damage(treeInk_, this);
         // A box that changed over most of the screen has the frame painted whole, rather than measured first.

@@ -284,6 +284,17 @@ TEST_F(Drawing, APartPaintedAgainMatchesTheWholeFrame) {
     engine_.draw();
     EXPECT_EQ(display_.framesPresented(), presented + 2);
     EXPECT_THAT(colorAt(10, 10), LooksLike(red));
+
+    // What changed behind the ground all that while shows once it goes.
+    veil.setPosition({160, 100});
+    clip.add<Sprite>("dot01.png").setPosition({100, 80});
+    engine_.draw();
+    screenGround.removeSelf();
+    engine_.draw();
+    const auto uncovered = display_.copyPixels();
+    engine_.redrawAll();
+    engine_.draw();
+    EXPECT_EQ(display_.differenceFrom(*uncovered).count, 0);
 }
 
 TEST_F(Drawing, ProgressTimersAndBatchesShowTheirShare) {
