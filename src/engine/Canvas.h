@@ -150,6 +150,10 @@ public:
     /// Whether so much must be painted again that the frame is best painted whole, and need be measured no
     /// further.
     bool damagesWhole() const { return damagedPixels_ >= wholeShare * screenPixels_; }
+    /// Whether these pixels alone cover so much of the screen that a frame with them is best painted whole.
+    bool isMostOfScreen(const Rect& pixels) const {
+        return pixels.width * pixels.height >= wholeShare * screenPixels_;
+    }
     /// Counts the time spent on copies made ahead on the display.
     void countCopyingOn(Display& display) { copyingCounted_ = &display; }
     /// Where a box of the present space lies in the display's pixels.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -94,6 +95,14 @@ std::vector<Rect> mergeDamage(const std::vector<Damage>& damage, const Rect& are
     return rects;
 }
 
+/// The highest layer under which nothing changed in this part during this frame, if there is one.
+std::optional<std::size_t> layerUnder(const Rect& part, const std::vector<std::vector<Rect>>& changed) {
+    for (std::size_t level = changed.size(); level-- > 0;)
+        if (std::ranges::none_of(changed[level], [&](const Rect& rect) { return rect.intersects(part); }))
+            return level;
+    return std::nullopt;
+}
+
 }  // namespace
 
 Engine& engine() {
@@ -175,19 +184,20 @@ void Engine::draw() {
     Canvas measure(display_.renderer(), screenSize_, area, Canvas::Pass::Measure, {}, &damage);
     for (const Rect& removed : std::exchange(damage_, {}))
         measure.damage(removed);
+    hiding_ = hidingCovers();
     runtime_.guard([&] { scene_->render(measure); });
+    hiding_.clear();
     if (measure.damagesWhole()) return paintWhole(area);
     // What changes behind a screen's ground changes no layer either: the ground paints over it on each.
     dropHidden(damage);
     const bool rested = restedSeconds_ >= restBeforeStillLayer;
-    const auto stale = stillLayers_->stale(damage, *scene_, area, display_, rested, paintedWholeAt_);
+    const auto changed = stillLayers_->update(damage, *scene_, area, display_, rested, paintedWholeAt_);
 
     const std::vector<Rect> parts = mergeDamage(damage, area);
     if (coverage(parts) > Canvas::wholeShare * area.width * area.height) return paintWhole(area);
-    if (parts.empty() && std::ranges::all_of(stale, [](const auto& level) { return level.empty(); })) return;
+    if (parts.empty()) return;
     display_.startFrame();
-    repaintStillLayers(area, stale);
-    if (!parts.empty()) repaint(area, parts);
+    repaint(area, parts, changed);
 }
 
 /// The first frame, and any after the display lost its pixels or the scene changed as a whole.
@@ -213,9 +223,7 @@ void Engine::paintWhole(const Rect& area) {
 
 /// Leaves out what changed behind a node that hides the whole screen, such as a screen's ground.
 void Engine::dropHidden(std::vector<Damage>& damage) const {
-    std::vector<const Node*> covers;
-    for (const Node* cover : covers_)
-        if (cover->hidesScreen()) covers.push_back(cover);
+    const std::vector<const Node*> covers = hidingCovers();
     if (covers.empty()) return;
     std::erase_if(damage, [&](const Damage& change) {
         return change.source && std::ranges::any_of(covers, [&](const Node* cover) {
@@ -224,14 +232,28 @@ void Engine::dropHidden(std::vector<Damage>& damage) const {
     });
 }
 
-/// Lays each part down from the still layer and paints what comes after it, or paints all of the part.
-void Engine::repaint(const Rect& area, const std::vector<Rect>& parts) {
+std::vector<const Node*> Engine::hidingCovers() const {
+    std::vector<const Node*> covers;
+    for (const Node* cover : covers_)
+        if (cover->hidesScreen()) covers.push_back(cover);
+    return covers;
+}
+
+bool Engine::isBehindCover(const Node& node) const {
+    return std::ranges::any_of(hiding_, [&](const Node* cover) { return node.isPaintedBefore(*cover); });
+}
+
+/// Lays each part down from a still layer and paints what comes after it, or paints all of the part.
+void Engine::repaint(const Rect& area, const std::vector<Rect>& parts,
+                     const std::vector<std::vector<Rect>>& changed) {
     for (const Rect& part : parts) {
+        const std::optional<std::size_t> level = layerUnder(part, changed);
+        if (level) catchUpStillLayers(area, part, *level);
         Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, part, nullptr, stamp());
         canvas.countCopyingOn(display_);
-        if (stillLayers_->isKept()) {
-            stillLayers_->layer(stillLayers_->count() - 1).show(display_, part);
-            canvas.setStretch(stillLayers_->stretchAbove());
+        if (level) {
+            stillLayers_->layer(*level).show(display_, part);
+            canvas.setStretch(stillLayers_->stretchAbove(*level));
         } else {
             display_.clear(part);
         }
@@ -241,20 +263,20 @@ void Engine::repaint(const Rect& area, const std::vector<Rect>& parts) {
     ++partialFrames_;
 }
 
-/// Paints each layer where it is stale: the first from nothing, each other as the one below with what lies
-/// between them on top.
-void Engine::repaintStillLayers(const Rect& area, const std::vector<std::vector<Damage>>& stale) {
-    for (std::size_t level = 0; level < stale.size(); ++level) {
-        const std::vector<Rect> parts = mergeDamage(stale[level], area);
-        if (parts.empty()) continue;
+/// Paints the layers up to `top` again where they are stale within `part`: the first from nothing, each other
+/// as the one below with what lies between them on top.
+void Engine::catchUpStillLayers(const Rect& area, const Rect& part, std::size_t top) {
+    for (std::size_t level = 0; level <= top; ++level) {
+        const std::vector<Rect> due = stillLayers_->takeStale(level, part);
+        if (due.empty()) continue;
         StillLayer& layer = stillLayers_->layer(level);
         layer.drawOnLayer(display_);
-        for (const Rect& part : parts) {
+        for (const Rect& stale : due) {
             if (level == 0)
-                display_.clear(part);
+                display_.clear(stale);
             else
-                stillLayers_->layer(level - 1).show(display_, part);
-            Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, part, nullptr,
+                stillLayers_->layer(level - 1).show(display_, stale);
+            Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, stale, nullptr,
                           stamp());
             canvas.countCopyingOn(display_);
             canvas.setStretch(stillLayers_->stretchOf(level));

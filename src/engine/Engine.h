@@ -100,9 +100,13 @@ private:
 
     void paintWhole(const Rect& area);
     void dropHidden(std::vector<Damage>& damage) const;
+    std::vector<const Node*> hidingCovers() const;
+    /// Whether all that a node paints lies behind a node that hid the whole screen when this frame began.
+    bool isBehindCover(const Node& node) const;
     FrameStamp stamp() const { return {wholeFrames_, wholeFrames_ + partialFrames_}; }
-    void repaint(const Rect& area, const std::vector<Rect>& parts);
-    void repaintStillLayers(const Rect& area, const std::vector<std::vector<Damage>>& stale);
+    void repaint(const Rect& area, const std::vector<Rect>& parts,
+                 const std::vector<std::vector<Rect>>& changed);
+    void catchUpStillLayers(const Rect& area, const Rect& part, std::size_t top);
     void tickNodes(double dt);
     void switchScene();
     void releaseRemovedNodes();
@@ -123,6 +127,7 @@ private:
     std::vector<std::shared_ptr<Node>> removedNodes_;
     std::vector<Rect> damage_;         ///< In pixels: where removed nodes were.
     std::vector<const Node*> covers_;  ///< Those that may hide the whole screen.
+    std::vector<const Node*> hiding_;  ///< Those that hid it when the frame being measured began.
     Rect drawnArea_;
     bool wholeFrameStale_ = true;
     double restedSeconds_ = 0;  ///< Since the last frame painted whole.

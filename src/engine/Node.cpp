@@ -317,15 +317,19 @@ void Node::recordTree(Canvas& canvas) const {
 void Node::measureTree(Canvas& canvas) const {
     if (dirt_ == 0) return canvas.collect(treeInk_);
     if (canvas.damagesWhole()) return;
+    // Nothing of it shows until the cover goes, and that paints the frame whole. Till then it keeps its dirt.
+    if (engine().isBehindCover(*this)) return canvas.collect(treeInk_);
     if ((dirt_ & treeChanged) || !isDrawn()) {
         canvas.damage(treeInk_, this);
-        // A large box that changed is painted whole at once, rather than measured first.
+        // A box that changed over most of the screen has the frame painted whole, rather than measured first.
+        // Only the screen counts: inside a list, a box may fill the list's clip and still be small.
         if (isDrawn()) {
             const Canvas::Scope scope(canvas);
             canvas.transform(transformToParent());
-            if (const Rect box = canvas.pixelsOf(Rect(size()));
-                box.width * box.height >= canvas.wholeShare * canvas.region().width * canvas.region().height)
-                return canvas.damage(box, this);
+            if (const Rect box = canvas.pixelsOf(Rect(size())); canvas.isMostOfScreen(box)) {
+                canvas.damage(box, this);
+                if (canvas.damagesWhole()) return;
+            }
         }
         {
             const Canvas::Recording recording(canvas);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Display.h"
 #include "engine/Node.h"
 
 namespace lantern {
@@ -21,9 +22,9 @@ const Node& partOf(const Node& node) {
 
 }  // namespace
 
-std::vector<std::vector<Damage>> StillLayers::stale(const std::vector<Damage>& damage, const Node& scene,
-                                                    const Rect& area, Display& display, bool begin,
-                                                    std::uint64_t settled) {
+std::vector<std::vector<Rect>> StillLayers::update(const std::vector<Damage>& damage, const Node& scene,
+                                                   const Rect& area, Display& display, bool begin,
+                                                   std::uint64_t settled) {
     if (isKept() && !findPaths(scene)) drop();
     if (!isKept() && !begin) return {};
 
@@ -34,17 +35,24 @@ std::vector<std::vector<Damage>> StillLayers::stale(const std::vector<Damage>& d
     for (const Damage& change : damage)
         if (change.source) moved = takeBoundary(boundaries, *change.source, settled) || moved;
     if (boundaries.empty()) return {};
-    if (moved) {
-        if (!setBoundaries(std::move(boundaries), scene, display)) return {};
-        return std::vector<std::vector<Damage>>(levels_.size(), {{area}});
-    }
+    if (moved && !setBoundaries(std::move(boundaries), scene, display)) return {};
 
-    std::vector<std::vector<Damage>> stale(levels_.size());
+    std::vector<std::vector<Rect>> changed(levels_.size());
     for (const Damage& change : damage)
         for (std::size_t level = 0; level < levels_.size(); ++level)
             if (!change.source || Node::comesBefore(*change.source, *levels_[level].path.back()))
-                stale[level].push_back(change);
-    return stale;
+                changed[level].push_back(change.pixels.intersection(area));
+    for (std::size_t level = 0; level < levels_.size(); ++level) {
+        StaleTiles& stale = levels_[level].stale;
+        if (moved) stale.reset(display.frameSize());
+        for (const Rect& pixels : changed[level])
+            stale.mark(pixels);
+    }
+    return changed;
+}
+
+std::vector<Rect> StillLayers::takeStale(std::size_t level, const Rect& part) {
+    return levels_[level].stale.take(part);
 }
 
 PaintingStretch StillLayers::stretchOf(std::size_t level) const {

@@ -238,6 +238,10 @@ TEST_F(Drawing, APartPaintedAgainMatchesTheWholeFrame) {
          [&] {
              clip.setClipRect({70, 50, 60, 60});
          }},
+        {"a new node that fills its clip",
+         [&] {
+             clip.add<ColorLayer>(green, Size(60, 60)).setPosition({70, 50});
+         }},
         {"a move in a hole",
          [&] {
              clip.setClipHole({90, 90, 10, 10});
@@ -280,6 +284,17 @@ TEST_F(Drawing, APartPaintedAgainMatchesTheWholeFrame) {
     engine_.draw();
     EXPECT_EQ(display_.framesPresented(), presented + 2);
     EXPECT_THAT(colorAt(10, 10), LooksLike(red));
+
+    // What changed behind the ground all that while shows once it goes.
+    veil.setPosition({160, 100});
+    clip.add<Sprite>("dot01.png").setPosition({100, 80});
+    engine_.draw();
+    screenGround.removeSelf();
+    engine_.draw();
+    const auto uncovered = display_.copyPixels();
+    engine_.redrawAll();
+    engine_.draw();
+    EXPECT_EQ(display_.differenceFrom(*uncovered).count, 0);
 }
 
 TEST_F(Drawing, ProgressTimersAndBatchesShowTheirShare) {
@@ -421,6 +436,41 @@ TEST_F(Drawing, ARestingSceneKeepsWhatStandsStillAndStillMatchesTheWholeFrame) {
     liveOn();
     engine_.draw();
     EXPECT_FALSE(engine_.keepsStillLayers());
+}
+
+/// A layer is painted again only where a part of a frame needs it, so what changed beneath it while other
+/// parts were painted from a lower layer must still reach it then.
+TEST_F(Drawing, ALayerCatchesUpOnWhatChangedBeneathItBeforeAPartNeedsIt) {
+    auto& main = scene().add<Node>();
+    auto& city = main.add<Node>();
+    auto& ground = city.add<Sprite>("quarters.png");
+    ground.setPosition({100, 150});
+    ground.setScale(3.3);
+    auto& walker = city.add<Sprite>("dot02.png");
+    walker.setPosition({100, 110});
+    auto& header = main.add<Node>();
+    auto& blink = header.add<ColorLayer>(red, Size(60, 60));
+    blink.setPosition({60, 170});
+    engine_.draw();
+
+    play(1.5);
+    walker.setPosition({100, 100});
+    blink.setOpacity(200);
+    engine_.draw();
+    EXPECT_TRUE(engine_.keepsStillLayers());
+    // The walker steps under the blinking light, and stays there while only the light changes.
+    walker.setPosition({90, 200});
+    engine_.draw();
+    blink.setOpacity(150);
+    const int partialFrames = engine_.partialFrames();
+    engine_.draw();
+    EXPECT_EQ(engine_.partialFrames(), partialFrames + 1);
+    EXPECT_TRUE(engine_.keepsStillLayers());
+
+    const auto drawn = display_.copyPixels();
+    engine_.redrawAll();
+    engine_.draw();
+    EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
 }
 
 TEST_F(Drawing, AFigurePaintsAgainOnlyThePartsThatMove) {
