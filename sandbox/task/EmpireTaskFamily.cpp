@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "app/config/ItemLibClassify.h"
 #include "app/config/task/TaskLT.h"
@@ -57,15 +59,32 @@ std::set<int> claimedTasks(Player& player) {
     return {state.claimed().begin(), state.claimed().end()};
 }
 
-/// The tasks on offer: those whose forerunner has been claimed, and are not claimed themselves.
+/// On offer: its forerunner has been claimed, and it has not.
+bool isOpen(const TaskRow& task, const std::set<int>& claimed) {
+    return (task.PTID == 0 || claimed.contains(task.PTID)) && !claimed.contains(task.TaskID);
+}
+
+/// The tasks on offer, by id.
 std::vector<const TaskRow*> openTasks(Player& player) {
     const std::set<int> claimed = claimedTasks(player);
     std::vector<const TaskRow*> open;
-    for (const auto& [taskID, task] : player.lookup<TaskLT>().Task()) {
-        const bool isOpen = task->PTID == 0 || claimed.contains(task->PTID);
-        if (isOpen && !claimed.contains(taskID)) open.push_back(task);
-    }
+    for (const auto& [taskID, task] : player.lookup<TaskLT>().Task())
+        if (isOpen(*task, claimed)) open.push_back(task);
     return open;
+}
+
+/// The tasks by the kind of deed that they count, each kind by id: every deed of the fields' harvest would
+/// otherwise walk the whole line of tasks.
+struct TasksByKind {
+    std::map<TaskClass, std::vector<const TaskRow*>> kinds;
+};
+
+const std::vector<const TaskRow*>& tasksOfKind(Player& player, TaskClass kind) {
+    TasksByKind& index = player.world().service<TasksByKind>();
+    if (index.kinds.empty())
+        for (const auto& [taskID, task] : player.lookup<TaskLT>().Task())
+            index.kinds[task->Target.kind].push_back(task);
+    return index.kinds[kind];
 }
 
 tutorial::GroupTaskPB taskList(Player& player, const tutorial::GroupTaskPB&) {
@@ -98,14 +117,15 @@ void count(Player& player, const Deed& deed) {
         tallies::add(*player.state<EmpireState>().mutable_tallies(), int(deed.kind), deed.subject, deed);
 
     // Most deeds, such as the fields' harvest, advance no task, and telling which are open costs more.
-    const auto& rows = player.lookup<TaskLT>().Task();
-    const bool isCounted = std::ranges::any_of(
-        rows, [&deed](const auto& row) { return tallies::advances(row.second->Target, deed); });
-    if (!isCounted) return;
+    std::vector<const TaskRow*> counting;
+    for (const TaskRow* task : tasksOfKind(player, deed.kind))
+        if (tallies::advances(task->Target, deed)) counting.push_back(task);
+    if (counting.empty()) return;
 
+    const std::set<int> claimed = claimedTasks(player);
     tutorial::GroupTaskPB moved;
-    for (const TaskRow* task : openTasks(player))
-        if (tallies::advances(task->Target, deed)) *moved.add_taskgroup() = recordOf(player, *task);
+    for (const TaskRow* task : counting)
+        if (isOpen(*task, claimed)) *moved.add_taskgroup() = recordOf(player, *task);
     if (moved.taskgroup_size() > 0) player.push(STC_SYN_CLIENT_TASK_PROCESS, moved);
 }
 

@@ -222,6 +222,10 @@ void measureOpening(Session& session, bool eachScreen) {
 }
 
 void measureLeftovers(Session& session) {
+    // Counted at a settled moment: once every screen has been opened, the managers mirror what the screens
+    // made them ask for (the tiles around the city, the rallies, the quests) on both counts, and the time
+    // limits of the start have run out.
+    visitScreens(session, static_cast<int>(screenTour().size()), settlingTime);
     const driver::Census before = restingCensus(session);
     visitScreens(session, 1000, settlingTime);
     const driver::Census after = restingCensus(session);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/constant/WholeDefine.h"
 #include "app/logic/RequestMainSceneData.h"
 #include "app/models/general/GameTop.h"
 #include "app/models/general/Svrconn.h"
@@ -7,6 +8,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/world/CollectSiteMgr.h"
 #include "protocol/Framing.h"
+#include "protocol/globalcmd/Chat.h"
 #include "protocol/globalcmd/Families.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 #include "tests/fuzz/targets/MessageMutator.h"
@@ -37,6 +39,36 @@ struct RecordingNetCenter : SocketNetCenter {
 
     Messages received;
 };
+
+/// Chat's bodies are raw fields, which the generic changes hardly reach: a line of every kind to start from.
+std::vector<CommandMessage> chatSeeds() {
+    constexpr int FineRuby = 76002;
+    constexpr int LastCate = static_cast<int>(ChatCate::Roulette_NoColor);
+    const ChatLine spoken{
+        {.vipLevel = 3, .allianceName = "Moss", .alliancePost = 2, .allianceID = 7, .icon = 1},
+        static_cast<std::uint8_t>(ChatType::UNION_CHAT),
+        9,
+        "Rowan \xF0\x9F\x8C\xBF",
+        "Rally at the north gate",
+        "2026-05-01 10:00:00"};
+    ChatCache cache;
+    cache.cacheList.push_back(spoken);
+    for (int cate = 1; cate <= LastCate; ++cate) {
+        ChatLine& line = cache.cacheList.emplace_back();
+        line.chatType = static_cast<std::uint8_t>(ChatType::SYSTEM_MESSAGE_CHAT);
+        line.messageId = cate;
+        line.name = "Bramble";
+        line.content = "0," + std::to_string(FineRuby) + ",3";
+        line.sendTime = "2026-05-01 10:00:0" + std::to_string(cate % 10);
+    }
+    return {makeMessage(STC_USER_CHAT_BACK, {{}, spoken}),
+            makeMessage(STC_CHAT_CACHE_BACK, cache),
+            makeMessage(STC_USER_CHATBAN,
+                        {{ACTION_BACK_FAILED}, 1, 9, "Rowan", "2026-05-01 10:00:00", "2026-05-02"}),
+            makeMessage(STC_SHIELD_ONE_CHAT_BACK, {{}, 1, {9, "Rowan"}}),
+            makeMessage(STC_LOAD_SHIELD_LIST_BACK, {{}, 1, {{9, "Rowan"}, {11, "Elowen"}}}),
+            makeMessage(STC_RELIEVE_SHIELD_CHAT_BACK, {{}, 1, 9})};
+}
 
 void makeEveryManager() {
     RequestMainSceneData();
@@ -82,6 +114,8 @@ public:
             frames.push_back(encodeFrame(message));
         for (const ServerCommand& command : commands_)
             frames.push_back(encodeFrame(withBody(command.code, "")));
+        for (const CommandMessage& message : chatSeeds())
+            frames.push_back(encodeFrame(message));
         return frames;
     }
 
