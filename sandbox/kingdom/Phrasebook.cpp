@@ -23,6 +23,11 @@ std::string Phrasebook::say(const std::string& key, Language language) const {
     return found == book.end() ? std::string() : found->second;
 }
 
+void Phrasebook::learn(Language language) const {
+    wordsOf(Language::English);
+    wordsOf(language);
+}
+
 const Phrasebook::Words& Phrasebook::wordsOf(Language language) const {
     const auto known = books_.find(language);
     if (known != books_.end()) return known->second;

@@ -19,6 +19,8 @@ public:
     int count(std::string_view prefix) const;
     /// Empty for a key that the book lacks.
     std::string say(const std::string& key, Language language) const;
+    /// Reads a language now, with the English that counts the phrases, rather than when it is first spoken.
+    void learn(Language language) const;
 
 private:
     using Words = std::map<std::string, std::string, std::less<>>;

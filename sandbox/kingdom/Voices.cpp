@@ -39,7 +39,7 @@ public:
         const auto& kingdom = world.shared<KingdomState>();
         if (!kingdom.peopled()) return;
         // Read while the sandbox starts, rather than inside the frame in which a lord first speaks.
-        book(world);
+        book(world).learn(sandbox_.options().language);
         if (kingdom.talking() && world.now() - kingdom.next_talk() <= LongAbsence) return;
         scheduleTalk(world, kingdom.talk_number() + 1, world.now() + ShortestSilence);
     }
