@@ -48,7 +48,7 @@ double ratio(const BattleStats& stats) {
 }
 
 double playerScore(Player& player, int kind) {
-    const BattleStats& stats = player.state<BattleStats>();
+    const BattleStats& stats = player.read<BattleStats>();
     switch (kind) {
         case 0: return static_cast<double>(goods::count(player, objectCateID::POWER));
         case 1: return static_cast<double>(goods::count(player, objectCateID::KILLS));
@@ -153,7 +153,7 @@ void countBattle(Player& reader, const tutorial::Mail& report) {
 }
 
 void describeBattles(Player& player, tutorial::NotityPlayerPB& record) {
-    const BattleStats& stats = player.state<BattleStats>();
+    const BattleStats& stats = player.read<BattleStats>();
     record.set_battlewin(wins(stats));
     record.set_battlelost(losses(stats));
     record.set_attackwin(stats.attack_win());
