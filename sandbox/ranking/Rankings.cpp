@@ -1,5 +1,6 @@
 #include "sandbox/ranking/Rankings.h"
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -16,7 +17,7 @@ namespace {
 
 using enum RankingListType;
 
-constexpr int Kinds = 6;
+constexpr int Kinds = alliance::AllianceRankings;
 
 /// What the ladders hold while the sandbox runs.
 struct Ladders {
@@ -61,10 +62,12 @@ double playerScore(Player& player, int kind) {
 
 void putAlliance(World& world, Ladders& ladders, int aid) {
     const std::optional<alliance::Entry> found = alliance::find(world, aid);
+    std::array<double, Kinds> scores{};
+    if (found) scores = alliance::scoresOf(world, *found);
     for (int kind = 0; kind < Kinds; ++kind) {
         Ladder& ladder = ladders.byType[allianceList(kind)];
         if (found)
-            ladder.put(aid, alliance::scoreOf(world, *found, allianceList(kind)));
+            ladder.put(aid, scores[kind]);
         else
             ladder.remove(aid);
     }
