@@ -105,7 +105,7 @@ Database::Database(Path file) : file_(std::move(file)) {
 
     Query(*this, "PRAGMA journal_mode = WAL").step();
     Query(*this, "PRAGMA synchronous = NORMAL").step();
-    Query(*this, "PRAGMA wal_autocheckpoint = 100").step();
+    pourJournalInSmallSteps(true);
     createTables();
     checkRecords();
     checkRows();
@@ -328,6 +328,14 @@ std::optional<Database::Asked> Database::firstAsked() const {
 
 void Database::commit() {
     if (inTransaction()) Query(*this, "COMMIT").step();
+}
+
+void Database::pourJournalInSmallSteps(bool small) {
+    Query(*this, small ? "PRAGMA wal_autocheckpoint = 100" : "PRAGMA wal_autocheckpoint = 0").step();
+}
+
+void Database::pourJournal() {
+    Query(*this, "PRAGMA wal_checkpoint(TRUNCATE)").step();
 }
 
 void Database::rollBack() {

@@ -89,6 +89,11 @@ public:
     /// The first write opens a transaction; these end it.
     void commit();
     void rollBack();
+    /// The journal is poured into the file every few pages, so that no one transaction waits long for it.
+    /// Where many follow one another and nobody waits, pouring it once at the end costs far less.
+    void pourJournalInSmallSteps(bool small);
+    /// All of it, now, leaving the journal empty.
+    void pourJournal();
 
 private:
     class Query;

@@ -24,6 +24,12 @@ public:
         return world_->state<State>(id_);
     }
 
+    /// The same, to look at only: it is not saved again, so reading costs nothing when the request ends.
+    template <class State>
+    const State& read() const {
+        return world_->read<State>(id_);
+    }
+
     template <class Lookup>
     const Lookup& lookup() const {
         return world_->tables().get<Lookup>();

@@ -41,10 +41,12 @@ Sandbox::Sandbox(const Clock& clock, Options options)
         bringUpToDate(player);
     });
     addAllFamilies(*this);
-    for (const auto& start : starters_)
-        start();
-    // What fell due while the sandbox was stopped happens now, before anyone can ask.
-    drainTimeline();
+    world_.inOneSweep([this] {
+        for (const auto& start : starters_)
+            start();
+        // What fell due while the sandbox was stopped happens now, before anyone can ask.
+        drainTimeline();
+    });
     network_ = std::make_unique<Network>(
         options_.gamePort, options_.webPort,
         Network::Handlers{

@@ -43,7 +43,8 @@ std::vector<int> World::playerIDs() const {
     return database_->playerIDs();
 }
 
-google::protobuf::Message& World::record(int playerID, const google::protobuf::Message& prototype) {
+google::protobuf::Message& World::record(int playerID, const google::protobuf::Message& prototype,
+                                         bool willChange) {
     const std::pair key(playerID, prototype.GetDescriptor());
     auto found = records_.find(key);
     if (found == records_.end()) {
@@ -54,7 +55,7 @@ google::protobuf::Message& World::record(int playerID, const google::protobuf::M
             throw std::runtime_error(fmt::format("the saved {} of player {} is damaged", kind, playerID));
         found = records_.emplace(key, std::move(loaded)).first;
     }
-    if (!std::exchange(found->second.inUse, true)) inUse_.push_back(&*found);
+    if (willChange && !std::exchange(found->second.inUse, true)) inUse_.push_back(&*found);
     return *found->second.message;
 }
 
@@ -167,6 +168,13 @@ void World::rollBack() {
         record.message->ParseFromString(record.saved);
     }
     database_->rollBack();
+}
+
+void World::inOneSweep(const std::function<void()>& work) {
+    database_->pourJournalInSmallSteps(false);
+    work();
+    database_->pourJournal();
+    database_->pourJournalInSmallSteps(true);
 }
 
 }  // namespace lantern::sandbox

@@ -111,10 +111,22 @@ public:
         return static_cast<State&>(record(playerID, State::default_instance()));
     }
 
+    /// The same, to look at only. Only the records asked for by `state` are saved again, so one that is
+    /// only read costs nothing when the request ends.
+    template <class State>
+    const State& read(int playerID) {
+        return static_cast<const State&>(record(playerID, State::default_instance(), false));
+    }
+
     /// A record that belongs to no player, such as the map.
     template <class State>
     State& shared() {
         return state<State>(0);
+    }
+
+    template <class State>
+    const State& readShared() {
+        return read<State>(0);
     }
 
     /// The one instance of a class that is not saved, such as the hooks that families offer one another.
@@ -179,6 +191,9 @@ public:
     std::optional<Database::Due> firstDue() const;
     void unschedule(std::int64_t sequence);
     void rollBack();
+    /// Runs `work`, many transactions in a row that nobody waits for, and saves the journal's pages into
+    /// the file once at the end instead of every few pages.
+    void inOneSweep(const std::function<void()>& work);
 
 private:
     struct Record {
@@ -187,7 +202,8 @@ private:
         bool inUse = false;
     };
 
-    google::protobuf::Message& record(int playerID, const google::protobuf::Message& prototype);
+    google::protobuf::Message& record(int playerID, const google::protobuf::Message& prototype,
+                                      bool willChange = true);
 
     const Clock& clock_;
     Files files_;

@@ -370,7 +370,7 @@ std::optional<tutorial::ActivityEventPB> allianceRecord(Player& player) {
 }
 
 void count(Player& player, const Deed& deed) {
-    if (player.state<EventScore>().furnishing()) return;
+    if (player.read<EventScore>().furnishing()) return;
     countPersonal(player, deed);
     countForAlliance(player, deed);
 }

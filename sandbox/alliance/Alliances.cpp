@@ -117,7 +117,7 @@ tutorial::AllianceMemberPB memberRecord(World& world, int pid) {
     record.set_pid(pid);
     record.set_aid(member ? member->aid : 0);
     record.set_post(member ? member->post : AORG_APOS_NONE);
-    record.set_logintime(player.state<ProfileState>().logintime());
+    record.set_logintime(player.read<ProfileState>().logintime());
     record.set_allianceloyalty(goods::count(player, objectCateID::LOYAL_POINT));
     return record;
 }

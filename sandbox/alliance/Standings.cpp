@@ -10,22 +10,18 @@ namespace {
 
 constexpr int PowerRank = static_cast<int>(RankingListType::RL_PowerRank);
 
-Amount membersSum(World& world, const Entry& alliance, int objectID) {
+Amount membersSum(World& world, const std::vector<int>& members, int objectID) {
     Amount sum = 0;
-    for (const int pid : world.membersOf(static_cast<int>(alliance.id))) {
+    for (const int pid : members) {
         Player member(world, pid);
         sum += goods::count(member, objectID);
     }
     return sum;
 }
 
-}  // namespace
-
-double scoreOf(World& world, const Entry& alliance, RankingListType type) {
-    const Alliance& record = alliance.record;
-    switch (static_cast<int>(type) - PowerRank) {
-        case 0: return static_cast<double>(membersSum(world, alliance, objectCateID::POWER));
-        case 1: return static_cast<double>(membersSum(world, alliance, objectCateID::KILLS));
+/// Of the lists that the alliance's own record counts: all but the first two.
+double recordScore(const Alliance& record, int list) {
+    switch (list) {
         case 2: return static_cast<double>(record.citiesdestroyed());
         case 3: return static_cast<double>(record.attacks());
         case 4: return static_cast<double>(record.battleswon());
@@ -34,6 +30,28 @@ double scoreOf(World& world, const Entry& alliance, RankingListType type) {
             return battles == 0 ? 0 : static_cast<double>(record.battleswon()) / static_cast<double>(battles);
         }
     }
+}
+
+}  // namespace
+
+double scoreOf(World& world, const Entry& alliance, RankingListType type) {
+    const int list = static_cast<int>(type) - PowerRank;
+    if (list == 0 || list == 1) {
+        const std::vector<int> members = world.membersOf(static_cast<int>(alliance.id));
+        return static_cast<double>(
+            membersSum(world, members, list == 0 ? objectCateID::POWER : objectCateID::KILLS));
+    }
+    return recordScore(alliance.record, list);
+}
+
+std::array<double, AllianceRankings> scoresOf(World& world, const Entry& alliance) {
+    const std::vector<int> members = world.membersOf(static_cast<int>(alliance.id));
+    std::array<double, AllianceRankings> scores{};
+    scores[0] = static_cast<double>(membersSum(world, members, objectCateID::POWER));
+    scores[1] = static_cast<double>(membersSum(world, members, objectCateID::KILLS));
+    for (int list = 2; list < AllianceRankings; ++list)
+        scores[list] = recordScore(alliance.record, list);
+    return scores;
 }
 
 bool isAllianceRanking(RankingListType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "app/constant/WholeDefine.h"
@@ -18,8 +19,12 @@ struct Standing {
 /// Best first; ties in ascending id.
 std::vector<Standing> standings(World& world, RankingListType type);
 bool isAllianceRanking(RankingListType type);
+inline constexpr int AllianceRankings = 6;
+
 /// An alliance's score in one of the six.
 double scoreOf(World& world, const Entry& alliance, RankingListType type);
+/// In all six, in the order of their types, with the members looked up once.
+std::array<double, AllianceRankings> scoresOf(World& world, const Entry& alliance);
 
 /// Counts a battle report that a member of an alliance receives.
 void countReport(Player& reader, const tutorial::Mail& report);

@@ -37,13 +37,14 @@ Building& get(Player& player, IdPair id) {
     return *positionOf(player, id);
 }
 
-Building* findOfType(Player& player, int buildID) {
-    const auto found = std::ranges::find(all(player), buildID, &Building::build_id);
-    return found == all(player).end() ? nullptr : &*found;
+const Building* findOfType(Player& player, int buildID) {
+    const auto& buildings = player.read<CityState>().buildings();
+    const auto found = std::ranges::find(buildings, buildID, &Building::build_id);
+    return found == buildings.end() ? nullptr : &*found;
 }
 
 bool isPlotFree(Player& player, int plot) {
-    return std::ranges::count(all(player), plot, &Building::plot) == 0;
+    return std::ranges::count(player.read<CityState>().buildings(), plot, &Building::plot) == 0;
 }
 
 Building& add(Player& player, int buildID, int plot, int lv) {

@@ -13,7 +13,7 @@ IdPair idOf(const Building& building);
 /// Refuses an id that the city does not hold.
 Building& get(Player& player, IdPair id);
 /// Any one of a type; null without one.
-Building* findOfType(Player& player, int buildID);
+const Building* findOfType(Player& player, int buildID);
 bool isPlotFree(Player& player, int plot);
 
 Building& add(Player& player, int buildID, int plot, int lv);

@@ -27,11 +27,11 @@ IdPair id(const Player& player) {
 }
 
 std::string name(Player& player) {
-    return player.state<CityState>().name();
+    return player.read<CityState>().name();
 }
 
 tutorial::PointPB point(Player& player) {
-    const auto& city = player.state<CityState>();
+    const auto& city = player.read<CityState>();
     tutorial::PointPB point;
     point.set_kingdom(city.has_kingdom() ? city.kingdom() : KingdomID);
     point.set_x(city.x());
@@ -40,7 +40,7 @@ tutorial::PointPB point(Player& player) {
 }
 
 tutorial::MapBlockPB mapBlock(Player& player) {
-    const bool burns = player.state<CityState>().burns_until() > player.now();
+    const bool burns = player.read<CityState>().burns_until() > player.now();
     tutorial::MapBlockPB block;
     block.set_lv(buildingLevel(player, Build_Cate::Build_Castle));
     block.set_blockstate(static_cast<int>(burns ? BlockState::Fired : BlockState::Normal_State));
@@ -52,7 +52,7 @@ tutorial::CityDataPB record(Player& player) {
     tutorial::CityDataPB record;
     *record.mutable_cityid() = toMessage(id(player));
     *record.mutable_mapblock() = mapBlock(player);
-    for (const Building& building : player.state<CityState>().buildings())
+    for (const Building& building : player.read<CityState>().buildings())
         *record.add_buildinglist() = buildings::record(player, building);
     record.mutable_towerdata()->set_lv(buildingLevel(player, Build_Cate::Build_Watchtower));
     *record.mutable_cityresource() = harvest::amounts(player);
@@ -64,7 +64,7 @@ tutorial::CityDataPB record(Player& player) {
 
 CityFigures figures(Player& player) {
     CityFigures figures(player.lookup<BuildLT>());
-    for (const Building& building : player.state<CityState>().buildings())
+    for (const Building& building : player.read<CityState>().buildings())
         figures.add(building.build_id(), building.lv());
     return figures;
 }

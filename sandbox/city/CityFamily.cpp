@@ -62,9 +62,9 @@ tutorial::NamePB renameCity(Player& player, const tutorial::NamePB& request) {
 }
 
 void letFireDie(Player& player) {
-    auto& city = player.state<CityState>();
-    if (city.burns_until() == 0 || city.burns_until() > player.now()) return;
-    city.clear_burns_until();
+    const std::int64_t burnsUntil = player.read<CityState>().burns_until();
+    if (burnsUntil == 0 || burnsUntil > player.now()) return;
+    player.state<CityState>().clear_burns_until();
     city::pushState(player);
 }
 

@@ -53,7 +53,7 @@ constexpr Group establishedTown[] = {
 bool isTaken(World& world, int x, int y) {
     if (!Terrain::of(world).isOpen({KingdomID, x, y})) return true;
     return std::ranges::any_of(world.playerIDs(), [&](int playerID) {
-        const auto& other = world.state<CityState>(playerID);
+        const auto& other = world.read<CityState>(playerID);
         return other.x() == x && other.y() == y;
     });
 }

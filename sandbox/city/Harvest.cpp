@@ -41,7 +41,7 @@ constexpr Amount LongestEstimatedStep = 60;
 
 double amountOf(Player& player, int resourceID) {
     const auto* store = std::ranges::find(stores, resourceID, &Store::resourceID);
-    return store == stores.end() ? 0 : (player.state<HarvestState>().*store->get)();
+    return store == stores.end() ? 0 : (player.read<HarvestState>().*store->get)();
 }
 
 /// Growth stops at the capacity and takes nothing of what is already above it; a loss stops at 0.
@@ -171,7 +171,7 @@ tutorial::ResourceListPB amounts(Player& player) {
 }
 
 Amount mineGold(Player& player) {
-    return floorToAmount(player.state<HarvestState>().mine_gold() + Rounding);
+    return floorToAmount(player.read<HarvestState>().mine_gold() + Rounding);
 }
 
 void collectGold(Player& player, IdPair mine) {

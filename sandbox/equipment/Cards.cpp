@@ -71,7 +71,7 @@ void drop(Player& player, IdPair cardID) {
 }
 
 void removeSpare(Player& player, int equipID) {
-    const auto& held = player.state<Armoury>().cards();
+    const auto& held = player.read<Armoury>().cards();
     const auto spare = std::ranges::find_if(held, [equipID](const tutorial::EquipPB& card) {
         return card.equipid().objectid() == equipID && isSpare(card);
     });

@@ -43,7 +43,7 @@ constexpr Amount MaterialsByColor[] = {6, 2, 1};
 const Amounts GemsByLevel{{1, 5}, {2, 2}, {3, 1}};
 
 Amount countSpares(Player& player, int equipID) {
-    return std::ranges::count_if(player.state<Armoury>().cards(), [equipID](const tutorial::EquipPB& card) {
+    return std::ranges::count_if(player.read<Armoury>().cards(), [equipID](const tutorial::EquipPB& card) {
         return card.equipid().objectid() == equipID && cards::isSpare(card);
     });
 }
@@ -58,7 +58,7 @@ void changeSpares(Player& player, const Amounts& changes) {
 }
 
 void listCards(Player& player, tutorial::StoreHouseMsg& store) {
-    for (const tutorial::EquipPB& card : player.state<Armoury>().cards())
+    for (const tutorial::EquipPB& card : player.read<Armoury>().cards())
         *store.add_item() = cards::record(card);
 }
 

@@ -30,7 +30,7 @@ constexpr std::array<std::pair<int, guideID>, 4> GuidedBuildings{
      {Build_Cate::Build_Institute, op_BuildAcademy}}};
 
 tutorial::StepStatePB guideStates(Player& player, const NoBody& = {}) {
-    const auto& open = player.state<GuideState>().open();
+    const auto& open = player.read<GuideState>().open();
     tutorial::StepStatePB reply;
     for (const guideID guide : AllGuides) {
         tutorial::GuideStatePB& entry = *reply.add_stepstate();

@@ -60,7 +60,7 @@ auto findCaptive(Player& captor, int index) {
 
 void showOwners(Player& captor) {
     std::set<int> owners;
-    for (const Captive& captive : captor.state<Prison>().captives())
+    for (const Captive& captive : captor.read<Prison>().captives())
         owners.insert(captive.owner());
     for (const int ownerID : owners) {
         Player owner(captor.world(), ownerID);
@@ -100,7 +100,7 @@ bool hasRoom(Player& captor, const SavedHero& hero) {
     const int level = prisonLevel(captor);
     const int room = buildings.GetCapturedCount(Build_Cate::Build_Prison, level).value_or(0);
     const int highest = buildings.GetCapturedMaxLv(Build_Cate::Build_Prison, level).value_or(0);
-    return captor.state<Prison>().captives_size() < room && hero.data().baseproperty().lv() <= highest;
+    return captor.read<Prison>().captives_size() < room && hero.data().baseproperty().lv() <= highest;
 }
 
 void imprison(Player& captor, Player& owner, const SavedHero& hero) {
@@ -132,7 +132,7 @@ void letGo(Player& captor, int index) {
 
 /// The captive of that owner's hero, or none.
 std::optional<int> captiveIndex(Player& captor, int ownerID, IdPair heroID) {
-    for (const Captive& captive : captor.state<Prison>().captives()) {
+    for (const Captive& captive : captor.read<Prison>().captives()) {
         if (captive.owner() == ownerID && idPair(captive.hero()) == heroID) return captive.index();
     }
     return std::nullopt;
@@ -140,7 +140,7 @@ std::optional<int> captiveIndex(Player& captor, int ownerID, IdPair heroID) {
 
 void freeDue(Player& captor) {
     std::vector<int> due;
-    for (const Captive& captive : captor.state<Prison>().captives()) {
+    for (const Captive& captive : captor.read<Prison>().captives()) {
         if (captive.released_at() <= captor.now()) due.push_back(captive.index());
     }
     for (const int index : due)
@@ -206,7 +206,7 @@ void execute(Player& captor, int index) {
 void catchUp(Player& player) {
     freeDue(player);
     std::vector<IdPair> lost;
-    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+    for (const SavedHero& hero : player.read<HeroRoster>().heroes()) {
         if (heroes::state(hero) == HeroState::BeCaptured) lost.push_back(idPair(hero.data().object()));
     }
     for (const IdPair heroID : lost) {
@@ -224,7 +224,7 @@ constexpr int HeldHeroType = 10001;
 constexpr int PastPrisoners = 2;
 
 std::optional<IdPair> heroOfType(Player& player, int heroType) {
-    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+    for (const SavedHero& hero : player.read<HeroRoster>().heroes()) {
         if (hero.data().object().objectid() == heroType) return idPair(hero.data().object());
     }
     return std::nullopt;
@@ -233,8 +233,8 @@ std::optional<IdPair> heroOfType(Player& player, int heroType) {
 /// The first hero that could be taken now, neither dead, nor held, nor away, and of a kind that the captor
 /// does not hold yet.
 const SavedHero* idleHero(Player& player, Player& captor) {
-    const auto& held = captor.state<Prison>().captives();
-    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+    const auto& held = captor.read<Prison>().captives();
+    for (const SavedHero& hero : player.read<HeroRoster>().heroes()) {
         const int kind = hero.data().object().objectid();
         const bool heldAlready = std::ranges::any_of(
             held, [kind](const Captive& captive) { return captive.hero().objectid() == kind; });
@@ -299,7 +299,7 @@ void recallPastWars(Player& player) {
 }
 
 tutorial::PrisonDataPB record(Player& captor) {
-    const Prison& prison = captor.state<Prison>();
+    const Prison& prison = captor.read<Prison>();
     tutorial::PrisonDataPB data;
     *data.mutable_timeinfo() = span(captor, prison.bonus_since(), prison.bonus_until());
     for (const Captive& captive : prison.captives()) {
@@ -315,7 +315,7 @@ tutorial::PrisonDataPB record(Player& captor) {
 }
 
 double executionBonus(Player& player, int propertyID) {
-    if (player.state<Prison>().bonus_until() <= player.now()) return 0;
+    if (player.read<Prison>().bonus_until() <= player.now()) return 0;
     const int altar = city::buildingLevel(player, Build_Cate::Build_Altar);
     const std::optional<Rates> bonus =
         player.lookup<BuildLT>().GetExecuteBuff(Build_Cate::Build_Altar, altar);

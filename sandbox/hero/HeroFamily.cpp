@@ -49,7 +49,7 @@ void enlistAll(Player& player, const Amounts& counts) {
 }
 
 void listHeroes(Player& player, tutorial::StoreHouseMsg& store) {
-    for (const SavedHero& hero : player.state<HeroRoster>().heroes())
+    for (const SavedHero& hero : player.read<HeroRoster>().heroes())
         *store.add_item() = heroes::record(hero);
 }
 
@@ -227,7 +227,7 @@ tutorial::HeroDetailListPB otherHeroes(Player& player, const tutorial::HeroDetai
     Player owner = ownerOf(player, request.playerid());
     tutorial::HeroDetailListPB list;
     list.set_playerid(owner.id());
-    for (const SavedHero& hero : owner.state<HeroRoster>().heroes()) {
+    for (const SavedHero& hero : owner.read<HeroRoster>().heroes()) {
         *list.add_herolist() = detailOf(owner, hero);
         tutorial::HeroPostPB& post = *list.add_heropostlist();
         *post.mutable_heroid() = hero.data().object();

@@ -29,7 +29,7 @@ SavedHero* find(Player& player, IdPair id) {
 
 std::vector<IdPair> at(Player& player, City_Position post) {
     std::vector<IdPair> ids;
-    for (const SavedHero& hero : player.state<HeroRoster>().heroes()) {
+    for (const SavedHero& hero : player.read<HeroRoster>().heroes()) {
         if (hero.post() == static_cast<int>(post)) ids.push_back(idPair(hero.data().object()));
     }
     return ids;
@@ -37,7 +37,7 @@ std::vector<IdPair> at(Player& player, City_Position post) {
 
 int highestLevel(Player& player) {
     int highest = 0;
-    for (const SavedHero& hero : player.state<HeroRoster>().heroes())
+    for (const SavedHero& hero : player.read<HeroRoster>().heroes())
         highest = std::max(highest, hero.data().baseproperty().lv());
     return highest;
 }

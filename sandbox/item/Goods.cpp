@@ -111,7 +111,7 @@ Amount count(Player& player, int objectID) {
         const Keeper& keeper = keeperAt(player, *position);
         return keeper.count ? keeper.count(player, objectID) : 0;
     }
-    const auto& stacks = player.state<GoodsState>().stacks();
+    const auto& stacks = player.read<GoodsState>().stacks();
     const auto found = stacks.find(objectID);
     return found == stacks.end() ? 0 : found->second;
 }
@@ -191,7 +191,7 @@ tutorial::StoreHouseMsg storeHouse(Player& player, int index) {
     house.set_cate(index);
     house.set_err(Err_None);
 
-    const auto& stacks = player.state<GoodsState>().stacks();
+    const auto& stacks = player.read<GoodsState>().stacks();
     for (const auto& [objectID, amount] : Amounts(stacks.begin(), stacks.end()))
         if (ItemLibClassify::GetLibraryOID(objectID) == index) addEntry(house, objectID, amount);
 

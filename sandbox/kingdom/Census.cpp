@@ -72,7 +72,7 @@ Census census(World& world, int playerID) {
     counts.battles = world.shared<WarRecord>().battles();
 
     Player player(world, playerID);
-    counts.reports = player.state<Mailbox>().mails_size();
+    counts.reports = player.read<Mailbox>().mails_size();
     counts.power = goods::count(player, objectCateID::POWER);
     counts.troops = soldiersIn(troops::idle(player)) + soldiersIn(troops::injured(player));
     return counts;

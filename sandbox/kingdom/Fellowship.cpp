@@ -134,7 +134,7 @@ private:
 
     void removeIfAway(int president) {
         Player player(world_, player_);
-        if (world_.now() - player.state<ProfileState>().logintime() < LongAway) return;
+        if (world_.now() - player.read<ProfileState>().logintime() < LongAway) return;
         tutorial::AllianceBasePB remove = askOf(president);
         remove.set_pid(player_);
         ask(president, CTS_ALLIANCE_REMOVE_MEMBER, remove);

@@ -79,7 +79,7 @@ Amounts marching(Player& player, Amount divisor) {
 }
 
 tutorial::ObjectID heroOf(Player& player, int index = 0) {
-    const auto& heroes = player.state<HeroRoster>().heroes();
+    const auto& heroes = player.read<HeroRoster>().heroes();
     if (heroes.empty()) return {};
     return heroes[std::min(index, heroes.size() - 1)].data().object();
 }
@@ -175,7 +175,7 @@ Mail scoutedCity(Player& target, Player& guest) {
     addArmy(report, guest.id(), marching(guest, 5));
     for (const int resource : {FOOD, WOOD, STONE, ORE, SILVER})
         *report.add_resource() = toPair(resource, goods::count(target, resource));
-    for (const SavedHero& hero : target.state<HeroRoster>().heroes()) {
+    for (const SavedHero& hero : target.read<HeroRoster>().heroes()) {
         tutorial::ScoutedHeroPB& seen = *report.add_herodata();
         *seen.mutable_heroid() = hero.data().object();
         *seen.mutable_heroproperty() = hero.data().baseproperty();

@@ -182,7 +182,7 @@ private:
     /// A feared hero of a player in the lord's prison dies once its wait is over. It costs the lord no deed
     /// of the turn.
     void executeCaptive() {
-        for (const Captive& captive : lord_.state<Prison>().captives()) {
+        for (const Captive& captive : lord_.read<Prison>().captives()) {
             if (isLord(captive.owner()) || captive.hero_lv() < FearedHeroLevel) continue;
             if (captive.executable_at() > world_.now()) continue;
             tutorial::PrisonRequestPB request;
@@ -200,7 +200,7 @@ private:
     }
 
     bool build() {
-        const auto& buildings = lord_.state<CityState>().buildings();
+        const auto& buildings = lord_.read<CityState>().buildings();
         if (buildings.empty() || !jobs::running(lord_, QueueType::BuildingProQue).empty()) return false;
         const auto& chosen = world_.random().pick(buildings);
         tutorial::BuildingDataPB request;
@@ -449,7 +449,7 @@ private:
 
     /// So that a lord has a job to ask help for, it may start the upgrade of its least building.
     bool upgradeLeast() {
-        const auto& buildings = lord_.state<CityState>().buildings();
+        const auto& buildings = lord_.read<CityState>().buildings();
         if (buildings.empty() || !jobs::running(lord_, QueueType::BuildingProQue).empty()) return false;
         const auto least =
             std::ranges::min_element(buildings, {}, [](const auto& building) { return building.lv(); });

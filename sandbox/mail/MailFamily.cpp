@@ -89,7 +89,7 @@ MailList listPage(Player& player, const MailList& request) {
     const bool everyTab = MailType{request.type()} == MailType::ALL_MAIL;
     MailList page;
     int position = 0;
-    for (const Mail& mail : player.state<Mailbox>().mails()) {
+    for (const Mail& mail : player.read<Mailbox>().mails()) {
         if (!everyTab && mail.mailtype() != request.type()) continue;
         if (++position >= request.start() && page.mail_size() < request.size()) *page.add_mail() = mail;
     }
@@ -177,7 +177,7 @@ MailList markRead(Player& player, const MailList& request) {
 }
 
 MailList countUnread(Player& player, const MailList&) {
-    const auto& mails = player.state<Mailbox>().mails();
+    const auto& mails = player.read<Mailbox>().mails();
     MailList reply;
     reply.set_size(static_cast<int>(std::ranges::count_if(
         mails, [](const Mail& mail) { return MailStatus{mail.mailstatus()} == MailStatus::UNREAD_MAIL; })));

@@ -37,7 +37,7 @@ void lookAtCity(World& world, tutorial::InvestigatePB& report, Player& target) {
         stock.set_key(resourceID);
         stock.set_value(goods::count(target, resourceID));
     }
-    for (const SavedHero& hero : target.state<HeroRoster>().heroes()) {
+    for (const SavedHero& hero : target.read<HeroRoster>().heroes()) {
         tutorial::ScoutedHeroPB& seen = *report.add_herodata();
         *seen.mutable_heroid() = hero.data().object();
         *seen.mutable_heroproperty() = hero.data().baseproperty();

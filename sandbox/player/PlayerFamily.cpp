@@ -25,7 +25,7 @@ constexpr std::array nameTails{"brook", "dale", "field", "ford", "mere", "vale",
 
 bool isTaken(World& world, const std::string& name) {
     return std::ranges::any_of(world.playerIDs(),
-                               [&](int id) { return world.state<ProfileState>(id).name() == name; });
+                               [&](int id) { return world.read<ProfileState>(id).name() == name; });
 }
 
 /// Such as "Briarbrook", with the player's number after it if somebody is called that already.
@@ -75,7 +75,7 @@ tutorial::PersonInfoPB findPlayer(Player& player, tutorial::PersonInfoPB request
 }
 
 tutorial::PushDataList listPushSwitches(Player& player, const NoBody&) {
-    const auto& switches = player.state<ProfileState>().pushswitches();
+    const auto& switches = player.read<ProfileState>().pushswitches();
     tutorial::PushDataList list;
     for (const PushType type : pushTypes) {
         const auto found = switches.find(static_cast<int>(type));

@@ -27,7 +27,7 @@ tutorial::NotityPlayerPB recordOf(Player& player) {
     record.set_playername(name(player));
     record.set_icon(static_cast<int>(goods::count(player, ICON)));
     record.set_kingdom(KingdomID);
-    record.set_logintime(dateTimeText(player.state<ProfileState>().logintime()));
+    record.set_logintime(dateTimeText(player.read<ProfileState>().logintime()));
     record.set_power(goods::count(player, POWER));
     record.set_kills(goods::count(player, KILLS));
     record.set_viplv(static_cast<int>(goods::count(player, VIP_LV)));
@@ -38,7 +38,7 @@ tutorial::NotityPlayerPB recordOf(Player& player) {
 }
 
 std::string name(Player& player) {
-    return player.state<ProfileState>().name();
+    return player.read<ProfileState>().name();
 }
 
 bool isFitName(const Player& player, const std::string& name) {

@@ -26,6 +26,10 @@ auto& savedJobs(Player& player) {
     return *player.state<JobsState>().mutable_jobs();
 }
 
+const auto& jobsAsSaved(Player& player) {
+    return player.read<JobsState>().jobs();
+}
+
 auto locate(Player& player, int timeID) {
     auto& all = savedJobs(player);
     const auto found = std::ranges::find(all, timeID, &SavedJob::timeid);
@@ -61,7 +65,7 @@ Job bringForward(Player& player, int timeID, Amount seconds) {
 }
 
 std::optional<Job> firstDue(Player& player) {
-    const auto& all = savedJobs(player);
+    const auto& all = jobsAsSaved(player);
     const auto first = std::ranges::min_element(all, {}, &SavedJob::endtime);
     if (first == all.end() || first->endtime() > player.now()) return std::nullopt;
     return load(*first);
@@ -108,7 +112,7 @@ Job startAt(Player& player, std::int64_t moment, QueueType queueType, Amount sec
 }
 
 std::optional<Job> find(Player& player, int timeID) {
-    for (const SavedJob& saved : savedJobs(player))
+    for (const SavedJob& saved : jobsAsSaved(player))
         if (saved.timeid() == timeID) return load(saved);
     return std::nullopt;
 }
@@ -121,7 +125,7 @@ std::optional<Job> find(Player& player, QueueType queueType, IdPair subject) {
 
 std::vector<Job> running(Player& player, QueueType queueType) {
     std::vector<Job> found;
-    for (const SavedJob& saved : savedJobs(player))
+    for (const SavedJob& saved : jobsAsSaved(player))
         if (QueueType{saved.queuetype()} == queueType) found.push_back(load(saved));
     return found;
 }

@@ -1,5 +1,6 @@
 #include "sandbox/ranking/Rankings.h"
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -16,7 +17,7 @@ namespace {
 
 using enum RankingListType;
 
-constexpr int Kinds = 6;
+constexpr int Kinds = alliance::AllianceRankings;
 
 /// What the ladders hold while the sandbox runs.
 struct Ladders {
@@ -48,7 +49,7 @@ double ratio(const BattleStats& stats) {
 }
 
 double playerScore(Player& player, int kind) {
-    const BattleStats& stats = player.state<BattleStats>();
+    const BattleStats& stats = player.read<BattleStats>();
     switch (kind) {
         case 0: return static_cast<double>(goods::count(player, objectCateID::POWER));
         case 1: return static_cast<double>(goods::count(player, objectCateID::KILLS));
@@ -61,10 +62,12 @@ double playerScore(Player& player, int kind) {
 
 void putAlliance(World& world, Ladders& ladders, int aid) {
     const std::optional<alliance::Entry> found = alliance::find(world, aid);
+    std::array<double, Kinds> scores{};
+    if (found) scores = alliance::scoresOf(world, *found);
     for (int kind = 0; kind < Kinds; ++kind) {
         Ladder& ladder = ladders.byType[allianceList(kind)];
         if (found)
-            ladder.put(aid, alliance::scoreOf(world, *found, allianceList(kind)));
+            ladder.put(aid, scores[kind]);
         else
             ladder.remove(aid);
     }
@@ -153,7 +156,7 @@ void countBattle(Player& reader, const tutorial::Mail& report) {
 }
 
 void describeBattles(Player& player, tutorial::NotityPlayerPB& record) {
-    const BattleStats& stats = player.state<BattleStats>();
+    const BattleStats& stats = player.read<BattleStats>();
     record.set_battlewin(wins(stats));
     record.set_battlelost(losses(stats));
     record.set_attackwin(stats.attack_win());

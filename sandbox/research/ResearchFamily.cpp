@@ -126,7 +126,8 @@ double bonusOf(Player& player, int propertyID, const std::vector<IdPair>& /*hero
 
 void listResearch(Player& player, tutorial::StoreHouseMsg& store) {
     for (const int id : player.lookup<TechnologyLT>().TechnologyIDList())
-        if (levels(player).contains(id) && ItemLibClassify::GetLibraryOID(id) == store.cate())
+        if (player.read<ResearchState>().levels().contains(id) &&
+            ItemLibClassify::GetLibraryOID(id) == store.cate())
             *store.add_item() = recordOf(player, id);
 }
 
@@ -152,7 +153,7 @@ void furnish(Player& player, Start start) {
 }  // namespace
 
 int research::level(Player& player, int researchID) {
-    const auto& held = levels(player);
+    const auto& held = player.read<ResearchState>().levels();
     return held.contains(researchID) ? held.at(researchID) : 0;
 }
 

@@ -115,7 +115,7 @@ int tierStatus(const ShareState& state, const Tier& tier) {
 }
 
 WebAnswer shareData(Player& player) {
-    const ShareState& state = player.state<ShareState>();
+    const ShareState& state = player.read<ShareState>();
     json list = json::array();
     for (const Tier& tier : tiers())
         list.push_back({{"num", tier.num},
@@ -142,7 +142,7 @@ int sendCode(Player& player, std::string_view castleText, std::string_view code)
     const std::optional<int> owner = playerOfCode(player.world(), code);
     if (!owner) return NoSuchCode;
     if (*owner == player.id()) return OwnCode;
-    if (player.state<ShareState>().entered() != 0) return CodeAlreadyEntered;
+    if (player.read<ShareState>().entered() != 0) return CodeAlreadyEntered;
     const int castle = city::buildingLevel(player, Build_Cate::Build_Castle);
     if (castle > HighestCastleForCode || parseInteger(castleText).value_or(0) > HighestCastleForCode)
         return CastleTooHigh;
@@ -165,7 +165,7 @@ int claimTier(Player& player, std::string_view name) {
 
 /// Guests have bound no account; the others have.
 int bindingStatus(Player& player) {
-    if (player.state<ShareState>().binding_claimed()) return 3;
+    if (player.read<ShareState>().binding_claimed()) return 3;
     return player.world().accountName(player.id()).starts_with("guest") ? 0 : 1;
 }
 
@@ -239,7 +239,7 @@ void lordInvites(World& world, const LordInvites& event) {
     for (const int id : world.playerIDs()) {
         if (!isLord(id)) continue;
         Player lord(world, id);
-        if (lord.state<ShareState>().entered() != 0) continue;
+        if (lord.read<ShareState>().entered() != 0) continue;
         Player invited(world, event.player_id());
         enterCode(lord, invited);
         return;

@@ -16,7 +16,7 @@ namespace {
 
 const ChallengeRow* present(Player& player) {
     const std::vector<ChallengeRow>& chain = player.lookup<ChallengeLT>().chain();
-    const int won = player.state<ChallengeState>().won();
+    const int won = player.read<ChallengeState>().won();
     return won < std::ssize(chain) ? &chain[won] : nullptr;
 }
 
@@ -26,12 +26,12 @@ Amount doneOf(const ChallengeState& state, int taskID) {
 }
 
 bool isRunning(Player& player) {
-    const ChallengeState& state = player.state<ChallengeState>();
+    const ChallengeState& state = player.read<ChallengeState>();
     return state.has_ends_at() && state.ends_at() > player.now();
 }
 
 bool isFinished(Player& player, const ChallengeRow& challenge) {
-    const ChallengeState& state = player.state<ChallengeState>();
+    const ChallengeState& state = player.read<ChallengeState>();
     if (!state.has_ends_at()) return false;
     const ChallengeLT& challenges = player.lookup<ChallengeLT>();
     return std::ranges::all_of(challenge.ListID, [&](int taskID) {
@@ -48,7 +48,7 @@ tutorial::LimitChallengePB record(Player& player) {
         return record;
     }
     const ChallengeLT& challenges = player.lookup<ChallengeLT>();
-    const ChallengeState& state = player.state<ChallengeState>();
+    const ChallengeState& state = player.read<ChallengeState>();
     record.set_id(challenge->ID);
     record.set_isfinish(isFinished(player, *challenge));
     record.mutable_timeinfo()->set_interval(challenge->Interval);

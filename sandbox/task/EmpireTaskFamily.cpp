@@ -26,7 +26,7 @@ Amount levelOf(Player& player, int objectID) {
 }
 
 Amount standingBuildings(Player& player, int buildID) {
-    return std::ranges::count_if(player.state<CityState>().buildings(), [buildID](const Building& building) {
+    return std::ranges::count_if(player.read<CityState>().buildings(), [buildID](const Building& building) {
         return building.build_id() == buildID && building.lv() > 0;
     });
 }
@@ -35,7 +35,7 @@ Amount progress(Player& player, const TaskGoal& goal) {
     switch (goal.kind) {
         case TaskClass::EVENT_LEVEL: return levelOf(player, goal.secondID);
         case TaskClass::BUILDING_COUNT: return standingBuildings(player, goal.secondID);
-        default: return tallies::towards(player.state<EmpireState>().tallies(), goal);
+        default: return tallies::towards(player.read<EmpireState>().tallies(), goal);
     }
 }
 
@@ -55,7 +55,7 @@ tutorial::TaskPB recordOf(Player& player, const TaskRow& task) {
 }
 
 std::set<int> claimedTasks(Player& player) {
-    const EmpireState& state = player.state<EmpireState>();
+    const EmpireState& state = player.read<EmpireState>();
     return {state.claimed().begin(), state.claimed().end()};
 }
 

@@ -49,14 +49,24 @@ tutorial::CityDataPB forces(Player& player) {
     return record;
 }
 
+/// Those at home and those out with the armies of `record`, the wounded left out.
+Amounts fitIn(Player& player, const tutorial::CityDataPB& record) {
+    Amounts sum = idle(player);
+    for (const tutorial::ArmyInfoPB& army : record.armylist())
+        for (const tutorial::TroopDataPB& body : army.troopdata())
+            if (!isWounded(static_cast<TroopState>(body.state())))
+                sum = GeneralLogic::MergeCond(sum, toAmounts(body.troop()));
+    return sum;
+}
+
 }  // namespace
 
 Amounts idle(Player& player) {
-    return present(player.state<Garrison>().idle());
+    return present(player.read<Garrison>().idle());
 }
 
 Amounts injured(Player& player) {
-    return present(player.state<Garrison>().injured());
+    return present(player.read<Garrison>().injured());
 }
 
 Amounts curing(Player& player) {
@@ -67,7 +77,7 @@ Amounts curing(Player& player) {
 }
 
 bool isUnlocked(Player& player, int kind) {
-    return player.state<Garrison>().idle().contains(kind);
+    return player.read<Garrison>().idle().contains(kind);
 }
 
 void unlock(Player& player, int kind) {
@@ -88,18 +98,12 @@ void addInjured(Player& player, const Amounts& changes) {
 }
 
 Amounts fit(Player& player) {
-    const tutorial::CityDataPB record = forces(player);
-    Amounts sum = idle(player);
-    for (const tutorial::ArmyInfoPB& army : record.armylist())
-        for (const tutorial::TroopDataPB& body : army.troopdata())
-            if (!isWounded(static_cast<TroopState>(body.state())))
-                sum = GeneralLogic::MergeCond(sum, toAmounts(body.troop()));
-    return sum;
+    return fitIn(player, forces(player));
 }
 
 Amount upkeep(Player& player) {
     const tutorial::CityDataPB record = forces(player);
-    Amounts mouths = fit(player);
+    Amounts mouths = fitIn(player, record);
     for (const tutorial::EmbassyDetailPB& guest : record.embassydata().embassydetaillist())
         if (guest.isarrived()) mouths = GeneralLogic::MergeCond(mouths, toAmounts(guest.trooplist()));
 

@@ -39,9 +39,9 @@ tutorial::BlockDataPB cityTile(const Player& owner) {
 }
 
 std::uint32_t seedOf(World& world) {
+    if (world.readShared<MapState>().has_seed()) return world.readShared<MapState>().seed();
     auto& map = world.shared<MapState>();
-    if (!map.has_seed())
-        map.set_seed(static_cast<std::uint32_t>(world.random().between(0, std::numeric_limits<int>::max())));
+    map.set_seed(static_cast<std::uint32_t>(world.random().between(0, std::numeric_limits<int>::max())));
     return map.seed();
 }
 
@@ -52,7 +52,7 @@ Atlas::Atlas(World& world)
       kinds_(world.tables().get<WorldMapLT>()),
       terrain_(Terrain::of(world)),
       seed_(seedOf(world)) {
-    for (const PlacedTile& placed : world.shared<MapState>().placed())
+    for (const PlacedTile& placed : world.readShared<MapState>().placed())
         placedBlockIDs_[{KingdomID, placed.x(), placed.y()}] = placed.block_id();
 }
 
