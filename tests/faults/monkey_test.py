@@ -22,8 +22,22 @@ FEWEST_SCREENS = 20
 # The hour that a stranger plays must see most of what there is to see.
 LONG_ROUND = 100_000
 LONG_ROUND_SHARE = 4 / 5
-# The frame that holds the screens, and screens that no tap opens on a desktop.
-NOT_TAPPED_TO = {"UINavigationController"}
+# The frame that holds the screens, the developers' login that a setting shows, and the screens that nothing
+# in the game opens: the old item screen, the research and hero skill trees, the intro movie and the account
+# binding.
+NOT_TAPPED_TO = {
+    "UINavigationController",
+    "TotalController",
+    "ItemsViewController",
+    "CombatTechViewController",
+    "WallTrapsTechViewController",
+    "EconomicsTechViewController",
+    "CommanderTechViewController",
+    "AedilesTechViewController",
+    "VindicatorTechViewController",
+    "MovieScene",
+    "BundingEmailController",
+}
 
 
 def screens_to_reach():

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "app/constant/Build_Cate.h"
@@ -30,6 +29,9 @@ constexpr double blindShare = 0.05;
 constexpr double drawnShare = 0.01;
 constexpr double boredShare = 0.08;
 constexpr double roamingShare = 0.4;
+/// When all that shows has been touched, a list may hide what has not.
+constexpr double searchingShare = 0.3;
+constexpr int longestWheel = 8;
 
 constexpr int tapsBetweenProofs = 250;
 /// Enough to sit out every time limit and to get through the tutorial.
@@ -47,10 +49,24 @@ bool invitesTap(const Node& node) {
     return node.isTouchEnabled() || std::ranges::any_of(tappedThroughOthers, isNamed);
 }
 
+/// Rows of one menu often share their names, and each leads somewhere else: they differ by their place among
+/// their namesakes.
+int placeAmongNamesakes(const Node& node) {
+    if (!node.parent()) return 0;
+    int place = 0;
+    for (const NodePtr& sibling : node.parent()->children()) {
+        if (sibling.get() == &node) return place;
+        if (sibling->name() == node.name()) ++place;
+    }
+    return place;
+}
+
 std::size_t identityOf(const Node& control) {
     std::size_t identity = 0;
-    for (const Node* node = &control; node; node = node->parent())
+    for (const Node* node = &control; node; node = node->parent()) {
         identity = identity * 31 + std::hash<std::string>()(node->name());
+        identity = identity * 31 + static_cast<std::size_t>(placeAmongNamesakes(*node));
+    }
     return identity;
 }
 
@@ -83,7 +99,12 @@ bool Monkey::makeMove() {
     moveOn();
     const Survey survey = session_.survey();
     noteScreens(survey);
-    const Vec2 point = pickPoint(survey);
+    const Aim aim = pickPoint(survey);
+    const Vec2 point = aim.point;
+    if (aim.touchedBefore && isScreenOpen() && random_.fraction() < searchingShare) {
+        hand_.wheelAt(point, double(random_.between(-longestWheel, longestWheel)));
+        return false;
+    }
 
     const auto percent = random_.between(1, 100);
     if (percent <= 72) {
@@ -121,12 +142,12 @@ Vec2 Monkey::anyOffset() {
     return {random_.between(-longestDrag, longestDrag), random_.between(-longestDrag, longestDrag)};
 }
 
-Vec2 Monkey::pickPoint(const Survey& survey) {
+Monkey::Aim Monkey::pickPoint(const Survey& survey) {
     std::vector<Lure> lures;
     for (const Sighting& sighting : survey.sightings()) {
         if (!invitesTap(*sighting.node)) continue;
         const std::size_t identity = identityOf(*sighting.node);
-        lures.push_back({&sighting, identity, random_.fraction() / std::sqrt(1 + timesTouched_[identity])});
+        lures.push_back({&sighting, identity, random_.fraction() / (1 + timesTouched_[identity])});
     }
     if (random_.fraction() < blindShare) lures.clear();
     std::ranges::stable_sort(lures, std::greater(), &Lure::urge);
@@ -134,11 +155,10 @@ Vec2 Monkey::pickPoint(const Survey& survey) {
     for (const Lure& lure : lures) {
         const Vec2 center = lure.sighting->shownBox().center();
         if (survey.coverOf(*lure.sighting, center)) continue;
-        ++timesTouched_[lure.identity];
         logInfo("monkey: aims at {}", describe(*lure.sighting->node));
-        return center;
+        return {center, timesTouched_[lure.identity]++ > 0};
     }
-    return screenSize().at({random_.fraction(), random_.fraction()});
+    return {screenSize().at({random_.fraction(), random_.fraction()}), true};
 }
 
 void Monkey::typeSomething() {

@@ -29,11 +29,17 @@ public:
     const std::set<std::string>& screensReached() const { return screens_; }
 
 private:
+    struct Aim {
+        Vec2 point;
+        /// Whether it was touched before, or is no control at all.
+        bool touchedBefore;
+    };
+
     /// Answers whether it was a tap.
     bool makeMove();
     void moveOn();
     Vec2 anyOffset();
-    Vec2 pickPoint(const Survey& survey);
+    Aim pickPoint(const Survey& survey);
     void typeSomething();
     void noteScreens(const Survey& survey);
 

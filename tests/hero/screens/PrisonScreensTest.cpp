@@ -77,5 +77,21 @@ TEST_F(PrisonScreensTest, ACaptiveIsReleasedOrExecutedOnceItsWaitIsOver) {
     EXPECT_TRUE(shows("@prison_kill_get_buff_title"));
 }
 
+TEST_F(PrisonScreensTest, AReleaseAnsweredAfterThePrisonersScreenHasGoneDoesNothing) {
+    tap("btn_detail");
+    play(0.5);
+    const std::weak_ptr<Node> prisoner = weak(*navigation().topViewController());
+    tap("btn_release");
+    ASSERT_TRUE(shows("btn_left"));
+
+    navigation().popViewControllerAnimated();
+    play(0.5);
+    ASSERT_TRUE(prisoner.expired());
+    tap("btn_left");
+    play(1);
+    EXPECT_EQ(prison().prisonData.size(), 2u);
+    EXPECT_FALSE(shows("btn_left"));
+}
+
 }  // namespace
 }  // namespace lantern

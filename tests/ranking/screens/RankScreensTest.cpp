@@ -3,6 +3,8 @@
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/player/PlayerScreens.h"
+#include "engine/Engine.h"
+#include "engine/InputRouter.h"
 #include "protocol/globalcmd/Rank.h"
 #include "tests/support/screens/ScreenTest.h"
 
@@ -86,6 +88,24 @@ TEST_F(RankScreensTest, TheMenusOneListScreenTakesTheNextListAndIgnoresTheLastOn
     tap("btn_right");
     tap("entry_6/btn_entry");
     EXPECT_EQ(askedType(), static_cast<int>(RL_RatioRank));
+}
+
+TEST_F(RankScreensTest, TwoEntriesTappedBeforeEitherClickLandsOpenOneListTheLaterOne) {
+    openScreen(RankRoute{});
+    play(1);
+    for (const char* entry : {"entry_1", "entry_2"}) {
+        const Node& button = *navigation().topViewController()->find<Node>(entry)->find<Node>("btn_entry");
+        engine().input().touchDown(button.screenBox().center());
+        engine().input().touchUp(button.screenBox().center());
+    }
+    play(1);
+
+    EXPECT_EQ(navigation().depth(), 2U);
+    EXPECT_EQ(askedType(), static_cast<int>(RL_PowerRank_PID) + 1);
+    answer(RankingListType{static_cast<int>(RL_PowerRank_PID) + 1}, 12, {40});
+    EXPECT_EQ(textOf("lab_power#1"), "40");
+    pressBack();
+    EXPECT_EQ(navigation().depth(), 1U);
 }
 
 }  // namespace

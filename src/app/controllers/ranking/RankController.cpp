@@ -30,15 +30,19 @@ void RankController::viewDidLoad() {
 }
 
 void RankController::openList(int entry) {
+    UINavigationController* navigation = navigationController();
+    if (!navigation) return;
     const RankingListType type{static_cast<int>(base_) + entry - 1};
     std::string title = i18n(titles[entry - 1]);
-    if (list_) {
-        list_->initData(type, std::move(title));
-    } else {
+    if (!list_) {
         list_ = make<RankDetailLayer>(type, std::move(title));
         list_->keepAfterPop();
+        return navigation->pushViewController(list_);
     }
-    if (UINavigationController* navigation = navigationController()) navigation->pushViewController(list_);
+    list_->initData(type, std::move(title));
+    // A second entry tapped before the first one's click landed finds the list open already: it takes the
+    // later list where it stands.
+    if (!list_->navigationController()) navigation->pushViewController(list_);
 }
 
 }  // namespace lantern
