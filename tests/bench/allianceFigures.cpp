@@ -35,7 +35,6 @@ using driver::Session;
 
 constexpr int framesMeasured = 150;
 /// Within noise, as the recycling list's figure has it.
-constexpr double sameWithinNoise = 1.25;
 
 sandbox::Sandbox& sandboxOf(Session& session) {
     sandbox::Sandbox* server = session.shell().sandbox();

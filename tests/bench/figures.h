@@ -19,6 +19,10 @@ struct Figure {
     std::optional<double> goal{};
 };
 
+/// A long list should cost at most this many times a short one: within the noise of a shared machine, no
+/// more.
+constexpr double sameWithinNoise = 1.25;
+
 void printHeading();
 void print(const Figure& figure);
 

@@ -122,7 +122,6 @@ void measurePanning(Session& session) {
 }
 
 void measureRecyclingList(Session& session) {
-    constexpr double sameWithinNoise = 1.25;
     Node& game = *findOnScene<MainLayer>();
     game.setVisible(false);
     // The best of several turns each, since so small a cost is easily drowned.

@@ -131,7 +131,6 @@ ShopCost costOfRevengeShop(Session& session, int goods) {
 }  // namespace
 
 void measureRevengeShop(Session& session) {
-    constexpr double sameWithinNoise = 1.25;
     const ShopCost few = costOfRevengeShop(session, 5);
     const ShopCost many = costOfRevengeShop(session, 200);
     print({"Opening a revenge shop of 5 goods", few.opening, "ms"});

@@ -39,7 +39,8 @@ constexpr int manyCards = 500;
 constexpr int changesTimed = 3;
 constexpr int framesScrolled = 60;
 constexpr double step = 20;
-constexpr double sameWithinNoise = 1.1;
+/// The card lists are held closer than other lists.
+constexpr double cardsWithinNoise = 1.1;
 /// A helmet, which fits the head place, and a gem for a change of the bag.
 constexpr int helmet = 1100000;
 constexpr int headSlot = 1;
@@ -190,11 +191,11 @@ void printList(const std::string& what, const CardCounts& cards, const ListCost&
     print({"  with " + std::to_string(cards.full) + ", a full view, before rasterising", fullCost.opening,
            "ms"});
     print({"  with " + std::to_string(cards.many) + ", as a multiple of a full view",
-           manyCost.opening / fullCost.opening, "", sameWithinNoise});
+           manyCost.opening / fullCost.opening, "", cardsWithinNoise});
     print({"  a frame of scrolling it, as a multiple", manyCost.scrolling / fullCost.scrolling, "",
-           sameWithinNoise});
+           cardsWithinNoise});
     print({"  building it again on a change, as a multiple", manyCost.rebuilding / fullCost.rebuilding, "",
-           sameWithinNoise});
+           cardsWithinNoise});
 }
 
 }  // namespace
@@ -217,7 +218,7 @@ void measureHeroCards(Session& session) {
     print({"A hero's page turn with " + std::to_string(full.cards) + " cards, before rasterising",
            full.turn.turning, "ms"});
     print({"  with " + std::to_string(many.cards) + ", as a multiple of that",
-           many.turn.turning / full.turn.turning, "", sameWithinNoise});
+           many.turn.turning / full.turn.turning, "", cardsWithinNoise});
     print({"  its dearest frame of the slide", many.turn.dearestSlideFrame, "ms", 2});
 }
 

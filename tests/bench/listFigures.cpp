@@ -27,7 +27,6 @@ using driver::Session;
 constexpr int shortList = 10;
 constexpr int longList = 1000;
 constexpr int scrollFrames = 60;
-constexpr double sameWithinNoise = 1.25;
 
 /// What a list costs: the frame in which its rows arrive, and the mean frame of a drag through it.
 struct ListCost {

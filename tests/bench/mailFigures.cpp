@@ -31,7 +31,6 @@ using driver::Session;
 
 constexpr double settlingTime = 1;
 constexpr int tries = 3;
-constexpr double sameWithinNoise = 1.25;
 constexpr int firstBenchMail = 1'000'000;
 
 void arrive(CommandMessage&& message) {

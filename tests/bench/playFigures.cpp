@@ -177,7 +177,6 @@ void printStartAgain(Session& session, std::string_view when) {
 }  // namespace
 
 void measureEmpireTasks(Session& session) {
-    constexpr double sameWithinNoise = 1.25;
     const double few = costOfEmpireTasks(session, MainTaskController::pageSize);
     const double all = costOfEmpireTasks(session, lookup<TaskLT>().Task().size());
     print({"Opening the empire tasks with 10 of them, before rasterising", few, "ms"});

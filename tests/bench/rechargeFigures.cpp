@@ -75,7 +75,6 @@ ListCost costOfOffers(Session& session, int count) {
 }  // namespace
 
 void measureOfferList(Session& session) {
-    constexpr double sameWithinNoise = 1.25;
     ListCost few = costOfOffers(session, 5);
     ListCost many = costOfOffers(session, 200);
     for (int turn = 1; turn < 3; ++turn) {
