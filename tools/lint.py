@@ -39,10 +39,16 @@ def search_flags(words):
     return [word for word in words if word.startswith("-I")] + system
 
 
+def object_of(entry):
+    """The object file that a compile command writes."""
+    words = shlex.split(entry["command"])
+    return words[words.index("-o") + 1]
+
+
 def lint(entry, inputs):
     """What clang-tidy has to say of one file; nothing if it passes."""
     words = shlex.split(entry["command"])
-    names = [str(ROOT / ".clang-tidy"), *inputs[words[words.index("-o") + 1]]]
+    names = [str(ROOT / ".clang-tidy"), *inputs[object_of(entry)]]
     stamp = PASSED / hashlib.sha256(b"".join(sorted(map(digest_of, names)))).hexdigest()
     if stamp.exists():
         return ""
@@ -62,9 +68,13 @@ def main():
 
     ours = tuple(f"{ROOT}/{folder}/" for folder in ("src", "sandbox", "tools"))
     entries = [e for e in json.loads((BUILD / "compile_commands.json").read_text()) if e["file"].startswith(ours)]
+    inputs = inputs_of_objects()
+    unbuilt = [e["file"] for e in entries if object_of(e) not in inputs]
+    if unbuilt:
+        sys.exit(f"{len(unbuilt)} files are not built in {BUILD} yet, such as {unbuilt[0]}: build every target first")
     print(f"Linting {len(entries)} files", flush=True)
     with ThreadPoolExecutor(int(os.environ.get("JOBS") or os.cpu_count())) as pool:
-        complaints = set(pool.map(functools.partial(lint, inputs=inputs_of_objects()), entries))
+        complaints = set(pool.map(functools.partial(lint, inputs=inputs), entries))
     sys.exit("".join(sorted(complaints)) or None)
 
 
