@@ -7,6 +7,7 @@
 #include "app/models/activity/ActivityMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "base/Numbers.h"
 #include "engine/Label.h"
@@ -99,7 +100,7 @@ void ActivityPointLayer::showMarks() {
 void ActivityPointLayer::showPoints() {
     ActivityMgr& activities = sharedMgr<ActivityMgr>();
     const Amount points = activities.GetActivation(kind_, sign_);
-    head_->label("lab_point_value").setText(numberText(static_cast<double>(points)));
+    head_->label("lab_point_value").setText(groupedText(static_cast<double>(points)));
     const auto tiers = activities.GetRewardList(kind_, sign_);
     const double top = tiers.empty() ? 0 : static_cast<double>(tiers.back().prizeid());
     const double percent = top <= 0 ? 0 : std::min(100.0, static_cast<double>(points) / top * 100);

@@ -5,6 +5,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
@@ -41,7 +42,7 @@ void DemiseCell::showPlayer() {
     name.setText(player->playername());
     const double measured = name.textSize().width;
     if (measured > nameWidth) name.setText(convertOmissionText(nameWidth, player->playername(), measured));
-    label("lab_points").setText(numberText(static_cast<double>(player->power())));
+    label("lab_points").setText(groupedText(static_cast<double>(player->power())));
 }
 
 void DemiseCell::confirm() {

@@ -7,6 +7,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/models/player/OtherMgr.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/allianceBadge.h"
 #include "base/Numbers.h"
@@ -74,7 +75,7 @@ void RankDetailCell::setData(const Data& data) {
 
     label("lab_power")
         .setText(isPercentRow(data.type) ? numberText(std::floor(data.power * 100 + 0.5)) + "%"
-                                         : numberText(data.power));
+                                         : groupedText(data.power));
 
     Node& bottom = image("img_bottom");
     Node& top = image("img_top");

@@ -13,12 +13,12 @@
 #include "app/models/world/WorldMapMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/world/CollectSureWindow.h"
 #include "app/views/world/DetectCostWindow.h"
 #include "app/views/world/mapRelation.h"
-#include "base/Numbers.h"
 #include "framework/ui/UILoadingBar.h"
 #include "protocol/proto/NotityDataPB.pb.h"
 
@@ -39,7 +39,7 @@ ResBlockInfoLayer::ResBlockInfoLayer(std::shared_ptr<const BlockData> block)
     const TileResource left = block_->GetLastResource();
     label("lab_res_num").setText(i18n("worldmap_res_num", {{"res", objectName(left.key)}}));
     if (left.key != 0) image("img_res").setImage(objectIcon(left.key));
-    label("lab_res_amount").setText(numberText(static_cast<double>(left.value)));
+    label("lab_res_amount").setText(groupedText(static_cast<double>(left.value)));
 
     addFavouriteButton(*this, block_->GetPoint(), objectName(block_->GetBlockID()));
     onClick(button("btn_main"), [this] { mainAction(); });

@@ -11,9 +11,9 @@
 #include "app/models/shop/ShopMgr.h"
 #include "app/models/world/WorldMapMgr.h"
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
-#include "base/Numbers.h"
 
 namespace lantern {
 namespace {
@@ -46,7 +46,7 @@ void TransmitWindow::refresh() {
     label("lab_move").setVisible(owned > 0);
     widget("panel_price").setVisible(owned == 0);
     const auto cost = price();
-    label("lab_price").setText(cost ? numberText(static_cast<double>(*cost)) : "");
+    label("lab_price").setText(cost ? groupedText(static_cast<double>(*cost)) : "");
     button("btn_move").setButtonEnabled(owned > 0 || cost.has_value());
 }
 
