@@ -91,6 +91,8 @@ TEST_F(TaskScreenTest, TheHubsClaimComesBackWhenRefusedOrUnanswered) {
         fmt::format("taskGroup {{ TaskID: {} status: 1 targetGroup {{ targetNum: 1 }} }}", BuildFarm));
     openScreen(TaskViewRoute{});
     play(0.3);
+    // The finished task offers its claim in the go button's place.
+    EXPECT_FALSE(shows("button_goto"));
     tap("button_complete");
     EXPECT_FALSE(isEnabled("button_complete"));
     receiveText(STC_TASK_CLAIM_PRIZE_BACK, fmt::format("error: 2751 taskid: {}", BuildFarm));

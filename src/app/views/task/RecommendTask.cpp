@@ -59,6 +59,8 @@ void RecommendTask::pick() {
     const bool isFinished = finished.has_value();
     button("button_complete").setVisible(isFinished);
     button("button_complete").setButtonEnabled(true);
+    // A finished task is claimed, not gone to: the claim takes the go button's place.
+    button("button_goto").setVisible(!isFinished);
     button("button_show").setVisible(!isFinished || picks_.showsDetailWhenFinished);
     const std::string progress = progressOf(*task_);
     if (!progress.empty()) label("label_recommend").setText(i18n(picks_.progressKey, {{"num", progress}}));
