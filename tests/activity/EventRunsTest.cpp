@@ -89,12 +89,12 @@ TEST_F(EventRunsTest, GatheringEarnsPointsPaysATierOnceAndRanksThePlayer) {
     EXPECT_THAT(activities().GetRewardList(Solo_Player, 1),
                 ElementsAre(tier(300, true), tier(800, false), tier(1500, false)));
     EXPECT_THAT(mailTypes(), ElementsAre(static_cast<int>(MessageType::MAIL_SOLO_EVENT_GOAL)));
-    const tutorial::RankingListPB* ranking =
+    const RankingList* ranking =
         rankings().GetRankList(RankingListType::RL_SOLO_EVENT, GatheringEvent);
     ASSERT_NE(ranking, nullptr);
-    EXPECT_EQ(ranking->myranking(), 1);
-    EXPECT_EQ(ranking->rankinglist(0).score(), 310);
-    EXPECT_EQ(ranking->rankingrewardinfo_size(), 10);
+    EXPECT_EQ(ranking->head().myranking(), 1);
+    EXPECT_EQ(ranking->at(0).score(), 310);
+    EXPECT_EQ(ranking->head().rankingrewardinfo_size(), 10);
 }
 
 TEST_F(EventRunsTest, TheBestOfARunAreSentTheirPrizeWhenItEndsAndTheNextStartsAtNought) {
@@ -136,12 +136,12 @@ TEST_F(EventRunsTest, AnAlliancesPointsPayItsScoringMembersAndItsMembersAreRanke
 
     EXPECT_EQ(activities().GetActivation(Solo_Alliance, 1), 9'000);
     EXPECT_TRUE(activities().GetRewardList(Solo_Alliance, 1).at(0).isclaimed());
-    const tutorial::RankingListPB* members =
+    const RankingList* members =
         rankings().GetRankList(RankingListType::RL_AllianceMemberEvent, GatheringEvent + 10);
     ASSERT_NE(members, nullptr);
-    ASSERT_EQ(members->rankinglist_size(), 1);
-    EXPECT_EQ(members->rankinglist(0).id(), player().id());
-    EXPECT_EQ(members->myranking(), 1);
+    ASSERT_EQ(members->size(), 1);
+    EXPECT_EQ(members->at(0).id(), player().id());
+    EXPECT_EQ(members->head().myranking(), 1);
     server->withPlayers([&](sandbox::Player& me) {
         EXPECT_GT(me.state<sandbox::AllianceGifts>().gifts_size(), giftsBefore);
     });

@@ -169,12 +169,12 @@ TEST_F(KingdomServicesTest, AlliancesAreListedByPowerForThoseLookingForOne) {
     RankingMgr& rankings = sharedMgr<RankingMgr>();
     rankings.ReqRankingList(RankingListType::RL_PowerRank, RankingMgr::TopTen);
     settle();
-    const tutorial::RankingListPB* list = rankings.GetRankList(RankingListType::RL_PowerRank);
+    const RankingList* list = rankings.GetRankList(RankingListType::RL_PowerRank);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->rankinglist_size(), 2);
-    EXPECT_EQ(list->rankinglist(0).id(), aid);
-    EXPECT_EQ(list->rankinglist(0).ranking(), 1);
-    EXPECT_EQ(list->myranking(), 1);
+    ASSERT_EQ(list->size(), 2);
+    EXPECT_EQ(list->at(0).id(), aid);
+    EXPECT_EQ(list->at(0).ranking(), 1);
+    EXPECT_EQ(list->head().myranking(), 1);
 }
 
 TEST_F(KingdomServicesTest, AMembersBattleReportGoesToItsTabAndCountsForItsAlliance) {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -64,43 +66,63 @@ std::string boardOf(int ownerID, int comments) {
     return board.SerializeAsString();
 }
 
-/// Opens the screen, lets the server's own answer come and go, then has the server send `rows` and drags up
-/// the list from its top.
+/// The dearest of the frames in which the server sends `body` and the client takes it in and shows it. A
+/// profiler can count this alone: it is kept out of line.
+[[gnu::noinline]] double costOfArrival(Session& session, CommandCode reply, const std::string& body) {
+    sandbox::Sandbox& server = *session.shell().sandbox();
+    double cost = showFrame(session, [&] { server.send(reply, body); }).beforeRasterising;
+    for (int frame = 0; frame < 4; ++frame)
+        cost = std::max(cost, showFrame(session).beforeRasterising);
+    return cost;
+}
+
+/// The mean frame of a finger dragging the list up and down from its top.
+double costOfDragging(Session& session) {
+    const Vec2 start{screenSize().width / 2, 300};
+    engine().input().touchDown(start);
+    double cost = 0;
+    for (int frame = 0; frame < scrollFrames; ++frame) {
+        const double step = frame % 30 < 15 ? 12 : -12;
+        const Vec2 to = start + Vec2(0, step * (frame % 15 + 1));
+        cost += showFrame(session, [&] { engine().input().touchMove(to); }).beforeRasterising / scrollFrames;
+    }
+    engine().input().cancelTouches();
+    return cost;
+}
+
+/// Opens the screen, lets the server's own answer come and go, then has the server send `body` and drags
+/// the list.
 ListCost costOfList(Session& session, const std::function<bool()>& open, CommandCode reply,
                     const std::string& body) {
     open();
     session.wait(1);
-    sandbox::Sandbox& server = *session.shell().sandbox();
     ListCost cost;
-    cost.arrival = showFrame(session, [&] { server.send(reply, body); }).beforeRasterising;
-    for (int frame = 0; frame < 4; ++frame)
-        cost.arrival = std::max(cost.arrival, showFrame(session).beforeRasterising);
-
-    const Vec2 start{screenSize().width / 2, 300};
-    engine().input().touchDown(start);
-    for (int frame = 0; frame < scrollFrames; ++frame) {
-        const double step = frame % 30 < 15 ? 12 : -12;
-        cost.scrolling +=
-            showFrame(session, [&] { engine().input().touchMove(start + Vec2(0, step * (frame % 15 + 1))); })
-                .beforeRasterising /
-            scrollFrames;
-    }
-    engine().input().cancelTouches();
+    cost.arrival = costOfArrival(session, reply, body);
+    cost.scrolling = costOfDragging(session);
     popToMain();
     session.wait(1);
     return cost;
 }
 
-ListCost bestOf(const std::function<ListCost()>& measure) {
-    ListCost best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    for (int turn = 0; turn < 3; ++turn) {
-        const ListCost cost = measure();
+/// The cheapest of several turns of each, the short and the long list taking turns, so that what else the
+/// machine does falls on both alike.
+std::pair<ListCost, ListCost> bestOf(const std::function<ListCost(int rows)>& measure) {
+    constexpr int turns = 7;
+    constexpr double unset = std::numeric_limits<double>::max();
+    ListCost small{unset, unset};
+    ListCost large{unset, unset};
+    const auto keepBest = [](ListCost& best, const ListCost& cost) {
         best = {std::min(best.arrival, cost.arrival), std::min(best.scrolling, cost.scrolling)};
+    };
+    for (int turn = 0; turn < turns; ++turn) {
+        keepBest(small, measure(shortList));
+        keepBest(large, measure(longList));
     }
-    return best;
+    return {small, large};
 }
 
-void printLists(const std::string& what, const ListCost& small, const ListCost& large) {
+void printLists(const std::string& what, const std::pair<ListCost, ListCost>& costs) {
+    const auto& [small, large] = costs;
     print({"Rows of " + what + " of 10 arriving", small.arrival, "ms"});
     print({"  of 1,000, as a multiple of that", large.arrival / small.arrival, "", sameWithinNoise});
     print({"  a frame of dragging 10", small.scrolling, "ms"});
@@ -110,28 +132,20 @@ void printLists(const std::string& what, const ListCost& small, const ListCost& 
 }  // namespace
 
 void measureLongLists(Session& session) {
-    const auto ranking = [&](int rows) {
-        return bestOf([&] {
-            return costOfList(
-                session,
-                [] {
-                    return openScreen(
-                        RankDetailRoute{static_cast<int>(RankingListType::RL_SOLO_EVENT), "Event"});
-                },
-                STC_REQUEST_RANKING_LIST_BACK.code, rankingOf(rows));
-        });
+    const auto openRanking = [] {
+        return openScreen(RankDetailRoute{static_cast<int>(RankingListType::RL_SOLO_EVENT), "Event"});
     };
-    printLists("a ranking", ranking(shortList), ranking(longList));
+    const auto ranking = [&](int rows) {
+        return costOfList(session, openRanking, STC_REQUEST_RANKING_LIST_BACK.code, rankingOf(rows));
+    };
+    printLists("a ranking", bestOf(ranking));
 
     const int own = sharedMgr<PlayerMgr>().GetPlayerid();
+    const auto openBoard = [own] { return openScreen(PlayerReviewRoute{own}); };
     const auto board = [&](int comments) {
-        return bestOf([&] {
-            return costOfList(
-                session, [own] { return openScreen(PlayerReviewRoute{own}); },
-                STC_REQUEST_OTHER_COMMENTS_BACK.code, boardOf(own, comments));
-        });
+        return costOfList(session, openBoard, STC_REQUEST_OTHER_COMMENTS_BACK.code, boardOf(own, comments));
     };
-    printLists("a comment board", board(shortList), board(longList));
+    printLists("a comment board", bestOf(board));
 }
 
 }  // namespace lantern::bench

@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -61,6 +65,37 @@ void measureGame(bool eachScreen, Updates updates) {
     measureStartingAgain(session);
 }
 
+/// A case that can be measured alone, after the start, by `--only NAME`: under a profiler one case takes
+/// minutes where the whole run takes hours.
+struct SingleCase {
+    std::string_view name;
+    void (*measure)(driver::Session&);
+};
+
+constexpr SingleCase singleCases[]{
+    {"resting", measureResting},
+    {"panning", measurePanning},
+    {"world-map", measureWorldMap},
+    {"recycling-list", measureRecyclingList},
+    {"mail-and-chat", measureMailAndChat},
+    {"long-lists", measureLongLists},
+    {"spin", measureSpin},
+    {"revenge-shop", measureRevengeShop},
+    {"empire-tasks", measureEmpireTasks},
+    {"offer-list", measureOfferList},
+    {"alliance-lists", measureAllianceLists},
+    {"hero-cards", measureHeroCards},
+};
+
+void measureOne(std::string_view name) {
+    const auto found = std::ranges::find(singleCases, name, &SingleCase::name);
+    if (found == std::end(singleCases)) throw std::invalid_argument("no case named " + std::string(name));
+    useUnseenWindow();
+    driver::Session session(Flags{.size = designSize, .established = true}, appStages(), true);
+    measureStart(session);
+    found->measure(session);
+}
+
 }  // namespace
 }  // namespace lantern::bench
 
@@ -69,6 +104,10 @@ int main(int argc, char** argv) {
     try {
         const std::string_view option = argc > 1 ? argv[1] : "";
         lantern::bench::printHeading();
+        if (option == "--only" && argc > 2) {
+            lantern::bench::measureOne(argv[2]);
+            return 0;
+        }
         using lantern::bench::Updates;
         const Updates updates = option == "--full-update-folder"      ? Updates::Full
                                 : option == "--checked-update-folder" ? Updates::FullAndChecked

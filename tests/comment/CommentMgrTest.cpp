@@ -19,8 +19,8 @@ class CommentMgrTest : public ScriptedTest {
 protected:
     CommentMgrTest() { sharedMgr<PlayerMgr>().SetPayerid(7); }
 
-    static CommentMgr::Board page(int ownerID, int count) {
-        CommentMgr::Board board;
+    static CommentMgr::Reply page(int ownerID, int count) {
+        CommentMgr::Reply board;
         board.set_playerid(ownerID);
         while (board.messagelist_size() < count)
             board.add_messagelist()->set_content("Hail");
@@ -45,9 +45,9 @@ TEST_F(CommentMgrTest, ABoardIsAnnouncedOnceWholeAndReloadedAfterAPost) {
     EXPECT_EQ(sent(CTS_REQUEST_OTHER_COMMENTS).back().begin(), 0);
     receiveText(STC_REQUEST_OTHER_COMMENTS_BACK, "playerID: 8 " + refusal);
     EXPECT_EQ(screen.tips.size(), 1);
-    EXPECT_EQ(comments.GetComments(8)->messagelist_size(), 45);
+    EXPECT_EQ(comments.GetComments(8)->size(), 45);
     receive(STC_REQUEST_OTHER_COMMENTS_BACK, page(8, 1));
-    EXPECT_EQ(comments.GetComments(8)->messagelist_size(), 1);
+    EXPECT_EQ(comments.GetComments(8)->size(), 1);
 }
 
 TEST_F(CommentMgrTest, NewCommentsAreCountedUntilTheOwnBoardIsRead) {
@@ -63,7 +63,7 @@ TEST_F(CommentMgrTest, NewCommentsAreCountedUntilTheOwnBoardIsRead) {
 
     EXPECT_EQ(comments.GetComments(8), nullptr);
     EXPECT_EQ(comments.getNewComment(), 2);
-    EXPECT_EQ(comments.GetComments()->messagelist_size(), 2);
+    EXPECT_EQ(comments.GetComments()->size(), 2);
     EXPECT_EQ(comments.getNewComment(), 0);
     EXPECT_EQ(changes.size(), 3);
 }
@@ -81,7 +81,7 @@ TEST_F(CommentMgrTest, APushWhilePagingDropsTheOlderLoadsPagesAndDoublesNothing)
     receive(STC_LOAD_COMMENTS_BACK, page(0, 20));
     receive(STC_LOAD_COMMENTS_BACK, page(0, 1));
     EXPECT_THAT(loaded, ElementsAre(FieldsAre(7)));
-    EXPECT_EQ(comments.GetComments()->messagelist_size(), 21);
+    EXPECT_EQ(comments.GetComments()->size(), 21);
 }
 
 TEST_F(CommentMgrTest, AReplyTheServerNeverSentDoesNotSwallowTheNextLoads) {

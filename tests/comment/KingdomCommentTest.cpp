@@ -31,12 +31,12 @@ TEST_F(KingdomCommentTest, ABoardIsLoadedNewestFirstAcrossPagesWithEachPostersNa
     settle();
     const CommentMgr::Board* board = comments().GetComments(player().id());
     ASSERT_NE(board, nullptr);
-    ASSERT_EQ(board->messagelist_size(), 25);
-    EXPECT_EQ(board->messagelist(0).content(), "Greetings 25");
-    EXPECT_EQ(board->messagelist(24).content(), "Greetings 1");
+    ASSERT_EQ(board->size(), 25);
+    EXPECT_EQ(board->at(0).content(), "Greetings 25");
+    EXPECT_EQ(board->at(24).content(), "Greetings 1");
     sandbox::Player poster(server->world(), writer);
-    EXPECT_EQ(board->messagelist(0).playername(), sandbox::profile::name(poster));
-    EXPECT_EQ(board->messagelist(0).playerid(), writer);
+    EXPECT_EQ(board->at(0).playername(), sandbox::profile::name(poster));
+    EXPECT_EQ(board->at(0).playerid(), writer);
     EXPECT_EQ(comments().getNewComment(), 0);
 }
 

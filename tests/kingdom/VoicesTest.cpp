@@ -159,8 +159,8 @@ TEST_F(VoicesTest, LordsTalkAndCommentInTheKingdomsLanguageAndWriteInTheirNames)
     settle();
     const CommentMgr::Board* board = comments.GetComments();
     ASSERT_NE(board, nullptr);
-    ASSERT_GT(board->messagelist_size(), 0);
-    EXPECT_THAT(phrases({"lord_remark_"}, {Language::Thai}), Contains(board->messagelist(0).content()));
+    ASSERT_GT(board->size(), 0);
+    EXPECT_THAT(phrases({"lord_remark_"}, {Language::Thai}), Contains(board->at(0).content()));
 
     const auto letters = lettersFromLords();
     ASSERT_FALSE(letters.empty());

@@ -48,12 +48,12 @@ protected:
         });
     }
 
-    const tutorial::RankingListPB& ask(RankingListType type, RankRange range) {
+    RankingList ask(RankingListType type, RankRange range) {
         sharedMgr<RankingMgr>().ReqRankingList(type, range);
         settle();
-        const tutorial::RankingListPB* list = sharedMgr<RankingMgr>().GetRankList(type);
+        const RankingList* list = sharedMgr<RankingMgr>().GetRankList(type);
         EXPECT_NE(list, nullptr);
-        return list ? *list : tutorial::RankingListPB::default_instance();
+        return list ? *list : RankingList();
     }
 };
 
@@ -62,20 +62,20 @@ TEST_F(KingdomRankingTest, PlayersRankByPowerAsItChangesAndPagesCountFromOne) {
     const int weak = lord("Corwin");
     setPower(strong, 9'000'000);
     setPower(weak, 8'000'000);
-    const auto& top = ask(RL_PowerRank_PID, {0, 1});
-    ASSERT_EQ(top.rankinglist_size(), 2);
-    EXPECT_EQ(top.rankingtype(), static_cast<int>(RL_PowerRank_PID));
-    EXPECT_EQ(top.rankinglist(0).id(), strong);
+    const RankingList top = ask(RL_PowerRank_PID, {0, 1});
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top.head().rankingtype(), static_cast<int>(RL_PowerRank_PID));
+    EXPECT_EQ(top.at(0).id(), strong);
     sandbox::Player first(server->world(), strong);
-    EXPECT_EQ(top.rankinglist(0).name(), sandbox::profile::name(first));
-    EXPECT_EQ(top.rankinglist(1).ranking(), 2);
-    EXPECT_EQ(top.myranking(), 3);
+    EXPECT_EQ(top.at(0).name(), sandbox::profile::name(first));
+    EXPECT_EQ(top.at(1).ranking(), 2);
+    EXPECT_EQ(top.head().myranking(), 3);
 
     setPower(weak, 10'000'000);
-    const auto& second = ask(RL_PowerRank_PID, {1, 1});
-    ASSERT_EQ(second.rankinglist_size(), 1);
-    EXPECT_EQ(second.rankinglist(0).id(), strong);
-    EXPECT_EQ(second.rankinglist(0).ranking(), 1);
+    const RankingList second = ask(RL_PowerRank_PID, {1, 1});
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second.at(0).id(), strong);
+    EXPECT_EQ(second.at(0).ranking(), 1);
 }
 
 TEST_F(KingdomRankingTest, BattleReportsFillTheStatisticsAndTheBattleLists) {
@@ -90,12 +90,12 @@ TEST_F(KingdomRankingTest, BattleReportsFillTheStatisticsAndTheBattleLists) {
         dead.set_value(40);
         reader.world().service<sandbox::Courier>().sendMail(reader, report);
     });
-    const auto& wins = ask(playerList(4), {0, 0});
-    ASSERT_EQ(wins.rankinglist_size(), 1);
-    EXPECT_EQ(wins.rankinglist(0).id(), player().id());
-    EXPECT_EQ(wins.rankinglist(0).score(), 1);
-    EXPECT_EQ(ask(RL_RatioRank_PID, {0, 0}).rankinglist(0).score(), 1);
-    EXPECT_EQ(ask(playerList(2), {0, 0}).myranking(), 1);
+    const RankingList wins = ask(playerList(4), {0, 0});
+    ASSERT_EQ(wins.size(), 1);
+    EXPECT_EQ(wins.at(0).id(), player().id());
+    EXPECT_EQ(wins.at(0).score(), 1);
+    EXPECT_EQ(ask(RL_RatioRank_PID, {0, 0}).at(0).score(), 1);
+    EXPECT_EQ(ask(playerList(2), {0, 0}).head().myranking(), 1);
 }
 
 TEST_F(KingdomRankingTest, RefusesRangesThatMakeNoSenseAndCutsLongOnes) {
@@ -113,7 +113,7 @@ TEST_F(KingdomRankingTest, RefusesRangesThatMakeNoSenseAndCutsLongOnes) {
     EXPECT_EQ(act(asker, CTS_REQUEST_RANKING_LIST, request), Err_Bad_Request);
 
     // A page too long to send is cut, not refused.
-    EXPECT_EQ(ask(RL_PowerRank_PID, {0, 100'000}).stop(), 199);
+    EXPECT_EQ(ask(RL_PowerRank_PID, {0, 100'000}).head().stop(), 199);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ TEST_F(RankingMgrTest, TheLastGoodReplyIsKeptPerListAndPerEvent) {
     receiveText(STC_REQUEST_RANKING_LIST_BACK, "rankingType: 1 extraID: 5 err: 1");
     EXPECT_THAT(events.back(), FieldsAre(RL_ALLIANCE_EVENT, true));
 
-    EXPECT_EQ(rankings.GetRankList(RL_ALLIANCE_EVENT)->myranking(), 2);
-    EXPECT_EQ(rankings.GetRankList(RL_ALLIANCE_EVENT, 0)->myranking(), 2);
-    EXPECT_EQ(rankings.GetRankList(RL_ALLIANCE_EVENT, 5)->myranking(), 50);
+    EXPECT_EQ(rankings.GetRankList(RL_ALLIANCE_EVENT)->head().myranking(), 2);
+    EXPECT_EQ(rankings.GetRankList(RL_ALLIANCE_EVENT, 0)->head().myranking(), 2);
+    EXPECT_EQ(rankings.GetRankList(RL_ALLIANCE_EVENT, 5)->head().myranking(), 50);
     EXPECT_EQ(rankings.GetRankList(RL_ALLIANCE_EVENT, 6), nullptr);
     EXPECT_EQ(rankings.GetRankList(RL_SOLO_EVENT, 5), nullptr);
 }
@@ -50,11 +50,11 @@ TEST_F(RankingSandboxTest, AnEventListIsServedByRangeWithTheOwnPlace) {
     rankings.ReqActivityRankingList(RL_SOLO_EVENT, {1, 2}, 5);
     rankings.ReqRankingList(RL_ALLIANCE_EVENT, RankingMgr::TopTen);
     settle();
-    const tutorial::RankingListPB& solo = *rankings.GetRankList(RL_SOLO_EVENT, 5);
-    ASSERT_EQ(solo.rankinglist_size(), 2);
-    EXPECT_EQ(solo.rankinglist(0).id(), 22);
-    EXPECT_EQ(solo.myranking(), 4);
-    EXPECT_EQ(rankings.GetRankList(RL_ALLIANCE_EVENT)->count(), 0);
+    const RankingList& solo = *rankings.GetRankList(RL_SOLO_EVENT, 5);
+    ASSERT_EQ(solo.size(), 2);
+    EXPECT_EQ(solo.at(0).id(), 22);
+    EXPECT_EQ(solo.head().myranking(), 4);
+    EXPECT_EQ(rankings.GetRankList(RL_ALLIANCE_EVENT)->head().count(), 0);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 
 #include "app/models/ModuleMgr.h"
 #include "framework/ModelBase.h"
-#include "protocol/ArenaBody.h"
+#include "protocol/ListBody.h"
 #include "protocol/Command.h"
 
 namespace lantern {
@@ -19,11 +20,11 @@ protected:
         addCallback(command.code, [handler](CommandMessage& message) { handler(readBody<Body>(message)); });
     }
 
-    /// The same for a long list that is kept: the handler takes an `ArenaBody<Body>&&`.
-    template <ProtoBody Body, class Handler>
+    /// The same for a long list that is kept: the handler takes a `List&&`, a `ListBody` of the command's body.
+    template <class List, class Body, class Handler>
+        requires std::same_as<typename List::Message, Body>
     void onLongReply(const Command<Body>& command, Handler handler) {
-        addCallback(command.code,
-                    [handler](CommandMessage& message) { handler(readBodyOnArena<Body>(message)); });
+        addCallback(command.code, [handler](CommandMessage& message) { handler(readListBody<List>(message)); });
     }
 
     template <class Body, class Self>

@@ -20,8 +20,8 @@ RankingListType rankingOf(soloType kind) {
     return kind == soloType::Solo_Player ? RL_SOLO_EVENT : RL_ALLIANCE_EVENT;
 }
 
-bool isStored(const tutorial::RankingListPB* reply) {
-    return reply && reply->ByteSizeLong() > 0;
+bool isStored(const RankingList* reply) {
+    return reply && (reply->size() > 0 || reply->head().ByteSizeLong() > 0);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ void PlayerReviewController::showBoard() {
     const CommentMgr::Board* board = sharedMgr<CommentMgr>().GetComments(playerID_);
     if (!board) return;
     std::vector<PlayerReviewCell::Data> rows;
-    rows.reserve(static_cast<std::size_t>(board->messagelist_size()));
-    for (int index = 0; index < board->messagelist_size(); ++index)
+    rows.reserve(static_cast<std::size_t>(board->size()));
+    for (int index = 0; index < board->size(); ++index)
         rows.push_back({.ownerID = playerID_, .index = index});
     rows_.show(std::move(rows));
 }

@@ -1,8 +1,5 @@
 #include "app/controllers/ranking/RankDetailLayer.h"
 
-#include <map>
-
-#include "app/models/httpnet/ServerMgr.h"
 #include "app/models/ranking/RankingMgr.h"
 #include "app/util/rules/i18n.h"
 #include "framework/ui/UIListViewEx.h"
@@ -16,24 +13,6 @@ bool isStandingList(RankingListType type) {
            (type >= RL_PowerRank_PID && type <= RL_RatioRank_PID);
 }
 
-RankDetailCell::Data rowOf(RankingListType type, const tutorial::RankingEntryPB& entry, std::string kingdom) {
-    return {.type = type,
-            .id = entry.id(),
-            .rank = entry.ranking(),
-            .kingdom = std::move(kingdom),
-            .name = entry.name(),
-            .power = entry.score(),
-            .allianceName = entry.alliancename(),
-            .badge = entry.allheraldrytop(),
-            .flag = entry.allheraldrybottom(),
-            .icon = entry.icon(),
-            .x = entry.cityx(),
-            .y = entry.cityy(),
-            .allianceID = entry.allianceid(),
-            .headCount = entry.allianceheadcount(),
-            .isAutoJoin = entry.isautojoin()};
-}
-
 }  // namespace
 
 RankDetailLayer::RankDetailLayer(RankingListType type, std::string title)
@@ -43,7 +22,7 @@ RankDetailLayer::RankDetailLayer(RankingListType type, std::string title)
     widget("scroll_view").setVisible(false);
     setTitle(std::move(title));
     rows_.bind(recycler("list_rank"));
-    rows_.onClicked([](const RankDetailCell::Data& row) { RankDetailCell::open(row); });
+    rows_.onClicked([](const RankDetailCell::Place& row) { RankDetailCell::open(row); });
     if (isStandingList(type_)) sharedMgr<RankingMgr>().ReqRankingList(type_);
 }
 
@@ -65,19 +44,14 @@ void RankDetailLayer::viewDidLoad() {
 
 void RankDetailLayer::onRanking(const RankingEvent& event) {
     if (event.rankingType != type_ || event.refused) return;
-    const tutorial::RankingListPB* list = sharedMgr<RankingMgr>().GetRankList(type_);
+    const RankingList* list = sharedMgr<RankingMgr>().GetRankList(type_);
     if (!list) return;
-    std::vector<RankDetailCell::Data> rows;
-    rows.reserve(list->rankinglist_size());
-    // A long list has few kingdoms.
-    std::map<int, std::string> kingdoms;
-    for (const tutorial::RankingEntryPB& entry : list->rankinglist()) {
-        auto [kingdom, added] = kingdoms.try_emplace(entry.kingdom());
-        if (added) kingdom->second = sharedMgr<ServerMgr>().GetServerInfoByID(entry.kingdom()).Name;
-        rows.push_back(rowOf(type_, entry, kingdom->second));
-    }
+    std::vector<RankDetailCell::Place> rows;
+    rows.reserve(static_cast<std::size_t>(list->size()));
+    for (int index = 0; index < list->size(); ++index)
+        rows.push_back({type_, index});
     rows_.show(std::move(rows));
-    showOwnPlace(list->myranking());
+    showOwnPlace(list->head().myranking());
 }
 
 void RankDetailLayer::showOwnPlace(int place) {

@@ -25,7 +25,7 @@ private:
     void showOwnPlace(int place);
 
     RankingListType type_;
-    RecycledRows<RankDetailCell, RankDetailCell::Data> rows_;
+    RecycledRows<RankDetailCell, RankDetailCell::Place> rows_;
 };
 
 }  // namespace lantern

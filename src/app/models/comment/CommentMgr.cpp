@@ -19,27 +19,26 @@ int ownID() {
 }
 
 /// False, after telling the player why, for a refusal.
-bool isGranted(const CommentMgr::Board& reply) {
+bool isGranted(const CommentMgr::Reply& reply) {
     if (reply.err() != Err_None) ErrHandle::Handle(reply.err());
     return reply.err() == Err_None;
 }
 
 void append(CommentMgr::Board& board, const CommentMgr::Board& page) {
-    for (const tutorial::BoardMessagePB& comment : page.messagelist()) {
-        tutorial::BoardMessagePB& kept = *board.add_messagelist();
-        kept = comment;
-        kept.set_content(filterEmoji(comment.content()));
-        kept.set_playername(filterEmoji(comment.playername()));
+    for (int index = 0; index < page.size(); ++index) {
+        tutorial::BoardMessagePB comment = page.at(index);
+        comment.set_content(filterEmoji(comment.content()));
+        comment.set_playername(filterEmoji(comment.playername()));
+        board.add(comment);
     }
 }
 
 }  // namespace
 
 CommentMgr::CommentMgr() {
-    // Boards are kept as they are decoded, not copied.
-    onLongReply(STC_LOAD_COMMENTS_BACK, [this](ArenaBody<Board>&& reply) { onOwnPage(std::move(reply)); });
-    onLongReply(STC_REQUEST_OTHER_COMMENTS_BACK,
-                [this](ArenaBody<Board>&& reply) { onOtherPage(std::move(reply)); });
+    // Boards are kept as they come, not copied.
+    onLongReply<Board>(STC_LOAD_COMMENTS_BACK, [this](Board&& reply) { onOwnPage(std::move(reply)); });
+    onLongReply<Board>(STC_REQUEST_OTHER_COMMENTS_BACK, [this](Board&& reply) { onOtherPage(std::move(reply)); });
     onReply(STC_COMMENT_BACK, &CommentMgr::onPosted);
     onReply(STC_DEL_COMMENT_BACK, &CommentMgr::onDeleted);
     onReply(STC_NOTIFY_NEW_COMMENT, &CommentMgr::onNewComment);
@@ -71,7 +70,7 @@ const CommentMgr::Board* CommentMgr::GetComments(std::optional<int> playerID) {
 
 const CommentMgr::Board* CommentMgr::boardOf(int ownerID) const {
     const auto found = boards_.find(ownerID);
-    return found == boards_.end() ? nullptr : &*found->second;
+    return found == boards_.end() ? nullptr : &found->second;
 }
 
 void CommentMgr::Page::startLoad(int from, int count) {
@@ -134,45 +133,45 @@ void CommentMgr::RemoveBlockList(int playerID) {
     CommentCmd::sendRemoveBlockList(playerID);
 }
 
-void CommentMgr::onOwnPage(ArenaBody<Board>&& reply) {
-    if (!ownPage_.answer() || !isGranted(*reply)) return;
+void CommentMgr::onOwnPage(Board&& reply) {
+    if (!ownPage_.answer() || !isGranted(reply.head())) return;
     if (const std::optional<Page> next = storePage(ownID(), ownPage_, std::move(reply))) {
         ownPage_.nextPage(next->start);
         CommentCmd::sendLoadSelfComments(next->start, next->size);
     }
 }
 
-void CommentMgr::onOtherPage(ArenaBody<Board>&& reply) {
-    const int ownerID = reply->playerid();
+void CommentMgr::onOtherPage(Board&& reply) {
+    const int ownerID = reply.head().playerid();
     Page& paging = otherPages_[ownerID];
-    if (!paging.answer() || !isGranted(*reply)) return;
+    if (!paging.answer() || !isGranted(reply.head())) return;
     if (const std::optional<Page> next = storePage(ownerID, paging, std::move(reply))) {
         paging.nextPage(next->start);
         CommentCmd::sendRequestOtherComments(ownerID, next->start, next->size);
     }
 }
 
-std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, ArenaBody<Board>&& reply) {
-    const bool isFull = reply->messagelist_size() == page.size;
+std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, Board&& reply) {
+    const bool isFull = reply.size() == page.size;
     const auto stored = boards_.find(ownerID);
     if (page.start == DEFAULT_START || stored == boards_.end())
         boards_.insert_or_assign(ownerID, std::move(reply));
     else
-        append(*stored->second, *reply);
+        append(stored->second, reply);
 
     if (isFull) return Page{page.start + page.size, page.size};
     gViewEvent().dispatch(ViewEventEnum::event_refresh_comment_list{ownerID});
     return std::nullopt;
 }
 
-void CommentMgr::onPosted(const Board& reply) {
+void CommentMgr::onPosted(const Reply& reply) {
     if (isGranted(reply))
         RequestOtherComments(reply.playerid());
     else
         gViewEvent().dispatch(ViewEventEnum::event_comment_refused{postedTo_});
 }
 
-void CommentMgr::onDeleted(const Board& reply) {
+void CommentMgr::onDeleted(const Reply& reply) {
     if (isGranted(reply)) LoadComments();
 }
 
@@ -182,16 +181,16 @@ void CommentMgr::onNewComment(const NoBody&) {
     LoadComments();
 }
 
-void CommentMgr::onBlackList(const Board& reply) {
+void CommentMgr::onBlackList(const Reply& reply) {
     // The player did not ask for it, so a refusal gets no tip.
     if (reply.err() == Err_None) SetBlackList(reply.blacklist());
 }
 
-void CommentMgr::onBlocked(const Board& reply) {
+void CommentMgr::onBlocked(const Reply& reply) {
     if (isGranted(reply)) SetBlackList(reply.blacklist());
 }
 
-void CommentMgr::onUnblocked(const Board& reply) {
+void CommentMgr::onUnblocked(const Reply& reply) {
     if (isGranted(reply)) {
         SetBlackList(reply.blacklist());
         gViewEvent().dispatch(ViewEventEnum::event_blacklist_remove{removalID_});

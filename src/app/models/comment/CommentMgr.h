@@ -8,6 +8,7 @@
 
 #include "app/models/Manager.h"
 #include "app/models/comment/CommentEvents.h"
+#include "protocol/ListBody.h"
 #include "protocol/proto/AllianceMessageBoardPB.pb.h"
 
 namespace lantern {
@@ -16,7 +17,9 @@ namespace lantern {
 /// A board is loaded whole: each full page asks for the next, and one event follows the last.
 class CommentMgr : public Manager {
 public:
-    using Board = tutorial::AllianceMessageBoardPB;
+    using Reply = tutorial::AllianceMessageBoardPB;
+    /// Its head is the reply of the board's first page; its list, the comments of all its pages.
+    using Board = ListBody<Reply, tutorial::BoardMessagePB, Reply::kMessageListFieldNumber>;
 
     static constexpr int DEFAULT_START = 0;
     static constexpr int DEFAULT_SIZE = 20;
@@ -67,21 +70,21 @@ private:
         void forget();
     };
 
-    void onOwnPage(ArenaBody<Board>&& reply);
-    void onOtherPage(ArenaBody<Board>&& reply);
+    void onOwnPage(Board&& reply);
+    void onOtherPage(Board&& reply);
     /// Returns the page to ask for next, or announces that the board is complete.
-    std::optional<Page> storePage(int ownerID, Page page, ArenaBody<Board>&& reply);
-    void onPosted(const Board& reply);
-    void onDeleted(const Board& reply);
+    std::optional<Page> storePage(int ownerID, Page page, Board&& reply);
+    void onPosted(const Reply& reply);
+    void onDeleted(const Reply& reply);
     void onNewComment(const NoBody&);
 
-    void onBlackList(const Board& reply);
-    void onBlocked(const Board& reply);
-    void onUnblocked(const Board& reply);
+    void onBlackList(const Reply& reply);
+    void onBlocked(const Reply& reply);
+    void onUnblocked(const Reply& reply);
     void SetBlackList(const google::protobuf::RepeatedField<int>& playerIDs);
 
-    /// Each as it was decoded, on the arena of its first page.
-    std::map<int, ArenaBody<Board>> boards_;
+    /// Each as it came, its comments decoded only as they are read.
+    std::map<int, Board> boards_;
     Page ownPage_;
     std::map<int, Page> otherPages_;
     int newComments_ = 0;

@@ -8,9 +8,9 @@
 namespace lantern {
 
 RankingMgr::RankingMgr() {
-    // A long list is kept as it is decoded, not copied.
-    onLongReply(STC_REQUEST_RANKING_LIST_BACK,
-                [this](ArenaBody<tutorial::RankingListPB>&& reply) { onRankingList(std::move(reply)); });
+    // A long list is kept as it comes, not copied.
+    onLongReply<RankingList>(STC_REQUEST_RANKING_LIST_BACK,
+                             [this](RankingList&& reply) { onRankingList(std::move(reply)); });
     RankCmd::registerallpbfiles();
 }
 
@@ -26,22 +26,23 @@ void RankingMgr::ReqActivityRankingList(RankingListType type, RankRange range, i
     RankCmd::sendReqActivityRankingList(type, range, eventID);
 }
 
-const tutorial::RankingListPB* RankingMgr::GetRankList(RankingListType type,
+const RankingList* RankingMgr::GetRankList(RankingListType type,
                                                        std::optional<int> eventID) const {
     const auto list = lists_.find(type);
     if (list == lists_.end()) return nullptr;
     const Replies& replies = list->second;
     const auto found = replies.byEvent.find(eventID.value_or(replies.latestEvent));
-    return found == replies.byEvent.end() ? nullptr : &*found->second;
+    return found == replies.byEvent.end() ? nullptr : &found->second;
 }
 
-void RankingMgr::onRankingList(ArenaBody<tutorial::RankingListPB>&& reply) {
-    const RankingListType type{reply->rankingtype()};
-    const bool refused = reply->err() != Err_None;
+void RankingMgr::onRankingList(RankingList&& reply) {
+    const RankingListType type{reply.head().rankingtype()};
+    const bool refused = reply.head().err() != Err_None;
     if (!refused) {
         Replies& replies = lists_[type];
-        replies.latestEvent = reply->extraid();
-        replies.byEvent.insert_or_assign(reply->extraid(), std::move(reply));
+        const int eventID = reply.head().extraid();
+        replies.latestEvent = eventID;
+        replies.byEvent.insert_or_assign(eventID, std::move(reply));
     }
     dispatch(RankingEvent{type, refused});
 }

@@ -6,7 +6,7 @@
 #include "app/command/ranking/RankCmd.h"
 #include "app/models/Manager.h"
 #include "app/models/ranking/RankingEvents.h"
-#include "protocol/proto/RankingListPB.pb.h"
+#include "app/models/ranking/RankingList.h"
 
 namespace lantern {
 
@@ -14,6 +14,7 @@ namespace lantern {
 /// reply replaces the one before it.
 class RankingMgr : public Manager {
 public:
+
     static constexpr RankRange WholeList{0, 149};
     static constexpr RankRange TopTen{0, 9};
 
@@ -24,17 +25,15 @@ public:
     void ReqActivityRankingList(RankingListType type, RankRange range, int eventID);
 
     /// Null until a reply has come. One that names no event is also found under event 0.
-    const tutorial::RankingListPB* GetRankList(RankingListType type,
-                                               std::optional<int> eventID = std::nullopt) const;
+    const RankingList* GetRankList(RankingListType type, std::optional<int> eventID = std::nullopt) const;
 
 private:
     struct Replies {
-        /// Each as it was decoded, on an arena of its own.
-        std::map<int, ArenaBody<tutorial::RankingListPB>> byEvent;
+        std::map<int, RankingList> byEvent;
         int latestEvent = 0;
     };
 
-    void onRankingList(ArenaBody<tutorial::RankingListPB>&& reply);
+    void onRankingList(RankingList&& reply);
 
     std::map<RankingListType, Replies> lists_;
 };

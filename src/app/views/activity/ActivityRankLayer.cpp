@@ -39,10 +39,9 @@ RankTexts textsOf(RankingListType type) {
 
 }  // namespace
 
-ActivityRankLayer::ActivityRankLayer(RankingListType type, const tutorial::RankingListPB* reply,
-                                     bool isMember, int sign)
+ActivityRankLayer::ActivityRankLayer(RankingListType type, const RankingList* reply, bool isMember, int sign)
     : type_(type),
-      reply_(reply ? *reply : tutorial::RankingListPB()),
+      reply_(reply ? *reply : RankingList()),
       isMember_(isMember),
       sign_(sign),
       rowHeight_(isMember ? ActivityCell::MemberHeight : ActivityCell::PrizeHeight) {
@@ -68,15 +67,15 @@ void ActivityRankLayer::showTexts(Node& head) {
 }
 
 int ActivityRankLayer::entryCount() const {
-    return isMember_ ? reply_.rankinglist_size() : reply_.rankingrewardinfo_size();
+    return isMember_ ? reply_.size() : reply_.head().rankingrewardinfo_size();
 }
 
 void ActivityRankLayer::addNextRow() {
     ++counter_;
     if (counter_ > entryCount()) return;
     const int at = counter_ - 1;
-    ActivityCell& row = isMember_ ? panel_->add<ActivityCell>(reply_.rankinglist(at))
-                                  : panel_->add<ActivityCell>(reply_.rankingrewardinfo(at));
+    ActivityCell& row = isMember_ ? panel_->add<ActivityCell>(reply_.at(at))
+                                  : panel_->add<ActivityCell>(reply_.head().rankingrewardinfo(at));
     row.setPosition({16, panel_->size().height - PanelFoot - rowHeight_ * counter_});
     Node& line = row.image("img_line");
     line.setX(line.position().x + LineShift);

@@ -2,7 +2,7 @@
 
 #include "app/constant/WholeDefine.h"
 #include "engine/Node.h"
-#include "protocol/proto/RankingListPB.pb.h"
+#include "app/models/ranking/RankingList.h"
 
 namespace lantern {
 
@@ -11,7 +11,7 @@ namespace lantern {
 /// and the rows come one a frame.
 class ActivityRankLayer : public Node {
 public:
-    ActivityRankLayer(RankingListType type, const tutorial::RankingListPB* reply, bool isMember, int sign);
+    ActivityRankLayer(RankingListType type, const RankingList* reply, bool isMember, int sign);
 
     /// Asks for as many places as the block shows and opens the ranking, which fills when they come.
     void seeAllReward();
@@ -22,7 +22,7 @@ private:
     void addNextRow();
 
     RankingListType type_;
-    tutorial::RankingListPB reply_;
+    RankingList reply_;
     bool isMember_;
     int sign_;
     double rowHeight_;

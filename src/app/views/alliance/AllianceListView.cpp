@@ -53,9 +53,11 @@ void AllianceListView::exit() {
 
 void AllianceListView::refreshRanks() {
     const bool wasEmpty = loadedRun().empty();
-    if (const tutorial::RankingListPB* page = rankings().GetRankList(RankingListType::RL_PowerRank))
-        for (const tutorial::RankingEntryPB& entry : page->rankinglist())
-            if (entry.id() != 0) ranks_[entry.ranking() + page->start()] = entry.id();
+    if (const RankingList* page = rankings().GetRankList(RankingListType::RL_PowerRank))
+        for (int index = 0; index < page->size(); ++index) {
+            const tutorial::RankingEntryPB entry = page->at(index);
+            if (entry.id() != 0) ranks_[entry.ranking() + page->head().start()] = entry.id();
+        }
     if (firstRefresh_ || wasEmpty) {
         firstRefresh_ = false;
         ranked_.show(loadedRun());

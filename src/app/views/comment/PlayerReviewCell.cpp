@@ -15,9 +15,8 @@ PlayerReviewCell::PlayerReviewCell()
 
 void PlayerReviewCell::setData(const Data& data) {
     const CommentMgr::Board* board = sharedMgr<CommentMgr>().boardOf(data.ownerID);
-    const bool isOnBoard = board && data.index < board->messagelist_size();
-    const tutorial::BoardMessagePB& comment =
-        isOnBoard ? board->messagelist(data.index) : tutorial::BoardMessagePB::default_instance();
+    const bool isOnBoard = board && data.index < board->size();
+    const tutorial::BoardMessagePB comment = isOnBoard ? board->at(data.index) : tutorial::BoardMessagePB();
     label("lab_name").setText(comment.playername());
     label("lab_content").setText(comment.content());
     const auto* writer = sharedMgr<OtherMgr>().GetPlayerData(comment.playerid());

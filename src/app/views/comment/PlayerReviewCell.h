@@ -5,7 +5,7 @@
 namespace lantern {
 
 /// One comment: who wrote it, with the writer's VIP level while it lasts, and what. It reads the comment
-/// from the board as it is drawn, so that a long board costs no copy of its texts.
+/// from the board as it is drawn, so that only the comments in view are ever decoded.
 class PlayerReviewCell : public LayoutView {
 public:
     struct Data {

@@ -6,6 +6,8 @@
 #include "app/config/general/PlayerLT.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/player/PlayerScreens.h"
+#include "app/models/httpnet/ServerMgr.h"
+#include "app/models/ranking/RankingMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
@@ -46,7 +48,32 @@ bool RankDetailCell::isPercentRow(RankingListType type) {
     return type == RankingListType::RL_RatioRank || type == RankingListType::RL_RatioRank_PID;
 }
 
-void RankDetailCell::setData(const Data& data) {
+RankDetailCell::Data RankDetailCell::dataOf(const Place& place) {
+    const RankingList* list = sharedMgr<RankingMgr>().GetRankList(place.type);
+    if (!list || place.index >= list->size()) return {.type = place.type};
+    const tutorial::RankingEntryPB entry = list->at(place.index);
+    return {.type = place.type,
+            .id = entry.id(),
+            .rank = entry.ranking(),
+            .kingdom = sharedMgr<ServerMgr>().GetServerInfoByID(entry.kingdom()).Name,
+            .name = entry.name(),
+            .power = entry.score(),
+            .allianceName = entry.alliancename(),
+            .badge = entry.allheraldrytop(),
+            .flag = entry.allheraldrybottom(),
+            .icon = entry.icon(),
+            .x = entry.cityx(),
+            .y = entry.cityy(),
+            .allianceID = entry.allianceid(),
+            .headCount = entry.allianceheadcount(),
+            .isAutoJoin = entry.isautojoin()};
+}
+
+void RankDetailCell::setData(const Place& place) {
+    show(dataOf(place));
+}
+
+void RankDetailCell::show(const Data& data) {
     const bool ofAlliance = isAllianceRow(data.type);
     // A lord's record is asked for as his row comes into view, so that his pop-up finds it.
     if (isStandingPlayerRow(data.type)) sharedMgr<OtherMgr>().GetPlayerData(data.id);
@@ -95,7 +122,8 @@ void RankDetailCell::setData(const Data& data) {
     }
 }
 
-void RankDetailCell::open(const Data& data) {
+void RankDetailCell::open(const Place& place) {
+    const Data data = dataOf(place);
     if (isAllianceRow(data.type)) {
         openScreen(PlayerInfoWindowRoute{
             .oplayeName = data.name,

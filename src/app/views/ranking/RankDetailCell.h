@@ -8,8 +8,16 @@
 namespace lantern {
 
 /// One row of a ranking, of a player or an alliance. Rows are recycled, so each `setData` draws all of it.
+/// A row reads its place from the stored list as it is drawn, so that only the places in view are decoded.
 class RankDetailCell : public LayoutView {
 public:
+    /// A place of the list that the ranking manager keeps of its type.
+    struct Place {
+        RankingListType type{};
+        int index = 0;
+    };
+
+    /// What a row shows of its place.
     struct Data {
         RankingListType type{};
         int id = 0;
@@ -29,15 +37,19 @@ public:
     };
 
     RankDetailCell();
-    void setData(const Data& data);
+    void setData(const Place& place);
 
     static bool isAllianceRow(RankingListType type);
     static bool isPercentRow(RankingListType type);
     static bool isStandingPlayerRow(RankingListType type);
     /// Opens the pop-up of the row's player or alliance.
-    static void open(const Data& data);
+    static void open(const Place& place);
 
 private:
+    /// Empty, of the place's type, for a place that the list no longer holds.
+    static Data dataOf(const Place& place);
+    void show(const Data& data);
+
     /// Where the kingdom, name and alliance lines stand when all three show.
     double kingdomY_ = 0;
     double nameY_ = 0;
