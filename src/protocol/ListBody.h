@@ -8,6 +8,10 @@
 
 #include "protocol/Command.h"
 
+namespace google::protobuf {
+class Descriptor;
+}
+
 namespace lantern {
 
 /// Where each entry of a message's long list lies in its bytes. Every other field is gathered into `head`.
@@ -21,10 +25,15 @@ struct ListSplit {
     std::vector<Span> entries;
 };
 
+/// Whether a decoder could refuse nothing in a message of this type but its wire form: none of its fields is
+/// required or a message.
+bool hasOnlyPlainFields(const google::protobuf::Descriptor& type);
+
+using EntryDecoder = std::function<bool(std::string_view entry)>;
+
 /// Splits a message's bytes without decoding them. False for bytes that are not a message, and for an entry
-/// that `isEntry` refuses.
-bool splitList(std::string_view bytes, int listField, ListSplit& split,
-               const std::function<bool(std::string_view entry)>& isEntry);
+/// that `decode` refuses; without `decode`, for an entry that is not a run of whole fields.
+bool splitList(std::string_view bytes, int listField, ListSplit& split, const EntryDecoder& decode);
 
 /// A message whose one long repeated field stays in its wire form: each entry is checked as it arrives but
 /// decoded only when it is read, so that a list of thousands costs one copy of its bytes, not a message and
@@ -34,18 +43,23 @@ template <ProtoBody Body, ProtoBody Entry, int ListField>
 class ListBody {
 public:
     using Message = Body;
+    static constexpr int listField = ListField;
 
     ListBody() = default;
 
     /// Throws MalformedMessage.
     explicit ListBody(std::string_view bytes) {
         ListSplit split;
-        // One entry decodes them all in turn, and its texts keep their room from one to the next.
+        // An entry of plain fields is checked by its wire form. Any other is decoded, into one scratch entry
+        // whose texts keep their room from one entry to the next.
+        static const bool isPlain = hasOnlyPlainFields(*Entry::descriptor());
         Entry scratch;
-        const auto isEntry = [&scratch](std::string_view entry) {
-            return scratch.ParseFromArray(entry.data(), static_cast<int>(entry.size()));
-        };
-        if (!splitList(bytes, ListField, split, isEntry) || !head_.ParseFromString(split.head))
+        EntryDecoder decode;
+        if (!isPlain)
+            decode = [&scratch](std::string_view entry) {
+                return scratch.ParseFromArray(entry.data(), static_cast<int>(entry.size()));
+            };
+        if (!splitList(bytes, ListField, split, decode) || !head_.ParseFromString(split.head))
             throw MalformedMessage("the body is not a " + head_.GetTypeName());
         bytes_ = bytes;
         entries_ = std::move(split.entries);

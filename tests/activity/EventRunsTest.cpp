@@ -89,8 +89,7 @@ TEST_F(EventRunsTest, GatheringEarnsPointsPaysATierOnceAndRanksThePlayer) {
     EXPECT_THAT(activities().GetRewardList(Solo_Player, 1),
                 ElementsAre(tier(300, true), tier(800, false), tier(1500, false)));
     EXPECT_THAT(mailTypes(), ElementsAre(static_cast<int>(MessageType::MAIL_SOLO_EVENT_GOAL)));
-    const RankingList* ranking =
-        rankings().GetRankList(RankingListType::RL_SOLO_EVENT, GatheringEvent);
+    const RankingList* ranking = rankings().GetRankList(RankingListType::RL_SOLO_EVENT, GatheringEvent);
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(ranking->head().myranking(), 1);
     EXPECT_EQ(ranking->at(0).score(), 310);

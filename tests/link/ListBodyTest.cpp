@@ -1,6 +1,9 @@
 #include "protocol/ListBody.h"
 
+#include <google/protobuf/descriptor.h>
+
 #include "protocol/proto/AllianceMessageBoardPB.pb.h"
+#include "protocol/proto/RankingListPB.pb.h"
 
 namespace lantern {
 namespace {
@@ -56,27 +59,51 @@ TEST(ListBody, AnAddedEntryIsReadAfterTheOthers) {
     EXPECT_EQ(empty.at(0).content(), "Alone");
 }
 
-TEST(ListBody, RefusesWhatTheWholeMessageWouldNotDecode) {
-    const std::string good = interleaved();
-    // Every cut of a good message, and bytes that are no message: an entry cut inside, an entry's length
-    // past the end, a tag of field 0, and a field of an unknown wire type.
-    std::vector<std::string> bodies;
+/// Every cut of a good message, and the bad bytes given, are refused exactly where a decoder refuses them,
+/// and otherwise split into what it decodes.
+template <class List>
+void expectTheVerdictsOfADecoder(const std::string& good, std::vector<std::string> bodies) {
     for (std::size_t length = 0; length <= good.size(); ++length)
         bodies.push_back(good.substr(0, length));
-    bodies.insert(bodies.end(), {std::string("\x3a\x01\x08", 3), std::string("\x3a\x05\x08\x01", 4),
-                                 std::string("\x00", 1), std::string("\x0f\x01", 2)});
     for (const std::string& bytes : bodies) {
-        Board whole;
-        const bool decodes = whole.ParseFromString(bytes);
-        if (decodes) {
-            const BoardList board(bytes);
-            EXPECT_EQ(board.size(), whole.messagelist_size());
-            whole.clear_messagelist();
-            EXPECT_EQ(board.head().ShortDebugString(), whole.ShortDebugString());
-        } else {
-            EXPECT_THROW(BoardList{bytes}, MalformedMessage) << testing::PrintToString(bytes);
+        typename List::Message whole;
+        if (!whole.ParseFromString(bytes)) {
+            EXPECT_THROW(List{bytes}, MalformedMessage) << testing::PrintToString(bytes);
+            continue;
         }
+        const List list(bytes);
+        const google::protobuf::Reflection& fields = *whole.GetReflection();
+        const google::protobuf::FieldDescriptor& listed =
+            *whole.GetDescriptor()->FindFieldByNumber(List::listField);
+        ASSERT_EQ(list.size(), fields.FieldSize(whole, &listed));
+        for (int index = 0; index < list.size(); ++index)
+            EXPECT_EQ(list.at(index).ShortDebugString(),
+                      fields.GetRepeatedMessage(whole, &listed, index).ShortDebugString());
+        fields.ClearField(&whole, &listed);
+        EXPECT_EQ(list.head().ShortDebugString(), whole.ShortDebugString());
     }
+}
+
+TEST(ListBody, RefusesWhatTheWholeMessageWouldNotDecode) {
+    // An entry cut inside, an entry's length past the end, a tag of field 0, and a field of an unknown wire
+    // type.
+    expectTheVerdictsOfADecoder<BoardList>(
+        interleaved(), {std::string("\x3a\x01\x08", 3), std::string("\x3a\x05\x08\x01", 4),
+                        std::string("\x00", 1), std::string("\x0f\x01", 2)});
+
+    // Entries that hold messages are decoded to be checked: here a prize's goods are cut inside.
+    tutorial::RankingListPB ranking;
+    ranking.set_myranking(4);
+    for (int place = 1; place <= 2; ++place) {
+        tutorial::RankingRewardPB& prize = *ranking.add_rankingrewardinfo();
+        prize.set_ranking(place);
+        prize.add_rewardlist()->set_key(342);
+        prize.mutable_rewardlist(0)->set_value(500);
+    }
+    using PrizeList = ListBody<tutorial::RankingListPB, tutorial::RankingRewardPB,
+                               tutorial::RankingListPB::kRankingRewardInfoFieldNumber>;
+    expectTheVerdictsOfADecoder<PrizeList>(ranking.SerializeAsString(),
+                                           {std::string("\x42\x03\x12\x01\x08", 5)});
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "app/models/ModuleMgr.h"
 #include "framework/ModelBase.h"
-#include "protocol/ListBody.h"
 #include "protocol/Command.h"
+#include "protocol/ListBody.h"
 
 namespace lantern {
 
@@ -20,11 +20,13 @@ protected:
         addCallback(command.code, [handler](CommandMessage& message) { handler(readBody<Body>(message)); });
     }
 
-    /// The same for a long list that is kept: the handler takes a `List&&`, a `ListBody` of the command's body.
+    /// The same for a long list that is kept: the handler takes a `List&&`, a `ListBody` of the command's
+    /// body.
     template <class List, class Body, class Handler>
-        requires std::same_as<typename List::Message, Body>
+    requires std::same_as<typename List::Message, Body>
     void onLongReply(const Command<Body>& command, Handler handler) {
-        addCallback(command.code, [handler](CommandMessage& message) { handler(readListBody<List>(message)); });
+        addCallback(command.code,
+                    [handler](CommandMessage& message) { handler(readListBody<List>(message)); });
     }
 
     template <class Body, class Self>

@@ -20,8 +20,7 @@ void ActivityAllianceController::viewDidLoad() {
     setTitle(i18n("activity_title_alliance"));
     const RankingMgr& rankings = sharedMgr<RankingMgr>();
     const std::optional<int> eventID = sharedMgr<ActivityMgr>().getSoloID(RL_ALLIANCE_EVENT, sign_);
-    const RankingList* alliances =
-        eventID ? rankings.GetRankList(RL_ALLIANCE_EVENT, *eventID) : nullptr;
+    const RankingList* alliances = eventID ? rankings.GetRankList(RL_ALLIANCE_EVENT, *eventID) : nullptr;
     UIListView& blocks = list("list_blocks");
     blocks.addRow<ActivityPointLayer>(Solo_Alliance, sign_);
     blocks.addRow<ActivityRewardLayer>(Solo_Alliance, sign_);

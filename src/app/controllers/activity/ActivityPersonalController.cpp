@@ -19,8 +19,7 @@ void ActivityPersonalController::viewDidLoad() {
     setTitle(i18n("activity_title_personal"));
     const RankingListType type = RankingListType::RL_SOLO_EVENT;
     const std::optional<int> eventID = sharedMgr<ActivityMgr>().getSoloID(type, sign_);
-    const RankingList* ranking =
-        eventID ? sharedMgr<RankingMgr>().GetRankList(type, *eventID) : nullptr;
+    const RankingList* ranking = eventID ? sharedMgr<RankingMgr>().GetRankList(type, *eventID) : nullptr;
     UIListView& blocks = list("list_blocks");
     blocks.addRow<ActivityPointLayer>(Solo_Player, sign_);
     blocks.addRow<ActivityRewardLayer>(Solo_Player, sign_);

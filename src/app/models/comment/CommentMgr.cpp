@@ -38,7 +38,8 @@ void append(CommentMgr::Board& board, const CommentMgr::Board& page) {
 CommentMgr::CommentMgr() {
     // Boards are kept as they come, not copied.
     onLongReply<Board>(STC_LOAD_COMMENTS_BACK, [this](Board&& reply) { onOwnPage(std::move(reply)); });
-    onLongReply<Board>(STC_REQUEST_OTHER_COMMENTS_BACK, [this](Board&& reply) { onOtherPage(std::move(reply)); });
+    onLongReply<Board>(STC_REQUEST_OTHER_COMMENTS_BACK,
+                       [this](Board&& reply) { onOtherPage(std::move(reply)); });
     onReply(STC_COMMENT_BACK, &CommentMgr::onPosted);
     onReply(STC_DEL_COMMENT_BACK, &CommentMgr::onDeleted);
     onReply(STC_NOTIFY_NEW_COMMENT, &CommentMgr::onNewComment);

@@ -6,7 +6,7 @@
 namespace lantern {
 
 /// A ranking reply as it is kept: its places are decoded only as they are read.
-using RankingList =
-    ListBody<tutorial::RankingListPB, tutorial::RankingEntryPB, tutorial::RankingListPB::kRankingListFieldNumber>;
+using RankingList = ListBody<tutorial::RankingListPB, tutorial::RankingEntryPB,
+                             tutorial::RankingListPB::kRankingListFieldNumber>;
 
 }  // namespace lantern

@@ -26,8 +26,7 @@ void RankingMgr::ReqActivityRankingList(RankingListType type, RankRange range, i
     RankCmd::sendReqActivityRankingList(type, range, eventID);
 }
 
-const RankingList* RankingMgr::GetRankList(RankingListType type,
-                                                       std::optional<int> eventID) const {
+const RankingList* RankingMgr::GetRankList(RankingListType type, std::optional<int> eventID) const {
     const auto list = lists_.find(type);
     if (list == lists_.end()) return nullptr;
     const Replies& replies = list->second;

@@ -14,7 +14,6 @@ namespace lantern {
 /// reply replaces the one before it.
 class RankingMgr : public Manager {
 public:
-
     static constexpr RankRange WholeList{0, 149};
     static constexpr RankRange TopTen{0, 9};
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/constant/WholeDefine.h"
-#include "engine/Node.h"
 #include "app/models/ranking/RankingList.h"
+#include "engine/Node.h"
 
 namespace lantern {
 
