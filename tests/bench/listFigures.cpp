@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <functional>
-#include <limits>
+#include <stdexcept>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -12,6 +12,8 @@
 #include "app/models/player/PlayerMgr.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
+#include "engine/Scene.h"
+#include "framework/ui/UIListViewEx.h"
 #include "protocol/globalcmd/Comments.h"
 #include "protocol/globalcmd/Rank.h"
 #include "sandbox/Sandbox.h"
@@ -66,18 +68,22 @@ std::string boardOf(int ownerID, int comments) {
     return board.SerializeAsString();
 }
 
-/// The dearest of the frames in which the server sends `body` and the client takes it in and shows it. A
-/// profiler can count this alone: it is kept out of line.
-[[gnu::noinline]] double costOfArrival(Session& session, CommandCode reply, const std::string& body) {
+/// The frame in which the server sends `body` and the client takes it in and shows its rows. The list fills
+/// as the reply is read, so that frame holds the whole cost; the frames after it would add only the screen's
+/// once-a-second updates. The bench refuses to go on if `list` has no first row by its end. A profiler can
+/// count this alone: it is kept out of line.
+[[gnu::noinline]] double costOfArrival(Session& session, CommandCode reply, const std::string& body,
+                                       const std::string& list) {
     sandbox::Sandbox& server = *session.shell().sandbox();
-    double cost = showFrame(session, [&] { server.send(reply, body); }).beforeRasterising;
-    for (int frame = 0; frame < 4; ++frame)
-        cost = std::max(cost, showFrame(session).beforeRasterising);
+    const double cost = showFrame(session, [&] { server.send(reply, body); }).beforeRasterising;
+    const auto* shown = engine().runningScene()->find<UIListViewEx>(list);
+    if (!shown || !shown->FindOneItembyIndex(0))
+        throw std::runtime_error(list + " shows no rows in the frame its reply came in");
     return cost;
 }
 
-/// The mean frame of a finger dragging the list up and down from its top.
-double costOfDragging(Session& session) {
+/// The mean frame of a finger dragging the list up and down from its top. Kept out of line, as the arrival.
+[[gnu::noinline]] double costOfDragging(Session& session) {
     const Vec2 start{screenSize().width / 2, 300};
     engine().input().touchDown(start);
     double cost = 0;
@@ -93,40 +99,59 @@ double costOfDragging(Session& session) {
 /// Opens the screen, lets the server's own answer come and go, then has the server send `body` and drags
 /// the list.
 ListCost costOfList(Session& session, const std::function<bool()>& open, CommandCode reply,
-                    const std::string& body) {
+                    const std::string& body, const std::string& list) {
     open();
     session.wait(1);
     ListCost cost;
-    cost.arrival = costOfArrival(session, reply, body);
+    cost.arrival = costOfArrival(session, reply, body, list);
     cost.scrolling = costOfDragging(session);
     popToMain();
     session.wait(1);
     return cost;
 }
 
-/// The cheapest of several turns of each, the short and the long list taking turns, so that what else the
-/// machine does falls on both alike.
-std::pair<ListCost, ListCost> bestOf(const std::function<ListCost(int rows)>& measure) {
-    constexpr int turns = 7;
-    constexpr double unset = std::numeric_limits<double>::max();
-    ListCost small{unset, unset};
-    ListCost large{unset, unset};
-    const auto keepBest = [](ListCost& best, const ListCost& cost) {
-        best = {std::min(best.arrival, cost.arrival), std::min(best.scrolling, cost.scrolling)};
-    };
-    for (int turn = 0; turn < turns; ++turn) {
-        keepBest(small, measure(shortList));
-        keepBest(large, measure(longList));
-    }
-    return {small, large};
+/// The short list's own figures, and the long list's as multiples of them.
+struct ListFigures {
+    ListCost small;
+    ListCost multiple;
+};
+
+double medianOf(std::vector<double> values) {
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
 }
 
-void printLists(const std::string& what, const std::pair<ListCost, ListCost>& costs) {
-    const auto& [small, large] = costs;
-    print({"Rows of " + what + " of 10 arriving", small.arrival, "ms"});
-    print({"  of 1,000, as a multiple of that", large.arrival / small.arrival, "", sameWithinNoise});
-    print({"  a frame of dragging 10", small.scrolling, "ms"});
-    print({"  of 1,000, as a multiple of that", large.scrolling / small.scrolling, "", sameWithinNoise});
+/// Several turns of each, the short and the long list taking turns, after one of each that loads what every
+/// later one finds loaded. A multiple is the median over the turns of the long list's cost over that of the
+/// short list just before it: the load of the moment, which on a shared machine changes from one second to
+/// the next, falls on both alike, and a turn that the screen's once-a-second updates or a busy moment made
+/// dearer decides nothing.
+ListFigures measureTurns(const std::function<ListCost(int rows)>& measure) {
+    constexpr int turns = 15;
+    measure(shortList);
+    measure(longList);
+    std::vector<double> smallArrivals;
+    std::vector<double> smallDrags;
+    std::vector<double> arrivalMultiples;
+    std::vector<double> dragMultiples;
+    for (int turn = 0; turn < turns; ++turn) {
+        const ListCost small = measure(shortList);
+        const ListCost large = measure(longList);
+        smallArrivals.push_back(small.arrival);
+        smallDrags.push_back(small.scrolling);
+        arrivalMultiples.push_back(large.arrival / small.arrival);
+        dragMultiples.push_back(large.scrolling / small.scrolling);
+    }
+    return {.small = {medianOf(smallArrivals), medianOf(smallDrags)},
+            .multiple = {medianOf(arrivalMultiples), medianOf(dragMultiples)}};
+}
+
+void printLists(const std::string& what, const ListFigures& figures) {
+    print({"Rows of " + what + " of 10 arriving", figures.small.arrival, "ms"});
+    print({"  of 1,000, as a multiple of that", figures.multiple.arrival, "", sameWithinNoise});
+    print({"  a frame of dragging 10", figures.small.scrolling, "ms"});
+    print({"  of 1,000, as a multiple of that", figures.multiple.scrolling, "", sameWithinNoise});
 }
 
 }  // namespace
@@ -136,16 +161,18 @@ void measureLongLists(Session& session) {
         return openScreen(RankDetailRoute{static_cast<int>(RankingListType::RL_SOLO_EVENT), "Event"});
     };
     const auto ranking = [&](int rows) {
-        return costOfList(session, openRanking, STC_REQUEST_RANKING_LIST_BACK.code, rankingOf(rows));
+        return costOfList(session, openRanking, STC_REQUEST_RANKING_LIST_BACK.code, rankingOf(rows),
+                          "list_rank");
     };
-    printLists("a ranking", bestOf(ranking));
+    printLists("a ranking", measureTurns(ranking));
 
     const int own = sharedMgr<PlayerMgr>().GetPlayerid();
     const auto openBoard = [own] { return openScreen(PlayerReviewRoute{own}); };
     const auto board = [&](int comments) {
-        return costOfList(session, openBoard, STC_REQUEST_OTHER_COMMENTS_BACK.code, boardOf(own, comments));
+        return costOfList(session, openBoard, STC_REQUEST_OTHER_COMMENTS_BACK.code, boardOf(own, comments),
+                          "list_comments");
     };
-    printLists("a comment board", bestOf(board));
+    printLists("a comment board", measureTurns(board));
 }
 
 }  // namespace lantern::bench
