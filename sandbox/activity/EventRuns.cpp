@@ -9,6 +9,7 @@
 #include "protocol/proto/MailPB.pb.h"
 #include "sandbox/Courier.h"
 #include "sandbox/alliance/Alliances.h"
+#include "sandbox/item/Goods.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/ranking/Standings.pb.h"
 
@@ -100,9 +101,11 @@ RankingEntryPB playerEntry(Player& player, Amount points) {
     entry.set_score(static_cast<double>(points));
     entry.set_name(profile::name(player));
     entry.set_kingdom(KingdomID);
+    entry.set_icon(static_cast<int>(goods::count(player, objectCateID::ICON)));
     if (const std::optional<alliance::Member> member = alliance::membershipOf(player.world(), player.id())) {
         entry.set_pos(member->post);
         entry.set_allianceid(member->aid);
+        entry.set_allianceheadcount(static_cast<int>(player.world().membersOf(member->aid).size()));
         if (const std::optional<alliance::Entry> found = alliance::find(player.world(), member->aid))
             entry.set_alliancename(found->record.name());
     }

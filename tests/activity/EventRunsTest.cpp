@@ -140,6 +140,9 @@ TEST_F(EventRunsTest, AnAlliancesPointsPayItsScoringMembersAndItsMembersAreRanke
     ASSERT_NE(members, nullptr);
     ASSERT_EQ(members->size(), 1);
     EXPECT_EQ(members->at(0).id(), player().id());
+    // A row shows the member's own picture and the alliance's head count, as the standing rankings do.
+    EXPECT_EQ(members->at(0).allianceheadcount(), std::ssize(server->world().membersOf(own)));
+    EXPECT_NE(members->at(0).icon(), 0);
     EXPECT_EQ(members->head().myranking(), 1);
     server->withPlayers([&](sandbox::Player& me) {
         EXPECT_GT(me.state<sandbox::AllianceGifts>().gifts_size(), giftsBefore);
