@@ -9,7 +9,9 @@
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/models/ModuleMgr.h"
+#include "app/models/comment/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/ranking/RankingMgr.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Scene.h"
@@ -70,15 +72,15 @@ std::string boardOf(int ownerID, int comments) {
 
 /// The frame in which the server sends `body` and the client takes it in and shows its rows. The list fills
 /// as the reply is read, so that frame holds the whole cost; the frames after it would add only the screen's
-/// once-a-second updates. The bench refuses to go on if `list` has no first row by its end. A profiler can
-/// count this alone: it is kept out of line.
+/// once-a-second updates. The bench refuses to go on if by its end the client does not hold `rows` entries
+/// or `list` shows none. A profiler can count this alone: it is kept out of line.
 [[gnu::noinline]] double costOfArrival(Session& session, CommandCode reply, const std::string& body,
-                                       const std::string& list) {
+                                       const std::string& list, const std::function<int()>& held, int rows) {
     sandbox::Sandbox& server = *session.shell().sandbox();
     const double cost = showFrame(session, [&] { server.send(reply, body); }).beforeRasterising;
     const auto* shown = engine().runningScene()->find<UIListViewEx>(list);
-    if (!shown || !shown->FindOneItembyIndex(0))
-        throw std::runtime_error(list + " shows no rows in the frame its reply came in");
+    if (held() != rows || !shown || !shown->FindOneItembyIndex(0))
+        throw std::runtime_error(list + " does not show its rows in the frame its reply came in");
     return cost;
 }
 
@@ -99,11 +101,12 @@ std::string boardOf(int ownerID, int comments) {
 /// Opens the screen, lets the server's own answer come and go, then has the server send `body` and drags
 /// the list.
 ListCost costOfList(Session& session, const std::function<bool()>& open, CommandCode reply,
-                    const std::string& body, const std::string& list) {
+                    const std::string& body, const std::string& list, const std::function<int()>& held,
+                    int rows) {
     open();
     session.wait(1);
     ListCost cost;
-    cost.arrival = costOfArrival(session, reply, body, list);
+    cost.arrival = costOfArrival(session, reply, body, list, held, rows);
     cost.scrolling = costOfDragging(session);
     popToMain();
     session.wait(1);
@@ -160,17 +163,25 @@ void measureLongLists(Session& session) {
     const auto openRanking = [] {
         return openScreen(RankDetailRoute{static_cast<int>(RankingListType::RL_SOLO_EVENT), "Event"});
     };
+    const auto heldPlaces = [] {
+        const RankingList* list = sharedMgr<RankingMgr>().GetRankList(RankingListType::RL_SOLO_EVENT);
+        return list ? list->size() : 0;
+    };
     const auto ranking = [&](int rows) {
         return costOfList(session, openRanking, STC_REQUEST_RANKING_LIST_BACK.code, rankingOf(rows),
-                          "list_rank");
+                          "list_rank", heldPlaces, rows);
     };
     printLists("a ranking", measureTurns(ranking));
 
     const int own = sharedMgr<PlayerMgr>().GetPlayerid();
     const auto openBoard = [own] { return openScreen(PlayerReviewRoute{own}); };
+    const auto heldComments = [own] {
+        const CommentMgr::Board* held = sharedMgr<CommentMgr>().boardOf(own);
+        return held ? held->size() : 0;
+    };
     const auto board = [&](int comments) {
         return costOfList(session, openBoard, STC_REQUEST_OTHER_COMMENTS_BACK.code, boardOf(own, comments),
-                          "list_comments");
+                          "list_comments", heldComments, comments);
     };
     printLists("a comment board", measureTurns(board));
 }
