@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -22,6 +23,19 @@ class Worker;
 SdlPtr<SDL_Surface> makeSurface(Size pixels);
 /// Clear outside the surface.
 Color pixelOf(const SDL_Surface& surface, int x, int y);
+
+/// A part of a picture turned on a clear texture of `size`: the part drawn at `placed` within it, turned
+/// about the middle of `placed` by `step` steps of `stepDegrees`, and mirrored top to bottom if `mirrored`.
+struct TurnedCopy {
+    Rect part;
+    Rect placed;
+    Size size;
+    int step = 0;
+    double stepDegrees = 0;
+    bool mirrored = false;
+
+    double degrees() const { return step * stepDegrees; }
+};
 
 /// Pixels to draw from. Those of a file are decoded when first needed, and can be freed and come back.
 class Texture {
@@ -56,6 +70,17 @@ public:
     /// Such a copy made for an earlier frame, if it is kept; null if it must be made.
     SDL_Texture* keptStretch(SDL_Texture& from, const Rect& part, Size pixels, FrameStamp stamp);
 
+    /// A part of `from`, this texture or one made from it, turned ahead of drawing on a clear texture, for
+    /// the software renderer to copy upright: it turns a whole picture at every copy, however little of it
+    /// a clip lets through. Copies are kept as stretched ones are, and a picture that turns to more angles
+    /// than are worth keeping keeps none. Null where there is no copy; making one resets the renderer's
+    /// clip.
+    SDL_Texture* turned(SDL_Renderer& renderer, SDL_Texture& from, const TurnedCopy& copy, FrameStamp stamp);
+    /// Such a copy made for an earlier frame, if it is kept; null if it must be made or is not kept.
+    SDL_Texture* keptTurn(SDL_Texture& from, const TurnedCopy& copy, FrameStamp stamp);
+    /// Whether the part is drawn at so many angles that its turned copies are not kept.
+    bool turnsFreely(SDL_Texture& from, const TurnedCopy& copy) const;
+
     void decode();
     void decodeInBackground(Worker& worker);
     bool isDecoding() const;
@@ -85,6 +110,10 @@ private:
     };
     /// By the texture it was made from, the part and the size.
     std::map<std::array<std::intptr_t, 7>, Stretched> stretched_;
+    /// By the texture it was made from, the part, the size it is drawn at and the turn.
+    std::map<std::array<std::intptr_t, 10>, Stretched> turned_;
+    /// The texture, part and size of those that turn too freely to keep copies of.
+    std::set<std::array<std::intptr_t, 7>> turningFreely_;
     Size size_;
     bool opaque_ = false;
     bool broken_ = false;

@@ -120,6 +120,41 @@ TEST_F(Drawing, CopiesMadeAheadToTurnOrShrinkCountAsTheRenderersWork) {
     }
 }
 
+TEST_F(Drawing, ASmallPictureThatSwingsIsTurnedOnceForEachAngleAndOneThatSpinsIsNot) {
+    auto& lantern = place<Sprite>("quarters.png");
+    engine_.draw();
+    const auto copyingAfterDraw = [&] {
+        engine_.draw();
+        return display_.copyingMilliseconds();
+    };
+    double copying = display_.copyingMilliseconds();
+    for (const double angle : {-4.0, 4.0}) {
+        lantern.setRotation(angle);
+        const double made = copyingAfterDraw();
+        EXPECT_GT(made, copying) << angle;
+        copying = made;
+    }
+    // Swinging back, it finds each angle turned already, to within half a pixel.
+    for (const double angle : {-4.1, 3.9}) {
+        lantern.setRotation(angle);
+        EXPECT_EQ(copyingAfterDraw(), copying) << angle;
+        const auto drawn = display_.copyPixels();
+        engine_.redrawAll();
+        engine_.draw();
+        EXPECT_EQ(display_.differenceFrom(*drawn).count, 0) << angle;
+    }
+
+    // One that spins turns to too many angles to keep, and is turned afresh at every copy.
+    for (int degrees = 10; degrees < 360; degrees += 5) {
+        lantern.setRotation(degrees);
+        engine_.draw();
+    }
+    copying = display_.copyingMilliseconds();
+    lantern.setRotation(2.5);
+    EXPECT_EQ(copyingAfterDraw(), copying);
+    EXPECT_THAT(colorAt(90, 90), LooksLike(blue));
+}
+
 TEST_F(Drawing, APictureDrawnVerySmallBlendsAllItsPixelsAndStaysClipped) {
     OffscreenDisplay stripes({64, 64});
     stripes.clear();
