@@ -159,8 +159,8 @@ std::array<std::intptr_t, 7> stretchKey(SDL_Texture& from, const Rect& part, Siz
             std::intptr_t(pixels.height)};
 }
 
-/// Fewer angles than a swinging picture takes, far fewer than one that spins.
-constexpr std::size_t mostTurns = 32;
+/// More steps than a swinging picture turns through, far fewer than one that spins.
+constexpr int mostTurns = 32;
 
 /// The turn's middle lies at the middle of the size it is drawn at, so a part of a pixel of that counts.
 std::array<std::intptr_t, 7> turnedPictureKey(SDL_Texture& from, const TurnedCopy& copy) {
@@ -213,7 +213,8 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
 }
 
 bool Texture::turnsFreely(SDL_Texture& from, const TurnedCopy& copy) const {
-    return turningFreely_.contains(turnedPictureKey(from, copy));
+    const auto found = turns_.find(turnedPictureKey(from, copy));
+    return found != turns_.end() && found->second.free;
 }
 
 SDL_Texture* Texture::keptTurn(SDL_Texture& from, const TurnedCopy& copy, FrameStamp stamp) {
@@ -226,15 +227,17 @@ SDL_Texture* Texture::keptTurn(SDL_Texture& from, const TurnedCopy& copy, FrameS
 SDL_Texture* Texture::turned(SDL_Renderer& renderer, SDL_Texture& from, const TurnedCopy& copy,
                              FrameStamp stamp) {
     if (SDL_Texture* kept = keptTurn(from, copy, stamp)) return kept;
-    if (turnsFreely(from, copy)) return nullptr;
     std::erase_if(turned_, [&](const auto& entry) { return isExpired(entry.second.lastDrawn, stamp); });
     const std::array<std::intptr_t, 7> picture = turnedPictureKey(from, copy);
-    const auto samePicture = [&](const auto& entry) {
-        return std::equal(picture.begin(), picture.end(), entry.first.begin());
-    };
-    if (std::size_t(std::ranges::count_if(turned_, samePicture)) >= mostTurns) {
-        std::erase_if(turned_, samePicture);
-        turningFreely_.insert(picture);
+    Turns& turns = turns_.try_emplace(picture, Turns{copy.step, copy.step}).first->second;
+    if (turns.free) return nullptr;
+    turns.least = std::min(turns.least, copy.step);
+    turns.most = std::max(turns.most, copy.step);
+    if (turns.most - turns.least >= mostTurns) {
+        std::erase_if(turned_, [&](const auto& entry) {
+            return std::equal(picture.begin(), picture.end(), entry.first.begin());
+        });
+        turns.free = true;
         return nullptr;
     }
 
@@ -260,7 +263,7 @@ SDL_Texture* Texture::turned(SDL_Renderer& renderer, SDL_Texture& from, const Tu
 
 void Texture::freePixels() {
     turned_.clear();
-    turningFreely_.clear();
+    turns_.clear();
     stretched_.clear();
     reduced_.clear();
     resized_.clear();

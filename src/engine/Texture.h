@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <future>
 #include <map>
-#include <set>
 #include <span>
 #include <string>
 
@@ -112,8 +111,14 @@ private:
     std::map<std::array<std::intptr_t, 7>, Stretched> stretched_;
     /// By the texture it was made from, the part, the size it is drawn at and the turn.
     std::map<std::array<std::intptr_t, 10>, Stretched> turned_;
-    /// The texture, part and size of those that turn too freely to keep copies of.
-    std::set<std::array<std::intptr_t, 7>> turningFreely_;
+    /// The steps through which a part drawn at a size has turned, and whether that is too many to keep.
+    struct Turns {
+        int least = 0;
+        int most = 0;
+        bool free = false;
+    };
+    /// By the texture, the part and the size it is drawn at.
+    std::map<std::array<std::intptr_t, 7>, Turns> turns_;
     Size size_;
     bool opaque_ = false;
     bool broken_ = false;
