@@ -349,23 +349,25 @@ void Canvas::copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source
     const Vec2 center = toPixels.apply(box.center());
     const Size size(box.width * toPixels.xAxis.length(), box.height * toPixels.yAxis.length());
     const Vec2 corner = center - size.center();
-    const double degrees = std::atan2(toPixels.xAxis.y, toPixels.xAxis.x) * 180 / std::numbers::pi;
+    double degrees = std::atan2(toPixels.xAxis.y, toPixels.xAxis.x) * 180 / std::numbers::pi;
     const bool mirrored = toPixels.determinant() > 0;
 
     const SDL_Rect from = toSdl(source);
-    const SDL_FRect to{float(corner.x), float(corner.y), float(size.width), float(size.height)};
+    SDL_FRect to{float(corner.x), float(corner.y), float(size.width), float(size.height)};
     if (SDL_RectEmpty(&from) || to.w < 1 || to.h < 1) return;
-    if (software_ && copyTurnedAhead(owner, texture, source, {to.x, to.y, to.w, to.h}, degrees, mirrored))
-        return;
+    if (software_ && copyTurnedAhead(owner, texture, source, to, degrees, mirrored)) return;
     setLook(texture, false);
     SDL_RenderCopyExF(&renderer_, &texture, &from, &to, degrees, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 /// The software renderer turns the whole of a small picture at every copy. One that swings through a few
-/// angles is turned once for each of them, to within half a pixel at its corners, and copied upright.
-bool Canvas::copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, const Rect& to,
-                             double degrees, bool mirrored) {
+/// angles is turned once for each of them, to within half a pixel at its corners, and copied upright. One
+/// that is not is left to the renderer at the angle and the whole pixels that its copy would hold, so that
+/// it looks the same either way.
+bool Canvas::copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, SDL_FRect& placing,
+                             double& degrees, bool mirrored) {
+    const Rect to(placing.x, placing.y, placing.w, placing.h);
     if (to.width * to.height > smallShare * screenPixels_) return false;
     TurnedCopy copy{.part = source, .mirrored = mirrored};
     const double reach = std::hypot(to.width, to.height) / 2;
@@ -383,9 +385,13 @@ bool Canvas::copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& s
     const Vec2 offset(std::floor((copy.size.width - int(to.width)) / 2),
                       std::floor((copy.size.height - int(to.height)) / 2));
     copy.placed = {offset.x, offset.y, to.width, to.height};
-    if (owner.turnsFreely(texture, copy)) return false;
-
     SDL_Texture* turned = owner.keptTurn(texture, copy, stamp_);
+    if (!turned && !owner.turnsAhead(texture, copy)) {
+        degrees = copy.degrees();
+        placing.x = std::floor(placing.x);
+        placing.y = std::floor(placing.y);
+        return false;
+    }
     if (!turned) turned = copiedAhead([&] { return owner.turned(renderer_, texture, copy, stamp_); });
     if (!turned) return false;
     setLook(*turned, false);

@@ -11,6 +11,7 @@
 #include "engine/FrameStamp.h"
 #include "engine/Geometry.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -206,8 +207,8 @@ private:
     void copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box);
     void setLook(SDL_Texture& pixels, bool opaque);
     void copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source, const Rect& box);
-    bool copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, const Rect& to,
-                         double degrees, bool mirrored);
+    bool copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, SDL_FRect& placing,
+                         double& degrees, bool mirrored);
     void paintInCircle(const Rect& square, const std::function<void()>& drawContent);
     void eraseAroundCircle(Size square);
     bool shows(const Rect& box) const;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -159,21 +160,22 @@ std::array<std::intptr_t, 7> stretchKey(SDL_Texture& from, const Rect& part, Siz
             std::intptr_t(pixels.height)};
 }
 
-/// More steps than a swinging picture turns through, far fewer than one that spins.
-constexpr int mostTurns = 32;
+/// More turns than a swinging picture takes, or one that repeats after a few, far fewer than one that spins.
+constexpr std::size_t mostTurns = 32;
+/// Turns asked for once that are remembered, to be turned ahead if they come back.
+constexpr std::size_t mostAsked = 2 * mostTurns;
 
-/// The turn's middle lies at the middle of the size it is drawn at, so a part of a pixel of that counts.
-std::array<std::intptr_t, 7> turnedPictureKey(SDL_Texture& from, const TurnedCopy& copy) {
-    std::array<std::intptr_t, 7> key = stretchKey(from, copy.part, {});
-    key[5] = std::bit_cast<std::intptr_t>(copy.placed.width);
-    key[6] = std::bit_cast<std::intptr_t>(copy.placed.height);
-    return key;
+std::array<std::intptr_t, 5> turnedPartKey(SDL_Texture& from, const TurnedCopy& copy) {
+    const std::array<std::intptr_t, 7> key = stretchKey(from, copy.part, {});
+    return {key[0], key[1], key[2], key[3], key[4]};
 }
 
+/// The turn's middle lies at the middle of the size it is drawn at, so a part of a pixel of that counts.
 std::array<std::intptr_t, 10> turnKey(SDL_Texture& from, const TurnedCopy& copy) {
-    const std::array<std::intptr_t, 7> picture = turnedPictureKey(from, copy);
     std::array<std::intptr_t, 10> key{};
-    std::ranges::copy(picture, key.begin());
+    std::ranges::copy(turnedPartKey(from, copy), key.begin());
+    key[5] = std::bit_cast<std::intptr_t>(copy.placed.width);
+    key[6] = std::bit_cast<std::intptr_t>(copy.placed.height);
     key[7] = copy.step;
     key[8] = std::bit_cast<std::intptr_t>(copy.stepDegrees);
     key[9] = copy.mirrored;
@@ -212,9 +214,21 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
     return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
 }
 
-bool Texture::turnsFreely(SDL_Texture& from, const TurnedCopy& copy) const {
-    const auto found = turns_.find(turnedPictureKey(from, copy));
-    return found != turns_.end() && found->second.free;
+bool Texture::turnsAhead(SDL_Texture& from, const TurnedCopy& copy) {
+    const std::array<std::intptr_t, 5> part = turnedPartKey(from, copy);
+    Turns& turns = turns_[part];
+    if (turns.free) return false;
+    if (turns.asked.size() >= mostAsked) turns.asked.clear();
+    if (turns.asked.insert(turnKey(from, copy)).second) return false;
+
+    const auto isOfPart = [&](const auto& entry) {
+        return std::ranges::equal(part, entry.first | std::views::take(5));
+    };
+    if (std::ranges::count_if(turned_, isOfPart) < std::ptrdiff_t(mostTurns)) return true;
+    std::erase_if(turned_, isOfPart);
+    turns.asked.clear();
+    turns.free = true;
+    return false;
 }
 
 SDL_Texture* Texture::keptTurn(SDL_Texture& from, const TurnedCopy& copy, FrameStamp stamp) {
@@ -228,19 +242,6 @@ SDL_Texture* Texture::turned(SDL_Renderer& renderer, SDL_Texture& from, const Tu
                              FrameStamp stamp) {
     if (SDL_Texture* kept = keptTurn(from, copy, stamp)) return kept;
     std::erase_if(turned_, [&](const auto& entry) { return isExpired(entry.second.lastDrawn, stamp); });
-    const std::array<std::intptr_t, 7> picture = turnedPictureKey(from, copy);
-    Turns& turns = turns_.try_emplace(picture, Turns{copy.step, copy.step}).first->second;
-    if (turns.free) return nullptr;
-    turns.least = std::min(turns.least, copy.step);
-    turns.most = std::max(turns.most, copy.step);
-    if (turns.most - turns.least >= mostTurns) {
-        std::erase_if(turned_, [&](const auto& entry) {
-            return std::equal(picture.begin(), picture.end(), entry.first.begin());
-        });
-        turns.free = true;
-        return nullptr;
-    }
-
     SdlPtr<SDL_Texture> pixels(SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET,
                                                  int(copy.size.width), int(copy.size.height)));
     if (!pixels) return nullptr;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -71,14 +72,16 @@ public:
 
     /// A part of `from`, this texture or one made from it, turned ahead of drawing on a clear texture, for
     /// the software renderer to copy upright: it turns a whole picture at every copy, however little of it
-    /// a clip lets through. Copies are kept as stretched ones are, and a picture that turns to more angles
-    /// than are worth keeping keeps none. Null where there is no copy; making one resets the renderer's
-    /// clip.
+    /// a clip lets through. Copies are kept as stretched ones are. Null if it cannot be made; making one
+    /// resets the renderer's clip.
     SDL_Texture* turned(SDL_Renderer& renderer, SDL_Texture& from, const TurnedCopy& copy, FrameStamp stamp);
     /// Such a copy made for an earlier frame, if it is kept; null if it must be made or is not kept.
     SDL_Texture* keptTurn(SDL_Texture& from, const TurnedCopy& copy, FrameStamp stamp);
-    /// Whether the part is drawn at so many angles that its turned copies are not kept.
-    bool turnsFreely(SDL_Texture& from, const TurnedCopy& copy) const;
+    /// Whether a turn that is not kept is worth turning ahead, and notes that it was asked for. It is once it
+    /// comes back, as a swinging picture's turns do, unless its part already keeps as many copies as are
+    /// worth keeping, and then the part keeps none. A picture that spins, or that grows as it turns, seldom
+    /// comes back to the same turn at the same size, and is turned as it is drawn.
+    bool turnsAhead(SDL_Texture& from, const TurnedCopy& copy);
 
     void decode();
     void decodeInBackground(Worker& worker);
@@ -111,14 +114,14 @@ private:
     std::map<std::array<std::intptr_t, 7>, Stretched> stretched_;
     /// By the texture it was made from, the part, the size it is drawn at and the turn.
     std::map<std::array<std::intptr_t, 10>, Stretched> turned_;
-    /// The steps through which a part drawn at a size has turned, and whether that is too many to keep.
+    /// The turns, each with the size it is drawn at, that were asked for lately and are not kept, and
+    /// whether the part keeps no turned copies.
     struct Turns {
-        int least = 0;
-        int most = 0;
+        std::set<std::array<std::intptr_t, 10>> asked;
         bool free = false;
     };
-    /// By the texture, the part and the size it is drawn at.
-    std::map<std::array<std::intptr_t, 7>, Turns> turns_;
+    /// By the texture and the part.
+    std::map<std::array<std::intptr_t, 5>, Turns> turns_;
     Size size_;
     bool opaque_ = false;
     bool broken_ = false;
