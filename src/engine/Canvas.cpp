@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <ctime>
 #include <numbers>
 #include <utility>
@@ -13,6 +14,9 @@
 
 namespace lantern {
 namespace {
+
+/// A picture smaller than this share of the screen is small for the software renderer to turn.
+constexpr double smallShare = 1.0 / 16;
 
 constexpr double largestTextZoom = 3;
 
@@ -153,7 +157,7 @@ double Canvas::textDensity() const {
     return screenDensity_ * std::clamp(std::ceil(zoom * 2 - 0.1) / 2, 0.5, largestTextZoom);
 }
 
-/// Around a picture that may be turned, as `copyTurned` turns it, with a pixel to spare for its rounding.
+/// Around a picture that may be turned, as `copyTurned` turns it, with pixels to spare for its rounding.
 Rect Canvas::turnedBounds(const Rect& box) const {
     const Rect upright = state_.toPixels.apply(box);
     if (state_.toPixels.isUpright()) return upright;
@@ -163,7 +167,8 @@ Rect Canvas::turnedBounds(const Rect& box) const {
     const double cos = std::abs(std::cos(turn));
     const double sin = std::abs(std::sin(turn));
     const Size reach(size.width * cos + size.height * sin, size.width * sin + size.height * cos);
-    constexpr double spare = 1;
+    // A small picture is turned to within half a pixel of its angle; see `copyTurnedAhead`.
+    constexpr double spare = 2;
     return Rect(upright.center() - reach.center(), reach).inset(-spare);
 }
 
@@ -250,8 +255,7 @@ void Canvas::copy(Texture& texture, Rect source, Rect box) {
     }
 
     if (state_.toPixels.isUpright()) return copyUpright(texture, *pixels, source, box);
-    setLook(*pixels, false);
-    copyTurned(*pixels, source, box);
+    copyTurned(texture, *pixels, source, box);
 }
 
 void Canvas::setLook(SDL_Texture& pixels, bool opaque) {
@@ -281,7 +285,7 @@ SDL_Texture* Canvas::resizedToTurn(Texture& texture, Rect& source, const Rect& b
     // A small picture turns cheaply, and often changes its size as it turns; one larger than the screen would
     // take too much memory.
     const double pixels = turned.width * turned.height;
-    if (pixels < screenPixels_ / 16 || pixels > screenPixels_) return nullptr;
+    if (pixels < smallShare * screenPixels_ || pixels > screenPixels_) return nullptr;
 
     SDL_Texture* resized = texture.keptResize(source, turned);
     if (!resized) resized = copiedAhead([&] { return texture.resized(renderer_, source, turned); });
@@ -340,19 +344,61 @@ SDL_Texture* Canvas::copiedAhead(const std::function<SDL_Texture*()>& makeCopy) 
 }
 
 /// A turned node under a parent that is stretched one way would be sheared; it is drawn without the shear.
-void Canvas::copyTurned(SDL_Texture& texture, const Rect& source, const Rect& box) {
+void Canvas::copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source, const Rect& box) {
     const Transform& toPixels = state_.toPixels;
     const Vec2 center = toPixels.apply(box.center());
     const Size size(box.width * toPixels.xAxis.length(), box.height * toPixels.yAxis.length());
     const Vec2 corner = center - size.center();
-    const double degrees = std::atan2(toPixels.xAxis.y, toPixels.xAxis.x) * 180 / std::numbers::pi;
+    double degrees = std::atan2(toPixels.xAxis.y, toPixels.xAxis.x) * 180 / std::numbers::pi;
     const bool mirrored = toPixels.determinant() > 0;
 
     const SDL_Rect from = toSdl(source);
-    const SDL_FRect to{float(corner.x), float(corner.y), float(size.width), float(size.height)};
+    SDL_FRect to{float(corner.x), float(corner.y), float(size.width), float(size.height)};
     if (SDL_RectEmpty(&from) || to.w < 1 || to.h < 1) return;
+    if (software_ && copyTurnedAhead(owner, texture, source, to, degrees, mirrored)) return;
+    setLook(texture, false);
     SDL_RenderCopyExF(&renderer_, &texture, &from, &to, degrees, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+/// The software renderer turns the whole of a small picture at every copy. One that swings through a few
+/// angles is turned once for each of them, to within half a pixel at its corners, and copied upright. One
+/// that is not is left to the renderer at the angle and the whole pixels that its copy would hold, so that
+/// it looks the same either way.
+bool Canvas::copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, SDL_FRect& placing,
+                             double& degrees, bool mirrored) {
+    const Rect to(placing.x, placing.y, placing.w, placing.h);
+    if (to.width * to.height > smallShare * screenPixels_) return false;
+    TurnedCopy copy{.part = source, .mirrored = mirrored};
+    const double reach = std::hypot(to.width, to.height) / 2;
+    copy.stepDegrees = 0.5 / reach * 180 / std::numbers::pi;
+    copy.step = int(std::lround(degrees / copy.stepDegrees));
+
+    const double turn = copy.degrees() * std::numbers::pi / 180;
+    const double cos = std::abs(std::cos(turn));
+    const double sin = std::abs(std::sin(turn));
+    // Room for how the renderer rounds the turned picture's edges.
+    constexpr double margin = 3;
+    copy.size = {std::ceil(to.width * cos + to.height * sin) + 2 * margin,
+                 std::ceil(to.width * sin + to.height * cos) + 2 * margin};
+    // The renderer places a picture at whole pixels; within the copy it lies at whole pixels too.
+    const Vec2 offset(std::floor((copy.size.width - int(to.width)) / 2),
+                      std::floor((copy.size.height - int(to.height)) / 2));
+    copy.placed = {offset.x, offset.y, to.width, to.height};
+    SDL_Texture* turned = owner.keptTurn(texture, copy, stamp_);
+    if (!turned && !owner.turnsAhead(texture, copy)) {
+        degrees = copy.degrees();
+        placing.x = std::floor(placing.x);
+        placing.y = std::floor(placing.y);
+        return false;
+    }
+    if (!turned) turned = copiedAhead([&] { return owner.turned(renderer_, texture, copy, stamp_); });
+    if (!turned) return false;
+    setLook(*turned, false);
+    const SDL_Rect at{int(std::floor(to.x) - offset.x), int(std::floor(to.y) - offset.y),
+                      int(copy.size.width), int(copy.size.height)};
+    SDL_RenderCopy(&renderer_, turned, nullptr, &at);
+    return true;
 }
 
 void Canvas::clipToRect(const Rect& region, const std::function<void()>& drawContent) {

@@ -11,6 +11,7 @@
 #include "engine/FrameStamp.h"
 #include "engine/Geometry.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -205,7 +206,9 @@ private:
     SDL_Texture* copiedAhead(const std::function<SDL_Texture*()>& makeCopy);
     void copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box);
     void setLook(SDL_Texture& pixels, bool opaque);
-    void copyTurned(SDL_Texture& texture, const Rect& source, const Rect& box);
+    void copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source, const Rect& box);
+    bool copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, SDL_FRect& placing,
+                         double& degrees, bool mirrored);
     void paintInCircle(const Rect& square, const std::function<void()>& drawContent);
     void eraseAroundCircle(Size square);
     bool shows(const Rect& box) const;

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -158,6 +160,35 @@ std::array<std::intptr_t, 7> stretchKey(SDL_Texture& from, const Rect& part, Siz
             std::intptr_t(pixels.height)};
 }
 
+/// More turns than a swinging picture takes, or one that repeats after a few, far fewer than one that spins.
+constexpr std::size_t mostTurns = 32;
+/// Turns asked for once that are remembered, to be turned ahead if they come back.
+constexpr std::size_t mostAsked = 2 * mostTurns;
+
+std::array<std::intptr_t, 5> turnedPartKey(SDL_Texture& from, const TurnedCopy& copy) {
+    const std::array<std::intptr_t, 7> key = stretchKey(from, copy.part, {});
+    return {key[0], key[1], key[2], key[3], key[4]};
+}
+
+/// The turn's middle lies at the middle of the size it is drawn at, so a part of a pixel of that counts.
+std::array<std::intptr_t, 10> turnKey(SDL_Texture& from, const TurnedCopy& copy) {
+    std::array<std::intptr_t, 10> key{};
+    std::ranges::copy(turnedPartKey(from, copy), key.begin());
+    key[5] = std::bit_cast<std::intptr_t>(copy.placed.width);
+    key[6] = std::bit_cast<std::intptr_t>(copy.placed.height);
+    key[7] = copy.step;
+    key[8] = std::bit_cast<std::intptr_t>(copy.stepDegrees);
+    key[9] = copy.mirrored;
+    return key;
+}
+
+bool isExpired(FrameStamp drawn, FrameStamp now) {
+    // Kept while they are drawn in every whole frame, and otherwise for some seconds of frames that are
+    // drawn in part, in which most pictures are not drawn at all.
+    constexpr int framesKept = 600;
+    return drawn.whole + 1 < now.whole || drawn.drawn + framesKept < now.drawn;
+}
+
 }  // namespace
 
 SDL_Texture* Texture::keptStretch(SDL_Texture& from, const Rect& part, Size pixels, FrameStamp stamp) {
@@ -169,16 +200,12 @@ SDL_Texture* Texture::keptStretch(SDL_Texture& from, const Rect& part, Size pixe
 
 SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const Rect& part, Size pixels,
                                 FrameStamp stamp) {
-    // Kept while they are drawn in every whole frame, and otherwise for some seconds of frames that are
-    // drawn in part, in which most pictures are not drawn at all.
-    constexpr int framesKept = 600;
     if (SDL_Texture* kept = keptStretch(from, part, pixels, stamp)) return kept;
     const std::array<std::intptr_t, 7> key = stretchKey(from, part, pixels);
     std::erase_if(stretched_, [&](const auto& entry) {
         const FrameStamp drawn = entry.second.lastDrawn;
         const bool samePart = std::equal(key.begin(), key.begin() + 5, entry.first.begin());
-        return drawn.whole + 1 < stamp.whole || drawn.drawn + framesKept < stamp.drawn ||
-               (samePart && drawn.drawn < stamp.drawn);
+        return isExpired(drawn, stamp) || (samePart && drawn.drawn < stamp.drawn);
     });
 
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
@@ -187,7 +214,57 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
     return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
 }
 
+bool Texture::turnsAhead(SDL_Texture& from, const TurnedCopy& copy) {
+    const std::array<std::intptr_t, 5> part = turnedPartKey(from, copy);
+    Turns& turns = turns_[part];
+    if (turns.free) return false;
+    if (turns.asked.size() >= mostAsked) turns.asked.clear();
+    if (turns.asked.insert(turnKey(from, copy)).second) return false;
+
+    const auto isOfPart = [&](const auto& entry) {
+        return std::ranges::equal(part, entry.first | std::views::take(5));
+    };
+    if (std::ranges::count_if(turned_, isOfPart) < std::ptrdiff_t(mostTurns)) return true;
+    std::erase_if(turned_, isOfPart);
+    turns.asked.clear();
+    turns.free = true;
+    return false;
+}
+
+SDL_Texture* Texture::keptTurn(SDL_Texture& from, const TurnedCopy& copy, FrameStamp stamp) {
+    const auto found = turned_.find(turnKey(from, copy));
+    if (found == turned_.end()) return nullptr;
+    found->second.lastDrawn = stamp;
+    return found->second.pixels.get();
+}
+
+SDL_Texture* Texture::turned(SDL_Renderer& renderer, SDL_Texture& from, const TurnedCopy& copy,
+                             FrameStamp stamp) {
+    if (SDL_Texture* kept = keptTurn(from, copy, stamp)) return kept;
+    std::erase_if(turned_, [&](const auto& entry) { return isExpired(entry.second.lastDrawn, stamp); });
+    SdlPtr<SDL_Texture> pixels(SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                                 int(copy.size.width), int(copy.size.height)));
+    if (!pixels) return nullptr;
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, pixels.get());
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
+    SDL_RenderClear(&renderer);
+    SDL_SetTextureColorMod(&from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(&from, 255);
+    SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE);
+    const SDL_Rect source{int(copy.part.x), int(copy.part.y), int(copy.part.width), int(copy.part.height)};
+    const SDL_FRect placed{float(copy.placed.x), float(copy.placed.y), float(copy.placed.width),
+                           float(copy.placed.height)};
+    SDL_RenderCopyExF(&renderer, &from, &source, &placed, copy.degrees(), nullptr,
+                      copy.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetRenderTarget(&renderer, outerTarget);
+    return turned_.emplace(turnKey(from, copy), Stretched{std::move(pixels), stamp})
+        .first->second.pixels.get();
+}
+
 void Texture::freePixels() {
+    turned_.clear();
+    turns_.clear();
     stretched_.clear();
     reduced_.clear();
     resized_.clear();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -22,6 +23,19 @@ class Worker;
 SdlPtr<SDL_Surface> makeSurface(Size pixels);
 /// Clear outside the surface.
 Color pixelOf(const SDL_Surface& surface, int x, int y);
+
+/// A part of a picture turned on a clear texture of `size`: the part drawn at `placed` within it, turned
+/// about the middle of `placed` by `step` steps of `stepDegrees`, and mirrored top to bottom if `mirrored`.
+struct TurnedCopy {
+    Rect part;
+    Rect placed;
+    Size size;
+    int step = 0;
+    double stepDegrees = 0;
+    bool mirrored = false;
+
+    double degrees() const { return step * stepDegrees; }
+};
 
 /// Pixels to draw from. Those of a file are decoded when first needed, and can be freed and come back.
 class Texture {
@@ -56,6 +70,19 @@ public:
     /// Such a copy made for an earlier frame, if it is kept; null if it must be made.
     SDL_Texture* keptStretch(SDL_Texture& from, const Rect& part, Size pixels, FrameStamp stamp);
 
+    /// A part of `from`, this texture or one made from it, turned ahead of drawing on a clear texture, for
+    /// the software renderer to copy upright: it turns a whole picture at every copy, however little of it
+    /// a clip lets through. Copies are kept as stretched ones are. Null if it cannot be made; making one
+    /// resets the renderer's clip.
+    SDL_Texture* turned(SDL_Renderer& renderer, SDL_Texture& from, const TurnedCopy& copy, FrameStamp stamp);
+    /// Such a copy made for an earlier frame, if it is kept; null if it must be made or is not kept.
+    SDL_Texture* keptTurn(SDL_Texture& from, const TurnedCopy& copy, FrameStamp stamp);
+    /// Whether a turn that is not kept is worth turning ahead, and notes that it was asked for. It is once it
+    /// comes back, as a swinging picture's turns do, unless its part already keeps as many copies as are
+    /// worth keeping, and then the part keeps none. A picture that spins, or that grows as it turns, seldom
+    /// comes back to the same turn at the same size, and is turned as it is drawn.
+    bool turnsAhead(SDL_Texture& from, const TurnedCopy& copy);
+
     void decode();
     void decodeInBackground(Worker& worker);
     bool isDecoding() const;
@@ -85,6 +112,16 @@ private:
     };
     /// By the texture it was made from, the part and the size.
     std::map<std::array<std::intptr_t, 7>, Stretched> stretched_;
+    /// By the texture it was made from, the part, the size it is drawn at and the turn.
+    std::map<std::array<std::intptr_t, 10>, Stretched> turned_;
+    /// The turns, each with the size it is drawn at, that were asked for lately and are not kept, and
+    /// whether the part keeps no turned copies.
+    struct Turns {
+        std::set<std::array<std::intptr_t, 10>> asked;
+        bool free = false;
+    };
+    /// By the texture and the part.
+    std::map<std::array<std::intptr_t, 5>, Turns> turns_;
     Size size_;
     bool opaque_ = false;
     bool broken_ = false;

@@ -112,9 +112,11 @@ driver::Census restingCensus(Session& session) {
 }
 
 /// The share of a core, in per cent, that the game takes while nobody touches it: at its own pace, every
-/// frame drawn as in a window.
+/// frame drawn as in a window. What was opened or closed just before is shown first: painting it is the
+/// cost of opening or closing it, which frames undrawn until now would count as rest.
 double restingShare(Session& session, double seconds) {
     session.setWatched(true);
+    session.wait(settlingTime);
     const auto start = std::chrono::steady_clock::now();
     const double cpu = cpuMillisecondsOf([&] { session.wait(seconds); });
     const double elapsed =

@@ -120,6 +120,58 @@ TEST_F(Drawing, CopiesMadeAheadToTurnOrShrinkCountAsTheRenderersWork) {
     }
 }
 
+TEST_F(Drawing, ASmallPictureThatSwingsIsTurnedOnceForEachAngleAndOneThatSpinsIsNot) {
+    auto& lantern = place<Sprite>("quarters.png");
+    engine_.draw();
+    const auto copyingAfterDraw = [&] {
+        engine_.draw();
+        return display_.copyingMilliseconds();
+    };
+    // The first time at an angle, it is turned as it is drawn; coming back, it is turned ahead.
+    double copying = display_.copyingMilliseconds();
+    for (const double angle : {-4.0, 4.0}) {
+        lantern.setRotation(angle);
+        EXPECT_EQ(copyingAfterDraw(), copying) << angle;
+    }
+    for (const double angle : {-4.1, 3.9}) {
+        lantern.setRotation(angle);
+        const double made = copyingAfterDraw();
+        EXPECT_GT(made, copying) << angle;
+        copying = made;
+    }
+    // Swinging on, it finds each angle turned already, to within half a pixel.
+    for (const double angle : {-3.95, 4.05}) {
+        lantern.setRotation(angle);
+        EXPECT_EQ(copyingAfterDraw(), copying) << angle;
+        const auto drawn = display_.copyPixels();
+        engine_.redrawAll();
+        engine_.draw();
+        EXPECT_EQ(display_.differenceFrom(*drawn).count, 0) << angle;
+    }
+
+    // One that spins comes back to no angle soon enough, and is turned as it is drawn.
+    for (int turn = 0; turn < 2; ++turn)
+        for (int degrees = 10; degrees < 360; degrees += 5) {
+            lantern.setRotation(degrees);
+            engine_.draw();
+        }
+    EXPECT_EQ(display_.copyingMilliseconds(), copying);
+    EXPECT_THAT(colorAt(90, 90), LooksLike(blue));
+}
+
+TEST_F(Drawing, APictureThatTurnsAtEverNewSizesIsNotTurnedAhead) {
+    auto& icon = place<Sprite>("quarters.png");
+    icon.setRotation(4);
+    engine_.draw();
+    const double copying = display_.copyingMilliseconds();
+    for (int size = 0; size < 40; ++size) {
+        icon.setScale(1 + size * 0.01);
+        engine_.draw();
+    }
+    EXPECT_EQ(display_.copyingMilliseconds(), copying);
+    EXPECT_THAT(colorAt(90, 90), LooksLike(blue));
+}
+
 TEST_F(Drawing, APictureDrawnVerySmallBlendsAllItsPixelsAndStaysClipped) {
     OffscreenDisplay stripes({64, 64});
     stripes.clear();

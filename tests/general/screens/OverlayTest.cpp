@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/controllers/general/CloudLayer.h"
 #include "app/controllers/general/SimpleControllerBase.h"
 #include "app/controllers/general/TopLayer.h"
@@ -101,6 +103,19 @@ TEST_F(OverlayTest, AnEffectSoundsOnceASecondAndHeedsTheSwitches) {
     playWorldBackgroudMusic();
     EXPECT_EQ(audio.lastEffect(), "build.mp3");
     EXPECT_EQ(audio.music(), "");
+}
+
+TEST_F(OverlayTest, APictureThatRepeatsAfterAShareOfATurnSpinsThroughThatShareInSteps) {
+    auto& glow = currentScene().add<Node>();
+    spinRepeating(glow, 8, 30, 20);
+    std::set<double> angles;
+    for (int frame = 0; frame < 240; ++frame) {
+        play(1.0 / 60);
+        angles.insert(glow.rotation());
+    }
+    EXPECT_EQ(angles.size(), 20u);
+    EXPECT_EQ(*angles.begin(), 0);
+    EXPECT_EQ(*angles.rbegin(), 28.5);
 }
 
 TEST_F(OverlayTest, RandomPicksAreDistinct) {

@@ -73,6 +73,14 @@ void spin(Node& node, double secondsPerTurn) {
     node.runAction(forever(rotateBy(secondsPerTurn, 360)));
 }
 
+void spinRepeating(Node& node, double secondsPerTurn, double repeatDegrees, int steps) {
+    const double seconds = secondsPerTurn * repeatDegrees / 360;
+    node.runAction(forever(tween(seconds, [&node, repeatDegrees, steps](double share) {
+        const int step = std::min(int(share * steps), steps - 1);
+        node.setRotation(step * repeatDegrees / steps);
+    })));
+}
+
 void addSparkle(Node& widget) {
     constexpr int frameCount = 6;
     constexpr double scale = 0.6;

@@ -26,6 +26,9 @@ Sprite& addHighLightSpriteForever(Node& widget, std::string_view image);
 void pulse(Node& counter, double scale, double seconds);
 /// Turns the node clockwise until its actions are stopped.
 void spin(Node& node, double secondsPerTurn);
+/// Spins a picture that looks the same after each `repeatDegrees` of a turn: it turns through that much, in
+/// `steps` even steps, and starts again, so that the renderer can keep a turned copy for each step.
+void spinRepeating(Node& node, double secondsPerTurn, double repeatDegrees, int steps);
 /// Throws a few stars over the widget, once.
 void addSparkle(Node& widget);
 

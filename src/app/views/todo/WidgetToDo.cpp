@@ -15,6 +15,9 @@ namespace lantern {
 namespace {
 
 constexpr double glowTurnTime = 8;
+/// The glow's twelve rays look the same after a twelfth of a turn. It moves by two of these steps a frame.
+constexpr double glowRepeatDegrees = 30;
+constexpr int glowSteps = 20;
 
 void refresh(todoCate cate) {
     sharedMgr<ToDoMgr>().refreshStatus(cate);
@@ -40,7 +43,7 @@ void remindOfRevenge(const RevengeShopEvent& event) {
 WidgetToDo::WidgetToDo() : LayoutView("widget_todo.json") {
     Node::setAnchorPoint(anchor::center);
     onClick(button("btn_todo"), [] { openScreen(ToDoRoute{}); });
-    spin(widget("effect"), glowTurnTime);
+    spinRepeating(widget("effect"), glowTurnTime, glowRepeatDegrees, glowSteps);
 
     sharedMgr<ToDoMgr>().refreshStatus();
     refreshToDoStatus();
