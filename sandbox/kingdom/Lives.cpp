@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/config/troop/TroopLT.h"
+#include "app/config/world/MarchTerms.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/constant/SpecialItem.h"
 #include "app/constant/StateDefine.h"
@@ -54,6 +55,18 @@ constexpr std::int64_t RaidsApart = 2 * 3600;
 constexpr std::int64_t GiftsApart = 4 * 3600;
 /// How long the members have to join a rally that a lord leads in answer to a player's.
 constexpr std::int64_t AnsweringRallyTime = 15 * 60;
+/// The rally window's gathering times that a lord chooses from for a rally of its own: long enough for
+/// allies within ten minutes' march to come.
+constexpr std::array<std::int64_t, 3> RallyGatherings{15 * 60, 30 * 60, 45 * 60};
+/// A lord's rally on a player gathers for half an hour, so that the player sees it coming in time to act.
+constexpr std::int64_t RallyOnPlayerTime = 30 * 60;
+/// The lords' rallies on a player come this long after the account began, and then this long and up to
+/// twice as long apart.
+constexpr std::int64_t RalliesApart = 8 * 3600;
+/// The leader calls its allies once its declaration has been served.
+constexpr std::int64_t CallAfter = 60;
+/// Allies join a rally with a quarter of their idle troops.
+constexpr Amount JoinShare = 4;
 /// A lord's gift is what a purchase of 3,000 to 10,000 gold would share.
 constexpr Amount SmallestGift = 300;
 constexpr Amount LargestGift = 1000;
@@ -123,9 +136,9 @@ std::optional<tutorial::ArmyPB> armyWithin(Player& lord, Amount share, Amount li
     return army;
 }
 
-/// Up to what a march from the building takes (a rally's from the war hall).
-std::optional<tutorial::ArmyPB> armyOf(Player& lord, Amount share, int buildID = Build_Cate::Build_Castle) {
-    return armyWithin(lord, share, city::marchSize(lord, buildID));
+/// Up to what one march takes.
+std::optional<tutorial::ArmyPB> armyOf(Player& lord, Amount share) {
+    return armyWithin(lord, share, city::marchSize(lord, Build_Cate::Build_Castle));
 }
 
 /// Up to what one march takes and the war hall holds.
@@ -133,6 +146,53 @@ std::optional<tutorial::ArmyPB> rallyArmyOf(Player& lord) {
     const Amount limit =
         std::min(city::marchSize(lord, Build_Cate::Build_Castle), marches::rallyCapacity(lord));
     return armyWithin(lord, 2, limit);
+}
+
+int slotsOf(const Rally& rally) {
+    return rally.has_slots() ? rally.slots() : BaseHelpSlot;
+}
+
+/// A rally that still gathers and has a free slot.
+bool isOpen(World& world, const Rally& rally) {
+    return !rally.departed() && rally.departs() > world.now() && rally.joined_size() < slotsOf(rally);
+}
+
+/// A part of the ally's troops, without a hero, for the rally `declareID` from `from`, within the room that
+/// the leader's war hall has left; none once it is full.
+std::optional<tutorial::ArmyPB> joiningArmy(Player& ally, Amount room, const tutorial::PointPB& from,
+                                            std::int64_t declareID) {
+    const Amount limit = std::min(room, city::marchSize(ally, Build_Cate::Build_Castle));
+    auto sent = limit > 0 ? armyWithin(ally, JoinShare, limit) : std::nullopt;
+    if (!sent) return std::nullopt;
+    sent->clear_heroid();
+    sent->set_cate(static_cast<int>(BattleQueue_AllianceHelp));
+    *sent->mutable_targetpos() = from;
+    sent->set_declareid(static_cast<int>(declareID));
+    return sent;
+}
+
+Amount roomIn(World& world, const Rally& rally) {
+    Player leader(world, rally.declarer());
+    return marches::rallyCapacity(leader) - rallies::soldiers(world, rally);
+}
+
+/// Declares a rally of the lord with `army` on the target's city, and calls the lord's allies to it once
+/// the declaration has been served.
+bool leadRally(Sandbox& sandbox, Player& lord, const tutorial::ArmyPB& army, Player& target,
+               std::int64_t gathering) {
+    if (!sandbox.serves(CTS_ALLIANCE_DECLARE_BATTLE.code)) return false;
+    World& world = lord.world();
+    tutorial::DeclareBattlePB request;
+    *request.mutable_heroid() = army.heroid();
+    *request.mutable_troop() = army.troop();
+    *request.mutable_atkpos() = city::point(lord);
+    *request.mutable_defpos() = city::point(target);
+    request.set_time(gathering);
+    world.request(lord.id(), makeMessage(CTS_ALLIANCE_DECLARE_BATTLE, request));
+    RallyCall call;
+    call.set_lord_id(lord.id());
+    world.schedule(world.now() + CallAfter, call);
+    return true;
 }
 
 class Turn {
@@ -320,19 +380,16 @@ private:
         return ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
     }
 
+    /// On a lord of another alliance nearby, led with what the war hall holds; one rally at a time.
     bool rally() {
         const auto foe = record_.charter() ? lordNear(false) : std::nullopt;
         if (!foe || !sandbox_.serves(CTS_ALLIANCE_DECLARE_BATTLE.code)) return false;
+        if (!world_.ledger<Rally>().ownedBy(lord_.id()).empty()) return false;
         Player other(world_, *foe);
-        auto sent = isShielded(other) ? std::nullopt : armyOf(lord_, 2, Build_Cate::Build_WarHalls);
+        const auto sent = isShielded(other) ? std::nullopt : rallyArmyOf(lord_);
         if (!sent) return false;
-        tutorial::DeclareBattlePB request;
-        *request.mutable_heroid() = sent->heroid();
-        *request.mutable_troop() = sent->troop();
-        *request.mutable_atkpos() = city::point(lord_);
-        *request.mutable_defpos() = city::point(other);
-        request.set_time(world_.random().between(1, 3) * 5 * 60);
-        return ask(CTS_ALLIANCE_DECLARE_BATTLE, request);
+        const std::int64_t gathering = world_.random().pick(RallyGatherings);
+        return leadRally(sandbox_, lord_, *sent, other, gathering);
     }
 
     /// A rally that a player leads against a member of the lord's alliance, and that still gathers, is
@@ -381,14 +438,7 @@ private:
     bool declareOn(int targetID) {
         Player other(world_, targetID);
         const auto sent = rallyArmyOf(lord_);
-        if (!sent) return false;
-        tutorial::DeclareBattlePB request;
-        *request.mutable_heroid() = sent->heroid();
-        *request.mutable_troop() = sent->troop();
-        *request.mutable_atkpos() = city::point(lord_);
-        *request.mutable_defpos() = city::point(other);
-        request.set_time(AnsweringRallyTime);
-        return ask(CTS_ALLIANCE_DECLARE_BATTLE, request);
+        return sent && leadRally(sandbox_, lord_, *sent, other, AnsweringRallyTime);
     }
 
     bool trade() {
@@ -465,17 +515,10 @@ private:
         for (const int member : world_.membersOf(aid)) {
             if (member == lord_.id()) continue;
             for (const auto& rally : world_.ledger<Rally>().ownedBy(member)) {
-                const int slots = rally.record.has_slots() ? rally.record.slots() : BaseHelpSlot;
-                if (rally.record.departed() || rally.record.departs() <= world_.now() ||
-                    rally.record.joined_size() >= slots)
-                    continue;
-                auto sent = armyOf(lord_, 4);
-                if (!sent) return false;
-                sent->clear_heroid();
-                sent->set_cate(static_cast<int>(BattleQueue_AllianceHelp));
-                *sent->mutable_targetpos() = rally.record.from();
-                sent->set_declareid(static_cast<int>(rally.id));
-                return ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
+                if (!isOpen(world_, rally.record)) continue;
+                const auto sent =
+                    joiningArmy(lord_, roomIn(world_, rally.record), rally.record.from(), rally.id);
+                return sent && ask(CTS_REQUEST_ARMY_EXPEDITION, *sent);
             }
         }
         return false;
@@ -575,9 +618,9 @@ Random chanceOf(const Sandbox& sandbox, const Raid& raid) {
                   static_cast<std::uint64_t>(raid.number()));
 }
 
-/// The raider is the mightiest of a few lords drawn from within ten minutes' march, of another alliance
-/// than the player's.
-std::optional<int> raiderFor(World& world, Random& chance, Player& player) {
+/// The mightiest of a few lords drawn from within ten minutes' march, of another alliance than the
+/// player's, that is `able` to go.
+std::optional<int> mightiestNear(World& world, Random& chance, Player& player, bool (*able)(Player& lord)) {
     const std::int64_t lords = world.ledger<Lord>().count();
     const std::optional<int> alliance = world.allianceOf(player.id());
     std::optional<int> mightiest;
@@ -590,9 +633,13 @@ std::optional<int> raiderFor(World& world, Random& chance, Player& player) {
         if (alliance && world.allianceOf(id) == alliance) continue;
         Player raider(world, id);
         const Amount power = goods::count(raider, objectCateID::POWER);
-        if (power > best && armyOf(raider, 1)) std::tie(best, mightiest) = std::pair(power, id);
+        if (power > best && able(raider)) std::tie(best, mightiest) = std::pair(power, id);
     }
     return mightiest;
+}
+
+bool canRaid(Player& lord) {
+    return armyOf(lord, 1).has_value();
 }
 
 void raid(Sandbox& sandbox, World& world, const Raid& event) {
@@ -604,7 +651,8 @@ void raid(Sandbox& sandbox, World& world, const Raid& event) {
     world.schedule(world.now() + RaidsApart + chance.between(0, 2 * RaidsApart), next);
 
     const bool served = sandbox.serves(CTS_REQUEST_ARMY_EXPEDITION.code);
-    const auto raider = served && !isShielded(player) ? raiderFor(world, chance, player) : std::nullopt;
+    const auto raider =
+        served && !isShielded(player) ? mightiestNear(world, chance, player, canRaid) : std::nullopt;
     if (!raider) return;
     Player lord(world, *raider);
     std::optional<tutorial::ArmyPB> sent = armyOf(lord, 1);
@@ -613,6 +661,55 @@ void raid(Sandbox& sandbox, World& world, const Raid& event) {
     army.set_cate(static_cast<int>(BattleQueue_Battle));
     *army.mutable_targetpos() = city::point(player);
     world.request(*raider, makeMessage(CTS_REQUEST_ARMY_EXPEDITION, army));
+}
+
+/// A lord of an alliance, with a war hall and troops for it, that leads no rally yet.
+bool canLeadRally(Player& lord) {
+    World& world = lord.world();
+    return world.allianceOf(lord.id()) && world.ledger<Rally>().ownedBy(lord.id()).empty() &&
+           rallyArmyOf(lord).has_value();
+}
+
+/// Now and then the mightiest lord nearby of another alliance leads a rally on the player's city, on a
+/// chance of its own as the raids have theirs. Its allies join it at its call.
+void rallyOnPlayer(Sandbox& sandbox, World& world, const PlayerRally& event) {
+    Random chance(sandbox.options().seed * 1'000'037 + static_cast<std::uint64_t>(event.player_id()) * 7'933 +
+                  static_cast<std::uint64_t>(event.number()));
+    Player player(world, event.player_id());
+    sandbox.bringUpToDate(player);
+    PlayerRally next = event;
+    next.set_number(event.number() + 1);
+    world.schedule(world.now() + RalliesApart + chance.between(0, RalliesApart), next);
+
+    const auto leader =
+        isShielded(player) ? std::nullopt : mightiestNear(world, chance, player, canLeadRally);
+    if (!leader) return;
+    Player lord(world, *leader);
+    if (const auto sent = rallyArmyOf(lord)) leadRally(sandbox, lord, *sent, player, RallyOnPlayerTime);
+}
+
+/// The lords of the leader's alliance within ten minutes' march of the rally join it, each with a part of
+/// its troops, while it has slots and room. The alliance's players choose for themselves.
+void callAllies(Sandbox& sandbox, World& world, const RallyCall& call) {
+    const std::optional<int> aid = world.allianceOf(call.lord_id());
+    if (!aid || !sandbox.serves(CTS_REQUEST_ARMY_EXPEDITION.code)) return;
+    for (const auto& rally : world.ledger<Rally>().ownedBy(call.lord_id())) {
+        if (!isOpen(world, rally.record)) continue;
+        Amount room = roomIn(world, rally.record);
+        int slots = slotsOf(rally.record) - rally.record.joined_size();
+        for (const int member : world.membersOf(*aid)) {
+            if (slots <= 0) return;
+            if (!isLord(member) || member == call.lord_id()) continue;
+            Player ally(world, member);
+            if (distance(home(ally), worldPoint(rally.record.from())) > Reach) continue;
+            const auto sent = joiningArmy(ally, room, rally.record.from(), rally.id);
+            if (!sent) continue;
+            world.request(member, makeMessage(CTS_REQUEST_ARMY_EXPEDITION, *sent));
+            room -= soldiersIn(toAmounts(sent->troop()));
+            --slots;
+        }
+        return;
+    }
 }
 
 /// Now and then a lord of the kingdom shares a gift of gold at the prayer site, on a chance of its own, as
@@ -675,6 +772,10 @@ void welcome(Player& player, Start start) {
     gift.set_player_id(player.id());
     gift.set_number(1);
     world.schedule(world.now() + GiftsApart, gift);
+    PlayerRally rally;
+    rally.set_player_id(player.id());
+    rally.set_number(1);
+    world.schedule(world.now() + RalliesApart, rally);
     if (start != Start::Established) return;
     Recruit recruit;
     recruit.set_player_id(player.id());
@@ -689,6 +790,10 @@ void addLives(Sandbox& sandbox) {
     sandbox.onEvent<Raid>([&sandbox](World& world, const Raid& event) { raid(sandbox, world, event); });
     sandbox.onEvent<LordGift>(
         [&sandbox](World& world, const LordGift& event) { shareGift(sandbox, world, event); });
+    sandbox.onEvent<PlayerRally>(
+        [&sandbox](World& world, const PlayerRally& event) { rallyOnPlayer(sandbox, world, event); });
+    sandbox.onEvent<RallyCall>(
+        [&sandbox](World& world, const RallyCall& call) { callAllies(sandbox, world, call); });
     sandbox.onEvent<Recruit>(recruit);
     sandbox.onNewPlayer(Stage::Last, welcome);
 }

@@ -47,15 +47,6 @@ Amount guestsOf(World& world, int hostID) {
     return guests;
 }
 
-Amount rallySoldiers(World& world, const Rally& rally) {
-    Amount soldiers = 0;
-    for (const std::int64_t id : rally.joined())
-        if (const auto army = world.ledger<Army>().find(id)) soldiers += armies::soldiers(army->record);
-    if (const auto leader = world.ledger<Army>().find(rally.army_id()))
-        soldiers += armies::soldiers(leader->record);
-    return soldiers;
-}
-
 /// An attack, a hunt, a gathering or a camp: whatever stands on the tile when the army gets there.
 void sendToFight(Player& player, armies::Entry& army, WorldPoint target) {
     World& world = player.world();
@@ -105,9 +96,9 @@ void sendToRally(Player& player, armies::Entry& army, const tutorial::ArmyPB& re
     const int slots = rally->record.has_slots() ? rally->record.slots() : WholeDefine::BaseHelpSlot;
     require(rally->record.joined_size() < slots, Err_March_Full);
     Player leader(world, declarer);
-    require(
-        rallySoldiers(world, rally->record) + armies::soldiers(army.record) <= marches::rallyCapacity(leader),
-        Err_March_Size);
+    require(rallies::soldiers(world, rally->record) + armies::soldiers(army.record) <=
+                marches::rallyCapacity(leader),
+            Err_March_Size);
     army.record.set_declare_id(request.declareid());
     army.record.set_target_player(declarer);
     rally->record.add_joined(army.id);

@@ -1,6 +1,8 @@
 #include "sandbox/march/Battles.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "app/config/general/GeneralLogic.h"
 #include "app/config/troop/TroopLT.h"
@@ -231,19 +233,35 @@ void report(World& world, const Battle& battle) {
     }
 }
 
+/// The owners on a side, in its order: a rally's leader first, then each member once.
+std::vector<int> ownersOf(const std::vector<Fighter>& side) {
+    std::vector<int> owners;
+    for (const Fighter& fighter : side)
+        if (std::ranges::find(owners, fighter.playerID) == owners.end()) owners.push_back(fighter.playerID);
+    return owners;
+}
+
+/// Each beaten owner loses its own heroes, so a beaten rally's members are settled one by one. A beaten city
+/// is settled once, for its owner.
 void settleHeroes(World& world, const Battle& battle, bool loserDefended) {
-    HeroBattle heroes;
-    heroes.place = battle.place;
-    heroes.loserDefended = loserDefended;
     const auto& winners = battle.attackerWins ? battle.attackers : battle.defenders;
     const auto& losers = battle.attackerWins ? battle.defenders : battle.attackers;
-    heroes.winnerID = winners.front().playerID;
-    heroes.loserID = losers.front().playerID;
+    std::vector<IdPair> winnerHeroes;
     for (const Fighter& fighter : winners)
-        if (fighter.hero) heroes.winnerHeroes.push_back(*fighter.hero);
-    for (const Fighter& fighter : losers)
-        if (fighter.hero) heroes.loserHeroes.push_back(*fighter.hero);
-    world.service<HeroFate>().apply(world, heroes);
+        if (fighter.hero) winnerHeroes.push_back(*fighter.hero);
+    std::vector<int> owners = ownersOf(losers);
+    if (loserDefended) owners.resize(1);
+    for (const int owner : owners) {
+        HeroBattle heroes;
+        heroes.place = battle.place;
+        heroes.loserDefended = loserDefended;
+        heroes.winnerID = winners.front().playerID;
+        heroes.loserID = owner;
+        heroes.winnerHeroes = winnerHeroes;
+        for (const Fighter& fighter : losers)
+            if (fighter.hero && fighter.playerID == owner) heroes.loserHeroes.push_back(*fighter.hero);
+        world.service<HeroFate>().apply(world, heroes);
+    }
 }
 
 /// A player who loses to a lord, attacking or defending, finds the goblin's revenge shop open.

@@ -166,6 +166,14 @@ void arrive(World& world, armies::Entry& entry) {
     }
 }
 
+std::vector<const armies::Entry*> marchingTogether(const armies::Entry& army,
+                                                   const std::vector<armies::Entry>& alongside) {
+    std::vector<const armies::Entry*> all{&army};
+    for (const armies::Entry& other : alongside)
+        all.push_back(&other);
+    return all;
+}
+
 }  // namespace
 
 Amounts checkedTroops(Player& player, const google::protobuf::RepeatedPtrField<tutorial::SingleDataPB>& troop,
@@ -208,7 +216,8 @@ bool isShielded(Player& player) {
     return additions::sum(player, WarFreeBuff) > ShieldThreshold;
 }
 
-void warn(World& world, const armies::Entry& army, int targetID, MessageType kind) {
+void warn(World& world, const armies::Entry& army, int targetID, MessageType kind,
+          const std::vector<armies::Entry>& alongside) {
     if (targetID <= 0 || targetID == army.owner) return;
     Player target(world, targetID);
     tutorial::Mail mail;
@@ -222,9 +231,11 @@ void warn(World& world, const armies::Entry& army, int targetID, MessageType kin
     sighted.set_playerid(static_cast<int>(army.owner));
     *sighted.mutable_outpoint() = army.record.march().out();
     *sighted.mutable_targetpoint() = army.record.march().target();
-    tutorial::ScoutedArmyPB& troops = *sighted.add_armydata();
-    troops.set_playerid(static_cast<int>(army.owner));
-    *troops.mutable_troop() = toPairs(armies::fitTroops(army.record));
+    for (const armies::Entry* marching : marchingTogether(army, alongside)) {
+        tutorial::ScoutedArmyPB& troops = *sighted.add_armydata();
+        troops.set_playerid(static_cast<int>(marching->owner));
+        *troops.mutable_troop() = toPairs(armies::fitTroops(marching->record));
+    }
     *sighted.mutable_resource() = army.record.info().resourcedata();
     reports::send(target, kind, std::move(mail));
 }

@@ -26,8 +26,10 @@ void bringUpToDate(World& world, Player player);
 Amount rallyCapacity(Player& declarer);
 /// A city whose peace shield is up.
 bool isShielded(Player& player);
-/// Tells the owner of a city that a march of `army` is on its way to it, as `kind` of mail.
-void warn(World& world, const armies::Entry& army, int targetID, MessageType kind);
+/// Tells the owner of a city that a march of `army` is on its way to it, as `kind` of mail; a rally's
+/// warning also lists the armies that march `alongside` its declarer's.
+void warn(World& world, const armies::Entry& army, int targetID, MessageType kind,
+          const std::vector<armies::Entry>& alongside = {});
 
 /// Serves the end of a leg or a gathering, unless the army has moved on since it was put on the timeline.
 void onDue(World& world, const ArmyDue& due);
@@ -44,6 +46,8 @@ void depart(World& world, std::int64_t declareID);
 void leave(World& world, const armies::Entry& army);
 /// Its declarer's army and everyone who joined go home, and the rally is no more.
 void dissolve(World& world, std::int64_t declareID);
+/// The soldiers of the declarer's army and of every army that has joined, arrived or on its way.
+Amount soldiers(World& world, const Rally& rally);
 
 }  // namespace lantern::sandbox::rallies
 

@@ -67,11 +67,12 @@ void depart(World& world, std::int64_t declareID) {
     }
     record.set_departed(true);
     world.ledger<Rally>().put(*rally);
+    const std::vector<armies::Entry> alongside = joinedArmies(world, record);
     armies::march(world, *leader, worldPoint(record.from()), worldPoint(record.target()),
                   BattleQueue_Cate::BattleQueue_AllianceBattle);
     const tutorial::BlockDataPB there = Atlas(world).contentOf(worldPoint(record.target()));
     if (MapBlockCate{there.cate()} == Block_City)
-        marches::warn(world, *leader, there.playerid(), MessageType::MAIL_EARLYWARN);
+        marches::warn(world, *leader, there.playerid(), MessageType::MAIL_EARLYWARN, alongside);
 }
 
 void leave(World& world, const armies::Entry& army) {
@@ -93,6 +94,15 @@ void dissolve(World& world, std::int64_t declareID) {
         armies::turnHome(world, joined,
                          isThere ? worldPoint(rally->record.from()) : armies::whereNow(world, joined.record));
     }
+}
+
+Amount soldiers(World& world, const Rally& rally) {
+    Amount soldiers = 0;
+    for (const std::int64_t id : rally.joined())
+        if (const auto army = world.ledger<Army>().find(id)) soldiers += armies::soldiers(army->record);
+    if (const auto leader = world.ledger<Army>().find(rally.army_id()))
+        soldiers += armies::soldiers(leader->record);
+    return soldiers;
 }
 
 }  // namespace lantern::sandbox::rallies

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "app/logic/alliance/AllianceExtLogic.h"
 #include "app/logic/march/BattleLogic.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/march/ArmyMgr.h"
 #include "protocol/globalcmd/Alliance.h"
@@ -13,9 +15,11 @@
 #include "sandbox/kingdom/Census.h"
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
+#include "sandbox/mail/Mailbox.pb.h"
 #include "sandbox/march/Army.pb.h"
 #include "sandbox/queue/Jobs.h"
 #include "sandbox/troop/Troops.h"
+#include "sandbox/world/Atlas.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
@@ -167,6 +171,71 @@ TEST_F(DeedsTest, ARallyOnALordIsAnsweredOnceByItsAllianceWithOneOnThePlayersAll
     EXPECT_EQ(answers(), 1);
     pass(300);
     EXPECT_EQ(answers(), 1);
+}
+
+/// The mails of a kind in an account's mailbox.
+std::vector<tutorial::Mail> mailsOf(sandbox::World& world, int playerID, MessageType kind) {
+    sandbox::Player owner(world, playerID);
+    std::vector<tutorial::Mail> found;
+    for (const tutorial::Mail& mail : owner.read<sandbox::Mailbox>().mails())
+        if (mail.messagetype() == static_cast<int>(kind)) found.push_back(mail);
+    return found;
+}
+
+TEST_F(DeedsTest, LordsLeadRalliesThatTheirAlliesJoinAndOneComesForThePlayerWithinADay) {
+    sandbox::World& world = server->world();
+    sandbox::Player me = player();
+    const std::int64_t myHome = sandbox::placeOf(worldPoint(sandbox::city::point(me)));
+    // The rallies that lords declared, with their leaders and targets, as they were last seen.
+    std::map<std::int64_t, sandbox::Ledger<sandbox::Rally>::Entry> seen;
+    std::set<std::int64_t> joined;
+    std::set<std::int64_t> departed;
+    std::optional<sandbox::Ledger<sandbox::Rally>::Entry> onMe;
+    bool inWarHall = false;
+    for (std::int64_t passed = 0; passed < 24 * 3600; passed += 300) {
+        pass(300, 5);
+        for (const auto& rally : world.ledger<sandbox::Rally>().between(1, std::int64_t{1} << 40)) {
+            if (!sandbox::isLord(rally.record.declarer())) continue;
+            seen.insert_or_assign(rally.id, rally);
+            if (rally.record.joined_size() > 0) joined.insert(rally.id);
+            if (rally.record.departed()) departed.insert(rally.id);
+            if (rally.place != myHome || rally.record.departed()) continue;
+            onMe = rally;
+            // The player's war hall lists it among the rallies aimed at the alliance.
+            sharedMgr<AllianceExtMgr>().AllianceDeclareBattleData();
+            settle();
+            for (const DeclareBattleRecord& shown : AllianceExtLogic::GetBeDeclareList())
+                inWarHall = inWarHall || shown.declareID == rally.id;
+        }
+    }
+
+    EXPECT_THAT(seen, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(joined, testing::Not(testing::IsEmpty()));
+    // A rally among lords sets out and fights: its target's report names its leader.
+    bool fought = false;
+    for (const std::int64_t id : departed) {
+        const sandbox::Rally& rally = seen.at(id).record;
+        const tutorial::BlockDataPB there = sandbox::Atlas(world).contentOf(worldPoint(rally.target()));
+        if (there.playerid() == me.id() || !sandbox::isLord(there.playerid())) continue;
+        for (const tutorial::Mail& report : mailsOf(world, there.playerid(), MessageType::MAIL_BATTLE_RESULT))
+            fought = fought || report.battleresult().atkinfo().id() == rally.declarer();
+    }
+    EXPECT_TRUE(fought);
+
+    // One comes for the player: it is in the war hall while it gathers, it warns as it sets out, with
+    // every army in it, and the battle's report names its leader.
+    ASSERT_TRUE(onMe.has_value());
+    EXPECT_TRUE(inWarHall);
+    const int leader = onMe->record.declarer();
+    int armiesWarnedOf = 0;
+    for (const tutorial::Mail& warning : mailsOf(world, me.id(), MessageType::MAIL_EARLYWARN))
+        if (warning.earlywarn().armydata().playerid() == leader)
+            armiesWarnedOf = warning.earlywarn().armydata().armydata_size();
+    EXPECT_EQ(armiesWarnedOf, 1 + seen.at(onMe->id).record.joined_size());
+    bool reported = false;
+    for (const tutorial::Mail& report : mailsOf(world, me.id(), MessageType::MAIL_BATTLE_RESULT))
+        reported = reported || report.battleresult().atkinfo().id() == leader;
+    EXPECT_TRUE(reported);
 }
 
 }  // namespace

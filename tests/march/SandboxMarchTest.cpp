@@ -130,6 +130,14 @@ protected:
         settle();
     }
 
+    /// An established account that shares an alliance with the player.
+    int addAlly() {
+        const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+        join(global().playerid, 7);
+        join(ally, 7);
+        return ally;
+    }
+
     void join(int playerID, int allianceID) {
         withAccount(playerID, [&](sandbox::Player& member) {
             sandbox::Membership membership;
@@ -412,11 +420,8 @@ TEST_F(SandboxMarchTest, ScoutsCostSilverAndSeeNothingBehindAShield) {
 }
 
 TEST_F(SandboxMarchTest, ARallyGathersItsAlliesLeavesOnTimeAndFightsAsOne) {
-    const int me = global().playerid;
-    const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+    const int ally = addAlly();
     const int foe = server->addAccount("foe", sandbox::Start::Established).value();
-    join(me, 7);
-    join(ally, 7);
     const WorldPoint target = cityOf(foe);
     const Amounts own{{80000, 100}};
     armies().ReqAllianceDecBattle(hero(), own, target, 600);
@@ -447,11 +452,39 @@ TEST_F(SandboxMarchTest, ARallyGathersItsAlliesLeavesOnTimeAndFightsAsOne) {
     EXPECT_THAT(map().GetPointData(home())->declareList(), IsEmpty());
 }
 
-TEST_F(SandboxMarchTest, ACancelledRallySendsEveryoneHome) {
-    const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+TEST_F(SandboxMarchTest, ABeatenRallysMembersEachLoseTheirOwnHeroes) {
+    const int me = global().playerid;
+    const int ally = addAlly();
     const int foe = server->addAccount("foe", sandbox::Start::Established).value();
-    join(global().playerid, 7);
-    join(ally, 7);
+    std::vector<sandbox::HeroBattle> fates;
+    server->world().service<sandbox::HeroFate>().settle =
+        [&](sandbox::World&, const sandbox::HeroBattle& battle) { fates.push_back(battle); };
+    // Both accounts were furnished alike, so their heroes have the same ids: each must be settled with its
+    // own owner.
+    const IdPair leading = hero();
+    armies().ReqAllianceDecBattle(leading, {{80000, 5}}, cityOf(foe), 600);
+    settle();
+    tutorial::ArmyPB joining = attackOrder(home(), {{80000, 5}});
+    joining.set_cate(static_cast<int>(BattleQueue_AllianceHelp));
+    joining.set_declareid(map().GetPointData(home())->declareList().at(0).declareID);
+    *joining.mutable_heroid() = toMessage(leading);
+    EXPECT_EQ(act(ally, joining), std::nullopt);
+    pass(600);
+    pass(static_cast<double>(map().GetPointData(home())->GetOutArmyList().at(0).timeInfo->interval()));
+
+    ASSERT_THAT(mailsOf(foe, MessageType::MAIL_BATTLE_RESULT), SizeIs(1));
+    ASSERT_THAT(fates, SizeIs(2));
+    for (const auto& [fate, loser] : {std::pair(fates[0], me), std::pair(fates[1], ally)}) {
+        EXPECT_EQ(fate.winnerID, foe);
+        EXPECT_EQ(fate.loserID, loser);
+        EXPECT_FALSE(fate.loserDefended);
+        EXPECT_THAT(fate.loserHeroes, ElementsAre(leading));
+    }
+}
+
+TEST_F(SandboxMarchTest, ACancelledRallySendsEveryoneHome) {
+    const int ally = addAlly();
+    const int foe = server->addAccount("foe", sandbox::Start::Established).value();
     armies().ReqAllianceDecBattle(hero(), {{80000, 100}}, cityOf(foe), 600);
     settle();
     const int declareID = map().GetPointData(home())->declareList().at(0).declareID;
@@ -471,10 +504,8 @@ TEST_F(SandboxMarchTest, ACancelledRallySendsEveryoneHome) {
 
 TEST_F(SandboxMarchTest, AlliesReinforceAnEmbassyThatFightsBesideTheCityAndTradeGoodsToIt) {
     const int me = global().playerid;
-    const int ally = server->addAccount("ally", sandbox::Start::Established).value();
+    const int ally = addAlly();
     const int lord = server->addAccount("lord", sandbox::Start::Established).value();
-    join(me, 7);
-    join(ally, 7);
     tutorial::ArmyPB help = attackOrder(home(), {{80001, 300}});
     help.set_cate(static_cast<int>(BattleQueue_Help));
     help.set_playerid(me);
