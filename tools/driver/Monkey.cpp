@@ -37,7 +37,8 @@ constexpr double boredShare = 0.08;
 constexpr double roamingShare = 0.4;
 /// When all that shows has been touched, a list may hide what has not.
 constexpr double searchingShare = 0.3;
-constexpr int longestWheel = 8;
+/// Far enough to bring a long menu's last rows into sight in one or two turns.
+constexpr int longestSearch = 16;
 constexpr double downwardShare = 0.75;
 
 constexpr int tapsBetweenProofs = 250;
@@ -200,7 +201,7 @@ void Monkey::search(const Survey& survey, Vec2 aimed) {
         if (isInList(sighting) && invitesTap(*sighting.node)) lists.push_back(sighting.clip.center());
     const Vec2 point = lists.empty() ? aimed : lists[std::size_t(random_.between(0, std::ssize(lists) - 1))];
     // A list opens at its top, so most of what it hides lies below.
-    const auto steps = random_.between(1, longestWheel);
+    const auto steps = random_.between(1, longestSearch);
     hand_.wheelAt(point, double(random_.fraction() < downwardShare ? -steps : steps));
 }
 
