@@ -34,6 +34,8 @@ struct Options {
     Path home;
     Path content = packagedContent();
     Start start = Start::New;
+    /// Whether an established account is handed the lead of the alliance it joins.
+    bool leads = false;
     /// Whether a new account is led through the tutorial. Without it, one begins with every guide behind it.
     bool tutorial = false;
     /// 0 takes any free port.

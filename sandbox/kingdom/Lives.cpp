@@ -15,6 +15,7 @@
 #include "protocol/globalcmd/Army.h"
 #include "protocol/globalcmd/BlessingGifts.h"
 #include "protocol/globalcmd/City.h"
+#include "protocol/globalcmd/GameAlliance.h"
 #include "protocol/globalcmd/StoreHouse.h"
 #include "protocol/globalcmd/Troop.h"
 #include "protocol/globalcmd/WorldMap.h"
@@ -756,12 +757,18 @@ void recruit(World& world, const Recruit& event) {
         if (charter.record.alliance_id() == 0 || charter.record.recruiting() != OPEN) continue;
         if (!chosen || preference(charter.record) < preference(*chosen)) chosen = charter.record;
     }
-    if (chosen) alliance::join(world, chosen->alliance_id(), player.id());
+    if (!chosen) return;
+    alliance::join(world, chosen->alliance_id(), player.id());
+    if (!event.leads()) return;
+    tutorial::AllianceBasePB handOver;
+    handOver.set_pid(player.id());
+    const int president = alliance::get(world, chosen->alliance_id()).record.presidentid();
+    world.request(president, makeMessage(CTS_ALLIANCE_DEMISE, handOver));
 }
 
 /// A player's account: its first raid comes when its grace is over, and an established one starts as a
-/// member of the nearest open alliance.
-void welcome(Player& player, Start start) {
+/// member of the nearest open alliance, whose president hands it over if the sandbox says so.
+void welcome(Player& player, Start start, bool leads) {
     World& world = player.world();
     if (isLord(player.id())) return;
     Raid first;
@@ -779,6 +786,7 @@ void welcome(Player& player, Start start) {
     if (start != Start::Established) return;
     Recruit recruit;
     recruit.set_player_id(player.id());
+    recruit.set_leads(leads);
     world.schedule(world.now(), recruit);
 }
 
@@ -795,7 +803,9 @@ void addLives(Sandbox& sandbox) {
     sandbox.onEvent<RallyCall>(
         [&sandbox](World& world, const RallyCall& call) { callAllies(sandbox, world, call); });
     sandbox.onEvent<Recruit>(recruit);
-    sandbox.onNewPlayer(Stage::Last, welcome);
+    sandbox.onNewPlayer(Stage::Last, [&sandbox](Player& player, Start start) {
+        welcome(player, start, sandbox.options().leads);
+    });
 }
 
 void summariseAbsence(Sandbox& sandbox) {

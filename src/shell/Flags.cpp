@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "base/Numbers.h"
 
@@ -65,8 +67,18 @@ void addFlags(CLI::App& parser, Flags& flags) {
         "graphics card is itself software)");
     const auto setSize = [&flags](const std::string& text) { flags.size = parseSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The size of the window")->type_name("WxH");
-    addChoice(parser, "--start", flags.established, {{"new", false}, {"established", true}},
-              "What the sandbox gives an account that it has not seen (default new)");
+    const std::map<std::string, std::pair<bool, bool>> starts{
+        {"new", {false, false}}, {"established", {true, false}}, {"leading", {true, true}}};
+    const auto setStart = [&flags, starts](const std::string& name) {
+        std::tie(flags.established, flags.leads) = starts.at(name);
+    };
+    parser
+        .add_option_function<std::string>(
+            "--start", setStart,
+            "What the sandbox gives an account that it has not seen; a leading one is established and heads "
+            "its alliance (default new)")
+        ->check(CLI::IsMember(starts))
+        ->type_name("");
     parser.add_option("--seed", flags.seed, "The seed from which the embedded sandbox draws its kingdom")
         ->type_name("N");
 }

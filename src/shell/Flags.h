@@ -30,6 +30,8 @@ struct Flags {
     std::optional<RendererKind> renderer;
     /// Whether an account that the sandbox has not seen starts with a grown city.
     bool established = false;
+    /// Whether such an account is handed the lead of the alliance it joins.
+    bool leads = false;
     /// Whether a new account of the embedded sandbox is led through the tutorial.
     bool tutorial = true;
     /// The seed of the embedded sandbox's kingdom; absent, the program's own.

@@ -73,6 +73,7 @@ Shell::Shell(const Clock& clock, Display& display, Setup setup)
         sandbox_ = std::make_unique<sandbox::Sandbox>(
             clock, sandbox::Options{.home = flags.home,
                                     .start = start,
+                                    .leads = flags.leads,
                                     .tutorial = flags.tutorial,
                                     .seed = flags.seed.value_or(setup_.seed),
                                     .language = flags.language});

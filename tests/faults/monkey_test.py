@@ -15,7 +15,9 @@ TAPS = int(os.environ.get("TAPS", 1000))
 FIRST_SEED = int(os.environ.get("SEED", 1))
 JOBS = int(os.environ.get("JOBS", os.cpu_count()))
 MOST_TAPS_EACH = 2500
-STARTS = ["new", "established"]
+# New and established starts take turns. Some new accounts are led through the tutorial, as a stranger's is; some
+# established ones lead their alliance, whose management screens only its officers see.
+STARTS = [["--start", "new"], ["--start", "established"], ["--start", "new", "--tutorial"], ["--start", "leading"]]
 LANGUAGES = ["zh", "en", "ar", "de", "fr", "ru", "tr", "vn", "th"]
 # A monkey that sees fewer is going round in circles, and proves nothing.
 FEWEST_SCREENS = 20
@@ -41,24 +43,27 @@ NOT_TAPPED_TO = {
 
 
 def screens_to_reach():
-    """The screens, windows and scenes of the game that no other derives from."""
+    """The screens, windows and scenes of the game that no other class derives from: a base, whatever its
+    derived classes are called, is never what shows."""
     classes = {}
     for source in (SOURCES / "src/app").rglob("*.h"):
-        for name, bases in re.findall(r"^(?:class|struct) (\w+(?:Controller|Window|Scene))\b([^{;]*)\{",
-                                      source.read_text(), re.M):
+        for name, bases in re.findall(r"^(?:class|struct) (\w+)\b([^{;]*)\{", source.read_text(), re.M):
             classes[name] = set(re.findall(r"\w+", bases))
     derived_from = set().union(*classes.values())
-    return {name for name in classes if name not in derived_from} - NOT_TAPPED_TO
+    screens = {name for name in classes if re.fullmatch(r"\w+(Controller|Window|Scene)", name)}
+    return screens - derived_from - NOT_TAPPED_TO
 
 
 def flags_of(seed):
     """Starts and languages take turns, and meet in every pairing over as many seeds as there are pairs."""
-    return ["--start", STARTS[seed % len(STARTS)], "--language", LANGUAGES[seed % len(LANGUAGES)]]
+    return [*STARTS[seed % len(STARTS)], "--language", LANGUAGES[seed % len(LANGUAGES)]]
 
 
 def play(seed, taps):
     flags = flags_of(seed)
-    script = "\n".join([*ENTER, f"monkey {seed} {taps} rough"])
+    # The tutorial comes before the first-pay offer: the monkey finds its own way through it.
+    enter = ENTER[:3] if "--tutorial" in flags else ENTER
+    script = "\n".join([*enter, f"monkey {seed} {taps} rough"])
     run = subprocess.run([PROGRAMS / "lantern-drive", *flags, "-"], input=script, text=True, capture_output=True)
     print(f"monkey {seed} {taps} rough with {' '.join(flags)}: exit {run.returncode}\n{run.stdout}", flush=True)
     return run
@@ -67,10 +72,10 @@ def play(seed, taps):
 class MonkeyTest(unittest.TestCase):
     def test_its_seeds_alternate_the_starts_and_meet_every_language_with_each(self):
         seeds = range(FIRST_SEED, FIRST_SEED + len(STARTS) * len(LANGUAGES))
-        pairs = {(flags[1], flags[3]) for flags in map(flags_of, seeds)}
+        pairs = {tuple(flags) for flags in map(flags_of, seeds)}
         self.assertEqual(len(pairs), len(STARTS) * len(LANGUAGES))
-        starts = [flags_of(seed)[1] for seed in seeds]
-        self.assertTrue(all(one != after for one, after in zip(starts, starts[1:])), starts)
+        grown = ["new" not in flags_of(seed) for seed in seeds]
+        self.assertTrue(all(one != after for one, after in zip(grown, grown[1:])), grown)
 
     def test_nothing_breaks_and_input_is_never_blocked_for_good(self):
         taps = min(MOST_TAPS_EACH, TAPS // len(STARTS))

@@ -162,5 +162,24 @@ TEST_F(FellowshipTest, AnEstablishedPlayerStartsInTheNearestOpenAllianceThatHasA
         open, [&](const Open& other) { return other.lords < 4 && other.distance < joined->distance; }));
 }
 
+TEST_F(FellowshipTest, AnEstablishedPlayerWhoLeadsIsHandedTheAllianceByItsPresident) {
+    leads = true;
+    enterGame(sandbox::Start::Established);
+    ASSERT_TRUE(membership());
+    const int aid = membership()->aid;
+    EXPECT_EQ(membership()->post, AORG_APOS_PRESIDENT);
+    const auto [president, presidents] = inWorld([aid](sandbox::World& world, int) {
+        int count = 0;
+        for (const int member : world.membersOf(aid))
+            count += sandbox::alliance::postOf(world, member) == AORG_APOS_PRESIDENT;
+        return std::pair(sandbox::alliance::get(world, aid).record.presidentid(), count);
+    });
+    EXPECT_EQ(president, player().id());
+    EXPECT_EQ(presidents, 1);
+    // The client hears of it, and offers the president's rights.
+    ASSERT_NE(sharedMgr<AllianceBaseMgr>().GetPlayerInfo(), nullptr);
+    EXPECT_EQ(sharedMgr<AllianceBaseMgr>().GetPlayerInfo()->post(), AORG_APOS_PRESIDENT);
+}
+
 }  // namespace
 }  // namespace lantern

@@ -16,10 +16,12 @@ SandboxTest::~SandboxTest() {
 void SandboxTest::enterGame(sandbox::Start start, DevicePlatform platform, Language language) {
     endGame();
     server.reset();
-    server = std::make_unique<sandbox::Sandbox>(
-        clock,
-        sandbox::Options{
-            .home = home.path(), .start = start, .tutorial = tutorial, .lords = lords, .language = language});
+    server = std::make_unique<sandbox::Sandbox>(clock, sandbox::Options{.home = home.path(),
+                                                                        .start = start,
+                                                                        .leads = leads,
+                                                                        .tutorial = tutorial,
+                                                                        .lords = lords,
+                                                                        .language = language});
     webHost = fmt::format("127.0.0.1:{}", server->webPort());
     startGame(net, language, platform);
     logIn();

@@ -35,6 +35,8 @@ protected:
     int lords = 0;
     /// Whether a new account has the tutorial before it.
     bool tutorial = false;
+    /// Whether an established account is handed the lead of the alliance it joins.
+    bool leads = false;
 };
 
 }  // namespace lantern

@@ -32,7 +32,8 @@ sandbox::Sandbox& Mishaps::server() {
     return *session_.shell().sandbox();
 }
 
-void Mishaps::threaten() {
+bool Mishaps::threaten() {
+    const int before = befallen_;
     if (happens("restart", 3000)) session_.restart();
     server().setFaultSource(std::bind_front(&Mishaps::faultOf, this));
 
@@ -42,6 +43,7 @@ void Mishaps::threaten() {
     if (happens("kick", 2000)) server().kick();
     if (happens("sleep", 400)) sleep();
     if (happens("gift", 40)) giveSomething();
+    return befallen_ != before;
 }
 
 void Mishaps::relent() {
@@ -53,6 +55,7 @@ bool Mishaps::happens(const char* mishap, int onceIn) {
     if (random_.between(1, onceIn) != 1) return false;
     logInfo("mishap: {}", mishap);
     ++tally_[mishap];
+    ++befallen_;
     return true;
 }
 
@@ -77,6 +80,8 @@ void Mishaps::sleep() {
     if (random_.fraction() < 0.5) server().drop();
     session_.sleep(double(random_.between(1, longestSleep)));
     session_.shell().setInBackground(false);
+    // The first frame awake shows what the app made of its link.
+    session_.playFrame();
 }
 
 }  // namespace lantern::driver

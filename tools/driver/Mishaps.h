@@ -21,8 +21,9 @@ public:
     Mishaps(Session& session, std::uint64_t seed);
     ~Mishaps() { relent(); }
 
-    /// Mostly does nothing at once; but from now on any request may fail.
-    void threaten();
+    /// Mostly does nothing at once; but from now on any request may fail. True if something befell the
+    /// player at once.
+    bool threaten();
     /// The server is back and serves every request, until the next threat.
     void relent();
 
@@ -40,6 +41,7 @@ private:
     Session& session_;
     Random random_;
     std::map<std::string, int> tally_;
+    int befallen_ = 0;
 };
 
 }  // namespace lantern::driver

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "app/constant/Build_Cate.h"
@@ -11,6 +12,7 @@
 #include "engine/InputRouter.h"
 #include "engine/Keyboard.h"
 #include "engine/Scene.h"
+#include "framework/ui/UIScrollViewExForMap.h"
 #include "tools/driver/Mishaps.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/Words.h"
@@ -23,7 +25,11 @@ constexpr std::array phrases{"7", "0",    "-1",    "99999999999999999999", "Moss
                              " ", "苔藓", "مدينة", "%s {0} '\"\\",         "a\nb"};
 constexpr std::array screenEndings{"Scene", "Controller", "Window"};
 /// Lists and maps take the touches for these.
-constexpr std::array tappedThroughOthers{"building_", "plot_", "row_", "troop_", "prayer_site"};
+constexpr std::array tappedThroughOthers{"building_", "plot_",   "row_",     "troop_", "prayer_site",
+                                         "block_",    "my_city", "my_squad", "squad"};
+/// What stands on the world map is named by its tile. The tiles count as one control, or the monkey, always
+/// finding one it has not touched, would never leave the map.
+constexpr std::string_view worldBlock = "block_";
 constexpr int longestDrag = 400;
 constexpr double blindShare = 0.05;
 constexpr double drawnShare = 0.01;
@@ -31,7 +37,9 @@ constexpr double boredShare = 0.08;
 constexpr double roamingShare = 0.4;
 /// When all that shows has been touched, a list may hide what has not.
 constexpr double searchingShare = 0.3;
-constexpr int longestWheel = 8;
+/// Far enough to bring a long menu's last rows into sight in one or two turns.
+constexpr int longestSearch = 16;
+constexpr double downwardShare = 0.75;
 
 constexpr int tapsBetweenProofs = 250;
 /// Enough to sit out every time limit and to get through the tutorial.
@@ -61,10 +69,35 @@ int placeAmongNamesakes(const Node& node) {
     return place;
 }
 
-std::size_t identityOf(const Node& control) {
-    std::size_t identity = 0;
+std::string_view kindOf(const Node& node) {
+    const std::string_view name = node.name();
+    return name.starts_with(worldBlock) ? worldBlock : name;
+}
+
+/// A map clips what stands on it as well.
+bool isInList(const Sighting& sighting) {
+    return sighting.clipper && !dynamic_cast<const UIScrollViewExForMap*>(sighting.clipper);
+}
+
+/// A recycled row comes back into sight with other words, and leads elsewhere: what a control in a list and
+/// its neighbours say is part of it. Not their digits, or a countdown would be new at every tick.
+std::size_t wordsBeside(const Node& control) {
+    const Node& row = control.parent() ? *control.parent() : control;
+    std::size_t words = 0;
+    for (const NodePtr& child : row.children()) {
+        std::optional<std::string> text = child->shownText();
+        if (!text) continue;
+        std::erase_if(*text, [](char c) { return c >= '0' && c <= '9'; });
+        words = words * 31 + std::hash<std::string>()(*text);
+    }
+    return words;
+}
+
+std::size_t identityOf(const Sighting& sighting) {
+    const Node& control = *sighting.node;
+    std::size_t identity = isInList(sighting) ? wordsBeside(control) : 0;
     for (const Node* node = &control; node; node = node->parent()) {
-        identity = identity * 31 + std::hash<std::string>()(node->name());
+        identity = identity * 31 + std::hash<std::string_view>()(kindOf(*node));
         identity = identity * 31 + static_cast<std::size_t>(placeAmongNamesakes(*node));
     }
     return identity;
@@ -87,7 +120,8 @@ Monkey::Monkey(Session& session, std::uint64_t seed, Mishaps* mishaps)
 
 void Monkey::play(std::int64_t taps) {
     while (taps > 0) {
-        if (mishaps_) mishaps_->threaten();
+        // What a mishap shows may be gone after the next move, such as the scene of logging in again.
+        if (mishaps_ && mishaps_->threaten()) noteScreens(session_.survey());
         if (makeMove() && --taps % tapsBetweenProofs == 0 && isInGame()) proveInputIsFree();
     }
     noteScreens(session_.survey());
@@ -102,7 +136,7 @@ bool Monkey::makeMove() {
     const Aim aim = pickPoint(survey);
     const Vec2 point = aim.point;
     if (aim.touchedBefore && isScreenOpen() && random_.fraction() < searchingShare) {
-        hand_.wheelAt(point, double(random_.between(-longestWheel, longestWheel)));
+        search(survey, point);
         return false;
     }
 
@@ -146,7 +180,7 @@ Monkey::Aim Monkey::pickPoint(const Survey& survey) {
     std::vector<Lure> lures;
     for (const Sighting& sighting : survey.sightings()) {
         if (!invitesTap(*sighting.node)) continue;
-        const std::size_t identity = identityOf(*sighting.node);
+        const std::size_t identity = identityOf(sighting);
         lures.push_back({&sighting, identity, random_.fraction() / (1 + timesTouched_[identity])});
     }
     if (random_.fraction() < blindShare) lures.clear();
@@ -159,6 +193,16 @@ Monkey::Aim Monkey::pickPoint(const Survey& survey) {
         return {center, timesTouched_[lure.identity]++ > 0};
     }
     return {screenSize().at({random_.fraction(), random_.fraction()}), true};
+}
+
+void Monkey::search(const Survey& survey, Vec2 aimed) {
+    std::vector<Vec2> lists;
+    for (const Sighting& sighting : survey.sightings())
+        if (isInList(sighting) && invitesTap(*sighting.node)) lists.push_back(sighting.clip.center());
+    const Vec2 point = lists.empty() ? aimed : lists[std::size_t(random_.between(0, std::ssize(lists) - 1))];
+    // A list opens at its top, so most of what it hides lies below.
+    const auto steps = random_.between(1, longestSearch);
+    hand_.wheelAt(point, double(random_.fraction() < downwardShare ? -steps : steps));
 }
 
 void Monkey::typeSomething() {

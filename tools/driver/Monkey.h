@@ -40,6 +40,8 @@ private:
     void moveOn();
     Vec2 anyOffset();
     Aim pickPoint(const Survey& survey);
+    /// Turns the wheel over a list in sight, mostly downwards, for what it keeps out of sight.
+    void search(const Survey& survey, Vec2 aimed);
     void typeSomething();
     void noteScreens(const Survey& survey);
 
