@@ -30,6 +30,15 @@ void useUnseenWindow() {
 /// How the update folder lies at the start.
 enum class Updates { None, Full, FullAndChecked };
 
+/// Only the card lists and the page turn, after the start: quicker to repeat, and short enough for a
+/// profiler that counts instructions.
+void measureCards() {
+    useUnseenWindow();
+    driver::Session session({.size = designSize, .established = true}, appStages(), true);
+    measureStart(session);
+    measureHeroCards(session);
+}
+
 void measureGame(bool eachScreen, Updates updates) {
     useUnseenWindow();
     const double preparing = cpuMilliseconds();
@@ -73,6 +82,10 @@ int main(int argc, char** argv) {
         const Updates updates = option == "--full-update-folder"      ? Updates::Full
                                 : option == "--checked-update-folder" ? Updates::FullAndChecked
                                                                       : Updates::None;
+        if (option == "--cards") {
+            lantern::bench::measureCards();
+            return 0;
+        }
         if (option != "--kingdom") lantern::bench::measureGame(option == "--each-screen", updates);
         lantern::bench::measureKingdom();
         lantern::bench::printRegisteredBenchmarks();
