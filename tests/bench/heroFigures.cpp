@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/constant/objectCateID.h"
@@ -37,15 +38,11 @@ constexpr int fewCards = 5;
 /// costs.
 constexpr int fullCards = 60;
 constexpr int manyCards = 500;
-/// Rounds of the three cases, one case after the other, so that the load of a shared machine falls on all of
-/// them alike. The first round only warms up: it decodes the pictures and lays out the glyphs that every
-/// case then finds ready.
-constexpr int rounds = 16;
-/// In each round, each list is opened this often and changed this often. A frame that falls on the
-/// sandbox's turn of the clock or on another program's burst carries that work as well, so each figure is
-/// the median of its samples, the same for every case.
+/// In each round, each list is opened this often and changed this often. A frame that meets another
+/// program's burst on a shared machine carries that as well, so each figure is the median of its samples,
+/// the same for every case.
 constexpr int opensTimed = 2;
-constexpr int changesTimed = 3;
+constexpr int changesTimed = 5;
 constexpr int framesScrolled = 60;
 constexpr double step = 20;
 /// The card lists are held closer than other lists.
@@ -56,6 +53,26 @@ constexpr int headSlot = 1;
 constexpr int gem = 75000;
 /// Longer than a page turn's slide.
 constexpr double slideSeconds = 0.8;
+
+/// A frame's cost to the game, before rasterising and without the embedded sandbox's share. The kingdom's
+/// lords act on their own clock, and their turn would fall into the timed frames of one case and not of
+/// another.
+double gameCost(const FrameCost& frame) {
+    return frame.beforeRasterising - frame.serving;
+}
+
+/// The game's own timers repeat within this: it lets go of unused pictures every 110 s, and of decoded pixels
+/// beyond its budget every 10 s.
+constexpr double timersCycle = 110;
+
+/// Lets time pass, undrawn, until the next turn of the game's timers, so that every case meets them at the
+/// same moments of its timed frames. A picture let go of is decoded again by the next frame that draws it,
+/// and that frame would otherwise fall in one case and not in another.
+void startTheCycle(Session& session) {
+    const double now = engine().runtime().clock.now();
+    session.skip(std::ceil(now / timersCycle) * timersCycle - now);
+    session.wait(1);
+}
 
 /// Spare helmets are given or taken until the head place fits `count` cards.
 void holdHelmets(Session& session, int count) {
@@ -101,49 +118,68 @@ ListCost medians(const ListSamples& samples) {
     return {median(samples.opening), median(samples.scrolling), median(samples.rebuilding)};
 }
 
+/// The first change is not timed: a gem that the bag lacked becomes a new row of it, which later changes
+/// only count.
 void timeChanges(Session& session, const std::function<void()>& change, const std::function<Amount()>& count,
                  std::vector<double>& samples) {
-    for (int time = 0; time < changesTimed; ++time) {
+    for (int time = 0; time <= changesTimed; ++time) {
         waitForTheSecond(session);
         const Amount before = count();
         double cost = 0;
         change();
         for (int frame = 0; frame < 60 && count() == before; ++frame)
-            cost += showFrame(session).beforeRasterising;
-        samples.push_back(cost);
+            cost += gameCost(showFrame(session));
+        if (time > 0) samples.push_back(cost);
     }
 }
 
+/// Down the list and back up again.
 double meanFrameOfScrolling(Session& session, const std::string& listName) {
     auto* list = engine().runningScene()->find<UIListViewEx>(listName);
     double cost = 0;
-    for (int frame = 0; frame < framesScrolled; ++frame)
-        cost += showFrame(session, [list] {
-                    list->setScrollOffset(list->scrollOffset() + step);
-                }).beforeRasterising;
-    return cost / framesScrolled;
+    for (const double by : {step, -step}) {
+        for (int frame = 0; frame < framesScrolled; ++frame)
+            cost += gameCost(
+                showFrame(session, [list, by] { list->setScrollOffset(list->scrollOffset() + by); }));
+    }
+    return cost / (2 * framesScrolled);
 }
 
-/// Opening a screen of cards, scrolling down its list, and building the list again on changes; then opening
-/// it again a few times.
+/// Does untimed what is about to be timed. The game lets go of unused pictures every 110 s, and the case that
+/// came next would carry their decoding, which has nothing to do with the number of cards: so every timed
+/// frame finds the pictures and glyphs it draws ready, in every case.
+void warmUp(Session& session, const std::function<void()>& open) {
+    open();
+    session.wait(1);
+    closeAll();
+    session.wait(1);
+}
+
+/// Leaves the screen open after the last time.
+void timeOpenings(Session& session, const std::function<void()>& open, std::vector<double>& samples) {
+    for (int time = 0; time < opensTimed; ++time) {
+        if (time > 0) {
+            closeAll();
+            session.wait(1);
+        }
+        waitForTheSecond(session);
+        samples.push_back(gameCost(showFrame(session, open)));
+        session.wait(1);
+    }
+}
+
+/// Opening a screen of cards a few times, scrolling down its list and up again, and building the list again
+/// on changes.
 void timeCards(Session& session, const std::function<void()>& open, const std::string& listName,
                const std::function<void()>& change, const std::function<Amount()>& count,
                ListSamples& samples) {
-    waitForTheSecond(session);
-    samples.opening.push_back(showFrame(session, open).beforeRasterising);
-    session.wait(1);
+    warmUp(session, open);
+    timeOpenings(session, open, samples.opening);
     waitForTheSecond(session);
     samples.scrolling.push_back(meanFrameOfScrolling(session, listName));
     timeChanges(session, change, count, samples.rebuilding);
     closeAll();
     session.wait(1);
-    for (int time = 1; time < opensTimed; ++time) {
-        waitForTheSecond(session);
-        samples.opening.push_back(showFrame(session, open).beforeRasterising);
-        session.wait(1);
-        closeAll();
-        session.wait(1);
-    }
 }
 
 std::optional<IdPair> wornHelmet(IdPair hero) {
@@ -184,22 +220,31 @@ struct TurnSamples {
     std::vector<double> dearestSlideFrame;
 };
 
-void timePageTurn(Session& session, TurnSamples& samples) {
+/// The hero screen at its first hero, and a tap on the next arrow that ends as the next hero has slid in.
+void turnPage(Session& session, const std::function<void(const FrameCost&)>& timed) {
     openScreen(HeroViewRoute{});
     session.wait(1);
     auto* next = engine().runningScene()->find<UIPushButton>("btn_nex");
     waitForTheSecond(session);
-    double turning = showFrame(session, [next] { next->dispatchClickEvent(); }).beforeRasterising;
-    double dearest = 0;
-    for (double slid = 0; slid < slideSeconds; slid += 1.0 / 60) {
-        const double frame = showFrame(session).beforeRasterising;
-        turning += frame;
-        dearest = std::max(dearest, frame);
-    }
-    samples.turning.push_back(turning);
-    samples.dearestSlideFrame.push_back(dearest);
+    timed(showFrame(session, [next] { next->dispatchClickEvent(); }));
+    for (double slid = 0; slid < slideSeconds; slid += 1.0 / 60)
+        timed(showFrame(session));
     closeAll();
     session.wait(1);
+}
+
+void timePageTurn(Session& session, TurnSamples& samples) {
+    turnPage(session, [](const FrameCost&) {});
+    double turning = 0;
+    double dearest = 0;
+    bool tapped = false;
+    turnPage(session, [&](const FrameCost& frame) {
+        turning += gameCost(frame);
+        // The tap's frame is not one of the slide's.
+        if (std::exchange(tapped, true)) dearest = std::max(dearest, gameCost(frame));
+    });
+    samples.turning.push_back(turning);
+    samples.dearestSlideFrame.push_back(dearest);
 }
 
 /// Every sample of one case.
@@ -213,6 +258,7 @@ struct CaseSamples {
 
 void timeCase(Session& session, int helmets, CaseSamples& samples) {
     holdHelmets(session, helmets);
+    startTheCycle(session);
     timeHeroEquipment(session, samples.heroEquipment);
     timeEquipmentList(session, samples.equipmentList);
     timePageTurn(session, samples.turn);
@@ -241,12 +287,15 @@ void printList(const std::string& what, const CardCounts& cards, const ListCost&
 
 }  // namespace
 
-void measureHeroCards(Session& session) {
+void measureHeroCards(Session& session, int rounds) {
     const int held = static_cast<int>(HeroLogic::GetEquipList(headSlot).size());
     const std::array helmets{fewCards, fullCards, manyCards};
     std::array<CaseSamples, helmets.size()> samples;
     for (int round = 0; round < rounds; ++round) {
-        for (std::size_t each = 0; each < helmets.size(); ++each) {
+        // Every other round runs the cases backwards, so that a load that grows or falls through a round
+        // weighs on each alike.
+        for (std::size_t at = 0; at < helmets.size(); ++at) {
+            const std::size_t each = round % 2 == 0 ? at : helmets.size() - 1 - at;
             CaseSamples warmingUp;
             timeCase(session, helmets[each], round == 0 ? warmingUp : samples[each]);
         }

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -30,13 +31,13 @@ void useUnseenWindow() {
 /// How the update folder lies at the start.
 enum class Updates { None, Full, FullAndChecked };
 
-/// Only the card lists and the page turn, after the start: quicker to repeat, and short enough for a
-/// profiler that counts instructions.
-void measureCards() {
+/// Only the card lists and the page turn, after the start: quicker to repeat. With two rounds, one to warm up
+/// and one timed, it is short enough for a profiler that counts instructions.
+void measureCards(int rounds) {
     useUnseenWindow();
     driver::Session session({.size = designSize, .established = true}, appStages(), true);
     measureStart(session);
-    measureHeroCards(session);
+    measureHeroCards(session, rounds);
 }
 
 void measureGame(bool eachScreen, Updates updates) {
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
                                 : option == "--checked-update-folder" ? Updates::FullAndChecked
                                                                       : Updates::None;
         if (option == "--cards") {
-            lantern::bench::measureCards();
+            lantern::bench::measureCards(argc > 2 ? std::max(2, std::atoi(argv[2]))
+                                                  : lantern::bench::cardRounds);
             return 0;
         }
         if (option != "--kingdom") lantern::bench::measureGame(option == "--each-screen", updates);
