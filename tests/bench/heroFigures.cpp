@@ -54,9 +54,9 @@ constexpr int gem = 75000;
 /// Longer than a page turn's slide.
 constexpr double slideSeconds = 0.8;
 
-/// A frame's cost to the game, before rasterising and without the embedded sandbox's share. The kingdom's
-/// lords act on their own clock, and their turn would fall into the timed frames of one case and not of
-/// another.
+/// A frame's cost to the game, before rasterising and without the embedded sandbox's share: the server's
+/// catch-up once a second and the lords acting on their clock would fall into the timed frames of one case
+/// and not of another.
 double gameCost(const FrameCost& frame) {
     return frame.beforeRasterising - frame.serving;
 }
