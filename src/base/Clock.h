@@ -33,4 +33,8 @@ private:
     double elapsed_ = 0;
 };
 
+/// The processor time that the calling thread has used, in milliseconds: work done, whatever else the machine
+/// runs meanwhile.
+double threadMilliseconds();
+
 }  // namespace lantern

@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <ctime>
 #include <numbers>
 #include <utility>
 #include <vector>
 
+#include "base/Clock.h"
 #include "engine/Display.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
@@ -80,12 +80,6 @@ int halvingsFor(Size source, Size drawn) {
 Rect outward(const Rect& pixels) {
     const Vec2 low(std::floor(pixels.x) - 1, std::floor(pixels.y) - 1);
     return {low, {std::ceil(pixels.right()) + 1 - low.x, std::ceil(pixels.top()) + 1 - low.y}};
-}
-
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
 }
 
 bool isSoftware(SDL_Renderer& renderer) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "engine/Audio.h"
@@ -126,11 +127,13 @@ void Shell::draw() {
 
 void Shell::serve() {
     if (!sandbox_) return;
+    const double start = threadMilliseconds();
     using Duration = std::chrono::steady_clock::duration;
     // The timeline gets its slice once a frame; what arrives or leaves is served until all is quiet.
     Duration slice = setup_.slicedTimeline ? Duration(sandbox::FrameSlice) : Duration::max();
     while (sandbox_->poll(slice))
         if (setup_.slicedTimeline) slice = Duration::zero();
+    servingMilliseconds_ += threadMilliseconds() - start;
 }
 
 void Shell::settle() {

@@ -60,6 +60,9 @@ public:
     Engine& engine() const;
     /// Null when the server is elsewhere.
     sandbox::Sandbox* sandbox() const { return sandbox_.get(); }
+    /// The processor time that the embedded sandbox has taken so far, in milliseconds: the server's work,
+    /// which a game whose server is elsewhere does not do.
+    double servingMilliseconds() const { return servingMilliseconds_; }
 
 private:
     struct Run;
@@ -76,6 +79,7 @@ private:
     Change change_ = Change::None;
     bool inBackground_ = false;
     bool toldSilent_ = false;
+    double servingMilliseconds_ = 0;
 };
 
 }  // namespace lantern

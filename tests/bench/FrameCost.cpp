@@ -33,6 +33,7 @@ private:
 
 FrameCost showFrame(driver::Session& session, const std::function<void()>& input) {
     const double start = cpuMilliseconds();
+    const double served = session.shell().servingMilliseconds();
     input();
     session.playFrame();
     auto& finishLine = engine().runningScene()->addChild(make<FinishLine>(), std::numeric_limits<int>::max());
@@ -40,7 +41,8 @@ FrameCost showFrame(driver::Session& session, const std::function<void()>& input
     session.shell().draw();
     // The software renderer rasterises as it makes copies of pictures ahead, which a graphics card does not.
     const double copiedAhead = session.display().copyingMilliseconds() - copying;
-    const FrameCost cost{finishLine.crossedAt() - start - copiedAhead, cpuMilliseconds() - start};
+    const FrameCost cost{finishLine.crossedAt() - start - copiedAhead, cpuMilliseconds() - start,
+                         session.shell().servingMilliseconds() - served};
     finishLine.removeSelf();
     return cost;
 }

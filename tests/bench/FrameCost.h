@@ -13,6 +13,8 @@ struct FrameCost {
     /// The game's own share, which a graphics card does not take over.
     double beforeRasterising = 0;
     double whole = 0;
+    /// Of both, what the embedded sandbox did: the server's work, which only here shares the game's process.
+    double serving = 0;
 };
 
 /// Plays and draws one frame that begins with `input`.

@@ -37,7 +37,11 @@ void measureRevengeShop(driver::Session& session);
 void measureStartingAgain(driver::Session& session);
 /// A member list of 100 and a board of 1,000 messages against lists of 10. It changes the player's alliance.
 void measureAllianceLists(driver::Session& session);
-/// The hero equipment screen, the smithy's equipment list and a hero's page turn with 500 cards against 5.
-void measureHeroCards(driver::Session& session);
+/// Rounds of the card lists' cases, one case after the other, so that the load of a shared machine falls on
+/// all of them alike. The first round only warms up.
+inline constexpr int cardRounds = 16;
+/// The hero equipment screen, the smithy's equipment list and a hero's page turn with 500 cards against a
+/// full view of them, and against 5.
+void measureHeroCards(driver::Session& session, int rounds = cardRounds);
 
 }  // namespace lantern::bench

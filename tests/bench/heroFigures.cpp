@@ -1,6 +1,9 @@
 #include <algorithm>
-#include <limits>
+#include <array>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -11,6 +14,7 @@
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/item/BagMgr.h"
+#include "base/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "framework/ui/UIListViewEx.h"
@@ -34,9 +38,11 @@ constexpr int fewCards = 5;
 /// costs.
 constexpr int fullCards = 60;
 constexpr int manyCards = 500;
-/// Changes of the bag timed on each list. A frame that falls on the sandbox's turn of the clock carries the
-/// server's work as well, so the cheapest counts.
-constexpr int changesTimed = 3;
+/// In each round, each list is opened this often and changed this often. A frame that meets another
+/// program's burst on a shared machine carries that as well, so each figure is the median of its samples,
+/// the same for every case.
+constexpr int opensTimed = 2;
+constexpr int changesTimed = 5;
 constexpr int framesScrolled = 60;
 constexpr double step = 20;
 /// The card lists are held closer than other lists.
@@ -48,6 +54,26 @@ constexpr int gem = 75000;
 /// Longer than a page turn's slide.
 constexpr double slideSeconds = 0.8;
 
+/// A frame's cost to the game, before rasterising and without the embedded sandbox's share: the server's
+/// catch-up once a second and the lords acting on their clock would fall into the timed frames of one case
+/// and not of another.
+double gameCost(const FrameCost& frame) {
+    return frame.beforeRasterising - frame.serving;
+}
+
+/// The game's own timers repeat within this: it lets go of unused pictures every 110 s, and of decoded pixels
+/// beyond its budget every 10 s.
+constexpr double timersCycle = 110;
+
+/// Lets time pass, undrawn, until the next turn of the game's timers, so that every case meets them at the
+/// same moments of its timed frames. A picture let go of is decoded again by the next frame that draws it,
+/// and that frame would otherwise fall in one case and not in another.
+void startTheCycle(Session& session) {
+    const double now = engine().runtime().clock.now();
+    session.skip(std::ceil(now / timersCycle) * timersCycle - now);
+    session.wait(1);
+}
+
 /// Spare helmets are given or taken until the head place fits `count` cards.
 void holdHelmets(Session& session, int count) {
     const auto fitting = static_cast<int>(HeroLogic::GetEquipList(headSlot).size());
@@ -58,47 +84,102 @@ void holdHelmets(Session& session, int count) {
     session.wait(1);
 }
 
+/// Plays frames until the clock has passed its next whole second. Countdowns write their text anew at
+/// their own moment of each second, and a frame that meets one carries that work as well; every timed
+/// frame that follows this meets the same ones in every case.
+void waitForTheSecond(Session& session) {
+    const auto second = [] { return std::floor(engine().runtime().clock.now()); };
+    session.waitFor([&second, start = second()] { return second() > start; }, 2);
+}
+
+double median(std::vector<double> samples) {
+    if (samples.empty()) return 0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::ranges::nth_element(samples, middle);
+    return *middle;
+}
+
+/// Every frame timed of one list in one case, over all rounds.
+struct ListSamples {
+    std::vector<double> opening;
+    /// The mean frame of each scroll down the list.
+    std::vector<double> scrolling;
+    /// The frames from a change of the bag until the list is built again.
+    std::vector<double> rebuilding;
+};
+
 struct ListCost {
     double opening = 0;
     double scrolling = 0;
     double rebuilding = 0;
 };
 
-ListCost cheaper(const ListCost& one, const ListCost& other) {
-    return {std::min(one.opening, other.opening), std::min(one.scrolling, other.scrolling),
-            std::min(one.rebuilding, other.rebuilding)};
+ListCost medians(const ListSamples& samples) {
+    return {median(samples.opening), median(samples.scrolling), median(samples.rebuilding)};
 }
 
-/// The frames from a change of the bag until the list is built again, the cheapest of a few changes.
-double costOfChanges(Session& session, const std::function<void()>& change,
-                     const std::function<Amount()>& count) {
-    double cheapest = std::numeric_limits<double>::max();
-    for (int time = 0; time < changesTimed; ++time) {
+/// The first change is not timed: a gem that the bag lacked becomes a new row of it, which later changes
+/// only count.
+void timeChanges(Session& session, const std::function<void()>& change, const std::function<Amount()>& count,
+                 std::vector<double>& samples) {
+    for (int time = 0; time <= changesTimed; ++time) {
+        waitForTheSecond(session);
         const Amount before = count();
         double cost = 0;
         change();
         for (int frame = 0; frame < 60 && count() == before; ++frame)
-            cost += showFrame(session).beforeRasterising;
-        cheapest = std::min(cheapest, cost);
-        session.wait(1);
+            cost += gameCost(showFrame(session));
+        if (time > 0) samples.push_back(cost);
     }
-    return cheapest;
 }
 
-/// Opening a screen of cards, a frame of scrolling down its list, and building the list again on changes.
-ListCost costOfCards(Session& session, const std::function<void()>& open, const std::string& listName,
-                     const std::function<void()>& change, const std::function<Amount()>& count) {
-    ListCost cost{.opening = showFrame(session, open).beforeRasterising};
-    session.wait(1);
+/// Down the list and back up again.
+double meanFrameOfScrolling(Session& session, const std::string& listName) {
     auto* list = engine().runningScene()->find<UIListViewEx>(listName);
-    for (int frame = 0; frame < framesScrolled; ++frame)
-        cost.scrolling += showFrame(session, [list] { list->setScrollOffset(list->scrollOffset() + step); })
-                              .beforeRasterising /
-                          framesScrolled;
-    cost.rebuilding = costOfChanges(session, change, count);
+    double cost = 0;
+    for (const double by : {step, -step}) {
+        for (int frame = 0; frame < framesScrolled; ++frame)
+            cost += gameCost(
+                showFrame(session, [list, by] { list->setScrollOffset(list->scrollOffset() + by); }));
+    }
+    return cost / (2 * framesScrolled);
+}
+
+/// Does untimed what is about to be timed. The game lets go of unused pictures every 110 s, and the case that
+/// came next would carry their decoding, which has nothing to do with the number of cards: so every timed
+/// frame finds the pictures and glyphs it draws ready, in every case.
+void warmUp(Session& session, const std::function<void()>& open) {
+    open();
+    session.wait(1);
     closeAll();
     session.wait(1);
-    return cost;
+}
+
+/// Leaves the screen open after the last time.
+void timeOpenings(Session& session, const std::function<void()>& open, std::vector<double>& samples) {
+    for (int time = 0; time < opensTimed; ++time) {
+        if (time > 0) {
+            closeAll();
+            session.wait(1);
+        }
+        waitForTheSecond(session);
+        samples.push_back(gameCost(showFrame(session, open)));
+        session.wait(1);
+    }
+}
+
+/// Opening a screen of cards a few times, scrolling down its list and up again, and building the list again
+/// on changes.
+void timeCards(Session& session, const std::function<void()>& open, const std::string& listName,
+               const std::function<void()>& change, const std::function<Amount()>& count,
+               ListSamples& samples) {
+    warmUp(session, open);
+    timeOpenings(session, open, samples.opening);
+    waitForTheSecond(session);
+    samples.scrolling.push_back(meanFrameOfScrolling(session, listName));
+    timeChanges(session, change, count, samples.rebuilding);
+    closeAll();
+    session.wait(1);
 }
 
 std::optional<IdPair> wornHelmet(IdPair hero) {
@@ -108,74 +189,80 @@ std::optional<IdPair> wornHelmet(IdPair hero) {
 }
 
 /// The head place of the first hero: helmets given, and then taken, change the cards.
-ListCost costOfHeroEquipment(Session& session) {
+void timeHeroEquipment(Session& session, ListSamples& samples) {
     const IdPair hero = sharedMgr<HeroMgr>().GetSelfHeroItemList().front()->id();
     const auto count = [] { return static_cast<Amount>(HeroLogic::GetEquipList(headSlot).size()); };
     const Amount before = count();
-    const ListCost cost = costOfCards(
+    timeCards(
         session,
         [hero] {
             openScreen(EquipInfoRoute{hero, wornHelmet(hero), headSlot});
         },
-        "list_cards", [&session] { session.shell().sandbox()->give(helmet, 1); }, count);
+        "list_cards", [&session] { session.shell().sandbox()->give(helmet, 1); }, count, samples);
     session.shell().sandbox()->give(helmet, before - count());
     session.waitFor([&] { return count() == before; }, 5);
-    return cost;
 }
 
 /// The smithy's list of every card: gems given, and then taken, change the bag.
-ListCost costOfEquipmentList(Session& session) {
+void timeEquipmentList(Session& session, ListSamples& samples) {
     const auto count = [] { return sharedMgr<BagMgr>().GetCountByOID(gem); };
     const Amount before = count();
-    const ListCost cost = costOfCards(
+    timeCards(
         session, [] { openScreen(ObjListRoute{objectCateID::EQUIPMENT}); }, "list_objects",
-        [&session] { session.shell().sandbox()->give(gem, 1); }, count);
+        [&session] { session.shell().sandbox()->give(gem, 1); }, count, samples);
     session.shell().sandbox()->give(gem, before - count());
     session.waitFor([&] { return count() == before; }, 5);
-    return cost;
 }
 
-struct TurnCost {
-    double turning = 0;
-    double dearestSlideFrame = 0;
+struct TurnSamples {
+    /// From the tap on the next arrow until the next hero's figure has slid in.
+    std::vector<double> turning;
+    std::vector<double> dearestSlideFrame;
 };
 
-/// From the tap on the next arrow until the next hero's figure has slid in.
-TurnCost costOfPageTurn(Session& session) {
+/// The hero screen at its first hero, and a tap on the next arrow that ends as the next hero has slid in.
+void turnPage(Session& session, const std::function<void(const FrameCost&)>& timed) {
     openScreen(HeroViewRoute{});
     session.wait(1);
     auto* next = engine().runningScene()->find<UIPushButton>("btn_nex");
-    TurnCost cost{.turning = showFrame(session, [next] { next->dispatchClickEvent(); }).beforeRasterising};
-    for (double slid = 0; slid < slideSeconds; slid += 1.0 / 60) {
-        const double frame = showFrame(session).beforeRasterising;
-        cost.turning += frame;
-        cost.dearestSlideFrame = std::max(cost.dearestSlideFrame, frame);
-    }
+    waitForTheSecond(session);
+    timed(showFrame(session, [next] { next->dispatchClickEvent(); }));
+    for (double slid = 0; slid < slideSeconds; slid += 1.0 / 60)
+        timed(showFrame(session));
     closeAll();
     session.wait(1);
-    return cost;
 }
 
-struct Costs {
-    ListCost heroEquipment;
-    ListCost equipmentList;
-    TurnCost turn;
+void timePageTurn(Session& session, TurnSamples& samples) {
+    turnPage(session, [](const FrameCost&) {});
+    double turning = 0;
+    double dearest = 0;
+    bool tapped = false;
+    turnPage(session, [&](const FrameCost& frame) {
+        turning += gameCost(frame);
+        // The tap's frame is not one of the slide's.
+        if (std::exchange(tapped, true)) dearest = std::max(dearest, gameCost(frame));
+    });
+    samples.turning.push_back(turning);
+    samples.dearestSlideFrame.push_back(dearest);
+}
+
+/// Every sample of one case.
+struct CaseSamples {
+    ListSamples heroEquipment;
+    ListSamples equipmentList;
+    TurnSamples turn;
     /// All the player's cards, of which the head place fits some.
     std::size_t cards = 0;
 };
 
-Costs costsWith(Session& session, int helmets) {
+void timeCase(Session& session, int helmets, CaseSamples& samples) {
     holdHelmets(session, helmets);
-    return {costOfHeroEquipment(session), costOfEquipmentList(session), costOfPageTurn(session),
-            sharedMgr<EquipCardMgr>().equiplist().size()};
-}
-
-Costs cheaper(const Costs& one, const Costs& other) {
-    return {cheaper(one.heroEquipment, other.heroEquipment),
-            cheaper(one.equipmentList, other.equipmentList),
-            {std::min(one.turn.turning, other.turn.turning),
-             std::min(one.turn.dearestSlideFrame, other.turn.dearestSlideFrame)},
-            one.cards};
+    startTheCycle(session);
+    timeHeroEquipment(session, samples.heroEquipment);
+    timeEquipmentList(session, samples.equipmentList);
+    timePageTurn(session, samples.turn);
+    samples.cards = sharedMgr<EquipCardMgr>().equiplist().size();
 }
 
 struct CardCounts {
@@ -200,26 +287,33 @@ void printList(const std::string& what, const CardCounts& cards, const ListCost&
 
 }  // namespace
 
-void measureHeroCards(Session& session) {
+void measureHeroCards(Session& session, int rounds) {
     const int held = static_cast<int>(HeroLogic::GetEquipList(headSlot).size());
-    Costs few = costsWith(session, fewCards);
-    Costs full = costsWith(session, fullCards);
-    Costs many = costsWith(session, manyCards);
-    for (int turn = 1; turn < 3; ++turn) {
-        few = cheaper(few, costsWith(session, fewCards));
-        full = cheaper(full, costsWith(session, fullCards));
-        many = cheaper(many, costsWith(session, manyCards));
+    const std::array helmets{fewCards, fullCards, manyCards};
+    std::array<CaseSamples, helmets.size()> samples;
+    for (int round = 0; round < rounds; ++round) {
+        // Every other round runs the cases backwards, so that a load that grows or falls through a round
+        // weighs on each alike.
+        for (std::size_t at = 0; at < helmets.size(); ++at) {
+            const std::size_t each = round % 2 == 0 ? at : helmets.size() - 1 - at;
+            CaseSamples warmingUp;
+            timeCase(session, helmets[each], round == 0 ? warmingUp : samples[each]);
+        }
     }
     holdHelmets(session, held);
-    printList("a hero's head place", {fewCards, fullCards, manyCards}, few.heroEquipment, full.heroEquipment,
-              many.heroEquipment);
-    printList("the smithy's equipment list", {few.cards, full.cards, many.cards}, few.equipmentList,
-              full.equipmentList, many.equipmentList);
-    print({"A hero's page turn with " + std::to_string(full.cards) + " cards, before rasterising",
-           full.turn.turning, "ms"});
+    const auto& [few, full, many] = samples;
+    printList("a hero's head place", {fewCards, fullCards, manyCards}, medians(few.heroEquipment),
+              medians(full.heroEquipment), medians(many.heroEquipment));
+    printList("the smithy's equipment list", {few.cards, full.cards, many.cards}, medians(few.equipmentList),
+              medians(full.equipmentList), medians(many.equipmentList));
+    const double fullTurn = median(full.turn.turning);
+    print({"A hero's page turn with " + std::to_string(full.cards) + " cards, before rasterising", fullTurn,
+           "ms"});
     print({"  with " + std::to_string(many.cards) + ", as a multiple of that",
-           many.turn.turning / full.turn.turning, "", cardsWithinNoise});
-    print({"  its dearest frame of the slide", many.turn.dearestSlideFrame, "ms", 2});
+           median(many.turn.turning) / fullTurn, "", cardsWithinNoise});
+    // A slide's dearest frame has no short list to stand beside, so the cheapest round leaves out the
+    // bursts of other work that a frame of the slide may meet.
+    print({"  its dearest frame of the slide", std::ranges::min(many.turn.dearestSlideFrame), "ms", 2});
 }
 
 }  // namespace lantern::bench

@@ -34,6 +34,15 @@ void useUnseenWindow() {
 /// How the update folder lies at the start.
 enum class Updates { None, Full, FullAndChecked };
 
+/// Only the card lists and the page turn, after the start: quicker to repeat. With two rounds, one to warm up
+/// and one timed, it is short enough for a profiler that counts instructions.
+void measureCards(int rounds) {
+    useUnseenWindow();
+    driver::Session session({.size = designSize, .established = true}, appStages(), true);
+    measureStart(session);
+    measureHeroCards(session, rounds);
+}
+
 void measureGame(bool eachScreen, Updates updates) {
     useUnseenWindow();
     const double preparing = cpuMilliseconds();
@@ -112,6 +121,11 @@ int main(int argc, char** argv) {
         const Updates updates = option == "--full-update-folder"      ? Updates::Full
                                 : option == "--checked-update-folder" ? Updates::FullAndChecked
                                                                       : Updates::None;
+        if (option == "--cards") {
+            lantern::bench::measureCards(argc > 2 ? std::max(2, std::atoi(argv[2]))
+                                                  : lantern::bench::cardRounds);
+            return 0;
+        }
         if (option != "--kingdom") lantern::bench::measureGame(option == "--each-screen", updates);
         lantern::bench::measureKingdom();
         lantern::bench::printRegisteredBenchmarks();

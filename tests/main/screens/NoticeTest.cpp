@@ -118,15 +118,15 @@ TEST_F(NoticeTest, EveryKindHasItsWordsAndPictures) {
         {{.type = ChangeName, .itemID = renameCard, .name = "Aldermoor"}, "Aldermoor"},
         {{.type = CityMove, .itemID = 102003, .place = {1, 20, 30}}, "K: 1 X: 20 Y: 30"},
         {{.type = AllianceHelp, .itemID = static_cast<int>(QueueType::CureProQue)}, "allies"},
-        {{.type = HeroExp, .itemID = hero, .num = heroTome, .count = 3}, "20000X3"},
+        {{.type = HeroExp, .itemID = hero, .num = heroTome, .count = 3}, "20,000X3"},
         {{.type = AllianceHelpBK, .name = "Rowan"}, "Rowan"},
-        {{.type = VIP_EXP, .num = 100, .viplv_add = 1}, "100"},
+        {{.type = VIP_EXP, .num = 1'500, .viplv_add = 1}, "1,500"},
         {{.type = Monster_warning, .itemID = monster}, "monster"},
         {{.type = Goto}, "Tap"},
         {{.type = LimitedChallenge, .itemID = hero}, "Goal"},
         {{.type = EquipGem, .itemID = gem}, "+2%"},
         {{.type = DownGem, .itemID = gem}, "-2%"},
-        {{.type = PrayExp, .itemID = hero, .num = 250}, "250"},
+        {{.type = PrayExp, .itemID = hero, .num = 12'500}, "12,500"},
     };
     for (const auto& [info, words] : cases) {
         SCOPED_TRACE(words);

@@ -37,6 +37,7 @@ void ObjListController::showGrid() {
     const BagMgr::Rows entries = sharedMgr<BagMgr>().GetCateBagInfo(cateID_).value_or(BagMgr::Rows{});
     if (cateID_ == objectCateID::EQUIPMENT) {
         std::vector<IdPair> ids;
+        ids.reserve(entries.size());
         for (const BagRow& entry : entries)
             ids.push_back(entry.GoodID);
         return cards_.show(std::move(ids));

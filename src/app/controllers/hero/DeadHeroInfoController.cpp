@@ -19,6 +19,7 @@
 #include "app/models/hero/HeroMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/rules/postNames.h"
+#include "app/util/view/buttons.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
@@ -38,12 +39,14 @@ double keepRate() {
 DeadHeroInfoController::DeadHeroInfoController(IdPair hero)
     : PrisonerInfoController(hero.ObjectID), hero_(hero), keeps_(keepRate()) {
     setTitle(i18n("cemetery_title"));
-    for (const char* hidden : {"img_prison_bg", "loadingbar_release", "lab_release_time", "lab_tip",
-                               "btn_mail", "btn_release", "particle_release"})
+    for (const char* hidden : {"img_prison_bg", "bar_release", "lab_release_time", "lab_tip", "btn_mail",
+                               "btn_release", "particle_release"})
         widget(hidden).setVisible(false);
     image("img_prison_bg").setVisible(true);
     image("img_prison_bg").setImage("hero_stage.png");
     button("btn_kill").setButtonLabelString(i18n("cemetery_btn_relive"));
+    // Bringing a hero back is no execution: it takes the colour of every other deed.
+    setTone(button("btn_kill"), "green");
 
     const HeroItem* item = sharedMgr<HeroMgr>().GetHeroItemByID(hero);
     const int level = item ? item->lv() : 1;

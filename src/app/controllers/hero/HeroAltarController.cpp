@@ -7,6 +7,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "base/Numbers.h"
@@ -32,7 +33,7 @@ void HeroAltarController::refreshView() {
     const double keeps = buildings.GetInheritExp(buildingID().ObjectID, level).value_or(0);
     label("lab_rate_obj").setText(numberText(keeps * 100) + "%");
     const Amounts yields = buildings.GetProductReward(buildingID().ObjectID, level);
-    label("lab_rate_get").setText(numberText(static_cast<double>(valueOf(yields, objectCateID::HERO_EXP))));
+    label("lab_rate_get").setText(convertkDecimalStyle(valueOf(yields, objectCateID::HERO_EXP)));
 }
 
 }  // namespace lantern

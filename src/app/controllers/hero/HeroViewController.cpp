@@ -21,6 +21,7 @@
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerEvents.h"
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/palette.h"
@@ -155,7 +156,7 @@ void HeroViewController::showExperience(const HeroItem& hero) {
     const Amount needed = hero.GetUpgradeExpAndReward().Exp;
     const bool isTop = hero.lv() > static_cast<int>(lookup<HeroLT>().HeroExpList().size());
     label("lab_exp").setText(isTop ? i18n("hero_lv_max")
-                                   : std::to_string(hero.exp()) + "/" + std::to_string(needed));
+                                   : convertkDecimalStyle(hero.exp()) + "/" + convertkDecimalStyle(needed));
     const double fill =
         isTop || needed == 0 ? 100 : std::abs(100.0 * static_cast<double>(hero.exp()) / needed);
     progress("loadingbar_hero_exp").setPercent(std::min(fill, 100.0));

@@ -65,9 +65,11 @@ Rates additionsAt(City_Position post, Addition additionTo) {
     return additions;
 }
 
-bool fitsSlot(int equipID, int slotIndex) {
+/// The ids of the designs that a slot takes; none for a slot that the table lacks.
+std::optional<IdRange> slotDesigns(int slotIndex) {
     const auto categories = lookup<EquipGemLT>().GetEquipTypeList(slotIndex);
-    return categories && !categories->empty() && EquipmentType(categories->front()).contains(equipID);
+    if (!categories || categories->empty()) return std::nullopt;
+    return EquipmentType(categories->front());
 }
 
 }  // namespace
@@ -96,9 +98,11 @@ std::optional<std::vector<int>> GetHeroListByCate(Hero_Cate category) {
 }
 
 std::vector<const EquipCardItem*> GetEquipList(std::optional<int> slotIndex) {
+    // Looked up once, not for each of what may be hundreds of cards.
+    const std::optional<IdRange> designs = slotIndex ? slotDesigns(*slotIndex) : std::nullopt;
     std::vector<const EquipCardItem*> cards;
     for (const auto& [id, card] : sharedMgr<EquipCardMgr>().equiplist()) {
-        if (!slotIndex || fitsSlot(id.ObjectID, *slotIndex)) cards.push_back(&card);
+        if (!slotIndex || (designs && designs->contains(id.ObjectID))) cards.push_back(&card);
     }
     return cards;
 }

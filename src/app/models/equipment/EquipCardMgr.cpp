@@ -26,6 +26,7 @@ const EquipCardItem* findCard(const EquipCardMgr::Cards& cards, IdPair id) {
 
 BagMgr::Rows bagRows(const EquipCardMgr::Cards& cards) {
     BagMgr::Rows rows;
+    rows.reserve(cards.size());
     for (const auto& [id, card] : cards)
         rows.push_back({.GoodID = id, .LV = card.lv()});
     return rows;

@@ -52,6 +52,7 @@ void CardGrid::choose(std::optional<IdPair> card) {
 
 void CardGrid::update() {
     std::vector<CardRow::Data> rows;
+    rows.reserve(cards_.size() / GridRow::Columns + 1);
     for (std::size_t first = 0; first < cards_.size(); first += GridRow::Columns) {
         const auto end = cards_.begin() + std::ptrdiff_t(std::min(first + GridRow::Columns, cards_.size()));
         rows.push_back({.cards = {cards_.begin() + std::ptrdiff_t(first), end}, .chosen = chosen_});

@@ -8,6 +8,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/formats.h"
 #include "app/util/view/fitting.h"
 #include "app/util/view/input.h"
 #include "app/views/general/ObjectIconView.h"
@@ -36,7 +37,7 @@ ObjectCell::ObjectCell(int cateID, IdPair id, Amount count, std::function<void()
     showIcon(widget("img_object"), objectID);
     label("lab_obj_name").setText(objectName(objectID));
     label("lab_obj_num").setVisible(count > 0);
-    label("lab_obj_num").setText(std::to_string(count));
+    label("lab_obj_num").setText(convertkDecimalStyle(count));
     std::optional<int> grade;
     if (cateID == objectCateID::GEM) grade = lookup<EquipGemLT>().GetGemLV(objectID);
     if (cateID == objectCateID::MATERIAL)

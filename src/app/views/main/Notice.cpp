@@ -13,6 +13,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/Presenter.h"
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
 #include "app/util/view/palette.h"
@@ -55,7 +56,7 @@ Amount getHeroExp(int expItemID) {
 
 Notice heroExpNotice(const PopInfo& info) {
     const int expItemID = static_cast<int>(info.num);
-    std::string exp = std::to_string(getHeroExp(expItemID));
+    std::string exp = convertkDecimalStyle(getHeroExp(expItemID));
     if (info.count) exp += fmt::format("X{}", *info.count);
     return itemNotice(expItemID, "mail_getexp", heroExpText(info.itemID, exp));
 }
@@ -69,7 +70,7 @@ Notice helpedNotice(const PopInfo& info) {
 /// It shows the level at which the points were gained.
 Notice vipNotice(const PopInfo& info) {
     const Amount level = ownedAmount(objectCateID::VIP_LV) - info.viplv_add;
-    return {"VIP", i18n("vip_exp_add", {{"num", info.num}}),
+    return {"VIP", i18n("vip_exp_add", {{"num", convertkDecimalStyle(info.num)}}),
             fmt::format("vip_lv{}.png", std::max<Amount>(level, 0)), "vip_lv_cell_bk.png"};
 }
 
@@ -129,7 +130,7 @@ Notice noticeOf(const PopInfo& info) {
             return {i18n("limited_title"), i18n("limited_finish_tip", {{"desc", objectName(id)}})};
         case InfoType::EquipGem: return gemNotice(id, "bottom_pop_desc_equip_gem");
         case InfoType::DownGem: return inRed(gemNotice(id, "bottom_pop_desc_down_gem"));
-        case InfoType::PrayExp: return {i18n("mail_getexp"), heroExpText(id, std::to_string(info.num))};
+        case InfoType::PrayExp: return {i18n("mail_getexp"), heroExpText(id, convertkDecimalStyle(info.num))};
         case InfoType::GetItem: break;
     }
     return {};

@@ -58,15 +58,16 @@ void PrayLayer::draw() {
     widget("panel_time").setVisible(prayer && !claimable);
     button("btn_getReward").setButtonEnabled(claimable);
     if (!prayer) {
-        label("lab_reward_desc").setText(i18n("pray_reward_desc", {{"name", ""}, {"count", ""}}));
+        // Nothing is promised before a prayer: a bare "×" would read as a stray mark.
+        label("lab_reward_desc").setText("");
         return forgetHero();
     }
     showHero(idPair(prayer->heroid()), false);
     if (!prayer->reward().empty()) {
         const tutorial::SingleDataPB& reward = prayer->reward(0);
         label("lab_reward_desc")
-            .setText(
-                i18n("pray_reward_desc", {{"name", objectName(reward.key())}, {"count", reward.value()}}));
+            .setText(i18n("pray_reward_desc", {{"name", objectName(reward.key())},
+                                               {"count", convertkDecimalStyle(reward.value())}}));
     }
     showWait();
 }
@@ -84,9 +85,11 @@ void PrayLayer::showKind(int place, const std::string& suffix, const std::string
                              ? ownedAmount(cost.key())
                              : ownedCount(cost.key());
     image("img_frame_icon" + suffix).setImage(objectIcon(cost.key()));
-    label("lab_count" + suffix)
-        .setText(convertNumberWithUnit(static_cast<double>(cost.value())) + "/" +
-                 convertNumberWithUnit(static_cast<double>(owned)));
+    // Gold reads in full, as in the header; silver, like every resource, in thousands and millions.
+    const auto amount = [isGold = cost.key() == objectCateID::GOLD](Amount value) {
+        return isGold ? convertkDecimalStyle(value) : convertNumberWithUnit(static_cast<double>(value));
+    };
+    label("lab_count" + suffix).setText(amount(cost.value()) + "/" + amount(owned));
     button(buttonName).setButtonEnabled(owned >= cost.value());
 }
 

@@ -11,6 +11,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/rules/postNames.h"
 #include "app/util/view/input.h"
@@ -48,7 +49,7 @@ public:
         const int reward = share.reward().key();
         const bool isCoin = reward == objectCateID::GOLD || reward == objectCateID::CHIP_COIN;
         image("img_coin").setImage(objectIcon(reward, {.isBig = isCoin}));
-        label("lab_coin").setText("X " + std::to_string(share.reward().value()));
+        label("lab_coin").setText("X " + convertkDecimalStyle(share.reward().value()));
     }
 
 private:

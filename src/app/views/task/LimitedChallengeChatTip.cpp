@@ -15,7 +15,6 @@ namespace lantern {
 namespace {
 
 constexpr double repeatSeconds = 20;
-constexpr double coverCheckSeconds = 0.25;
 /// Above the chest and the challenge button.
 constexpr Vec2 place{5, 352};
 constexpr Amount endingSoon = 600;
@@ -42,8 +41,9 @@ bool isCityBare() {
 void LimitedChallengeChatTip::setUp() {
     setName("limited_challenge_tip");
     setPosition(place);
-    // Full screens lie under the bubble's layer, so the herald steps aside while one is open.
-    every(coverCheckSeconds, [this] { widget("img_tip_head").parent()->setVisible(isCityBare()); });
+    // Full screens lie under the bubble's layer, so the herald steps aside while one is open, from the
+    // screen's first frame on.
+    everyFrame([this](double) { widget("img_tip_head").parent()->setVisible(isCityBare()); });
     onClick(button("img_tip_head"), [this] { openWindow(); });
     onClick(button("lab_chat_button"), [this] { openWindow(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_list_receive&) { refresh(); });
