@@ -93,7 +93,7 @@ constexpr SingleCase singleCases[]{
     {"empire-tasks", measureEmpireTasks},
     {"offer-list", measureOfferList},
     {"alliance-lists", measureAllianceLists},
-    {"hero-cards", measureHeroCards},
+    {"hero-cards", [](driver::Session& session) { measureHeroCards(session); }},
 };
 
 void measureOne(std::string_view name) {
