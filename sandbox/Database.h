@@ -62,6 +62,8 @@ public:
 
     std::optional<Row> findRow(const std::string& kind, std::int64_t id) const;
     std::vector<Row> rowsOwnedBy(const std::string& kind, std::int64_t owner) const;
+    /// In ascending order.
+    std::vector<std::int64_t> idsOwnedBy(const std::string& kind, std::int64_t owner) const;
     /// A page of them, the highest ids first: `count` rows after the first `skip`.
     std::vector<Row> newestRowsOwnedBy(const std::string& kind, std::int64_t owner, std::int64_t skip,
                                        std::int64_t count) const;
@@ -90,7 +92,8 @@ public:
     /// The first write opens a transaction; these end it.
     void commit();
     void rollBack();
-    /// The journal is poured into the file every few pages, so that no one transaction waits long for it.
+    /// The journal is poured into the file every few hundred pages, so that no one transaction waits long
+    /// for it; fewer would write the pages that many transactions in a row change again and again.
     /// Where many follow one another and nobody waits, pouring it once at the end costs far less.
     void pourJournalInSmallSteps(bool small);
     /// All of it, now, leaving the journal empty.
