@@ -128,6 +128,7 @@ void describe(Player& player, tutorial::CityDataPB& city) {
 }
 
 void push(Player& player) {
+    if (!player.isHere()) return;
     tutorial::CityDataPB centre = forces(player);
     *centre.mutable_cityid() = toMessage(city::id(player));
     player.push(STC_UPDATE_TROOP_CENTER, centre);

@@ -254,5 +254,19 @@ TEST_F(KernelTest, LettersGoToAPlayerAnAllianceTheKingdomOrThoseWatchingATile) {
     EXPECT_THAT(letters[3].except, ElementsAre(12));
 }
 
+TEST_F(KernelTest, APushIsWrittenOnlyForAPlayerWhoIsHere) {
+    const auto pushTo = [&](std::initializer_list<int> playerIDs) {
+        for (const int playerID : playerIDs)
+            sandbox::Player(world(), playerID).push(STC_UPDATE_CITY_RESOURCE_DATA);
+        std::vector<int> receivers;
+        for (const auto& letter : world().commit())
+            receivers.push_back(letter.playerID);
+        return receivers;
+    };
+    EXPECT_THAT(pushTo({31, 32}), testing::IsEmpty());
+    world().tellPresence([](int playerID) { return playerID == 32; });
+    EXPECT_THAT(pushTo({31, 32, 33}), ElementsAre(32));
+}
+
 }  // namespace
 }  // namespace lantern
