@@ -207,21 +207,42 @@ std::string Database::load(int playerID, const std::string& kind) const {
     return query.step() ? query.bytes() : "";
 }
 
+template <class... Values>
+bool Database::updated(const char* sql, const Values&... values) {
+    Query(*this, sql, values...).step();
+    return sqlite3_changes(connection_.get()) > 0;
+}
+
 void Database::store(int playerID, const std::string& kind, const std::string& bytes) {
     begin();
-    Query(*this, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)", playerID, kind, bytes).step();
+    if (updated("UPDATE records SET bytes = ? WHERE player = ? AND kind = ?", bytes, playerID, kind)) return;
+    Query(*this, "INSERT INTO records VALUES (?, ?, ?)", playerID, kind, bytes).step();
 }
 
 std::optional<Database::Row> Database::findRow(const std::string& kind, std::int64_t id) const {
-    const std::vector<Row> found = rows(
-        "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND id BETWEEN ? AND ?", kind, id, id);
-    return found.empty() ? std::nullopt : std::optional(found.front());
+    Query query(*this, "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND id = ?", kind, id);
+    if (!query.step()) return std::nullopt;
+    return Row{query.integer(0), query.integer(1), query.integer(2), query.bytes(3)};
 }
 
 std::vector<Database::Row> Database::rowsOwnedBy(const std::string& kind, std::int64_t owner) const {
-    return rows(
-        "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner BETWEEN ? AND ? ORDER BY id",
-        kind, owner, owner);
+    // One owner, so that the index gives the rows in the order of their ids, with no sorting.
+    std::vector<Row> found;
+    for (Query query(*this,
+                     "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner = ? ORDER BY id",
+                     kind, owner);
+         query.step();)
+        found.push_back({query.integer(0), query.integer(1), query.integer(2), query.bytes(3)});
+    return found;
+}
+
+std::vector<std::int64_t> Database::idsOwnedBy(const std::string& kind, std::int64_t owner) const {
+    // The index alone answers this, without reading a row.
+    std::vector<std::int64_t> ids;
+    for (Query query(*this, "SELECT id FROM shared WHERE kind = ? AND owner = ? ORDER BY id", kind, owner);
+         query.step();)
+        ids.push_back(query.integer(0));
+    return ids;
 }
 
 std::vector<Database::Row> Database::newestRowsOwnedBy(const std::string& kind, std::int64_t owner,
@@ -264,8 +285,17 @@ std::int64_t Database::countRows(const std::string& kind) const {
     return query.integer();
 }
 
+std::int64_t Database::countRowsOwnedBy(const std::string& kind, std::int64_t owner) const {
+    Query query(*this, "SELECT count(*) FROM shared WHERE kind = ? AND owner = ?", kind, owner);
+    query.step();
+    return query.integer();
+}
+
 void Database::storeRow(const std::string& kind, const Row& row) {
     begin();
+    if (updated("UPDATE shared SET bytes = ? WHERE kind = ? AND id = ? AND owner = ? AND place = ?",
+                row.bytes, kind, row.id, row.owner, row.place))
+        return;
     Query(*this, "INSERT OR REPLACE INTO shared VALUES (?, ?, ?, ?, ?)", kind, row.id, row.owner, row.place,
           row.bytes)
         .step();
@@ -331,7 +361,7 @@ void Database::commit() {
 }
 
 void Database::pourJournalInSmallSteps(bool small) {
-    Query(*this, small ? "PRAGMA wal_autocheckpoint = 100" : "PRAGMA wal_autocheckpoint = 0").step();
+    Query(*this, small ? "PRAGMA wal_autocheckpoint = 300" : "PRAGMA wal_autocheckpoint = 0").step();
 }
 
 void Database::pourJournal() {

@@ -62,6 +62,8 @@ public:
 
     std::optional<Row> findRow(const std::string& kind, std::int64_t id) const;
     std::vector<Row> rowsOwnedBy(const std::string& kind, std::int64_t owner) const;
+    /// In ascending order.
+    std::vector<std::int64_t> idsOwnedBy(const std::string& kind, std::int64_t owner) const;
     /// A page of them, the highest ids first: `count` rows after the first `skip`.
     std::vector<Row> newestRowsOwnedBy(const std::string& kind, std::int64_t owner, std::int64_t skip,
                                        std::int64_t count) const;
@@ -69,6 +71,7 @@ public:
     /// Ids from `first` to `last`, both included, in ascending order.
     std::vector<Row> rowsBetween(const std::string& kind, std::int64_t first, std::int64_t last) const;
     std::int64_t countRows(const std::string& kind) const;
+    std::int64_t countRowsOwnedBy(const std::string& kind, std::int64_t owner) const;
     void storeRow(const std::string& kind, const Row& row);
     void eraseRow(const std::string& kind, std::int64_t id);
     /// Ids of a kind are never given twice, from 1 up.
@@ -89,7 +92,8 @@ public:
     /// The first write opens a transaction; these end it.
     void commit();
     void rollBack();
-    /// The journal is poured into the file every few pages, so that no one transaction waits long for it.
+    /// The journal is poured into the file every few hundred pages, so that no one transaction waits long
+    /// for it; fewer would write the pages that many transactions in a row change again and again.
     /// Where many follow one another and nobody waits, pouring it once at the end costs far less.
     void pourJournalInSmallSteps(bool small);
     /// All of it, now, leaving the journal empty.
@@ -116,6 +120,10 @@ private:
     std::vector<Row> rows(const char* sql, const std::string& kind, std::int64_t first,
                           std::int64_t last) const;
     void begin();
+    /// Whether the update found a row to change. A row changed in place stays where it lies in the file, with
+    /// its index entries; a replaced one moves, and writes more pages to the journal.
+    template <class... Values>
+    bool updated(const char* sql, const Values&... values);
     bool inTransaction() const;
     [[noreturn]] void fail(std::string_view reason) const;
 

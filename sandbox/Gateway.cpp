@@ -1,5 +1,6 @@
 #include "sandbox/Gateway.h"
 
+#include <algorithm>
 #include <random>
 
 #include "app/constant/ErrDefine.h"
@@ -94,6 +95,12 @@ std::vector<int> Gateway::playersHere() const {
     for (const auto& [link, session] : sessions_)
         if (session.entered) ids.push_back(session.playerID);
     return ids;
+}
+
+bool Gateway::isHere(int playerID) const {
+    return std::ranges::any_of(sessions_, [&](const auto& entry) {
+        return entry.second.entered && entry.second.playerID == playerID;
+    });
 }
 
 void Gateway::deliver(int playerID, CommandMessage message) {

@@ -21,6 +21,7 @@ public:
     void onClosed(int link) { sessions_.erase(link); }
 
     std::vector<int> playersHere() const;
+    bool isHere(int playerID) const;
     void deliver(int playerID, CommandMessage message);
     void kick(int playerID);
 

@@ -36,6 +36,10 @@ public:
     std::vector<Entry> ownedBy(std::int64_t owner) const {
         return decode(database_.rowsOwnedBy(kind_, owner));
     }
+    /// The ids of those, in ascending order, with no record read.
+    std::vector<std::int64_t> idsOwnedBy(std::int64_t owner) const {
+        return database_.idsOwnedBy(kind_, owner);
+    }
     /// A page of those, the newest first: `count` after the first `skip`.
     std::vector<Entry> newestOwnedBy(std::int64_t owner, std::int64_t skip, std::int64_t count) const {
         return decode(database_.newestRowsOwnedBy(kind_, owner, skip, count));
@@ -46,6 +50,7 @@ public:
         return decode(database_.rowsBetween(kind_, first, last));
     }
     std::int64_t count() const { return database_.countRows(kind_); }
+    std::int64_t countOwnedBy(std::int64_t owner) const { return database_.countRowsOwnedBy(kind_, owner); }
 
     void put(const Entry& entry) {
         database_.storeRow(kind_, {entry.id, entry.owner, entry.place, entry.record.SerializeAsString()});

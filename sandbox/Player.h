@@ -35,11 +35,13 @@ public:
         return world_->tables().get<Lookup>();
     }
 
-    /// Leaves once the state is saved, in the order pushed. A player who is away gets nothing.
+    /// Leaves once the state is saved, in the order pushed. A player who is away gets nothing, and nothing
+    /// is written for them: most accounts are lords, who are never in the game.
     template <class Body>
     void push(const Command<Body>& command, const std::type_identity_t<Body>& body = {}) const {
-        world_->post(id_, makeMessage(command, body));
+        if (isHere()) world_->post(id_, makeMessage(command, body));
     }
+    bool isHere() const { return world_->isHere(id_); }
 
 private:
     World* world_;

@@ -35,6 +35,7 @@ Sandbox::Sandbox(const Clock& clock, Options options)
     : options_(std::move(options)),
       world_(clock, options_.home / "sandbox.db", options_.content, options_.seed),
       gateway_(std::make_unique<Gateway>(*this)) {
+    world_.tellPresence([this](int playerID) { return gateway_->isHere(playerID); });
     onEvent<Wake>([this](World& world, const Wake& wake) {
         world.actAs(wake.player_id());
         Player player(world, wake.player_id());

@@ -84,9 +84,13 @@ std::optional<int> World::allianceOf(int playerID) {
 
 std::vector<int> World::membersOf(int allianceID) {
     std::vector<int> members;
-    for (const auto& entry : ledger<Membership>().ownedBy(allianceID))
-        members.push_back(static_cast<int>(entry.id));
+    for (const std::int64_t id : ledger<Membership>().idsOwnedBy(allianceID))
+        members.push_back(static_cast<int>(id));
     return members;
+}
+
+int World::memberCount(int allianceID) {
+    return static_cast<int>(ledger<Membership>().countOwnedBy(allianceID));
 }
 
 void World::post(int playerID, CommandMessage message) {

@@ -153,10 +153,14 @@ public:
     std::optional<int> allianceOf(int playerID);
     /// In ascending id.
     std::vector<int> membersOf(int allianceID);
+    int memberCount(int allianceID);
 
     /// Audiences. Each leaves once the state is saved, in the order posted; a player who is away gets
     /// nothing.
     void post(int playerID, CommandMessage message);
+    /// Whether the player is in the game to be told anything; everyone until the sandbox says who is.
+    bool isHere(int playerID) const { return !presence_ || presence_(playerID); }
+    void tellPresence(std::function<bool(int playerID)> isHere) { presence_ = std::move(isHere); }
     /// A request of an account that is not connected, such as a lord's, served as its own transaction once
     /// this one is saved, through the same rules as the player's. It is saved with this one, so that a
     /// sandbox stopped before serving it serves it when it starts again.
@@ -226,6 +230,7 @@ private:
     std::optional<std::int64_t> lastAsked_;
     std::optional<std::int64_t> moment_;
     std::map<int, MapArea> watched_;
+    std::function<bool(int)> presence_;
 };
 
 }  // namespace lantern::sandbox

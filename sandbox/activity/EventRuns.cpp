@@ -95,21 +95,29 @@ void place(RankingListPB& list, RankingEntryPB entry) {
         entries.Mutable(index)->set_ranking(index + 1);
 }
 
-RankingEntryPB playerEntry(Player& player, Amount points) {
+/// A member's entry, with the membership and alliance already looked up.
+RankingEntryPB playerEntry(Player& player, Amount points, const std::optional<alliance::Member>& member,
+                           const std::optional<alliance::Entry>& found) {
     RankingEntryPB entry;
     entry.set_id(player.id());
     entry.set_score(static_cast<double>(points));
     entry.set_name(profile::name(player));
     entry.set_kingdom(KingdomID);
     entry.set_icon(static_cast<int>(goods::count(player, objectCateID::ICON)));
-    if (const std::optional<alliance::Member> member = alliance::membershipOf(player.world(), player.id())) {
+    if (member) {
         entry.set_pos(member->post);
         entry.set_allianceid(member->aid);
-        entry.set_allianceheadcount(static_cast<int>(player.world().membersOf(member->aid).size()));
-        if (const std::optional<alliance::Entry> found = alliance::find(player.world(), member->aid))
-            entry.set_alliancename(found->record.name());
+        entry.set_allianceheadcount(player.world().memberCount(member->aid));
+        if (found) entry.set_alliancename(found->record.name());
     }
     return entry;
+}
+
+RankingEntryPB playerEntry(Player& player, Amount points) {
+    const std::optional<alliance::Member> member = alliance::membershipOf(player.world(), player.id());
+    const std::optional<alliance::Entry> found =
+        member ? alliance::find(player.world(), member->aid) : std::nullopt;
+    return playerEntry(player, points, member, found);
 }
 
 RankingEntryPB allianceEntry(World& world, const alliance::Entry& found, Amount points) {
@@ -121,7 +129,7 @@ RankingEntryPB allianceEntry(World& world, const alliance::Entry& found, Amount 
     entry.set_kingdom(KingdomID);
     entry.set_allianceid(aid);
     entry.set_alliancename(found.record.name());
-    entry.set_allianceheadcount(static_cast<int>(world.membersOf(aid).size()));
+    entry.set_allianceheadcount(world.memberCount(aid));
     entry.set_allheraldrytop(found.record.topurl());
     entry.set_allheraldrybottom(found.record.bottomurl());
     return entry;
@@ -277,24 +285,25 @@ void countPersonal(Player& player, const Deed& deed) {
 
 void countForAlliance(Player& player, const Deed& deed) {
     World& world = player.world();
-    const std::optional<int> aid = world.allianceOf(player.id());
-    if (!aid) return;
+    const std::optional<alliance::Member> member = alliance::membershipOf(world, player.id());
+    if (!member) return;
+    const int aid = member->aid;
     const Run run = runAt(world, Kind::Alliance, world.now());
     EventScore& own = memberScore(player, run);
     const Amount gained = pointsFor(player, run, deed, *own.mutable_alliance_carry());
     // Most deeds earn nothing on the day, so the alliance is looked up only for those that do.
     if (gained == 0) return;
-    const std::optional<alliance::Entry> found = alliance::find(world, *aid);
+    const std::optional<alliance::Entry> found = alliance::find(world, aid);
     if (!found) return;
     own.set_alliance_points(own.alliance_points() + gained);
-    AllianceEventScores::Score& score = (*allianceScores(world, run).mutable_alliances())[*aid];
+    AllianceEventScores::Score& score = (*allianceScores(world, run).mutable_alliances())[aid];
     score.set_points(score.points() + gained);
-    payAllianceTiers(world, *aid, run, score);
+    payAllianceTiers(world, aid, run, score);
     const int activityID = run.event->activityID;
     place(listOf(world, RankingListType::RL_ALLIANCE_EVENT, activityID, Kind::Alliance),
           allianceEntry(world, *found, score.points()));
     place(listOf(world, RankingListType::RL_AllianceMemberEvent, activityID, Kind::Alliance),
-          playerEntry(player, own.alliance_points()));
+          playerEntry(player, own.alliance_points(), member, found));
 }
 
 const Amounts* prizeOfPlace(World& world, Kind kind, int ranking) {

@@ -45,6 +45,9 @@ struct Hooks {
     std::function<std::vector<IdPair>(Player&, City_Position)> heroesAt;
     /// Each fills in its part of the record: troops and armies, the embassy.
     std::vector<std::function<void(Player&, tutorial::CityDataPB&)>> describe;
+    /// Each fills in only the armies out of the city and the guests in its embassy, which are all that the
+    /// city's strength and upkeep need beyond its garrison. Each of these is among `describe` too.
+    std::vector<std::function<void(Player&, tutorial::CityDataPB&)>> describeArmies;
     /// A building has reached a level, and its reward has been given.
     std::vector<std::function<void(Player&, int buildID, int lv)>> onLevelReached;
 };

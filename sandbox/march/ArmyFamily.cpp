@@ -251,6 +251,7 @@ void addArmyFamily(Sandbox& sandbox) {
     World& world = sandbox.world();
     world.service<marches::CatchUp>().bringUp = [&sandbox](Player player) { sandbox.bringUpToDate(player); };
     city::hooks(world).describe.push_back(describe);
+    city::hooks(world).describeArmies.push_back(describe);
 
     sandbox.on(CTS_REQUEST_ARMYLIST, STC_REQUEST_ARMYLIST_BACK, listArmies);
     sandbox.on(CTS_REQUEST_ARMY_EXPEDITION, STC_REQUEST_ARMY_EXPEDITION_BACK, sendArmy);

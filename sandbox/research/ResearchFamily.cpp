@@ -117,10 +117,12 @@ tutorial::TechnologyPB startResearch(Player& player, const tutorial::TechnologyP
 
 double bonusOf(Player& player, int propertyID, const std::vector<IdPair>& /*heroes*/) {
     const auto& table = player.lookup<TechnologyLT>();
+    const auto& held = player.read<ResearchState>().levels();
     double sum = 0;
-    // In table order, as the client sums, so that both round a time alike.
+    // In table order, as the client sums, so that both round a time alike. One not begun adds nothing.
     for (const int id : table.TechnologyIDList())
-        sum += table.bonus(id, research::level(player, id), propertyID);
+        if (const auto level = held.find(id); level != held.end() && level->second > 0)
+            sum += table.bonus(id, level->second, propertyID);
     return sum;
 }
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <map>
-#include <set>
 #include <vector>
 
 #include "app/config/ItemLibClassify.h"
@@ -54,19 +53,23 @@ tutorial::TaskPB recordOf(Player& player, const TaskRow& task) {
     return record;
 }
 
-std::set<int> claimedTasks(Player& player) {
+/// In ascending order: an established lord has claimed hundreds, and a deed asks about a few.
+std::vector<int> claimedTasks(Player& player) {
     const EmpireState& state = player.read<EmpireState>();
-    return {state.claimed().begin(), state.claimed().end()};
+    std::vector<int> claimed(state.claimed().begin(), state.claimed().end());
+    std::ranges::sort(claimed);
+    return claimed;
 }
 
 /// On offer: its forerunner has been claimed, and it has not.
-bool isOpen(const TaskRow& task, const std::set<int>& claimed) {
-    return (task.PTID == 0 || claimed.contains(task.PTID)) && !claimed.contains(task.TaskID);
+bool isOpen(const TaskRow& task, const std::vector<int>& claimed) {
+    const auto isClaimed = [&](int taskID) { return std::ranges::binary_search(claimed, taskID); };
+    return (task.PTID == 0 || isClaimed(task.PTID)) && !isClaimed(task.TaskID);
 }
 
 /// The tasks on offer, by id.
 std::vector<const TaskRow*> openTasks(Player& player) {
-    const std::set<int> claimed = claimedTasks(player);
+    const std::vector<int> claimed = claimedTasks(player);
     std::vector<const TaskRow*> open;
     for (const auto& [taskID, task] : player.lookup<TaskLT>().Task())
         if (isOpen(*task, claimed)) open.push_back(task);
@@ -122,7 +125,7 @@ void count(Player& player, const Deed& deed) {
         if (tallies::advances(task->Target, deed)) counting.push_back(task);
     if (counting.empty()) return;
 
-    const std::set<int> claimed = claimedTasks(player);
+    const std::vector<int> claimed = claimedTasks(player);
     tutorial::GroupTaskPB moved;
     for (const TaskRow* task : counting)
         if (isOpen(*task, claimed)) *moved.add_taskgroup() = recordOf(player, *task);

@@ -49,6 +49,15 @@ tutorial::CityDataPB forces(Player& player) {
     return record;
 }
 
+/// Only the armies out of the city and the guests in its embassy, which the kingdom asks for at every turn
+/// of a clock: the rest of the record costs far more and counts for nothing here.
+tutorial::CityDataPB armiesAndGuests(Player& player) {
+    tutorial::CityDataPB record;
+    for (const auto& describe : city::hooks(player.world()).describeArmies)
+        describe(player, record);
+    return record;
+}
+
 /// Those at home and those out with the armies of `record`, the wounded left out.
 Amounts fitIn(Player& player, const tutorial::CityDataPB& record) {
     Amounts sum = idle(player);
@@ -98,11 +107,11 @@ void addInjured(Player& player, const Amounts& changes) {
 }
 
 Amounts fit(Player& player) {
-    return fitIn(player, forces(player));
+    return fitIn(player, armiesAndGuests(player));
 }
 
 Amount upkeep(Player& player) {
-    const tutorial::CityDataPB record = forces(player);
+    const tutorial::CityDataPB record = armiesAndGuests(player);
     Amounts mouths = fitIn(player, record);
     for (const tutorial::EmbassyDetailPB& guest : record.embassydata().embassydetaillist())
         if (guest.isarrived()) mouths = GeneralLogic::MergeCond(mouths, toAmounts(guest.trooplist()));
@@ -119,6 +128,7 @@ void describe(Player& player, tutorial::CityDataPB& city) {
 }
 
 void push(Player& player) {
+    if (!player.isHere()) return;
     tutorial::CityDataPB centre = forces(player);
     *centre.mutable_cityid() = toMessage(city::id(player));
     player.push(STC_UPDATE_TROOP_CENTER, centre);

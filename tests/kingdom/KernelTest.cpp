@@ -147,6 +147,25 @@ TEST_F(KernelTest, ALedgerFindsItsRecordsByIdOwnerAndPlaceAndNeverGivesAnIdTwice
     EXPECT_EQ(world().allianceOf(6), 2);
     EXPECT_FALSE(world().allianceOf(8));
 
+    // Written again, one where it was and one under another owner and place; and a lower id written last.
+    transact([&] {
+        for (const auto& [id, owner, place, alliance] :
+             {std::tuple{6, 2, 100, 9}, {7, 2, 100, 2}, {4, 2, 300, 2}}) {
+            sandbox::Membership record;
+            record.set_alliance_id(alliance);
+            ledger.put({.id = id, .owner = owner, .place = place, .record = record});
+        }
+    });
+    EXPECT_THAT(ids(ledger.ownedBy(1)), ElementsAre(5));
+    EXPECT_THAT(ids(ledger.ownedBy(2)), ElementsAre(4, 6, 7));
+    EXPECT_THAT(ledger.idsOwnedBy(2), ElementsAre(4, 6, 7));
+    EXPECT_THAT(world().membersOf(2), ElementsAre(4, 6, 7));
+    EXPECT_THAT(ids(ledger.at(100)), ElementsAre(5, 6, 7));
+    EXPECT_THAT(ids(ledger.at(200)), testing::IsEmpty());
+    EXPECT_EQ(ledger.find(6)->record.alliance_id(), 9);
+    EXPECT_FALSE(ledger.find(8));
+    EXPECT_EQ(world().memberCount(2), 3);
+
     EXPECT_FALSE(transact([&] {
         ledger.erase(5);
         sandbox::refuse(Err_Bad_Request);
@@ -160,6 +179,8 @@ TEST_F(KernelTest, ALedgerFindsItsRecordsByIdOwnerAndPlaceAndNeverGivesAnIdTwice
     transact([&] { second = world().ledger<sandbox::Membership>().newID(); });
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
+    EXPECT_THAT(ids(world().ledger<sandbox::Membership>().ownedBy(2)), ElementsAre(4, 6, 7));
+    EXPECT_EQ(world().ledger<sandbox::Membership>().find(6)->record.alliance_id(), 9);
 }
 
 TEST_F(KernelTest, GarbageInASharedRecordStopsTheStartNamingItAndLeavesTheFileAsItWas) {
@@ -231,6 +252,20 @@ TEST_F(KernelTest, LettersGoToAPlayerAnAllianceTheKingdomOrThoseWatchingATile) {
         receivers.push_back(letter.playerID);
     EXPECT_THAT(receivers, ElementsAre(31, 11, 12, sandbox::World::Everyone, 21));
     EXPECT_THAT(letters[3].except, ElementsAre(12));
+}
+
+TEST_F(KernelTest, APushIsWrittenOnlyForAPlayerWhoIsHere) {
+    const auto pushTo = [&](std::initializer_list<int> playerIDs) {
+        for (const int playerID : playerIDs)
+            sandbox::Player(world(), playerID).push(STC_UPDATE_CITY_RESOURCE_DATA);
+        std::vector<int> receivers;
+        for (const auto& letter : world().commit())
+            receivers.push_back(letter.playerID);
+        return receivers;
+    };
+    EXPECT_THAT(pushTo({31, 32}), testing::IsEmpty());
+    world().tellPresence([](int playerID) { return playerID == 32; });
+    EXPECT_THAT(pushTo({31, 32, 33}), ElementsAre(32));
 }
 
 }  // namespace

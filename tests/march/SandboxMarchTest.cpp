@@ -514,7 +514,14 @@ TEST_F(SandboxMarchTest, AlliesReinforceAnEmbassyThatFightsBesideTheCityAndTrade
     ASSERT_THAT(mailsOf(me, MessageType::MAIL_ALLIANCE_HELP), SizeIs(1));
     const MarchRecord coming = map().GetPointData(home())->GetArriveArmyList().at(0);
     EXPECT_EQ(coming.cate, BattleQueue_Help);
+    // The helpers on the road count in their own city's strength; once arrived, they eat at the host's.
+    sandbox::Player helper(server->world(), ally);
+    EXPECT_EQ(sandbox::troops::fit(helper)[80001], sandbox::troops::idle(helper)[80001] + 300);
+    Amount hostsUpkeep = 0;
+    server->withPlayers([&](sandbox::Player& host) { hostsUpkeep = sandbox::troops::upkeep(host); });
     pass(static_cast<double>(coming.timeInfo->interval()));
+    server->withPlayers(
+        [&](sandbox::Player& host) { EXPECT_GT(sandbox::troops::upkeep(host), hostsUpkeep); });
 
     tutorial::ArmyPB cargo;
     *cargo.mutable_targetpos() = toPointPB(home());
