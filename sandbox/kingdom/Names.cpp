@@ -1,7 +1,12 @@
 #include "sandbox/kingdom/Names.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <string_view>
+
+#include "sandbox/kingdom/Lords.pb.h"
 
 namespace lantern::sandbox::names {
 namespace {
@@ -48,8 +53,137 @@ constexpr std::array<Pair, 8> bands{{
     {"远征军", "Host"},
 }};
 
+/// The names of a language other than the two above: its houses and given names, and its alliances,
+/// each short enough to carry the round's numeral within an alliance name's 16 bytes.
+struct Book {
+    std::array<std::string_view, 24> houses;
+    std::array<std::string_view, 24> givenNames;
+    std::array<std::string_view, 26> alliances;
+    /// The house comes before the given name.
+    bool houseFirst = false;
+    /// A woman's house takes the woman's ending.
+    bool housesAgree = false;
+};
+
+const Book german{
+    .houses = {"Eichenhain", "Falkenstein", "Sturmfels", "Rabenau",     "Lindenberg",  "Wolfsberg",
+               "Birkenfeld", "Steinmark",   "Hohenwald", "Morgenstern", "Silberbach",  "Ulmental",
+               "Adlerhorst", "Tannenburg",  "Greifenau", "Eisenhart",   "Weidenbrück", "Brunnhof",
+               "Dornbach",   "Waldeck",     "Rosenhain", "Drachenfels", "Schwanthal",  "Lerchenfeld"},
+    .givenNames = {"Konrad",   "Greta",     "Friedrich", "Liesel",   "Ulrich",   "Hedwig",
+                   "Dietrich", "Mathilde",  "Gottfried", "Adelheid", "Reinhard", "Irmgard",
+                   "Leopold",  "Brunhilde", "Siegfried", "Walburga", "Heinrich", "Elsbeth",
+                   "Lothar",   "Gisela",    "Wolfram",   "Ottilie",  "Eberhard", "Rosalinde"},
+    .alliances = {"Mooslicht",   "Eisenwall",     "Sternstrom", "Glutflamme", "Windruf",   "Frostwolf",
+                  "Azurdrache",  "Weißhirsch",    "Sonnenfall", "Donnerhall", "Langnacht", "Grüntal",
+                  "Goldkrähe",   "Schwarzschild", "Silbermond", "Sturmkind",  "Tiefwald",  "Graufalke",
+                  "Wolkenzug",   "Felsgrund",     "Dämmerung",  "Morgenrot",  "Gezeiten",  "Dornenfeld",
+                  "Flinkflügel", "Altlaterne"},
+};
+
+const Book french{
+    .houses = {"de Valmont", "Montfort",   "de Rochefort", "Beaulieu",  "Duval",       "de Clairbois",
+               "Montclair",  "Boisvert",   "de Hautecour", "Belcourt",  "Valcourt",    "Fontaine",
+               "Desmarais",  "Rochebrune", "de Brissac",   "Chênevert", "Mirabel",     "de Sombreval",
+               "Lafleur",    "de Vaudrey", "Aubépine",     "Froidmont", "de Mortemer", "Sauveterre"},
+    .givenNames = {"Aimeric",  "Blanche",  "Gauthier", "Isabeau",  "Thibault",   "Aliénor",
+                   "Bertrand", "Margot",   "Roland",   "Clémence", "Enguerrand", "Héloïse",
+                   "Godefroy", "Mathilde", "Arnaud",   "Sibylle",  "Lancelin",   "Perrine",
+                   "Tristan",  "Aude",     "Baudouin", "Yolande",  "Renaud",     "Jehanne"},
+    .alliances = {"Feu Follet",    "Mur de Fer",    "Voie Lactée",  "Flamme Vive",  "Voix du Vent",
+                  "Loup de Givre", "Dragon d'Azur", "Cerf Blanc",   "Couchant",     "Tonnerre",
+                  "Longue Nuit",   "Val Vert",      "Corbeau d'Or", "Écu Noir",     "Lune d'Argent",
+                  "Bourrasque",    "Bois Profond",  "Faucon Gris",  "Nuée Errante", "Roc Ancien",
+                  "Crépuscule",    "Aube Nouvelle", "Marée Haute",  "Ronceval",     "Aile Vive",
+                  "Lanterne"},
+};
+
+const Book russian{
+    .houses = {"Соколов",  "Волков",   "Белозёров", "Громов",     "Орлов",     "Морозов",
+               "Ветров",   "Зорин",    "Медведев",  "Лебедев",    "Соболев",   "Вершинин",
+               "Кречетов", "Рябинин",  "Светлов",   "Острожский", "Туманов",   "Беркутов",
+               "Калинин",  "Берестов", "Добрынин",  "Полозов",    "Ладожский", "Ясенев"},
+    .givenNames = {"Ярослав", "Василиса", "Святослав", "Милана",   "Всеволод", "Любава",
+                   "Ратибор", "Дарина",   "Мстислав",  "Злата",    "Радомир",  "Снежана",
+                   "Богдан",  "Ольга",    "Глеб",      "Есения",   "Владимир", "Мирослава",
+                   "Борис",   "Ксения",   "Тимофей",   "Веселина", "Игорь",    "Полина"},
+    .alliances = {"Светоч", "Оплот",  "Звезда", "Пламя",  "Ветер", "Волки", "Беркут", "Витязи", "Заря",
+                  "Гроза",  "Сумрак", "Бор",    "Кречет", "Щит",   "Луна",  "Буря",   "Вьюга",  "Соколы",
+                  "Метель", "Гранит", "Искра",  "Утёс",   "Барсы", "Стяг",  "Орлы",   "Рать"},
+    .housesAgree = true,
+};
+
+const Book turkish{
+    .houses = {"Yıldırım", "Demirkan", "Karaca", "Akdoğan",  "Aslanbey", "Gökalp",   "Tunçer", "Bozkurt",
+               "Kılıç",    "Kayalı",   "Yüce",   "Ertuğrul", "Demirci",  "Akyıldız", "Şahin",  "Karahan",
+               "Güneş",    "Toprak",   "Ayhan",  "Korkmaz",  "Çelik",    "Ormanlı",  "Tekin",  "Sarıkaya"},
+    .givenNames = {"Alp",   "Aylin",   "Kaan",   "Defne", "Tarkan", "Elif",   "Baran", "Selin",
+                   "Oğuz",  "Yasemin", "Atilla", "Ceren", "Bora",   "Gökçe",  "Timur", "Nilüfer",
+                   "Kerem", "Aslı",    "Doruk",  "Ilgın", "Tolga",  "Berrak", "Orhan", "Derya"},
+    .alliances = {"Yosun Feneri", "Demir Duvar", "Yıldız Nehri", "Kor Alev", "Rüzgar Sesi", "Ayaz Kurt",
+                  "Mavi Ejder",   "Ak Geyik",    "Gün Batımı",   "Yıldırım", "Uzun Gece",   "Yeşil Vadi",
+                  "Altın Karga",  "Kara Kalkan", "Gümüş Ay",     "Fırtına",  "Derin Orman", "Boz Şahin",
+                  "Gezgin Bulut", "Ana Kaya",    "Akşam Vakti",  "Şafak",    "Gelgit",      "Dikenli Yol",
+                  "Çevik Kanat",  "Eski Fener"},
+};
+
+const Book vietnamese{
+    .houses = {"Nguyễn", "Trần", "Lê",     "Phạm", "Hoàng", "Huỳnh", "Phan",  "Vũ",
+               "Võ",     "Đặng", "Bùi",    "Đỗ",   "Hồ",    "Ngô",   "Dương", "Lý",
+               "Đinh",   "Lâm",  "Trương", "Mai",  "Tô",    "Cao",   "Quách", "Tạ"},
+    .givenNames = {"Thanh Phong", "Minh Nguyệt", "Hải Đăng",   "Ngọc Lan",  "Bảo Long",  "Tuyết Mai",
+                   "Anh Dũng",    "Thu Hà",      "Trường Sơn", "Hoài An",   "Quang Huy", "Diệu Linh",
+                   "Đức Thắng",   "Phương Thảo", "Chí Thanh",  "Bích Ngọc", "Tuấn Kiệt", "Lan Anh",
+                   "Nhật Minh",   "Hồng Nhung",  "Gia Huy",    "Mỹ Duyên",  "Khánh Duy", "Thiên Kim"},
+    .alliances = {"Đèn Rêu",    "Tường Sắt",  "Sông Sao",   "Lửa Hồng",    "Gió Hát",    "Sói Băng",
+                  "Rồng Xanh",  "Hươu Trắng", "Hoàng Hôn",  "Sấm Sét",     "Đêm Dài",    "Thung Xanh",
+                  "Quạ Vàng",   "Khiên Đen",  "Trăng Bạc",  "Cuồng Phong", "Rừng Sâu",   "Ưng Xám",
+                  "Mây Trôi",   "Đá Tảng",    "Chạng Vạng", "Bình Minh",   "Thủy Triều", "Đồng Gai",
+                  "Cánh Nhanh", "Đèn Cổ"},
+    .houseFirst = true,
+};
+
+const Book thai{
+    .houses = {"ศรีสุข",   "ทองดี",    "แก้วมณี",   "ใจกล้า",   "พงษ์ไพร",  "สายฟ้า", "เพชรงาม", "ดวงแก้ว",
+               "รุ่งเรือง", "ศิลาทอง",  "วงศ์สวัสดิ์", "ชัยชนะ",   "คงกระพัน", "บุญมา",  "แสงทอง",  "สุริยวงศ์",
+               "ภูเขียว",  "เหล็กกล้า", "นาคทอง",  "จันทร์หอม", "มั่นคง",    "ฟ้าใส",  "พรหมมา",  "เทพรักษ์"},
+    .givenNames = {"อาทิตย์", "มาลี",   "ธนา", "ดารา", "ภูผา",  "จันทร์เพ็ญ", "กล้า", "บุษบา",
+                   "เพชร",  "ลำดวน", "สิงห์", "ปรียา", "วายุ",  "รัตนา",    "ไพร", "อรุณี",
+                   "เดชา",  "กุหลาบ", "ทิวา", "นภา",  "เกริก", "พิกุล",     "ศักดิ์", "ขวัญ"},
+    .alliances = {"เสือ", "ช้าง", "ครุฑ",  "นาคา", "เพชร", "ดารา", "เมฆา", "ภูผา", "วายุ",
+                  "หงส์", "พายุ", "ธารา", "อสูร",  "ราหู",  "อรุณ",  "ศศิ",   "นที",  "ทอง",
+                  "ไพร", "ฟ้า",  "หิน",   "คชา",  "พญา",  "กาฬ",  "ป่า",   "ดาว"},
+};
+
+const Book arabic{
+    .houses = {"الهاشمي",  "النجدي",   "الحارثي",  "الشمري",   "العتيبي", "البدري",  "الصقر",   "النعيمي",
+               "الزهراني", "القحطاني", "الأنصاري", "الحمداني", "العامري", "التميمي", "المهيري", "الكعبي",
+               "الدوسري",  "الراشد",   "الفهد",    "الجابر",   "المنصور", "الغامدي", "الظاهري", "السويدي"},
+    .givenNames = {"خالد", "ليلى", "طارق", "سلمى",   "زياد", "نور",  "فارس", "ريم",
+                   "عمر",  "هند",  "سيف",  "ياسمين", "حمزة", "لينا", "نزار", "مريم",
+                   "عادل", "سارة", "مالك", "دانة",   "كريم", "جود",  "رائد", "هالة"},
+    .alliances = {"الفنار", "الصقور", "النجوم", "الجمر", "الريح",  "الذئاب", "النسور", "الغيث",  "الغسق",
+                  "الرعد",  "القمر",  "الوادي", "الشهب", "الدروع", "الليث",  "البرق",  "النخيل", "الأسود",
+                  "السحاب", "الصخر",  "الشمس",  "الفجر", "الحرس",  "الجبل",  "السيوف", "الضياء"},
+};
+
+const Book* bookOf(Language language) {
+    switch (language) {
+        case Language::German: return &german;
+        case Language::French: return &french;
+        case Language::Russian: return &russian;
+        case Language::Turkish: return &turkish;
+        case Language::Vietnamese: return &vietnamese;
+        case Language::Thai: return &thai;
+        case Language::Arabic: return &arabic;
+        case Language::Chinese:
+        case Language::English: return nullptr;
+    }
+    return nullptr;
+}
+
 template <class List>
-const Pair& pick(const List& list, std::size_t index) {
+const auto& pick(const List& list, std::size_t index) {
     return list[index % list.size()];
 }
 
@@ -61,35 +195,73 @@ std::string tagOf(std::string_view realm, int number) {
     return tag;
 }
 
+/// A Russian woman bears her house's name with the woman's ending: Соколов, Соколова; Острожский, Острожская.
+std::string houseOf(const Book& book, std::string_view house, std::string_view given) {
+    std::string name(house);
+    if (!book.housesAgree || !(given.ends_with("а") || given.ends_with("я"))) return name;
+    if (name.ends_with("ский")) return name.substr(0, name.size() - std::string_view("ий").size()) + "ая";
+    return name + "а";
+}
+
 }  // namespace
 
-LordName lord(int number, int shift) {
+std::string lord(Language language, int number, int shift) {
     // Every pair of house and given name comes once in 576 lords; past that a numeral keeps them apart.
     const auto house = static_cast<std::size_t>(number + shift);
     const auto given = static_cast<std::size_t>(number / static_cast<int>(houses.size()) + shift / 7);
-    const Pair& family = pick(houses, house);
-    const Pair& own = pick(givenNames, given);
-    LordName name{std::string(family.chinese) + std::string(own.chinese),
-                  std::string(own.english) + " " + std::string(family.english)};
-    if (number >= 576) {
-        name.chinese += std::to_string(number / 576 + 1);
-        name.english += " " + std::to_string(number / 576 + 1);
+    const std::string round = number >= 576 ? std::to_string(number / 576 + 1) : "";
+    if (language == Language::Chinese)
+        return std::string(pick(houses, house).chinese) + std::string(pick(givenNames, given).chinese) +
+               round;
+
+    std::string name;
+    if (const Book* book = bookOf(language)) {
+        const std::string_view own = pick(book->givenNames, given);
+        const std::string family = houseOf(*book, pick(book->houses, house), own);
+        name = book->houseFirst ? family + " " + std::string(own) : std::string(own) + " " + family;
+    } else {
+        name = std::string(pick(givenNames, given).english) + " " + std::string(pick(houses, house).english);
     }
-    return name;
+    return round.empty() ? name : name + " " + round;
 }
 
-/// Names are one word of at most 16 bytes, as the alliances' rules take them: past the first round of
-/// realms, a numeral stands in for the band.
-AllianceName alliance(Random& random, int number, int shift) {
-    const Pair& realm = pick(realms, static_cast<std::size_t>(number + shift));
+/// The first of the names that an alliance may take: at most 16 bytes.
+std::string firstThatFits(std::initializer_list<std::string> names) {
+    constexpr std::size_t longestName = 16;
+    const auto fits =
+        std::ranges::find_if(names, [](const std::string& name) { return name.size() <= longestName; });
+    return fits == names.end() ? *std::prev(names.end()) : *fits;
+}
+
+/// Past the first round of realms, a numeral keeps the names apart, and stands in for the band or the space
+/// where the name would grow too long.
+AllianceName alliance(Language language, Random& random, int number, int shift) {
+    const auto index = static_cast<std::size_t>(number + shift);
+    const Pair& realm = pick(realms, index);
     const Pair& band = pick(bands, static_cast<std::size_t>(random.between(0, std::ssize(bands) - 1)));
     const std::string tag = tagOf(realm.english, number);
-    if (number < static_cast<int>(realms.size()))
-        return {std::string(realm.chinese) + std::string(band.chinese),
-                std::string(realm.english) + std::string(band.english), tag};
+    const std::string english = std::string(realm.english);
+    if (number < static_cast<int>(realms.size())) {
+        if (const Book* book = bookOf(language)) return {std::string(pick(book->alliances, index)), tag};
+        if (language == Language::Chinese)
+            return {std::string(realm.chinese) + std::string(band.chinese), tag};
+        return {english + std::string(band.english), tag};
+    }
     const std::string round = std::to_string(number / realms.size() + 1);
-    return {std::string(realm.chinese) + std::string(band.chinese) + round,
-            std::string(realm.english) + round, tag};
+    if (const Book* book = bookOf(language)) {
+        const std::string name(pick(book->alliances, index));
+        return {firstThatFits({name + " " + round, name + round, english + round}), tag};
+    }
+    if (language == Language::Chinese) {
+        const std::string name(realm.chinese);
+        return {firstThatFits({name + std::string(band.chinese) + round, name + round}), tag};
+    }
+    return {english + round, tag};
+}
+
+Language languageOf(const Lord& lord, std::string_view name) {
+    if (lord.has_language()) return static_cast<Language>(lord.language());
+    return name == lord.name_zh() ? Language::Chinese : Language::English;
 }
 
 }  // namespace lantern::sandbox::names
