@@ -1,5 +1,7 @@
 #include "sandbox/kingdom/FirstMailbox.h"
 
+#include <fmt/core.h>
+
 #include <limits>
 
 #include "app/config/troop/TroopLT.h"
@@ -288,9 +290,11 @@ std::optional<WorldPoint> fieldNear(World& world, WorldPoint home) {
 
 class Archive {
 public:
-    Archive(Player& reader, const Cast& cast)
+    Archive(Player& reader, const Cast& cast, Language kingdom)
         : world_(reader.world()),
           reader_(reader),
+          book_(world_.files()),
+          kingdom_(kingdom),
           native_(world_, cast.native),
           english_(world_, cast.english),
           ally_(world_, cast.ally) {}
@@ -366,14 +370,10 @@ private:
     }
 
     void fillNotices() {
-        send(MAIL_SYSTEM,
-             notice("Welcome to the kingdom · 欢迎来到王国",
-                    "The crown greets a lord of standing. Rule well. · 王室向你致意，愿你治理有方。"));
-        send(MAIL_ITEM, notice("A gift from the crown · 王室的礼物",
-                               "For your service to the realm. · 感谢你为王国效力。",
-                               {{GemChisel, 2}, {ShieldItem, 1}, {GOLD, 200}}));
-        send(MAIL_THRONE_WAR,
-             notice("", "The throne is contested. Ready your armies. · 王座之争已起，整军备战。"));
+        send(MAIL_SYSTEM, notice(crown("welcome_title"), crown("welcome")));
+        send(MAIL_ITEM,
+             notice(crown("gift_title"), crown("gift"), {{GemChisel, 2}, {ShieldItem, 1}, {GOLD, 200}}));
+        send(MAIL_THRONE_WAR, notice("", crown("throne")));
         Mail soloRank;
         soloRank.mutable_rankinfo()->set_ranking(3);
         *soloRank.mutable_rankinfo()->mutable_reward() = toPairs({{PurpleGem, 1}, {GOLD, 300}});
@@ -398,14 +398,18 @@ private:
         send(MAIL_SEND_DEFAULT_ITEM, notice("welcome", "", {{ShieldItem, 2}}));
         send(MAIL_SEND_DEFAULT_ITEM, notice("compensation", "", {{GOLD, 100}}));
         send(MAIL_SEND_DEFAULT_ITEM, notice("maintenance", "", {}));
-        Mail version =
-            notice("A new version · 新版本", "A new version of the game is out. · 游戏已有新版本。");
+        Mail version = notice(crown("version_title"), crown("version"));
         tutorial::VersionMailPB& record = *version.mutable_version();
         *record.mutable_itemlist() = toPairs({{GOLD, 50}});
         record.set_iosdownloadlink("https://lantern-of-moss.example/ios");
         record.set_androiddownloadlink("https://lantern-of-moss.example/android");
         *version.mutable_item() = record.itemlist();
         send(MAIL_VERSION, std::move(version));
+    }
+
+    /// What the crown writes, in the kingdom's language.
+    std::string crown(std::string_view what) const {
+        return book_.say(fmt::format("lord_crown_{}", what), kingdom_);
     }
 
     void send(MessageType kind, Mail mail) {
@@ -415,6 +419,8 @@ private:
 
     World& world_;
     Player& reader_;
+    const Phrasebook book_;
+    const Language kingdom_;
     /// Speaks the kingdom's language.
     Player native_;
     Player english_;
@@ -430,7 +436,7 @@ void furnish(Player& player, Start start, Language kingdom) {
         Player named(world, id);
         power::refresh(named);
     }
-    Archive(player, *cast).fill();
+    Archive(player, *cast, kingdom).fill();
 }
 
 }  // namespace
