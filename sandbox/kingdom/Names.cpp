@@ -11,26 +11,20 @@
 namespace lantern::sandbox::names {
 namespace {
 
+/// Chinese lords: the house, then the given name, with nothing between.
+constexpr std::array<std::string_view, 24> houses{"林", "陈", "苏", "顾", "沈", "叶", "萧", "柳",
+                                                  "秦", "楚", "韩", "宋", "云", "白", "江", "石",
+                                                  "穆", "凌", "温", "方", "谢", "岳", "霍", "燕"};
+
+constexpr std::array<std::string_view, 24> givenNames{
+    "青岚", "子墨", "长风", "若溪", "北辰", "映雪", "听松", "远山", "明月", "寒舟", "惊鸿", "半夏",
+    "临渊", "南星", "晚晴", "破军", "清歌", "夜阑", "知秋", "凌霄", "望舒", "拾光", "踏雪", "归鸿"};
+
+/// Chinese and English alliances: a realm and a band, each in both languages.
 struct Pair {
     std::string_view chinese;
     std::string_view english;
 };
-
-constexpr std::array<Pair, 24> houses{{
-    {"林", "Lin"},  {"陈", "Chen"}, {"苏", "Su"},    {"顾", "Gu"},  {"沈", "Shen"}, {"叶", "Ye"},
-    {"萧", "Xiao"}, {"柳", "Liu"},  {"秦", "Qin"},   {"楚", "Chu"}, {"韩", "Han"},  {"宋", "Song"},
-    {"云", "Yun"},  {"白", "Bai"},  {"江", "Jiang"}, {"石", "Shi"}, {"穆", "Mu"},   {"凌", "Ling"},
-    {"温", "Wen"},  {"方", "Fang"}, {"谢", "Xie"},   {"岳", "Yue"}, {"霍", "Huo"},  {"燕", "Yan"},
-}};
-
-constexpr std::array<Pair, 24> givenNames{{
-    {"青岚", "Qinglan"}, {"子墨", "Zimo"},     {"长风", "Changfeng"}, {"若溪", "Ruoxi"},
-    {"北辰", "Beichen"}, {"映雪", "Yingxue"},  {"听松", "Tingsong"},  {"远山", "Yuanshan"},
-    {"明月", "Mingyue"}, {"寒舟", "Hanzhou"},  {"惊鸿", "Jinghong"},  {"半夏", "Banxia"},
-    {"临渊", "Linyuan"}, {"南星", "Nanxing"},  {"晚晴", "Wanqing"},   {"破军", "Pojun"},
-    {"清歌", "Qingge"},  {"夜阑", "Yelan"},    {"知秋", "Zhiqiu"},    {"凌霄", "Lingxiao"},
-    {"望舒", "Wangshu"}, {"拾光", "Shiguang"}, {"踏雪", "Taxue"},     {"归鸿", "Guihong"},
-}};
 
 constexpr std::array<Pair, 26> realms{{
     {"苔灯", "Mosslight"}, {"铁壁", "Ironwall"},   {"星河", "Starriver"},  {"赤焰", "Emberflame"},
@@ -53,8 +47,9 @@ constexpr std::array<Pair, 8> bands{{
     {"远征军", "Host"},
 }};
 
-/// The names of a language other than the two above: its houses and given names, and its alliances,
-/// each short enough to carry the round's numeral within an alliance name's 16 bytes.
+/// The names of a language other than Chinese: its houses and given names, and but for English, whose
+/// alliances come of the realms and bands above, its alliances, each short enough to carry the round's
+/// numeral within an alliance name's 16 bytes.
 struct Book {
     std::array<std::string_view, 24> houses;
     std::array<std::string_view, 24> givenNames;
@@ -63,6 +58,16 @@ struct Book {
     bool houseFirst = false;
     /// A woman's house takes the woman's ending.
     bool housesAgree = false;
+};
+
+const Book english{
+    .houses = {"Ashford",     "Blackwood",   "Thornton",    "Hawthorne", "Merriweather", "Greymoor",
+               "Stonebridge", "Fairwind",    "Ravenscroft", "Oakheart",  "Silverbrook",  "Wexley",
+               "Holloway",    "Brightwater", "Kingsley",    "Dunmore",   "Whitlock",     "Ironside",
+               "Fellbrook",   "Marlowe",     "Harrowgate",  "Caldwell",  "Winterbourne", "Larkspur"},
+    .givenNames = {"Edmund",   "Rosalind",  "Gareth", "Isolde",  "Tristan", "Elinor", "Alaric",  "Maude",
+                   "Percival", "Gwendolyn", "Roland", "Beatrix", "Cedric",  "Adela",  "Godric",  "Rowena",
+                   "Oswin",    "Mabel",     "Lionel", "Cecily",  "Aldous",  "Wynne",  "Bertram", "Linnet"},
 };
 
 const Book german{
@@ -167,6 +172,7 @@ const Book arabic{
                   "السحاب", "الصخر",  "الشمس",  "الفجر", "الحرس",  "الجبل",  "السيوف", "الضياء"},
 };
 
+/// The book of a language whose alliances have names of their own: none for Chinese and English.
 const Book* bookOf(Language language) {
     switch (language) {
         case Language::German: return &german;
@@ -211,17 +217,13 @@ std::string lord(Language language, int number, int shift) {
     const auto given = static_cast<std::size_t>(number / static_cast<int>(houses.size()) + shift / 7);
     const std::string round = number >= 576 ? std::to_string(number / 576 + 1) : "";
     if (language == Language::Chinese)
-        return std::string(pick(houses, house).chinese) + std::string(pick(givenNames, given).chinese) +
-               round;
+        return std::string(pick(houses, house)) + std::string(pick(givenNames, given)) + round;
 
-    std::string name;
-    if (const Book* book = bookOf(language)) {
-        const std::string_view own = pick(book->givenNames, given);
-        const std::string family = houseOf(*book, pick(book->houses, house), own);
-        name = book->houseFirst ? family + " " + std::string(own) : std::string(own) + " " + family;
-    } else {
-        name = std::string(pick(givenNames, given).english) + " " + std::string(pick(houses, house).english);
-    }
+    const Book& book = language == Language::English ? english : *bookOf(language);
+    const std::string_view own = pick(book.givenNames, given);
+    const std::string family = houseOf(book, pick(book.houses, house), own);
+    const std::string name =
+        book.houseFirst ? family + " " + std::string(own) : std::string(own) + " " + family;
     return round.empty() ? name : name + " " + round;
 }
 
