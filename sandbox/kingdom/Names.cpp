@@ -212,9 +212,11 @@ std::string houseOf(const Book& book, std::string_view house, std::string_view g
 }  // namespace
 
 std::string lord(Language language, int number, int shift) {
-    // Every pair of house and given name comes once in 576 lords; past that a numeral keeps them apart.
+    // Every pair of house and given name comes once in 576 lords, and neighbours share neither; past that a
+    // numeral keeps them apart.
     const auto house = static_cast<std::size_t>(number + shift);
-    const auto given = static_cast<std::size_t>(number / static_cast<int>(houses.size()) + shift / 7);
+    const auto given =
+        static_cast<std::size_t>(number + number / static_cast<int>(houses.size()) + shift / 7);
     const std::string round = number >= 576 ? std::to_string(number / 576 + 1) : "";
     if (language == Language::Chinese)
         return std::string(pick(houses, house)) + std::string(pick(givenNames, given)) + round;

@@ -160,10 +160,17 @@ TEST(LordNames, EveryLanguageNamesEachLordAndAllianceApartAndWithinTheAlliancesR
             EXPECT_EQ(tag.size(), 3U);
         }
     }
+    // The first lords lead the alliances, and no two of them share a given name.
+    std::set<std::string> givenNames;
+    for (int number = 0; number < 24; ++number) {
+        const std::string name = sandbox::names::lord(Language::English, number, 300);
+        givenNames.insert(name.substr(0, name.find(' ')));
+    }
+    EXPECT_EQ(givenNames.size(), 24U);
     // A Russian woman bears the woman's form of her house.
     EXPECT_EQ(sandbox::names::lord(Language::Russian, 0, 0), "Ярослав Соколов");
-    EXPECT_EQ(sandbox::names::lord(Language::Russian, 25, 0), "Василиса Волкова");
-    EXPECT_EQ(sandbox::names::lord(Language::Russian, 39, 0), "Василиса Острожская");
+    EXPECT_EQ(sandbox::names::lord(Language::Russian, 1, 0), "Василиса Волкова");
+    EXPECT_EQ(sandbox::names::lord(Language::Russian, 15, 0), "Есения Острожская");
 }
 
 TEST_F(LordsTest, AKingdomNamesItsLordsInItsOwnLanguageOrEnglishAndKeepsThemInAnother) {
