@@ -14,6 +14,7 @@
 #include "sandbox/Database.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Terrain.h"
+#include "sandbox/chat/ChatLog.pb.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
 #include "sandbox/kingdom/Census.h"
@@ -194,6 +195,14 @@ TEST_F(LordsTest, AKingdomNamesItsLordsInItsOwnLanguageOrEnglishAndKeepsThemInAn
         EXPECT_TRUE(spoken == static_cast<int>(LanguageType::GERMAN) ||
                     spoken == static_cast<int>(LanguageType::ENGLISH));
     }
+    // The first player hears news of the kingdom's first lords, by the names they go by there.
+    ASSERT_TRUE(server->addAccount("player", sandbox::Start::Established));
+    server->run([&] {
+        const auto& news = world().shared<sandbox::ChatLog>().lines();
+        ASSERT_EQ(news.size(), 2);
+        EXPECT_EQ(news[0].name(), names.at(sandbox::FirstLordID));
+        EXPECT_EQ(news[1].name(), names.at(sandbox::FirstLordID + 1));
+    });
 
     server.reset();
     server = std::make_unique<sandbox::Sandbox>(
