@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "app/config/TextRules.h"
@@ -12,6 +13,7 @@
 #include "sandbox/chat/ChatLog.pb.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/player/ProfileState.pb.h"
 #include "sandbox/player/Vip.h"
 
 // The kingdom's channel and each alliance's. A line is kept for those who come later, and goes at once to
@@ -181,13 +183,27 @@ void addSystemLine(World& world, ChatCate cate, const std::string& name, const s
     line.set_time(world.now());
 }
 
-/// The first player does not come into a silent kingdom. System lines read well in every language.
+/// Who the first news tells of: the kingdom's first two lords, named in its language, or two strangers where
+/// no lord lives.
+std::array<std::string, 2> firstNewsNames(World& world) {
+    std::array<std::string, 2> names{"Bramble", "Elowen"};
+    std::size_t named = 0;
+    for (const int id : world.playerIDs()) {
+        if (named == names.size()) break;
+        if (isLord(id)) names[named++] = world.read<ProfileState>(id).name();
+    }
+    return names;
+}
+
+/// The first player does not come into a silent kingdom; the lords, who come first, find it still. System
+/// lines read well in every language.
 void spreadFirstNews(Player& player, Start) {
     constexpr int FineRuby = 76002;
     World& world = player.world();
-    if (!world.shared<ChatLog>().lines().empty()) return;
-    addSystemLine(world, ChatCate::OpenGem, "Bramble", "0," + std::to_string(FineRuby));
-    addSystemLine(world, ChatCate::CompleteQuest, "Elowen", "0");
+    if (isLord(player.id()) || !world.shared<ChatLog>().lines().empty()) return;
+    const auto [finder, achiever] = firstNewsNames(world);
+    addSystemLine(world, ChatCate::OpenGem, finder, "0," + std::to_string(FineRuby));
+    addSystemLine(world, ChatCate::CompleteQuest, achiever, "0");
 }
 
 /// The system lines, the kingdom's and the own alliance's, each channel the oldest first.

@@ -1,7 +1,8 @@
 #include "sandbox/kingdom/Fellowship.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "app/constant/AllianceDefine.h"
@@ -11,6 +12,7 @@
 #include "protocol/proto/AllianceMessageBoardPB.pb.h"
 #include "sandbox/alliance/Alliances.h"
 #include "sandbox/kingdom/Lords.pb.h"
+#include "sandbox/kingdom/Phrasebook.h"
 #include "sandbox/player/ProfileState.pb.h"
 
 namespace lantern::sandbox::kingdom {
@@ -21,22 +23,6 @@ constexpr std::int64_t ShortestGap = 15 * 60;
 constexpr std::int64_t LongestGap = 45 * 60;
 /// A member away this long is removed by a lord president.
 constexpr std::int64_t LongAway = 2 * 24 * 3600;
-
-struct Line {
-    std::string_view en;
-    std::string_view zh;
-};
-
-constexpr std::array<Line, 8> boardLines{{
-    {"Good hunting, everyone. Ask if you need troops.", "大家狩猎愉快，需要兵力尽管开口。"},
-    {"Gathering wood near the river, join me.", "我在河边采集木材，一起来吧。"},
-    {"Remember to help each other's upgrades.", "记得互相帮助加速升级。"},
-    {"Who is up for a rally tonight?", "今晚谁来参加集结？"},
-    {"Our fund shop has shields, mark what you need.", "联盟商店有护盾，需要的请标记。"},
-    {"Welcome to our new members!", "欢迎新成员加入！"},
-    {"Keep your shields up while you sleep.", "睡前记得开护盾。"},
-    {"Send resources to whoever asks on the market.", "有人在市场求助资源，请支援。"},
-}};
 
 /// Its own chance, drawn from the kingdom's seed, the player and the dealing's number, so that the lords'
 /// other doings never change it.
@@ -119,16 +105,20 @@ private:
         ask(lord, CTS_ALLIANCE_APPLY, apply);
     }
 
-    /// One of the alliance's lords writes on its board.
+    /// One of the alliance's lords writes on its board, in the kingdom's language, as everyone there reads
+    /// it.
     void postOnBoard(int aid) {
         std::vector<int> lords = world_.membersOf(aid);
         std::erase_if(lords, [](int id) { return !isLord(id); });
         if (lords.empty()) return;
         const int lord = chance_.pick(lords);
-        const Line& line = chance_.pick(boardLines);
+        const Phrasebook book(world_.files());
+        const int count = book.count("lord_board_");
+        if (count == 0) return;
         tutorial::AllianceMessageBoardPB post;
         post.set_allianceid(aid);
-        post.set_content(std::string(chance_.between(0, 1) == 0 ? line.en : line.zh));
+        post.set_content(
+            book.say(fmt::format("lord_board_{}", chance_.between(1, count)), sandbox_.options().language));
         ask(lord, CTS_LEAVE_A_ALLIANCE_MESSAGE, post);
     }
 

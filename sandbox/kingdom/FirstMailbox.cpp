@@ -1,5 +1,7 @@
 #include "sandbox/kingdom/FirstMailbox.h"
 
+#include <fmt/core.h>
+
 #include <limits>
 
 #include "app/config/troop/TroopLT.h"
@@ -11,6 +13,7 @@
 #include "sandbox/hero/HeroRoster.pb.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
+#include "sandbox/kingdom/Names.h"
 #include "sandbox/kingdom/Phrasebook.h"
 #include "sandbox/player/Power.h"
 #include "sandbox/player/Profile.h"
@@ -35,29 +38,30 @@ constexpr int CavalryDefence = 408;
 constexpr int TroopLoad = 420;
 constexpr int GoldGathering = 423;
 
-/// The lords whom the mail names: one who speaks Chinese and one who speaks English, and one of an
-/// alliance.
+/// The lords whom the mail names: one who speaks the kingdom's language, one who speaks English, and one of
+/// an alliance. In an English kingdom the first two are two English lords; in a kingdom that was peopled in
+/// another language, the first is one who speaks that.
 struct Cast {
-    int chinese = 0;
+    int native = 0;
     int english = 0;
     int ally = 0;
 };
 
-bool speaksChinese(World& world, const Ledger<Lord>::Entry& lord) {
-    Player player(world, static_cast<int>(lord.id));
-    return profile::name(player) == lord.record.name_zh();
-}
-
-std::optional<Cast> castOf(World& world) {
+std::optional<Cast> castOf(World& world, Language kingdom) {
     Cast cast;
     for (const auto& lord : world.ledger<Lord>().between(FirstLordID, std::numeric_limits<int>::max())) {
         if (lord.record.kingdom() != KingdomID) continue;
         const int id = static_cast<int>(lord.id);
-        int& role = speaksChinese(world, lord) ? cast.chinese : cast.english;
-        if (role == 0) role = id;
+        Player player(world, id);
+        const Language tongue = names::languageOf(lord.record, profile::name(player));
+        const bool native = tongue == kingdom || tongue != Language::English;
+        if (native && cast.native == 0)
+            cast.native = id;
+        else if (tongue == Language::English && cast.english == 0)
+            cast.english = id;
         const std::optional<int> alliance = world.allianceOf(id);
         if (cast.ally == 0 && alliance && *alliance > 0) cast.ally = id;
-        if (cast.chinese && cast.english && cast.ally) return cast;
+        if (cast.native && cast.english && cast.ally) return cast;
     }
     return std::nullopt;
 }
@@ -262,7 +266,8 @@ Mail notice(std::string title, std::string content, const Amounts& items = {}) {
 Mail letter(World& world, Player& lord, const std::string& number) {
     const Phrasebook& book = phrasebook(world);
     const auto entry = world.ledger<Lord>().find(lord.id());
-    const Language language = entry && speaksChinese(world, *entry) ? Language::Chinese : Language::English;
+    const Language language =
+        entry ? names::languageOf(entry->record, profile::name(lord)) : Language::English;
     Mail mail;
     mail.set_mailtype(static_cast<int>(MailType::PERSON_MAIL));
     mail.set_sender(lord.id());
@@ -285,10 +290,12 @@ std::optional<WorldPoint> fieldNear(World& world, WorldPoint home) {
 
 class Archive {
 public:
-    Archive(Player& reader, const Cast& cast)
+    Archive(Player& reader, const Cast& cast, Language kingdom)
         : world_(reader.world()),
           reader_(reader),
-          chinese_(world_, cast.chinese),
+          book_(world_.files()),
+          kingdom_(kingdom),
+          native_(world_, cast.native),
           english_(world_, cast.english),
           ally_(world_, cast.ally) {}
 
@@ -297,16 +304,16 @@ public:
         fillHeroes();
         fillAlliance();
         fillNotices();
-        send(MAIL_CHAT, letter(world_, chinese_, "1"));
+        send(MAIL_CHAT, letter(world_, native_, "1"));
         send(MAIL_CHAT, letter(world_, english_, "2"));
     }
 
 private:
     void fillWar() {
-        send(MAIL_BATTLE_RESULT, battle(reader_, reader_, chinese_, true));
+        send(MAIL_BATTLE_RESULT, battle(reader_, reader_, native_, true));
         send(MAIL_BATTLE_RESULT, battle(reader_, english_, reader_, true));
         send(MAIL_BATTLE_RESULT, huntReport(reader_));
-        send(MAIL_INVESTIGATE, scoutedCity(chinese_, ally_));
+        send(MAIL_INVESTIGATE, scoutedCity(native_, ally_));
         const WorldPoint home = worldPoint(city::point(english_));
         send(MAIL_INVESTIGATE, scoutedPlace(english_, {home.kingdom, home.x + 2, home.y},
                                             MapBlockCate::Block_BeStationed, true));
@@ -319,7 +326,7 @@ private:
         send(MAIL_INVESTIGATE_EARLYWAPEN, std::move(scoutedBy));
         send(MAIL_EARLYWARN, warning(reader_, english_, 2));
         send(MAIL_ALLIANCE_HELP, help(reader_, ally_));
-        send(MAIL_SYN_BATTLE, help(reader_, chinese_));
+        send(MAIL_SYN_BATTLE, help(reader_, native_));
         Mail cancelled;
         cancelled.mutable_earlywarn()->set_playerid(ally_.id());
         send(MAIL_CANCEL_ALLIANCE_HELP, std::move(cancelled));
@@ -344,12 +351,12 @@ private:
 
     void fillHeroes() {
         const tutorial::ObjectID mine = heroOf(reader_, 1);
-        const tutorial::ObjectID theirs = heroOf(chinese_);
+        const tutorial::ObjectID theirs = heroOf(native_);
         send(MAIL_HERO_BECAPTURED, heroNews(mine, english_.id(), reader_.id()));
         send(MAIL_HERO_RELEASE, heroNews(mine, english_.id(), reader_.id()));
         send(MAIL_HERO_RESCUE, heroNews(mine, english_.id(), reader_.id()));
-        send(MAIL_HERO_CAPTURED, heroNews(theirs, reader_.id(), chinese_.id()));
-        send(MAIL_HERO_FLEE, heroNews(theirs, reader_.id(), chinese_.id()));
+        send(MAIL_HERO_CAPTURED, heroNews(theirs, reader_.id(), native_.id()));
+        send(MAIL_HERO_FLEE, heroNews(theirs, reader_.id(), native_.id()));
         send(MAIL_HERO_DEATH, heroNews(mine, english_.id(), reader_.id()));
     }
 
@@ -358,19 +365,15 @@ private:
         joined.mutable_alliancemessage()->set_optype(static_cast<int>(OpType::opType_Join));
         joined.mutable_alliancemessage()->set_playerid(ally_.id());
         send(MAIL_ALLIANCE_EVENT_MSG, std::move(joined));
-        send(MAIL_ALLIANCE_DECLARE, declaration(chinese_, reader_));
-        send(MAIL_CANCEL_ALLIANCE_DECLARE, declaration(chinese_, english_));
+        send(MAIL_ALLIANCE_DECLARE, declaration(native_, reader_));
+        send(MAIL_CANCEL_ALLIANCE_DECLARE, declaration(native_, english_));
     }
 
     void fillNotices() {
-        send(MAIL_SYSTEM,
-             notice("Welcome to the kingdom · 欢迎来到王国",
-                    "The crown greets a lord of standing. Rule well. · 王室向你致意，愿你治理有方。"));
-        send(MAIL_ITEM, notice("A gift from the crown · 王室的礼物",
-                               "For your service to the realm. · 感谢你为王国效力。",
-                               {{GemChisel, 2}, {ShieldItem, 1}, {GOLD, 200}}));
-        send(MAIL_THRONE_WAR,
-             notice("", "The throne is contested. Ready your armies. · 王座之争已起，整军备战。"));
+        send(MAIL_SYSTEM, notice(crown("welcome_title"), crown("welcome")));
+        send(MAIL_ITEM,
+             notice(crown("gift_title"), crown("gift"), {{GemChisel, 2}, {ShieldItem, 1}, {GOLD, 200}}));
+        send(MAIL_THRONE_WAR, notice("", crown("throne")));
         Mail soloRank;
         soloRank.mutable_rankinfo()->set_ranking(3);
         *soloRank.mutable_rankinfo()->mutable_reward() = toPairs({{PurpleGem, 1}, {GOLD, 300}});
@@ -395,14 +398,18 @@ private:
         send(MAIL_SEND_DEFAULT_ITEM, notice("welcome", "", {{ShieldItem, 2}}));
         send(MAIL_SEND_DEFAULT_ITEM, notice("compensation", "", {{GOLD, 100}}));
         send(MAIL_SEND_DEFAULT_ITEM, notice("maintenance", "", {}));
-        Mail version =
-            notice("A new version · 新版本", "A new version of the game is out. · 游戏已有新版本。");
+        Mail version = notice(crown("version_title"), crown("version"));
         tutorial::VersionMailPB& record = *version.mutable_version();
         *record.mutable_itemlist() = toPairs({{GOLD, 50}});
         record.set_iosdownloadlink("https://lantern-of-moss.example/ios");
         record.set_androiddownloadlink("https://lantern-of-moss.example/android");
         *version.mutable_item() = record.itemlist();
         send(MAIL_VERSION, std::move(version));
+    }
+
+    /// What the crown writes, in the kingdom's language.
+    std::string crown(std::string_view what) const {
+        return book_.say(fmt::format("lord_crown_{}", what), kingdom_);
     }
 
     void send(MessageType kind, Mail mail) {
@@ -412,27 +419,32 @@ private:
 
     World& world_;
     Player& reader_;
-    Player chinese_;
+    const Phrasebook book_;
+    const Language kingdom_;
+    /// Speaks the kingdom's language.
+    Player native_;
     Player english_;
     Player ally_;
 };
 
-void furnish(Player& player, Start start) {
+void furnish(Player& player, Start start, Language kingdom) {
     World& world = player.world();
     if (start != Start::Established || isLord(player.id()) || !world.service<Courier>().mail) return;
-    const std::optional<Cast> cast = castOf(world);
+    const std::optional<Cast> cast = castOf(world, kingdom);
     if (!cast) return;
-    for (const int id : {player.id(), cast->chinese, cast->english, cast->ally}) {
+    for (const int id : {player.id(), cast->native, cast->english, cast->ally}) {
         Player named(world, id);
         power::refresh(named);
     }
-    Archive(player, *cast).fill();
+    Archive(player, *cast, kingdom).fill();
 }
 
 }  // namespace
 
 void addFirstMailbox(Sandbox& sandbox) {
-    sandbox.onNewPlayer(Stage::Last, furnish);
+    sandbox.onNewPlayer(Stage::Last, [&sandbox](Player& player, Start start) {
+        furnish(player, start, sandbox.options().language);
+    });
 }
 
 }  // namespace lantern::sandbox::kingdom

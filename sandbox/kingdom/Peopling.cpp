@@ -38,8 +38,6 @@ constexpr int HomelandHigh = 150;
 constexpr int FirstRing = 12;
 constexpr int RingStep = 2 * LandsRadius + 4;
 constexpr int AlliancesPerRing = 24;
-constexpr int ChineseLanguage = 1;
-constexpr int EnglishLanguage = 0;
 /// A lord's first turn comes within this many seconds of the kingdom's birth.
 constexpr int FirstTurnWithin = 30 * 60;
 constexpr int ShieldItem = 42000;
@@ -129,17 +127,30 @@ private:
     std::set<WorldPoint> taken_;
 };
 
-Charter draw(World& world, int number, int shift) {
+/// Most lords speak the kingdom's language; the others English, which travellers of every kingdom share.
+Language tongueOf(Language kingdom, bool ownTongue) {
+    return ownTongue ? kingdom : Language::English;
+}
+
+/// The language that an alliance chose, which its lords are named in.
+Language spokenIn(const Charter& charter) {
+    const auto spoken = std::ranges::find_if(languages, [&](const LanguageInfo& info) {
+        return static_cast<int>(info.device) == charter.language();
+    });
+    return spoken == languages.end() ? Language::English : spoken->language;
+}
+
+Charter draw(World& world, Language kingdom, int number, int shift) {
     Random& random = world.random();
-    const bool chinese = random.fraction() < 0.6;
-    const names::AllianceName name = names::alliance(random, number, shift);
+    const Language tongue = tongueOf(kingdom, random.fraction() < 0.6);
+    const names::AllianceName name = names::alliance(tongue, random, number, shift);
     const WorldPoint lands = landsOf(number);
     Charter charter;
-    charter.set_name(chinese ? name.chinese : name.english);
+    charter.set_name(name.name);
     charter.set_tag(name.tag);
     charter.set_flag(static_cast<int>(random.between(1000, 1016)));
     charter.set_emblem(static_cast<int>(random.between(2000, 2078)));
-    charter.set_language(chinese ? ChineseLanguage : EnglishLanguage);
+    charter.set_language(static_cast<int>(languageInfo(tongue).device));
     const double kind = random.fraction();
     charter.set_recruiting(kind < 0.5 ? OPEN : kind < 0.85 ? BY_APPLICATION : FULL);
     charter.set_x(lands.x);
@@ -178,9 +189,11 @@ void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int
     world.actAs(FirstLordID);
     Random& random = world.random();
     const int shift = static_cast<int>(random.between(0, 575));
+    const Language spoken = sandbox.options().language;
     auto charters = world.ledger<Charter>();
     for (int number = 0; number < plan.alliances; ++number)
-        charters.put({.id = number + 1, .owner = 0, .place = 0, .record = draw(world, number, shift)});
+        charters.put(
+            {.id = number + 1, .owner = 0, .place = 0, .record = draw(world, spoken, number, shift)});
 
     Settler settler(world);
     auto lords = world.ledger<Lord>();
@@ -194,19 +207,17 @@ void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int
             charter->record.set_leader(ids[index]);
             charters.put(*charter);
         }
-        const names::LordName name = names::lord(number, shift);
         Lord lord;
-        lord.set_name_zh(name.chinese);
-        lord.set_name_en(name.english);
         lord.set_flag(static_cast<int>(random.between(1000, 1016)));
         lord.set_emblem(static_cast<int>(random.between(2000, 2078)));
         lord.set_kingdom(foreign ? KingdomID + 1 : KingdomID);
         lord.set_temper(static_cast<int>(random.between(0, 3)));
         lord.set_charter(charterID);
         lord.set_next_turn(world.now() + random.between(1, FirstTurnWithin));
-        const bool chinese =
-            charter ? charter->record.language() == ChineseLanguage : random.fraction() < 0.5;
-        player.state<ProfileState>().set_name(chinese ? name.chinese : name.english);
+        const Language tongue =
+            charter ? spokenIn(charter->record) : tongueOf(spoken, random.fraction() < 0.5);
+        lord.set_language(static_cast<int>(tongue));
+        player.state<ProfileState>().set_name(names::lord(tongue, number, shift));
 
         const WorldPoint home =
             settler.near(middleFor(random, charter ? &charter->record : nullptr, foreign, plan));

@@ -10,6 +10,7 @@
 #include "sandbox/Courier.h"
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
+#include "sandbox/kingdom/Names.h"
 #include "sandbox/kingdom/Phrasebook.h"
 #include "sandbox/player/Profile.h"
 
@@ -180,8 +181,7 @@ private:
     static Language writingLanguage(World& world, int lordID) {
         const auto lord = world.ledger<Lord>().find(lordID);
         Player player(world, lordID);
-        const bool chinese = lord && profile::name(player) == lord->record.name_zh();
-        return chinese ? Language::Chinese : Language::English;
+        return lord ? names::languageOf(lord->record, profile::name(player)) : Language::English;
     }
 
     /// What is said aloud is in the kingdom's language.

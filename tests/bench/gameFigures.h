@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Files.h"
+
 namespace lantern::driver {
 class Session;
 }
@@ -8,6 +10,9 @@ class Session;
 
 namespace lantern::bench {
 
+/// Logs in as the player, and takes a picture of each of the tour's first `screens` into `folder`, printing
+/// the labels on it that are not tidy. Measures nothing.
+void pictureTour(driver::Session& session, const Path& folder, int screens);
 /// Logs in as a player would, with every frame drawn. To be called first in the process; what it spent
 /// `preparing` the home is left out.
 void measureStart(driver::Session& session, double preparing = 0);

@@ -31,6 +31,17 @@ void useUnseenWindow() {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
 }
 
+/// `--pictures FOLDER LANGUAGE [SCREENS]`: the tour's first screens, 20 unless told, in that language, drawn
+/// off the screen as the driver draws them.
+void takePictures(int argc, char** argv) {
+    constexpr int usualScreens = 20;
+    const auto language = argc > 3 ? languageOfCode(argv[3]) : std::nullopt;
+    if (!language) throw std::runtime_error("--pictures takes a folder and a language: zh, en, ar, ...");
+    const Flags flags{.language = *language, .size = designSize, .established = true};
+    driver::Session session(flags, appStages(), false);
+    pictureTour(session, argv[2], argc > 4 ? std::stoi(argv[4]) : usualScreens);
+}
+
 /// How the update folder lies at the start.
 enum class Updates { None, Full, FullAndChecked };
 
@@ -112,6 +123,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     try {
         const std::string_view option = argc > 1 ? argv[1] : "";
+        if (option == "--pictures") {
+            lantern::bench::takePictures(argc, argv);
+            return 0;
+        }
         lantern::bench::printHeading();
         if (option == "--only" && argc > 2) {
             lantern::bench::measureOne(argv[2]);

@@ -18,6 +18,7 @@
 #include "app/views/WindowView/WindowBase.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/OffscreenDisplay.h"
 #include "engine/Scene.h"
 #include "protocol/globalcmd/GameTask.h"
 #include "sandbox/Sandbox.h"
@@ -27,7 +28,9 @@
 #include "tests/bench/screenTour.h"
 #include "tools/driver/Hand.h"
 #include "tools/driver/Session.h"
+#include "tools/driver/redrawCheck.h"
 #include "tools/driver/reports.h"
+#include "tools/driver/tidiness.h"
 
 namespace lantern::bench {
 namespace {
@@ -173,6 +176,23 @@ double enterCity(Session& session) {
     return rasterising;
 }
 
+/// The first-pay offer greets the player, who closes it and leaves the daily bonus for later.
+void settleInCity(Session& session) {
+    session.wait(settlingTime);
+    if (WindowBase* offer = findOnScene<WindowBase>()) offer->closeWindow();
+    session.wait(settlingTime);
+    closeAll();
+    session.wait(settlingTime);
+}
+
+/// A file name of the screen's name, with its place in the tour first, so that the files sort in its order.
+std::string pictureName(int place, std::string_view screen, Language language) {
+    std::string name = fmt::format("{:02}_{}_{}.png", place, screen, languageInfo(language).code);
+    std::ranges::replace_if(
+        name, [](char letter) { return letter == ' ' || letter == '\'' || letter == '/'; }, '_');
+    return name;
+}
+
 /// Ends the app and starts it again on the same home, where the kingdom is already in the database.
 void printStartAgain(Session& session, std::string_view when) {
     double rasterising = 0;
@@ -211,12 +231,28 @@ void measureStart(Session& session, double preparing) {
     const double rasterising = enterCity(session);
     print({"From the start of the process to the city drawn", cpuMilliseconds() - preparing, "ms", 1000});
     print({"  of which the software renderer rasterised", rasterising, "ms"});
-    session.wait(settlingTime);
-    // The first-pay offer greets the player, who closes it and leaves the daily bonus for later.
-    if (WindowBase* offer = findOnScene<WindowBase>()) offer->closeWindow();
-    session.wait(settlingTime);
-    closeAll();
-    session.wait(settlingTime);
+    settleInCity(session);
+}
+
+void pictureTour(Session& session, const Path& folder, int screens) {
+    auto* display = dynamic_cast<OffscreenDisplay*>(&session.display());
+    if (!display) throw std::runtime_error("pictures are taken of an unseen window only");
+    std::filesystem::create_directories(folder);
+    enterCity(session);
+    settleInCity(session);
+    const std::vector<Screen> tour = screenTour();
+    for (int place = 1; place <= std::min<int>(screens, std::ssize(tour)); ++place) {
+        const Screen& screen = tour[static_cast<std::size_t>(place - 1)];
+        open(screen);
+        session.wait(settlingTime);
+        driver::drawAndCheck(session);
+        const Path file = folder / pictureName(place, screen.name, session.language());
+        if (!display->savePng(file.string())) throw std::runtime_error("cannot write " + file.string());
+        for (const std::string& fault : driver::untidyLabels(session.survey()))
+            fmt::print("{}: {}\n", screen.name, fault);
+        closeAll();
+        session.wait(settlingTime);
+    }
 }
 
 void measureStartingAgain(Session& session) {

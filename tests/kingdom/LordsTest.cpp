@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <map>
 #include <random>
 #include <set>
 
@@ -13,11 +14,13 @@
 #include "sandbox/Database.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/Terrain.h"
+#include "sandbox/chat/ChatLog.pb.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
 #include "sandbox/kingdom/Census.h"
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
+#include "sandbox/kingdom/Names.h"
 #include "sandbox/player/Profile.h"
 
 namespace lantern {
@@ -49,10 +52,20 @@ class LordsTest : public testing::Test {
 protected:
     ~LordsTest() override { EXPECT_THAT(log.takeProblems(), testing::IsEmpty()); }
 
-    void start(std::uint64_t seed = 1, int lords = 100) {
+    void start(std::uint64_t seed = 1, int lords = 100, Language language = defaultLanguage) {
         server.reset();
         server = std::make_unique<sandbox::Sandbox>(
-            *clock, sandbox::Options{.home = home->path(), .seed = seed, .lords = lords});
+            *clock,
+            sandbox::Options{.home = home->path(), .seed = seed, .lords = lords, .language = language});
+    }
+
+    std::string nameOf(int playerID) {
+        std::string name;
+        server->run([&] {
+            sandbox::Player player(world(), playerID);
+            name = sandbox::profile::name(player);
+        });
+        return name;
     }
 
     sandbox::World& world() { return server->world(); }
@@ -96,21 +109,20 @@ TEST_F(LordsTest, ANewKingdomHasNamedLordsWithHeraldrySpreadAroundTheHomelandAnd
     ASSERT_EQ(all.size(), 100U);
     EXPECT_EQ(all.front().id, sandbox::FirstLordID);
 
-    std::set<std::string> chinese;
-    std::set<std::string> english;
+    std::set<std::string> names;
     std::set<std::int64_t> places;
     int foreign = 0;
     int strong = 0;
     for (const auto& lord : all) {
-        chinese.insert(lord.record.name_zh());
-        english.insert(lord.record.name_en());
         places.insert(lord.place);
         EXPECT_GE(lord.record.flag(), 1000);
         EXPECT_LE(lord.record.emblem(), 2078);
         sandbox::Player player(world(), static_cast<int>(lord.id));
         server->run([&] {
             const std::string name = sandbox::profile::name(player);
-            EXPECT_TRUE(name == lord.record.name_zh() || name == lord.record.name_en()) << name;
+            names.insert(name);
+            const auto language = static_cast<Language>(lord.record.language());
+            EXPECT_TRUE(language == Language::Chinese || language == Language::English) << name;
             EXPECT_EQ(sandbox::placeOf(worldPoint(sandbox::city::point(player))), lord.place);
             if (sandbox::city::buildingLevel(player, Build_Cate::Build_Castle) >= 15) ++strong;
         });
@@ -121,14 +133,82 @@ TEST_F(LordsTest, ANewKingdomHasNamedLordsWithHeraldrySpreadAroundTheHomelandAnd
         const bool inHomeland = home.x >= 99 && home.x <= 151 && home.y >= 99 && home.y <= 151;
         EXPECT_FALSE(home.kingdom == sandbox::KingdomID && inHomeland) << home.x << "," << home.y;
     }
-    EXPECT_EQ(chinese.size(), all.size());
-    EXPECT_EQ(english.size(), all.size());
+    EXPECT_EQ(names.size(), all.size());
     EXPECT_EQ(places.size(), all.size());
     EXPECT_GE(foreign, 3);
     EXPECT_GT(strong, 40);
 
     // The player's own account keeps the first id, however many lords there are.
     EXPECT_EQ(world().addAccount("player"), 1'000'001);
+}
+
+TEST(LordNames, EveryLanguageNamesEachLordAndAllianceApartAndWithinTheAlliancesRules) {
+    for (const LanguageInfo& info : languages) {
+        SCOPED_TRACE(info.code);
+        std::set<std::string> lords;
+        std::set<std::string> alliances;
+        Random random(1);
+        for (const int number : {0, 1, 23, 24, 25, 575, 576, 577, 2000}) {
+            const std::string lord = sandbox::names::lord(info.language, number, 300);
+            EXPECT_TRUE(lords.insert(lord).second) << lord;
+            EXPECT_FALSE(lord.empty());
+        }
+        for (int number = 0; number < 26 * 99; number += number < 60 ? 1 : 97) {
+            const auto [name, tag] = sandbox::names::alliance(info.language, random, number, 300);
+            EXPECT_TRUE(alliances.insert(name).second) << name;
+            EXPECT_LE(name.size(), 16U) << name;
+            EXPECT_EQ(name.find("  "), std::string::npos) << name;
+            EXPECT_EQ(tag.size(), 3U);
+        }
+    }
+    // The first lords lead the alliances, and no two of them share a given name.
+    std::set<std::string> givenNames;
+    for (int number = 0; number < 24; ++number) {
+        const std::string name = sandbox::names::lord(Language::English, number, 300);
+        givenNames.insert(name.substr(0, name.find(' ')));
+    }
+    EXPECT_EQ(givenNames.size(), 24U);
+    // A Russian woman bears the woman's form of her house.
+    EXPECT_EQ(sandbox::names::lord(Language::Russian, 0, 0), "Ярослав Соколов");
+    EXPECT_EQ(sandbox::names::lord(Language::Russian, 1, 0), "Василиса Волкова");
+    EXPECT_EQ(sandbox::names::lord(Language::Russian, 15, 0), "Есения Острожская");
+}
+
+TEST_F(LordsTest, AKingdomNamesItsLordsInItsOwnLanguageOrEnglishAndKeepsThemInAnother) {
+    start(1, 60, Language::German);
+    const auto all = lords();
+    std::map<int, std::string> names;
+    int german = 0;
+    for (const auto& lord : all) {
+        const auto language = static_cast<Language>(lord.record.language());
+        EXPECT_TRUE(language == Language::German || language == Language::English);
+        if (language == Language::German) ++german;
+        names[static_cast<int>(lord.id)] = nameOf(static_cast<int>(lord.id));
+    }
+    EXPECT_GT(german, 30);
+    std::vector<sandbox::Ledger<sandbox::Charter>::Entry> charters;
+    server->run([&] { charters = world().ledger<sandbox::Charter>().between(1, 1 << 30); });
+    ASSERT_FALSE(charters.empty());
+    for (const auto& charter : charters) {
+        EXPECT_NE(charter.record.alliance_id(), 0) << charter.record.name();
+        const int spoken = charter.record.language();
+        EXPECT_TRUE(spoken == static_cast<int>(LanguageType::GERMAN) ||
+                    spoken == static_cast<int>(LanguageType::ENGLISH));
+    }
+    // The first player hears news of the kingdom's first lords, by the names they go by there.
+    ASSERT_TRUE(server->addAccount("player", sandbox::Start::Established));
+    server->run([&] {
+        const auto& news = world().shared<sandbox::ChatLog>().lines();
+        ASSERT_EQ(news.size(), 2);
+        EXPECT_EQ(news[0].name(), names.at(sandbox::FirstLordID));
+        EXPECT_EQ(news[1].name(), names.at(sandbox::FirstLordID + 1));
+    });
+
+    server.reset();
+    server = std::make_unique<sandbox::Sandbox>(
+        *clock, sandbox::Options{.home = home->path(), .seed = 1, .lords = 60, .language = Language::Arabic});
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(nameOf(id), name);
 }
 
 TEST_F(LordsTest, EveryNewCityHasAlliesAndFoesWithinTenMinutesMarch) {

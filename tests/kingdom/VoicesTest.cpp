@@ -162,9 +162,18 @@ TEST_F(VoicesTest, LordsTalkAndCommentInTheKingdomsLanguageAndWriteInTheirNames)
     ASSERT_GT(board->size(), 0);
     EXPECT_THAT(phrases({"lord_remark_"}, {Language::Thai}), Contains(board->at(0).content()));
 
-    const auto letters = lettersFromLords();
-    ASSERT_FALSE(letters.empty());
-    EXPECT_THAT(phrases(), Contains(letters.front()->record().content()));
+    // The kingdom was peopled in English before the game turned to Thai: its lords keep their English names,
+    // and write in English, as the crown did.
+    const sandbox::kingdom::Phrasebook book(server->world().files());
+    std::set<std::string> letters;
+    for (const MailItem* letter : lettersFromLords())
+        letters.insert(letter->record().content());
+    EXPECT_EQ(letters, (std::set{book.say("lord_letter_1", Language::English),
+                                 book.say("lord_letter_2", Language::English)}));
+    std::set<std::string> crown;
+    for (const auto& [id, mail] : sharedMgr<MailMgr>().maillist())
+        if (mail.messageType() == MessageType::MAIL_SYSTEM) crown.insert(mail.record().title());
+    EXPECT_EQ(crown, std::set{book.say("lord_crown_welcome_title", Language::English)});
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void Driver::play(std::string_view line) {
 }
 
 Target Driver::takeTarget(Words& words, std::string_view what) {
-    return {words.take(what), std::bind_front(&Session::translate, &session_)};
+    return {words.take(what), std::bind_front(&Session::lookup, &session_)};
 }
 
 void Driver::tap(Words& words) {
@@ -133,9 +133,8 @@ void Driver::skip(Words& words) {
 Driver::Expectation Driver::takeExpectation(Words& words) {
     Expectation expectation{takeTarget(words)};
     if (words.empty()) return expectation;
-    expectation.text =
-        TextPattern::parse(words.take("a text"), std::bind_front(&Session::translate, &session_));
-    if (!expectation.text) throw Failure("a text stands in double quotes, or is a @key");
+    expectation.text = TextPattern::parse(words.take("a text"), std::bind_front(&Session::lookup, &session_));
+    if (!expectation.text) throw Failure("a text stands in double quotes, or is a @key or a %id");
     return expectation;
 }
 

@@ -8,10 +8,13 @@
 #include <utility>
 
 #include "app/util/rules/i18n.h"
+#include "base/Numbers.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/OffscreenDisplay.h"
 #include "engine/Window.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/player/Profile.h"
 #include "tools/driver/Words.h"
 
 namespace lantern::driver {
@@ -104,6 +107,25 @@ std::string Session::translate(std::string_view key) {
     const auto text = catalogue_->translate(key);
     if (!text) throw Failure(fmt::format("there is no text {}", key));
     return *text;
+}
+
+std::string Session::nameOf(int playerID) {
+    sandbox::Sandbox* server = shell_->sandbox();
+    if (!server) throw Failure("with --server there is no embedded sandbox");
+    std::string name;
+    server->run([&] {
+        sandbox::Player player(server->world(), playerID);
+        name = sandbox::profile::name(player);
+    });
+    if (name.empty()) throw Failure(fmt::format("there is no player {}", playerID));
+    return name;
+}
+
+std::string Session::lookup(std::string_view word) {
+    if (word.starts_with('@')) return translate(word.substr(1));
+    const auto id = parseInteger(word.substr(1));
+    if (!word.starts_with('%') || !id) throw Failure(fmt::format("{} is neither a @key nor a %id", word));
+    return nameOf(static_cast<int>(*id));
 }
 
 double Session::takeFrameMilliseconds() {

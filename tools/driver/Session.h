@@ -49,6 +49,10 @@ public:
 
     Survey survey() { return Survey(solids_); }
     std::string translate(std::string_view key);
+    /// The name of the player with this id, as the sandbox has it.
+    std::string nameOf(int playerID);
+    /// What a `@key` or a `%id` stands for.
+    std::string lookup(std::string_view word);
 
     /// The mean real time of the frames since the last call, drawing aside.
     double takeFrameMilliseconds();

@@ -37,12 +37,16 @@ void sortBestFirst(std::vector<Sighting>& matches, const Survey& survey) {
 
 }  // namespace
 
-std::optional<TextPattern> TextPattern::parse(std::string_view word, const Translate& translate) {
+std::optional<TextPattern> TextPattern::parse(std::string_view word, const Lookup& lookup) {
     TextPattern pattern;
     pattern.partial_ = word.starts_with('~');
     if (pattern.partial_) word.remove_prefix(1);
-    if (!word.starts_with('"') && !word.starts_with('@')) return std::nullopt;
-    pattern.text_ = word.starts_with('@') ? translate(word.substr(1)) : unquoted(word);
+    if (word.starts_with('"')) {
+        pattern.text_ = unquoted(word);
+        return pattern;
+    }
+    if (!word.starts_with('@') && !word.starts_with('%')) return std::nullopt;
+    pattern.text_ = lookup(word);
     return pattern;
 }
 
@@ -51,15 +55,14 @@ bool TextPattern::matches(const Node& node) const {
     return shown && (partial_ ? shown->find(text_) != std::string::npos : *shown == text_);
 }
 
-Target::Target(std::string word, const Translate& translate)
-    : word_(std::move(word)), point_(parsePoint(word_)) {
+Target::Target(std::string word, const Lookup& lookup) : word_(std::move(word)), point_(parsePoint(word_)) {
     if (point_) return;
     for (const std::string& piece : splitOutsideQuotes(word_, '/')) {
         const std::vector<std::string> halves = splitOutsideQuotes(piece, '#');
         const auto ordinal = halves.size() == 2 ? parseInteger(halves[1]) : std::nullopt;
         if (halves.size() != 1 && ordinal.value_or(0) < 1)
             throw Failure(fmt::format("{} is no target", word_));
-        steps_.push_back({halves[0], TextPattern::parse(halves[0], translate), ordinal});
+        steps_.push_back({halves[0], TextPattern::parse(halves[0], lookup), ordinal});
     }
     if (steps_.empty()) throw Failure(fmt::format("{} is no target", word_));
 }

@@ -11,14 +11,15 @@
 
 namespace lantern::driver {
 
-/// Gives the text of a key in the run's language.
-using Translate = std::function<std::string(std::string_view key)>;
+/// Gives what a `@key` or a `%id` stands for in this run: the key's text in the run's language, or the name
+/// of the player with that id as the kingdom has it.
+using Lookup = std::function<std::string(std::string_view word)>;
 
-/// A text to look for: `"exactly this"`, `~"a part"`, `@key` or `~@key`.
+/// A text to look for: `"exactly this"`, `~"a part"`, `@key`, `%id`, or either of the last two after `~`.
 class TextPattern {
 public:
     /// Nothing if the word is none of these.
-    static std::optional<TextPattern> parse(std::string_view word, const Translate& translate);
+    static std::optional<TextPattern> parse(std::string_view word, const Lookup& lookup);
 
     bool matches(const Node& node) const;
     const std::string& text() const { return text_; }
@@ -31,7 +32,7 @@ private:
 /// What a command points at: `X,Y`, or a path of names and texts such as `row_120001/btn_use#2`.
 class Target {
 public:
-    Target(std::string word, const Translate& translate);
+    Target(std::string word, const Lookup& lookup);
 
     const std::string& word() const { return word_; }
     const std::optional<Vec2>& point() const { return point_; }

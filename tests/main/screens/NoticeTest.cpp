@@ -140,5 +140,23 @@ TEST_F(NoticeTest, EveryKindHasItsWordsAndPictures) {
     EXPECT_EQ(noticeOf({.type = VIP_EXP, .viplv_add = 1}).fileIcon, "vip_lv2.png");
 }
 
+TEST_F(NoticeTest, ALatinTitleStartsWhereItsDescriptionDoes) {
+    struct Case {
+        std::string title;
+        std::string description;
+        TextAlign align;
+    };
+    const std::vector<Case> cases{
+        {"VIP", "حصلت على 900 من نقاط VIP.", TextAlign::Right},
+        {"VIP", "You gained 900 VIP points.", TextAlign::Left},
+    };
+    for (const auto& [title, description, align] : cases) {
+        SCOPED_TRACE(title + " / " + description);
+        const auto notice = make<BottomPopLayer>(
+            Notice{.strTitle = title, .strDesc = description, .fileIcon = "vip_lv3.png"});
+        EXPECT_EQ(notice->label("lab_title").style().align, align);
+    }
+}
+
 }  // namespace
 }  // namespace lantern

@@ -30,8 +30,14 @@ struct TestStage : Stage {
     int restarts = 0;
 };
 
+/// A screen test has texts by their keys, and no kingdom whose players a `%id` could name.
+std::string textOf(std::string_view word) {
+    if (!word.starts_with('@')) throw std::runtime_error(std::string(word) + " names no text");
+    return i18n(word.substr(1));
+}
+
 std::optional<driver::Sighting> lookFor(const std::string& target, const driver::Survey& survey) {
-    return driver::Target(target, [](std::string_view key) { return i18n(key); }).find(survey);
+    return driver::Target(target, textOf).find(survey);
 }
 
 driver::Sighting require(const std::string& target, const driver::Survey& survey) {

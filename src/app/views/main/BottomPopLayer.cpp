@@ -14,6 +14,13 @@ void write(Label& label, const std::string& text, std::optional<Color> color) {
     if (color) label.setColor(*color);
 }
 
+/// A title of Latin letters alone, such as "VIP", starts where its description does, so that in a language
+/// written from the right the two read as one paragraph.
+void alignWithDescription(Label& title, const Label& description) {
+    if (title.style().align != TextAlign::Left || title.runsRightToLeft()) return;
+    if (description.runsRightToLeft()) title.setAlignment(TextAlign::Right);
+}
+
 }  // namespace
 
 BottomPopLayer::BottomPopLayer(const Notice& notice) : LayoutView("huo_de_wu_pin.json") {
@@ -28,6 +35,7 @@ BottomPopLayer::BottomPopLayer(const Notice& notice) : LayoutView("huo_de_wu_pin
     }
     write(label("lab_title"), notice.strTitle, notice.titleColor);
     write(label("lab_desc"), notice.strDesc, notice.descColor);
+    alignWithDescription(label("lab_title"), label("lab_desc"));
 
     setOpacity(0);
     runAction(
