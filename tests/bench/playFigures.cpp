@@ -14,6 +14,7 @@
 #include "app/controllers/task/TaskScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/models/world/WorldMapMgr.h"
 #include "app/views/WindowView/WindowBase.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -98,13 +99,21 @@ void visitScreens(Session& session, int visits, double secondsEach) {
     }
 }
 
+/// What a screen could leave behind. The countdowns of the tiles that the world map holds are the
+/// kingdom's: they begin and end with the marches and monsters on those tiles while screens come and go.
+driver::Census screensCensus() {
+    driver::Census census = driver::takeCensus();
+    census.timers -= sharedMgr<WorldMapMgr>().tileCountdowns();
+    return census;
+}
+
 /// The least of many counts, since walkers, sparks and notices come and go.
 driver::Census restingCensus(Session& session) {
     constexpr int counts = 15;
-    driver::Census least = driver::takeCensus();
+    driver::Census least = screensCensus();
     for (int count = 0; count < counts; ++count) {
         session.wait(settlingTime);
-        const driver::Census now = driver::takeCensus();
+        const driver::Census now = screensCensus();
         least = {std::min(least.nodes, now.nodes), std::min(least.listeners, now.listeners),
                  std::min(least.timers, now.timers)};
     }
@@ -232,7 +241,8 @@ void measureLeftovers(Session& session) {
     const driver::Census after = restingCensus(session);
     print({"Nodes after 1,000 screens were opened and closed", double(after.nodes), "", before.nodes});
     print({"  listeners", double(after.listeners), "", before.listeners});
-    print({"  timers", double(after.timers), "", before.timers});
+    print({"  timers, the world map's tile countdowns aside", double(after.timers), "", before.timers});
+    print({"  the world map's tile countdowns", double(sharedMgr<WorldMapMgr>().tileCountdowns()), ""});
 }
 
 void measureHiddenWindow(Session& session) {

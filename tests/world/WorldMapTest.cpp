@@ -129,6 +129,26 @@ TEST_F(WorldMapTest, TheArmyListHasEveryOwnArmyOnceWhereverItIsAndWheneverItLeft
     EXPECT_THAT(listedArmies(), ElementsAre(12, 9, 7));
 }
 
+TEST_F(WorldMapTest, TheTilesCountTheCountdownsTheyRunAndNoOtherTimer) {
+    const auto othersTimers = [&] { return runtime().timers.count() - map.tileCountdowns(); };
+    const std::size_t others = othersTimers();
+    pushTiles(tile(100, Block_City, march("battleList", 1, BattleQueue_Battle, 60)) +
+              tile(101, Block_Monster, "timeInfo { remaining: 30 interval: 3600 }") +
+              tile(105, Block_Resources, gathering(3)));
+    EXPECT_EQ(map.tileCountdowns(), 3);
+    EXPECT_EQ(othersTimers(), others);
+
+    // As a screen would that forgot to stop its timer.
+    const Subscription leftBehind = runtime().timers.every(1, [] {});
+    EXPECT_EQ(othersTimers(), others + 1);
+    pushTiles(tile(100, Block_City));
+    EXPECT_EQ(map.tileCountdowns(), 2);
+    EXPECT_EQ(othersTimers(), others + 1);
+
+    pass(30);
+    EXPECT_EQ(map.tileCountdowns(), 1);
+}
+
 TEST_F(WorldMapTest, ScoutsAreAnnouncedOnlyWhenTheyWereSent) {
     const auto& scouted = record<event_investigate_success>(gViewEvent());
     map.ReqInvestigate(at(120));

@@ -85,6 +85,10 @@ void BlockData::startCountdowns() {
     countDown(timeInfo_);
 }
 
+std::size_t BlockData::runningCountdowns() const {
+    return static_cast<std::size_t>(std::ranges::count_if(timers_, &TimerItem::isRunning));
+}
+
 const tutorial::NotityPlayerPB* BlockData::GetBlongPlayer() const {
     return playerID_ > 0 ? sharedMgr<OtherMgr>().GetPlayerData(playerID_) : nullptr;
 }

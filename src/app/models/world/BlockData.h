@@ -96,6 +96,7 @@ public:
     DataAnalysisMgr::MarchTarget asMarchTarget() const;
 
     void StopAllTimer() { timers_.clear(); }
+    std::size_t runningCountdowns() const;
 
 private:
     void startGathering(const tutorial::GatherDataPB& received);

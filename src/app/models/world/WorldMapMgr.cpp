@@ -128,6 +128,13 @@ std::vector<WorldPoint> WorldMapMgr::GetCenterPointMapData() const {
     return points;
 }
 
+std::size_t WorldMapMgr::tileCountdowns() const {
+    std::size_t count = 0;
+    for (const auto& [point, block] : mapdata_)
+        count += block->runningCountdowns();
+    return count;
+}
+
 BlockData::Marches WorldMapMgr::GetCityBattleQueue(IdPair cityID) const {
     const auto point = pointOfCity(cityID);
     const BlockData* block = point ? findBlock(*point) : nullptr;

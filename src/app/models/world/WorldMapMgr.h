@@ -48,6 +48,9 @@ public:
     BlockData::Marches GetCityBattleQueue(IdPair cityID) const;
     /// Every army that the player has out, the newest first.
     std::vector<ArmyListEntry> GetArmyList() const;
+    /// The countdowns that the held tiles run. They belong to the kingdom rather than to any screen: they
+    /// begin and end with the marches and monsters on the tiles, while screens come and go.
+    std::size_t tileCountdowns() const;
 
     void ReqMapData(WorldPoint point);
     void ReqPlayerPoint();
