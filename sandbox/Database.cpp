@@ -207,9 +207,16 @@ std::string Database::load(int playerID, const std::string& kind) const {
     return query.step() ? query.bytes() : "";
 }
 
+template <class... Values>
+bool Database::updated(const char* sql, const Values&... values) {
+    Query(*this, sql, values...).step();
+    return sqlite3_changes(connection_.get()) > 0;
+}
+
 void Database::store(int playerID, const std::string& kind, const std::string& bytes) {
     begin();
-    Query(*this, "INSERT OR REPLACE INTO records VALUES (?, ?, ?)", playerID, kind, bytes).step();
+    if (updated("UPDATE records SET bytes = ? WHERE player = ? AND kind = ?", bytes, playerID, kind)) return;
+    Query(*this, "INSERT INTO records VALUES (?, ?, ?)", playerID, kind, bytes).step();
 }
 
 std::optional<Database::Row> Database::findRow(const std::string& kind, std::int64_t id) const {
@@ -264,8 +271,17 @@ std::int64_t Database::countRows(const std::string& kind) const {
     return query.integer();
 }
 
+std::int64_t Database::countRowsOwnedBy(const std::string& kind, std::int64_t owner) const {
+    Query query(*this, "SELECT count(*) FROM shared WHERE kind = ? AND owner = ?", kind, owner);
+    query.step();
+    return query.integer();
+}
+
 void Database::storeRow(const std::string& kind, const Row& row) {
     begin();
+    if (updated("UPDATE shared SET bytes = ? WHERE kind = ? AND id = ? AND owner = ? AND place = ?",
+                row.bytes, kind, row.id, row.owner, row.place))
+        return;
     Query(*this, "INSERT OR REPLACE INTO shared VALUES (?, ?, ?, ?, ?)", kind, row.id, row.owner, row.place,
           row.bytes)
         .step();

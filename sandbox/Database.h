@@ -69,6 +69,7 @@ public:
     /// Ids from `first` to `last`, both included, in ascending order.
     std::vector<Row> rowsBetween(const std::string& kind, std::int64_t first, std::int64_t last) const;
     std::int64_t countRows(const std::string& kind) const;
+    std::int64_t countRowsOwnedBy(const std::string& kind, std::int64_t owner) const;
     void storeRow(const std::string& kind, const Row& row);
     void eraseRow(const std::string& kind, std::int64_t id);
     /// Ids of a kind are never given twice, from 1 up.
@@ -116,6 +117,10 @@ private:
     std::vector<Row> rows(const char* sql, const std::string& kind, std::int64_t first,
                           std::int64_t last) const;
     void begin();
+    /// Whether the update found a row to change. A row changed in place stays where it lies in the file, with
+    /// its index entries; a replaced one moves, and writes more pages to the journal.
+    template <class... Values>
+    bool updated(const char* sql, const Values&... values);
     bool inTransaction() const;
     [[noreturn]] void fail(std::string_view reason) const;
 

@@ -46,6 +46,7 @@ public:
         return decode(database_.rowsBetween(kind_, first, last));
     }
     std::int64_t count() const { return database_.countRows(kind_); }
+    std::int64_t countOwnedBy(std::int64_t owner) const { return database_.countRowsOwnedBy(kind_, owner); }
 
     void put(const Entry& entry) {
         database_.storeRow(kind_, {entry.id, entry.owner, entry.place, entry.record.SerializeAsString()});

@@ -89,6 +89,10 @@ std::vector<int> World::membersOf(int allianceID) {
     return members;
 }
 
+int World::memberCount(int allianceID) {
+    return static_cast<int>(ledger<Membership>().countOwnedBy(allianceID));
+}
+
 void World::post(int playerID, CommandMessage message) {
     outbox_.push_back({playerID, std::move(message)});
 }

@@ -153,6 +153,7 @@ public:
     std::optional<int> allianceOf(int playerID);
     /// In ascending id.
     std::vector<int> membersOf(int allianceID);
+    int memberCount(int allianceID);
 
     /// Audiences. Each leaves once the state is saved, in the order posted; a player who is away gets
     /// nothing.

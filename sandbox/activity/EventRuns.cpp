@@ -121,7 +121,7 @@ RankingEntryPB allianceEntry(World& world, const alliance::Entry& found, Amount 
     entry.set_kingdom(KingdomID);
     entry.set_allianceid(aid);
     entry.set_alliancename(found.record.name());
-    entry.set_allianceheadcount(static_cast<int>(world.membersOf(aid).size()));
+    entry.set_allianceheadcount(world.memberCount(aid));
     entry.set_allheraldrytop(found.record.topurl());
     entry.set_allheraldrybottom(found.record.bottomurl());
     return entry;

@@ -183,7 +183,7 @@ alliance::Entry requireRoomFor(Player& player, int aid) {
     require(!alliance::membershipOf(world, player.id()), Err_Alliance_Already_Member);
     alliance::Entry found = alliance::get(world, aid);
     require(std::ranges::count(found.record.blocked(), player.id()) == 0, Err_Alliance_Blocked);
-    require(world.membersOf(aid).size() < AllianceLogic::GetMemberLimit(), Err_Alliance_Full);
+    require(world.memberCount(aid) < AllianceLogic::GetMemberLimit(), Err_Alliance_Full);
     return found;
 }
 

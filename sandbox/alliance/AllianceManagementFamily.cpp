@@ -151,7 +151,7 @@ AllianceBasePB approve(Player& officer, const AllianceBasePB& request) {
     require(alliance::entryOf<AllianceApplication>(world, member.aid, request.pid()).has_value(),
             Err_Bad_Request);
     require(!alliance::membershipOf(world, request.pid()), Err_Alliance_Already_Member);
-    require(world.membersOf(member.aid).size() < AllianceLogic::GetMemberLimit(), Err_Alliance_Full);
+    require(world.memberCount(member.aid) < AllianceLogic::GetMemberLimit(), Err_Alliance_Full);
     alliance::join(world, member.aid, request.pid());
     return succeeded();
 }

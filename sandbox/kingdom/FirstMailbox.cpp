@@ -260,7 +260,7 @@ Mail notice(std::string title, std::string content, const Amounts& items = {}) {
 }
 
 Mail letter(World& world, Player& lord, const std::string& number) {
-    const Phrasebook book(world.files());
+    const Phrasebook& book = phrasebook(world);
     const auto entry = world.ledger<Lord>().find(lord.id());
     const Language language = entry && speaksChinese(world, *entry) ? Language::Chinese : Language::English;
     Mail mail;

@@ -4,8 +4,16 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
+#include "sandbox/World.h"
 
 namespace lantern::sandbox::kingdom {
+namespace {
+
+struct Shelf {
+    std::optional<Phrasebook> book;
+};
+
+}  // namespace
 
 Phrasebook::Phrasebook(const Files& files) : files_(files) {}
 
@@ -43,6 +51,12 @@ const Phrasebook::Words& Phrasebook::wordsOf(Language language) const {
     for (const auto& [key, value] : table.items())
         if (key.starts_with("lord_") && value.is_string()) words.emplace(key, value.get<std::string>());
     return words;
+}
+
+const Phrasebook& phrasebook(World& world) {
+    std::optional<Phrasebook>& book = world.service<Shelf>().book;
+    if (!book) book.emplace(world.files());
+    return *book;
 }
 
 }  // namespace lantern::sandbox::kingdom

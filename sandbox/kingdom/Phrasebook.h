@@ -6,6 +6,10 @@
 #include "app/constant/Language.h"
 #include "base/Files.h"
 
+namespace lantern::sandbox {
+class World;
+}
+
 namespace lantern::sandbox::kingdom {
 
 /// The words that the lords know, in each of the game's languages, read from its own language files, where a
@@ -31,5 +35,8 @@ private:
     /// Filled as languages are spoken; the book is read-only to its callers.
     mutable std::map<Language, Words> books_;
 };
+
+/// The kingdom's one book, shared by all who speak, so that each language is read once.
+const Phrasebook& phrasebook(World& world);
 
 }  // namespace lantern::sandbox::kingdom

@@ -33,7 +33,7 @@ std::optional<Ledger<Lord>::Entry> lordOf(World& world, Random& chance) {
 
 /// In the kingdom's language, like all that the lords say where everyone reads it.
 std::string lineOf(const Sandbox& sandbox, World& world, Random& chance) {
-    const Phrasebook book(world.files());
+    const Phrasebook& book = phrasebook(world);
     const int count = book.count("lord_remark_");
     if (count == 0) return {};
     return book.say(fmt::format("lord_remark_{}", chance.between(1, count)), sandbox.options().language);

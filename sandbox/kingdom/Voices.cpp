@@ -39,7 +39,7 @@ public:
         const auto& kingdom = world.shared<KingdomState>();
         if (!kingdom.peopled()) return;
         // Read while the sandbox starts, rather than inside the frame in which a lord first speaks.
-        book(world).learn(sandbox_.options().language);
+        phrasebook(world).learn(sandbox_.options().language);
         if (kingdom.talking() && world.now() - kingdom.next_talk() <= LongAbsence) return;
         scheduleTalk(world, kingdom.talk_number() + 1, world.now() + ShortestSilence);
     }
@@ -121,14 +121,15 @@ public:
         }
         if (!sandbox_.serves(CTS_MAIL_SEND_MAIL.code) || world.accountName(event.player_id()).empty()) return;
         const Language language = writingLanguage(world, letter.lord_id());
+        const Phrasebook& book = phrasebook(world);
         tutorial::Mail mail;
         if (letter.answer()) {
-            mail.set_title(book(world).say("lord_answer_title", language));
-            mail.set_content(book(world).say(pick(world, chance, "lord_answer_"), language));
+            mail.set_title(book.say("lord_answer_title", language));
+            mail.set_content(book.say(pick(world, chance, "lord_answer_"), language));
         } else {
-            const int number = static_cast<int>(chance.between(1, book(world).count("lord_letter_")));
-            mail.set_title(book(world).say(fmt::format("lord_letter_title_{}", number), language));
-            mail.set_content(book(world).say(fmt::format("lord_letter_{}", number), language));
+            const int number = static_cast<int>(chance.between(1, book.count("lord_letter_")));
+            mail.set_title(book.say(fmt::format("lord_letter_title_{}", number), language));
+            mail.set_content(book.say(fmt::format("lord_letter_{}", number), language));
         }
         mail.add_receiver(letter.player_id());
         world.request(letter.lord_id(), makeMessage(CTS_MAIL_SEND_MAIL, mail));
@@ -152,13 +153,8 @@ private:
                       static_cast<std::uint64_t>(moment));
     }
 
-    const Phrasebook& book(World& world) {
-        if (!book_) book_ = std::make_unique<Phrasebook>(world.files());
-        return *book_;
-    }
-
     std::string pick(World& world, Random& chance, std::string_view prefix) {
-        const int count = book(world).count(prefix);
+        const int count = phrasebook(world).count(prefix);
         return fmt::format("{}{}", prefix, count > 0 ? chance.between(1, count) : 1);
     }
 
@@ -191,7 +187,7 @@ private:
     /// What is said aloud is in the kingdom's language.
     void speak(World& world, int lordID, ChatType channel, const std::string& key) {
         if (!sandbox_.serves(CTS_USER_CHAT.code)) return;
-        const std::string words = book(world).say(key, sandbox_.options().language);
+        const std::string words = phrasebook(world).say(key, sandbox_.options().language);
         if (words.empty()) return;
         ChatRequest request;
         request.chatType = static_cast<std::uint8_t>(channel);
@@ -244,7 +240,6 @@ private:
     }
 
     Sandbox& sandbox_;
-    std::unique_ptr<Phrasebook> book_;
 };
 
 }  // namespace

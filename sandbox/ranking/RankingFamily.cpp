@@ -45,7 +45,7 @@ tutorial::RankingEntryPB allianceEntry(World& world, const alliance::Entry& foun
     entry.set_kingdom(KingdomID);
     entry.set_allianceid(aid);
     entry.set_alliancename(record.name());
-    entry.set_allianceheadcount(static_cast<int>(world.membersOf(aid).size()));
+    entry.set_allianceheadcount(world.memberCount(aid));
     entry.set_allheraldrytop(record.topurl());
     entry.set_allheraldrybottom(record.bottomurl());
     entry.set_isautojoin(record.autojoin() ? 1 : 0);
@@ -66,7 +66,7 @@ tutorial::RankingEntryPB playerEntry(World& world, int playerID) {
     if (record.inalliance()) {
         entry.set_allianceid(record.aid());
         entry.set_alliancename(record.alliancename());
-        entry.set_allianceheadcount(static_cast<int>(world.membersOf(record.aid()).size()));
+        entry.set_allianceheadcount(world.memberCount(record.aid()));
     }
     return entry;
 }

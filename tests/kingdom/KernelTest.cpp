@@ -147,6 +147,21 @@ TEST_F(KernelTest, ALedgerFindsItsRecordsByIdOwnerAndPlaceAndNeverGivesAnIdTwice
     EXPECT_EQ(world().allianceOf(6), 2);
     EXPECT_FALSE(world().allianceOf(8));
 
+    // Written again, one where it was and one under another owner and place.
+    transact([&] {
+        for (const auto& [id, owner, place, alliance] : {std::tuple{6, 2, 100, 9}, {7, 2, 100, 2}}) {
+            sandbox::Membership record;
+            record.set_alliance_id(alliance);
+            ledger.put({.id = id, .owner = owner, .place = place, .record = record});
+        }
+    });
+    EXPECT_THAT(ids(ledger.ownedBy(1)), ElementsAre(5));
+    EXPECT_THAT(ids(ledger.ownedBy(2)), ElementsAre(6, 7));
+    EXPECT_THAT(ids(ledger.at(100)), ElementsAre(5, 6, 7));
+    EXPECT_THAT(ids(ledger.at(200)), testing::IsEmpty());
+    EXPECT_EQ(ledger.find(6)->record.alliance_id(), 9);
+    EXPECT_EQ(world().memberCount(2), 2);
+
     EXPECT_FALSE(transact([&] {
         ledger.erase(5);
         sandbox::refuse(Err_Bad_Request);
@@ -160,6 +175,8 @@ TEST_F(KernelTest, ALedgerFindsItsRecordsByIdOwnerAndPlaceAndNeverGivesAnIdTwice
     transact([&] { second = world().ledger<sandbox::Membership>().newID(); });
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
+    EXPECT_THAT(ids(world().ledger<sandbox::Membership>().ownedBy(2)), ElementsAre(6, 7));
+    EXPECT_EQ(world().ledger<sandbox::Membership>().find(6)->record.alliance_id(), 9);
 }
 
 TEST_F(KernelTest, GarbageInASharedRecordStopsTheStartNamingItAndLeavesTheFileAsItWas) {
