@@ -117,10 +117,13 @@ tutorial::TechnologyPB startResearch(Player& player, const tutorial::TechnologyP
 
 double bonusOf(Player& player, int propertyID, const std::vector<IdPair>& /*heroes*/) {
     const auto& table = player.lookup<TechnologyLT>();
+    const auto& held = player.read<ResearchState>().levels();
     double sum = 0;
     // In table order, as the client sums, so that both round a time alike.
-    for (const int id : table.TechnologyIDList())
-        sum += table.bonus(id, research::level(player, id), propertyID);
+    for (const int id : table.TechnologyIDList()) {
+        const auto level = held.find(id);
+        sum += table.bonus(id, level == held.end() ? 0 : level->second, propertyID);
+    }
     return sum;
 }
 
