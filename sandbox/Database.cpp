@@ -5,6 +5,8 @@
 #include <google/protobuf/message.h>
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "base/Owned.h"
 
 namespace lantern::sandbox {
@@ -105,6 +107,8 @@ Database::Database(Path file) : file_(std::move(file)) {
 
     Query(*this, "PRAGMA journal_mode = WAL").step();
     Query(*this, "PRAGMA synchronous = NORMAL").step();
+    // What a transaction of a sweep must be able to undo is kept in memory, not in a file of its own.
+    Query(*this, "PRAGMA temp_store = MEMORY").step();
     pourJournalInSmallSteps(true);
     createTables();
     checkRecords();
@@ -357,23 +361,49 @@ std::optional<Database::Asked> Database::firstAsked() const {
 }
 
 void Database::commit() {
-    if (inTransaction()) Query(*this, "COMMIT").step();
+    if (sweeping_ && std::exchange(stepping_, false)) Query(*this, "RELEASE step").step();
+    if (!sweeping_ && inTransaction()) Query(*this, "COMMIT").step();
+}
+
+void Database::rollBack() {
+    if (!sweeping_) {
+        if (inTransaction()) Query(*this, "ROLLBACK").step();
+        return;
+    }
+    // Whatever failed, the sweep cannot go on without what it wrote before.
+    if (!inTransaction()) fail("a failure undid the kingdom's catch-up");
+    if (!std::exchange(stepping_, false)) return;
+    Query(*this, "ROLLBACK TO step").step();
+    Query(*this, "RELEASE step").step();
+}
+
+void Database::beginSweep() {
+    if (inTransaction()) throw std::logic_error("a sweep cannot begin inside a transaction");
+    pourJournalInSmallSteps(false);
+    Query(*this, "BEGIN").step();
+    sweeping_ = true;
+}
+
+void Database::endSweep() {
+    if (stepping_) throw std::logic_error("a sweep cannot end inside one of its transactions");
+    sweeping_ = false;
+    if (!inTransaction()) fail("a failure undid the kingdom's catch-up");
+    Query(*this, "COMMIT").step();
+    Query(*this, "PRAGMA wal_checkpoint(TRUNCATE)").step();
+    pourJournalInSmallSteps(true);
 }
 
 void Database::pourJournalInSmallSteps(bool small) {
     Query(*this, small ? "PRAGMA wal_autocheckpoint = 300" : "PRAGMA wal_autocheckpoint = 0").step();
 }
 
-void Database::pourJournal() {
-    Query(*this, "PRAGMA wal_checkpoint(TRUNCATE)").step();
-}
-
-void Database::rollBack() {
-    if (inTransaction()) Query(*this, "ROLLBACK").step();
-}
-
 void Database::begin() {
-    if (!inTransaction()) Query(*this, "BEGIN").step();
+    if (!sweeping_) {
+        if (!inTransaction()) Query(*this, "BEGIN").step();
+        return;
+    }
+    if (!inTransaction()) fail("a failure undid the kingdom's catch-up");
+    if (!std::exchange(stepping_, true)) Query(*this, "SAVEPOINT step").step();
 }
 
 bool Database::inTransaction() const {

@@ -92,12 +92,12 @@ public:
     /// The first write opens a transaction; these end it.
     void commit();
     void rollBack();
-    /// The journal is poured into the file every few hundred pages, so that no one transaction waits long
-    /// for it; fewer would write the pages that many transactions in a row change again and again.
-    /// Where many follow one another and nobody waits, pouring it once at the end costs far less.
-    void pourJournalInSmallSteps(bool small);
-    /// All of it, now, leaving the journal empty.
-    void pourJournal();
+    /// Many transactions in a row that nobody waits for, such as the kingdom's catch-up at the start: each is
+    /// still kept or rolled back whole, but all are written to the file together by `endSweep`, and the
+    /// journal is poured into it once. Lost whole if the game stops before the end, to be done again at the
+    /// next start. A failure that undoes what the sweep wrote so far throws, and so does each write after it.
+    void beginSweep();
+    void endSweep();
 
 private:
     class Query;
@@ -125,12 +125,17 @@ private:
     template <class... Values>
     bool updated(const char* sql, const Values&... values);
     bool inTransaction() const;
+    /// The journal is poured into the file every few pages, so that no one transaction waits long for it.
+    void pourJournalInSmallSteps(bool small);
     [[noreturn]] void fail(std::string_view reason) const;
 
     Path file_;
     std::unique_ptr<sqlite3, Closer> connection_;
     /// Prepared once, by the address of their text.
     mutable std::map<const char*, Statement> statements_;
+    bool sweeping_ = false;
+    /// Within a sweep, whether one of its transactions is open.
+    bool stepping_ = false;
 };
 
 }  // namespace lantern::sandbox

@@ -175,10 +175,9 @@ void World::rollBack() {
 }
 
 void World::inOneSweep(const std::function<void()>& work) {
-    database_->pourJournalInSmallSteps(false);
+    database_->beginSweep();
     work();
-    database_->pourJournal();
-    database_->pourJournalInSmallSteps(true);
+    database_->endSweep();
 }
 
 }  // namespace lantern::sandbox

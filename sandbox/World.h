@@ -195,8 +195,8 @@ public:
     std::optional<Database::Due> firstDue() const;
     void unschedule(std::int64_t sequence);
     void rollBack();
-    /// Runs `work`, many transactions in a row that nobody waits for, and saves the journal's pages into
-    /// the file once at the end instead of every few pages.
+    /// Runs `work`, many transactions in a row that nobody waits for, and writes what they saved to the file
+    /// once at the end. Each is still kept or rolled back whole.
     void inOneSweep(const std::function<void()>& work);
 
 private:

@@ -50,8 +50,9 @@ double grown(double amount, double perHour, Amount seconds, Amount capacity) {
     return std::clamp(changed, 0.0, std::max(amount, static_cast<double>(capacity)));
 }
 
-double perHourOf(Player& player, const CityFigures& figures, int resourceID) {
-    const std::vector<IdPair> aediles = city::heroesAt(player, City_Position::Aediles);
+/// `aediles` are the heroes who raise the city's yield.
+double perHourOf(Player& player, const CityFigures& figures, const std::vector<IdPair>& aediles,
+                 int resourceID) {
     const auto& upkeep = city::hooks(player.world()).upkeep;
     const int buildID = ResourceToBuild(resourceID);
     const double addition = additions::sum(player, BuildToAddition(buildID).value(), aediles);
@@ -64,13 +65,14 @@ double perHourOf(Player& player, const CityFigures& figures, int resourceID) {
 /// fractions add up across steps, as the amounts are kept whole.
 bool workFields(Player& player, Amount seconds) {
     const CityFigures figures = city::figures(player);
+    const std::vector<IdPair> aediles = city::heroesAt(player, City_Position::Aediles);
     auto& state = player.state<HarvestState>();
 
     bool hasFilled = false;
     Amounts gained;
     for (const Store& store : stores) {
         const int buildID = ResourceToBuild(store.resourceID);
-        const double perHour = perHourOf(player, figures, store.resourceID);
+        const double perHour = perHourOf(player, figures, aediles, store.resourceID);
 
         const Amount capacity = figures.capacity(buildID);
         const double before = (state.*store.get)();
@@ -138,7 +140,8 @@ void settle(Player& player, std::int64_t moment) {
 }
 
 double foodPerHour(Player& player) {
-    return perHourOf(player, city::figures(player), objectCateID::FOOD);
+    return perHourOf(player, city::figures(player), city::heroesAt(player, City_Position::Aediles),
+                     objectCateID::FOOD);
 }
 
 Amount count(Player& player, int resourceID) {

@@ -71,37 +71,29 @@ tutorial::RankingEntryPB playerEntry(World& world, int playerID) {
     return entry;
 }
 
-/// The page as it stands on the ladder; an alliance that is gone since it was put there is dropped.
+/// The page as it stands on the ladder.
 RankingListPB listStanding(Player& player, const RankingListPB& request) {
     World& world = player.world();
     const RankingListType type{request.rankingtype()};
     ranking::note(player);
     const bool ofAlliances = alliance::isAllianceRanking(type);
-    for (;;) {
-        const ranking::Ladder& ladder = ranking::ladder(world, type);
-        RankingListPB reply = request;
-        reply.set_err(Err_None);
-        reply.set_count(ladder.size());
-        const std::optional<int> aid = world.allianceOf(player.id());
-        reply.set_myranking(ofAlliances ? (aid ? ladder.placeOf(*aid) : 0) : ladder.placeOf(player.id()));
-        const std::vector<ranking::Rung> page = ladder.range(request.start(), request.stop());
-        bool complete = true;
-        for (std::size_t at = 0; at < page.size() && complete; ++at) {
-            tutorial::RankingEntryPB entry;
-            if (ofAlliances) {
-                const std::optional<alliance::Entry> found = alliance::find(world, page[at].id);
-                if (!found) ranking::dropAlliance(world, page[at].id);
-                complete = found.has_value();
-                if (found) entry = allianceEntry(world, *found);
-            } else {
-                entry = playerEntry(world, page[at].id);
-            }
-            entry.set_ranking(static_cast<int>(at) + 1);
-            entry.set_score(page[at].score);
-            *reply.add_rankinglist() = std::move(entry);
-        }
-        if (complete) return reply;
+    const ranking::Ladder& ladder = ranking::ladder(world, type);
+    RankingListPB reply = request;
+    reply.set_err(Err_None);
+    reply.set_count(ladder.size());
+    const std::optional<int> aid = world.allianceOf(player.id());
+    reply.set_myranking(ofAlliances ? (aid ? ladder.placeOf(*aid) : 0) : ladder.placeOf(player.id()));
+    const std::vector<ranking::Rung> page = ladder.range(request.start(), request.stop());
+    for (std::size_t at = 0; at < page.size(); ++at) {
+        // The ladder of alliances has just been added up from those that stand.
+        tutorial::RankingEntryPB entry =
+            ofAlliances ? allianceEntry(world, alliance::find(world, page[at].id).value())
+                        : playerEntry(world, page[at].id);
+        entry.set_ranking(static_cast<int>(at) + 1);
+        entry.set_score(page[at].score);
+        *reply.add_rankinglist() = std::move(entry);
     }
+    return reply;
 }
 
 RankingListPB listEvent(Player& player, const RankingListPB& request) {

@@ -19,12 +19,12 @@ using enum RankingListType;
 
 constexpr int Kinds = alliance::AllianceRankings;
 
-/// What the ladders hold while the sandbox runs.
+/// What the ladders hold while the sandbox runs. Those of players are kept up to date as they change; those
+/// of alliances are added up afresh whenever one is read, since their members come and go and change far
+/// more often than anyone looks.
 struct Ladders {
     bool built = false;
     std::map<RankingListType, Ladder> byType;
-    /// The alliance each player was last counted in, so that leaving one lowers its sums.
-    std::map<int, int> allianceOf;
 };
 
 RankingListType playerList(int kind) {
@@ -60,16 +60,13 @@ double playerScore(Player& player, int kind) {
     }
 }
 
-void putAlliance(World& world, Ladders& ladders, int aid) {
-    const std::optional<alliance::Entry> found = alliance::find(world, aid);
-    std::array<double, Kinds> scores{};
-    if (found) scores = alliance::scoresOf(world, *found);
-    for (int kind = 0; kind < Kinds; ++kind) {
-        Ladder& ladder = ladders.byType[allianceList(kind)];
-        if (found)
-            ladder.put(aid, scores[kind]);
-        else
-            ladder.remove(aid);
+void sumAlliances(World& world, Ladders& ladders) {
+    for (int kind = 0; kind < Kinds; ++kind)
+        ladders.byType[allianceList(kind)] = {};
+    for (const alliance::Entry& entry : alliance::all(world)) {
+        const std::array<double, Kinds> scores = alliance::scoresOf(world, entry);
+        for (int kind = 0; kind < Kinds; ++kind)
+            ladders.byType[allianceList(kind)].put(static_cast<int>(entry.id), scores[kind]);
     }
 }
 
@@ -84,10 +81,7 @@ Ladders& built(World& world) {
     for (const int id : world.playerIDs()) {
         Player player(world, id);
         putPlayer(player, ladders);
-        if (const std::optional<int> aid = world.allianceOf(id)) ladders.allianceOf[id] = *aid;
     }
-    for (const alliance::Entry& entry : alliance::all(world))
-        putAlliance(world, ladders, static_cast<int>(entry.id));
     return ladders;
 }
 
@@ -113,26 +107,13 @@ bool isPlayerList(RankingListType type) {
 }
 
 const Ladder& ladder(World& world, RankingListType type) {
-    return built(world).byType[type];
+    Ladders& ladders = built(world);
+    if (alliance::isAllianceRanking(type)) sumAlliances(world, ladders);
+    return ladders.byType[type];
 }
 
 void note(Player& player) {
-    World& world = player.world();
-    Ladders& ladders = built(world);
-    putPlayer(player, ladders);
-    const std::optional<int> aid = world.allianceOf(player.id());
-    const auto counted = ladders.allianceOf.find(player.id());
-    if (counted != ladders.allianceOf.end() && counted->second != aid.value_or(0)) {
-        putAlliance(world, ladders, counted->second);
-        ladders.allianceOf.erase(counted);
-    }
-    if (!aid) return;
-    ladders.allianceOf[player.id()] = *aid;
-    putAlliance(world, ladders, *aid);
-}
-
-void dropAlliance(World& world, int aid) {
-    putAlliance(world, built(world), aid);
+    putPlayer(player, built(player.world()));
 }
 
 void countBattle(Player& reader, const tutorial::Mail& report) {

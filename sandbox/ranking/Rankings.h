@@ -9,9 +9,10 @@ class Mail;
 class NotityPlayerPB;
 }  // namespace tutorial
 
-/// The twelve standing rankings, six of players and six of alliances. They are built from the saved state
-/// once, when first asked, and from then on each player's scores are put on them as they change: whenever
-/// the player is brought up to the clock, and after each battle the player's reports tell of.
+/// The twelve standing rankings, six of players and six of alliances. Those of players are built from the
+/// saved state once, when first asked, and from then on each player's scores are put on them as they change:
+/// whenever the player is brought up to the clock, and after each battle the player's reports tell of. Those
+/// of alliances are added up from their members whenever one is read.
 namespace lantern::sandbox::ranking {
 
 bool isStandingList(RankingListType type);
@@ -19,10 +20,8 @@ bool isPlayerList(RankingListType type);
 
 /// The ladder of a standing list, up to date.
 const Ladder& ladder(World& world, RankingListType type);
-/// Puts the player's scores, and those of the player's alliance, on the ladders.
+/// Puts the player's scores on the ladders.
 void note(Player& player);
-/// Forgets an alliance that is no more.
-void dropAlliance(World& world, int aid);
 
 /// Counts a battle report that a player receives.
 void countBattle(Player& reader, const tutorial::Mail& report);

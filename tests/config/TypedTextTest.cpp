@@ -52,7 +52,11 @@ void checkDatesInASummerTimeZone() {
     const bool agree = convertToSecondByTimeStr("2030-07-01 13:00:05") == julyNoonUtc + 5 &&
                        convertToSecondByTimeStr("2030-7-1 13:00") == julyNoonUtc &&
                        dateTimeText(julyNoonUtc) == "2030-07-01 13:00:00";
-    std::_Exit(agree ? 0 : 1);
+    // The zone may change while the game runs.
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    const bool follows = dateTimeText(julyNoonUtc) == "2030-07-01 12:00:00";
+    std::_Exit(agree && follows ? 0 : 1);
 }
 
 TEST(TextRules, ReadDatesAsLocalStandardTimeOrNotAtAll) {

@@ -204,6 +204,41 @@ TEST_F(KernelTest, GarbageInASharedRecordStopsTheStartNamingItAndLeavesTheFileAs
     EXPECT_EQ(std::filesystem::file_size(home.path() / "sandbox.db"), size);
 }
 
+TEST_F(KernelTest, ASweepKeepsEachTransactionOrUndoesItWholeAndIsWrittenOnlyAtItsEnd) {
+    server.reset();
+    const Path file = home.path() / "sandbox.db";
+    const auto store = [](sandbox::Database& database, int player, const std::string& bytes) {
+        database.store(player, "kind", bytes);
+    };
+    {
+        sandbox::Database database(file);
+        store(database, 1, "before");
+        database.commit();
+
+        database.beginSweep();
+        store(database, 2, "kept");
+        database.commit();
+        store(database, 1, "undone");
+        store(database, 3, "undone");
+        database.rollBack();
+        EXPECT_EQ(database.load(2, "kind"), "kept");
+        EXPECT_EQ(database.load(1, "kind"), "before");
+        store(database, 3, "kept too");
+        database.commit();
+        database.endSweep();
+
+        // A sweep cut short leaves the file as it was before it.
+        database.beginSweep();
+        store(database, 4, "lost");
+        database.commit();
+    }
+    sandbox::Database reopened(file);
+    EXPECT_EQ(reopened.load(1, "kind"), "before");
+    EXPECT_EQ(reopened.load(2, "kind"), "kept");
+    EXPECT_EQ(reopened.load(3, "kind"), "kept too");
+    EXPECT_EQ(reopened.load(4, "kind"), "");
+}
+
 TEST_F(KernelTest, AnAccountThatIsNotConnectedActsThroughThePlayersRules) {
     const int lord = account("lord");
     sandbox::Player player(world(), lord);

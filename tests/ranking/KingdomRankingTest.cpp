@@ -78,6 +78,36 @@ TEST_F(KingdomRankingTest, PlayersRankByPowerAsItChangesAndPagesCountFromOne) {
     EXPECT_EQ(second.at(0).ranking(), 1);
 }
 
+TEST_F(KingdomRankingTest, AnAlliancesPowerIsItsMembersSumAsTheyGainJoinAndLeave) {
+    const int leader = lord("Aldric");
+    const int rival = lord("Corwin");
+    const int newcomer = lord("Dunstan");
+    const int aid = found(leader, "Mossguard", "MOS", true);
+    const int rivalAid = found(rival, "Rookery", "ROK", true);
+    // A request brings its asker up to date, power included, so the powers are set after the last one.
+    const auto setPowers = [&](Amount leaders, Amount newcomers) {
+        setPower(leader, leaders);
+        setPower(rival, 6'000'000);
+        setPower(newcomer, newcomers);
+    };
+    const auto standing = [&](int place) {
+        const RankingList list = ask(RL_PowerRank, {0, 9});
+        return std::tuple(list.at(place).id(), list.at(place).score(), list.at(place).allianceheadcount());
+    };
+    setPowers(5'000'000, 3'000'000);
+    EXPECT_EQ(standing(0), std::tuple(rivalAid, 6'000'000.0, 1));
+
+    ASSERT_EQ(act(newcomer, CTS_ALLIANCE_APPLY, naming(0, aid)), std::nullopt);
+    setPowers(5'000'000, 3'000'000);
+    EXPECT_EQ(standing(0), std::tuple(aid, 8'000'000.0, 2));
+    setPowers(5'000'000, 500'000);
+    EXPECT_EQ(standing(1), std::tuple(aid, 5'500'000.0, 2));
+
+    ASSERT_EQ(act(newcomer, CTS_ALLIANCE_QUIT), std::nullopt);
+    setPowers(7'000'000, 500'000);
+    EXPECT_EQ(standing(0), std::tuple(aid, 7'000'000.0, 1));
+}
+
 TEST_F(KingdomRankingTest, BattleReportsFillTheStatisticsAndTheBattleLists) {
     server->withPlayers([](sandbox::Player& reader) {
         tutorial::Mail report;

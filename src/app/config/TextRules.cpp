@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
+#include <map>
+#include <string>
 
 #include "base/Log.h"
+#include "base/Numbers.h"
 
 namespace lantern {
 namespace {
@@ -33,6 +37,38 @@ std::optional<std::array<int, 6>> dateTimeNumbers(std::string_view text) {
 std::int64_t fromLocalStandardTime(std::tm time) {
     time.tm_isdst = 0;
     return std::mktime(&time);
+}
+
+/// How far the zone's standard time is ahead of UTC at `seconds`: reading UTC as if it were local is off by
+/// just that.
+std::int64_t standardOffsetAt(std::int64_t seconds) {
+    const std::time_t moment = seconds;
+    std::tm time{};
+    gmtime_r(&moment, &time);
+    return seconds - fromLocalStandardTime(time);
+}
+
+/// The same, kept by the day. Asking the C library looks at the zone's file on every call; a zone's standard
+/// offset changes seldom, never twice in a day, and not at all over summer time.
+std::int64_t standardOffset(std::int64_t seconds) {
+    constexpr std::int64_t day = 24 * 3600;
+    constexpr std::size_t mostDaysKept = 64;
+    struct Kept {
+        std::string zone;
+        std::map<std::int64_t, std::int64_t> offsetOnDay;
+    };
+    thread_local Kept kept;
+    const char* zone = std::getenv("TZ");
+    const std::string_view zoneName = zone ? zone : "";
+    if (kept.zone != zoneName || kept.offsetOnDay.size() >= mostDaysKept) kept = {std::string(zoneName), {}};
+    const std::int64_t today = floorDiv(seconds, day);
+    const auto found = kept.offsetOnDay.find(today);
+    if (found != kept.offsetOnDay.end()) return found->second;
+
+    const std::int64_t offset = standardOffsetAt(today * day);
+    if (standardOffsetAt(today * day + day - 1) != offset) return standardOffsetAt(seconds);
+    kept.offsetOnDay.emplace(today, offset);
+    return offset;
 }
 
 }  // namespace
@@ -77,11 +113,8 @@ std::optional<std::int64_t> convertToSecondByTimeStr(std::string_view text) {
 }
 
 std::string dateTimeText(std::int64_t seconds) {
-    std::time_t moment = seconds;
+    const std::time_t moment = seconds + standardOffset(seconds);
     std::tm time{};
-    gmtime_r(&moment, &time);
-    // Reading UTC as if it were local is off by just the zone's standard offset.
-    moment += seconds - fromLocalStandardTime(time);
     gmtime_r(&moment, &time);
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", time.tm_year + firstYearOfTm, time.tm_mon + 1,
                        time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);

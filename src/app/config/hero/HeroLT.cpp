@@ -12,7 +12,11 @@ HeroLT::HeroLT(const Tables& tables)
       levels_(indexBy(tables.rows<HeroExpRow>("L_HeroExp"), &HeroExpRow::HeroLv)),
       posts_(
           indexBy(tables.rows<CityPositionCountRow>("L_CityPositionCount"), &CityPositionCountRow::Position)),
-      skills_(indexBy(tables.rows<HeroSkillRow>("L_HeroSkill"), &HeroSkillRow::Index, &HeroSkillRow::Lv)) {}
+      skills_(indexBy(tables.rows<HeroSkillRow>("L_HeroSkill"), &HeroSkillRow::Index, &HeroSkillRow::Lv)) {
+    for (const auto& [skillID, levels] : skills_)
+        if (levels.contains(0))
+            skillList_[skillID] = {.ObjectID_ = skillID, .MaxLv_ = levels.rbegin()->first};
+}
 
 int HeroLT::GetHeroLv(std::int64_t totalExp) const {
     for (const auto& [level, row] : levels_) {
@@ -92,14 +96,6 @@ Amounts HeroLT::GetHeroSkillResearchCond(int skillID, int level) const {
 
 std::optional<City_Position> HeroLT::GetHeroSkillCate(int skillID, int level) const {
     return columnOf(GetHeroSkill(skillID, level), &HeroSkillRow::Cate);
-}
-
-HeroSkills HeroLT::GetHeroSkillList() const {
-    HeroSkills skills;
-    for (const auto& [skillID, levels] : skills_) {
-        if (levels.contains(0)) skills[skillID] = {.ObjectID_ = skillID, .MaxLv_ = levels.rbegin()->first};
-    }
-    return skills;
 }
 
 double HeroLT::skillAddition(int skillID, int level, City_Position post, int propertyID) const {

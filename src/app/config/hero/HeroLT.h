@@ -91,7 +91,7 @@ public:
     Amounts GetHeroSkillResearchCond(int skillID, int level) const;
     std::optional<City_Position> GetHeroSkillCate(int skillID, int level) const;
     /// Every skill, locked and at level 0.
-    HeroSkills GetHeroSkillList() const;
+    const HeroSkills& GetHeroSkillList() const { return skillList_; }
 
     /// What a skill held at `level` adds to a property while its hero is at `post`.
     double skillAddition(int skillID, int level, City_Position post, int propertyID) const;
@@ -104,6 +104,7 @@ private:
     KeyIndex<HeroExpRow> levels_;
     KeyIndex<CityPositionCountRow, City_Position> posts_;
     NestedIndex<HeroSkillRow> skills_;
+    HeroSkills skillList_;
 };
 
 }  // namespace lantern
