@@ -62,9 +62,9 @@ inline constexpr std::array<LanguageInfo, 9> languages{{
     {Language::Chinese, "zh", "zh_cn", "local_zh_cn", "", LanguageType::CHINESE},
     {Language::English, "en", "en_us", "local_en_us", "_EN", LanguageType::ENGLISH},
     {Language::Arabic, "ar", "arab", "local_arab", "_AR", LanguageType::ARABIC},
-    {Language::German, "de", "en_de", "local_de", "_EN", LanguageType::GERMAN},
-    {Language::French, "fr", "en_FR", "local_fr", "_EN", LanguageType::FRENCH},
-    {Language::Russian, "ru", "en_RU", "local_ru", "_EN", LanguageType::RUSSIAN},
+    {Language::German, "de", "en_de", "local_de", "_DE", LanguageType::GERMAN},
+    {Language::French, "fr", "en_FR", "local_fr", "_FR", LanguageType::FRENCH},
+    {Language::Russian, "ru", "en_RU", "local_ru", "_RU", LanguageType::RUSSIAN},
     {Language::Turkish, "tr", "tr", "local_tr", "_TR", LanguageType::TURKEY},
     {Language::Vietnamese, "vn", "vn", "local_vn", "_VN", LanguageType::VIETNAM},
     {Language::Thai, "th", "th", "local_th", "_TH", LanguageType::THAILAND},
@@ -76,7 +76,7 @@ constexpr const LanguageInfo& languageInfo(Language language) {
     return languages[static_cast<std::size_t>(language)];
 }
 
-/// What is appended to the name of a translated table or picture. German, French and Russian use the English.
+/// What is appended to the name of a translated table or picture.
 constexpr std::string_view getMultiLanguagePostfix(Language language) {
     return languageInfo(language).suffix;
 }
