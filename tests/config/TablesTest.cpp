@@ -90,7 +90,7 @@ TEST_F(ShippedTables, DescribeObjectsInTheChosenLanguage) {
         return Tables(files, language).get<DescriptionLT>().GetName(341);
     };
     EXPECT_EQ(silverIn(Language::Chinese), "银币");
-    EXPECT_EQ(silverIn(Language::German), "Silver");
+    EXPECT_EQ(silverIn(Language::German), "Silber");
     EXPECT_EQ(silverIn(Language::Thai), "เหรียญเงิน");
 
     const auto& descriptions = tables.get<DescriptionLT>();
