@@ -24,8 +24,9 @@ SOUND = {
     "texts/a/zh.yaml": "yes: 是\nno: 否\ntip_errdefine_102: '需要%{gold}'",
 }
 # Every other language has its texts, and those with tables of their own name the objects.
-SOUND |= {f"texts/a/{code}.yaml": SOUND["texts/a/en.yaml"] for code in ("ar", "de", "fr", "ru", "tr", "vn", "th")}
-SOUND |= {f"objects/a/things.{code}.yaml": "7: [Sept, Heureux.]" for code in ("ar", "de", "tr", "vn", "th")}
+OTHERS = ("ar", "de", "fr", "ru", "tr", "vn", "th")
+SOUND |= {f"texts/a/{code}.yaml": SOUND["texts/a/en.yaml"] for code in OTHERS}
+SOUND |= {f"objects/a/things.{code}.yaml": "7: [Sept, Heureux.]" for code in OTHERS}
 
 
 class DataBuildTest(unittest.TestCase):
