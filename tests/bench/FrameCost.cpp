@@ -1,7 +1,10 @@
 #include "tests/bench/FrameCost.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "base/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -45,6 +48,22 @@ FrameCost showFrame(driver::Session& session, const std::function<void()>& input
                          session.shell().servingMilliseconds() - served};
     finishLine.removeSelf();
     return cost;
+}
+
+double gameCost(const FrameCost& frame) {
+    return frame.beforeRasterising - frame.serving;
+}
+
+void waitForTheSecond(driver::Session& session) {
+    const auto second = [] { return std::floor(engine().runtime().clock.now()); };
+    session.waitFor([&second, start = second()] { return second() > start; }, 2);
+}
+
+double median(std::vector<double> samples) {
+    if (samples.empty()) return 0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::ranges::nth_element(samples, middle);
+    return *middle;
 }
 
 }  // namespace lantern::bench

@@ -54,13 +54,6 @@ constexpr int gem = 75000;
 /// Longer than a page turn's slide.
 constexpr double slideSeconds = 0.8;
 
-/// A frame's cost to the game, before rasterising and without the embedded sandbox's share: the server's
-/// catch-up once a second and the lords acting on their clock would fall into the timed frames of one case
-/// and not of another.
-double gameCost(const FrameCost& frame) {
-    return frame.beforeRasterising - frame.serving;
-}
-
 /// The game's own timers repeat within this: it lets go of unused pictures every 110 s, and of decoded pixels
 /// beyond its budget every 10 s.
 constexpr double timersCycle = 110;
@@ -82,21 +75,6 @@ void holdHelmets(Session& session, int count) {
                     5);
     // The last card counted is not the last notice of the gift: the rest arrive before anything is timed.
     session.wait(1);
-}
-
-/// Plays frames until the clock has passed its next whole second. Countdowns write their text anew at
-/// their own moment of each second, and a frame that meets one carries that work as well; every timed
-/// frame that follows this meets the same ones in every case.
-void waitForTheSecond(Session& session) {
-    const auto second = [] { return std::floor(engine().runtime().clock.now()); };
-    session.waitFor([&second, start = second()] { return second() > start; }, 2);
-}
-
-double median(std::vector<double> samples) {
-    if (samples.empty()) return 0;
-    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::ranges::nth_element(samples, middle);
-    return *middle;
 }
 
 /// Every frame timed of one list in one case, over all rounds.

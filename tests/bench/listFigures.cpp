@@ -119,12 +119,6 @@ struct ListFigures {
     ListCost multiple;
 };
 
-double medianOf(std::vector<double> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
-
 /// Several turns of each, the short and the long list taking turns, after one of each that loads what every
 /// later one finds loaded. A multiple is the median over the turns of the long list's cost over that of the
 /// short list just before it: the load of the moment, which on a shared machine changes from one second to
@@ -146,8 +140,8 @@ ListFigures measureTurns(const std::function<ListCost(int rows)>& measure) {
         arrivalMultiples.push_back(large.arrival / small.arrival);
         dragMultiples.push_back(large.scrolling / small.scrolling);
     }
-    return {.small = {medianOf(smallArrivals), medianOf(smallDrags)},
-            .multiple = {medianOf(arrivalMultiples), medianOf(dragMultiples)}};
+    return {.small = {median(smallArrivals), median(smallDrags)},
+            .multiple = {median(arrivalMultiples), median(dragMultiples)}};
 }
 
 void printLists(const std::string& what, const ListFigures& figures) {
