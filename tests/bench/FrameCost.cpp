@@ -66,4 +66,28 @@ double median(std::vector<double> samples) {
     return *middle;
 }
 
+TurnFigures takeTurns(int turns, const std::function<ListCost(bool isLong)>& measure) {
+    measure(false);
+    measure(true);
+    std::vector<double> shortOpenings;
+    std::vector<double> shortScrolls;
+    std::vector<double> longOpenings;
+    std::vector<double> longScrolls;
+    std::vector<double> openingMultiples;
+    std::vector<double> scrollMultiples;
+    for (int turn = 0; turn < turns; ++turn) {
+        const ListCost few = measure(false);
+        const ListCost many = measure(true);
+        shortOpenings.push_back(few.opening);
+        shortScrolls.push_back(few.scrolling);
+        longOpenings.push_back(many.opening);
+        longScrolls.push_back(many.scrolling);
+        openingMultiples.push_back(many.opening / few.opening);
+        scrollMultiples.push_back(many.scrolling / few.scrolling);
+    }
+    return {.shortList = {median(shortOpenings), median(shortScrolls)},
+            .longList = {median(longOpenings), median(longScrolls)},
+            .multiple = {median(openingMultiples), median(scrollMultiples)}};
+}
+
 }  // namespace lantern::bench

@@ -107,16 +107,11 @@ void fillBoard(Session& session, int count) {
         throw std::runtime_error(fmt::format("the board cannot hold {} messages", count));
 }
 
-struct ListCost {
-    double opening = 0;
-    double scrolling = 0;
-};
-
 /// In points: what every list measured here scrolls to and fro, the short ones included, so that each frame
 /// moves as far over as many rows, whatever the list's length.
 constexpr double stretch = 600;
 constexpr double step = 20;
-/// Turns of the short and the long list, after one of each that loads what every later one finds loaded.
+/// Turns of the short and the long list, after one of each.
 constexpr int turns = 5;
 
 /// The mean frame of scrolling to and fro across the last `stretch` of the list, where a cost for each row
@@ -154,33 +149,7 @@ ListCost costOfList(Session& session, const std::function<void()>& openList, con
     return cost;
 }
 
-/// The long list's figures are the medians over the turns of its cost over the short list's just before
-/// it: the load of the moment falls on both alike.
-struct ListFigures {
-    ListCost longList;
-    ListCost multiple;
-};
-
-ListFigures measureTurns(const std::function<ListCost(bool isLong)>& measure) {
-    measure(false);
-    measure(true);
-    std::vector<double> openings;
-    std::vector<double> scrolls;
-    std::vector<double> openingMultiples;
-    std::vector<double> scrollMultiples;
-    for (int turn = 0; turn < turns; ++turn) {
-        const ListCost few = measure(false);
-        const ListCost many = measure(true);
-        openings.push_back(many.opening);
-        scrolls.push_back(many.scrolling);
-        openingMultiples.push_back(many.opening / few.opening);
-        scrollMultiples.push_back(many.scrolling / few.scrolling);
-    }
-    return {.longList = {median(openings), median(scrolls)},
-            .multiple = {median(openingMultiples), median(scrollMultiples)}};
-}
-
-void printLists(const std::string& what, const ListFigures& figures) {
+void printLists(const std::string& what, const TurnFigures& figures) {
     print({fmt::format("Opening {}, before rasterising", what), figures.longList.opening, "ms"});
     print({"  as a multiple of a list of 10", figures.multiple.opening, "", sameWithinNoise});
     print({"  a frame while scrolling it", figures.longList.scrolling, "ms"});
@@ -195,14 +164,14 @@ void measureAllianceLists(Session& session) {
         return costOfList(
             session, [] { openScreen(AllianceMemberRoute{}); }, "list_members");
     };
-    printLists("a member list of 100", measureTurns(members));
+    printLists("a member list of 100", takeTurns(turns, members));
 
     const auto board = [&](bool isLong) {
         fillBoard(session, isLong ? 1000 : 10);
         return costOfList(
             session, [] { openScreen(AllianceReviewRoute{}); }, "list_messages");
     };
-    printLists("a board of 1,000 messages", measureTurns(board));
+    printLists("a board of 1,000 messages", takeTurns(turns, board));
 }
 
 }  // namespace lantern::bench

@@ -88,13 +88,13 @@ struct ListSamples {
     std::vector<double> rebuilding;
 };
 
-struct ListCost {
+struct CardListCost {
     double opening = 0;
     double scrolling = 0;
     double rebuilding = 0;
 };
 
-ListCost medians(const ListSamples& samples) {
+CardListCost medians(const ListSamples& samples) {
     return {median(samples.opening), median(samples.scrolling), median(samples.rebuilding)};
 }
 
@@ -239,8 +239,8 @@ struct CaseSamples {
 
 /// What one case cost in one round.
 struct CaseCost {
-    ListCost heroEquipment;
-    ListCost equipmentList;
+    CardListCost heroEquipment;
+    CardListCost equipmentList;
     double turning = 0;
     double dearestSlideFrame = 0;
     /// All the player's cards, of which the head place fits some.
@@ -299,20 +299,20 @@ struct CardCounts {
 };
 
 void printList(const std::string& what, const CardCounts& cards, const CaseRounds& rounds,
-               ListCost CaseCost::*list) {
-    const auto of = [list](double ListCost::*figure) {
+               CardListCost CaseCost::*list) {
+    const auto of = [list](double CardListCost::*figure) {
         return [list, figure](const CaseCost& round) { return round.*list.*figure; };
     };
     print({"Opening " + what + " with " + std::to_string(cards.few) + " cards, before rasterising",
-           medianOver(rounds.few, of(&ListCost::opening)), "ms"});
+           medianOver(rounds.few, of(&CardListCost::opening)), "ms"});
     print({"  with " + std::to_string(cards.full) + ", a full view, before rasterising",
-           medianOver(rounds.full, of(&ListCost::opening)), "ms"});
+           medianOver(rounds.full, of(&CardListCost::opening)), "ms"});
     print({"  with " + std::to_string(cards.many) + ", as a multiple of a full view",
-           multipleOver(rounds.many, rounds.full, of(&ListCost::opening)), "", cardsWithinNoise});
+           multipleOver(rounds.many, rounds.full, of(&CardListCost::opening)), "", cardsWithinNoise});
     print({"  a frame of scrolling it, as a multiple",
-           multipleOver(rounds.many, rounds.full, of(&ListCost::scrolling)), "", cardsWithinNoise});
+           multipleOver(rounds.many, rounds.full, of(&CardListCost::scrolling)), "", cardsWithinNoise});
     print({"  building it again on a change, as a multiple",
-           multipleOver(rounds.many, rounds.full, of(&ListCost::rebuilding)), "", cardsWithinNoise});
+           multipleOver(rounds.many, rounds.full, of(&CardListCost::rebuilding)), "", cardsWithinNoise});
 }
 
 }  // namespace

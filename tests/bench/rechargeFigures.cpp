@@ -63,11 +63,6 @@ std::string offerList(int count) {
     return list.SerializeAsString();
 }
 
-struct ListCost {
-    double opening = 0;
-    double scrolling = 0;
-};
-
 /// Down the stretch and back up again from the top; the list must scroll that far.
 double meanFrameOfScrolling(Session& session, UIListViewEx& list) {
     list.setScrollOffset(stretch);
