@@ -132,15 +132,27 @@ double costOfScrolling(Session& session, UIListView& list) {
     return scrolling / framesMeasured;
 }
 
-/// From the order to open until the list has filled, and a frame of scrolling it. Each starts at the same
-/// moment of a second, so that the once-a-second updates fall alike on either list; the embedded sandbox's
-/// work is left out, since serving a page of a long board is the server's cost and not the screen's.
+/// From the order to open until the list has filled, the cheapest of a few openings, and a frame of
+/// scrolling it. The first opening pays for what later ones find made (the rows' layouts and painted texts),
+/// and the notices of the members who just came or went may fall on any: the cheapest opening is the
+/// screen's own. Each timed part starts at the same moment of a second, so that the once-a-second updates
+/// fall alike on either list; the embedded sandbox's work is left out, since serving a page of a long board
+/// is the server's cost and not the screen's.
 ListCost costOfList(Session& session, const std::function<void()>& openList, const std::string& name) {
     constexpr int framesToFill = 10;
-    waitForTheSecond(session);
-    ListCost cost{.opening = gameCost(showFrame(session, openList))};
-    for (int frame = 0; frame < framesToFill; ++frame)
-        cost.opening = std::max(cost.opening, gameCost(showFrame(session)));
+    constexpr int openings = 3;
+    ListCost cost{.opening = std::numeric_limits<double>::max()};
+    for (int opened = 0; opened < openings; ++opened) {
+        if (opened > 0) {
+            closeAll();
+            session.wait(1);
+        }
+        waitForTheSecond(session);
+        double opening = gameCost(showFrame(session, openList));
+        for (int frame = 0; frame < framesToFill; ++frame)
+            opening = std::max(opening, gameCost(showFrame(session)));
+        cost.opening = std::min(cost.opening, opening);
+    }
     auto* list = engine().runningScene()->find<UIListView>(name);
     if (!list) throw std::runtime_error(name + " did not open");
     cost.scrolling = costOfScrolling(session, *list);
