@@ -1,7 +1,10 @@
 #include "tests/bench/FrameCost.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "base/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -45,6 +48,46 @@ FrameCost showFrame(driver::Session& session, const std::function<void()>& input
                          session.shell().servingMilliseconds() - served};
     finishLine.removeSelf();
     return cost;
+}
+
+double gameCost(const FrameCost& frame) {
+    return frame.beforeRasterising - frame.serving;
+}
+
+void waitForTheSecond(driver::Session& session) {
+    const auto second = [] { return std::floor(engine().runtime().clock.now()); };
+    session.waitFor([&second, start = second()] { return second() > start; }, 2);
+}
+
+double median(std::vector<double> samples) {
+    if (samples.empty()) return 0;
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::ranges::nth_element(samples, middle);
+    return *middle;
+}
+
+TurnFigures takeTurns(int turns, const std::function<ListCost(bool isLong)>& measure) {
+    measure(false);
+    measure(true);
+    std::vector<double> shortOpenings;
+    std::vector<double> shortScrolls;
+    std::vector<double> longOpenings;
+    std::vector<double> longScrolls;
+    std::vector<double> openingMultiples;
+    std::vector<double> scrollMultiples;
+    for (int turn = 0; turn < turns; ++turn) {
+        const ListCost few = measure(false);
+        const ListCost many = measure(true);
+        shortOpenings.push_back(few.opening);
+        shortScrolls.push_back(few.scrolling);
+        longOpenings.push_back(many.opening);
+        longScrolls.push_back(many.scrolling);
+        openingMultiples.push_back(many.opening / few.opening);
+        scrollMultiples.push_back(many.scrolling / few.scrolling);
+    }
+    return {.shortList = {median(shortOpenings), median(shortScrolls)},
+            .longList = {median(longOpenings), median(longScrolls)},
+            .multiple = {median(openingMultiples), median(scrollMultiples)}};
 }
 
 }  // namespace lantern::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace lantern::driver {
 class Session;
@@ -20,6 +21,38 @@ struct FrameCost {
 /// Plays and draws one frame that begins with `input`.
 FrameCost showFrame(
     driver::Session& session, const std::function<void()>& input = [] {});
+
+/// A frame's cost to the game, before rasterising and without the embedded sandbox's share: the server's
+/// catch-up once a second and the lords acting on their clock would fall into the timed frames of one case
+/// and not of another.
+double gameCost(const FrameCost& frame);
+
+/// Plays frames until the clock has passed its next whole second. Countdowns write their text anew at
+/// their own moment of each second, and a frame that meets one carries that work as well; every timed
+/// frame that follows this meets the same ones in every case.
+void waitForTheSecond(driver::Session& session);
+
+/// The middle one; 0 of none.
+double median(std::vector<double> samples);
+
+/// What one list costs to show: opening it, or the frame its rows arrive in, and a frame of scrolling it.
+struct ListCost {
+    double opening = 0;
+    double scrolling = 0;
+};
+
+/// The medians of the short list's costs and of the long list's, and the long list's as multiples.
+struct TurnFigures {
+    ListCost shortList;
+    ListCost longList;
+    ListCost multiple;
+};
+
+/// After one of each, untimed, that loads what every later one finds loaded, the short and the long list
+/// take `turns` turns. A multiple is the median over the turns of the long list's cost over that of the short
+/// list just before it: the load of the moment, which on a shared machine changes from one second to the
+/// next, falls on both alike, and a turn that a busy moment made dearer decides nothing.
+TurnFigures takeTurns(int turns, const std::function<ListCost(bool isLong)>& measure);
 
 /// The finger goes round and round the middle of the screen; the mean of 150 frames.
 FrameCost costOfPanning(driver::Session& session);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "app/constant/AllianceDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -34,7 +35,6 @@ namespace {
 using driver::Session;
 
 constexpr int framesMeasured = 150;
-/// Within noise, as the recycling list's figure has it.
 
 sandbox::Sandbox& sandboxOf(Session& session) {
     sandbox::Sandbox* server = session.shell().sandbox();
@@ -107,16 +107,12 @@ void fillBoard(Session& session, int count) {
         throw std::runtime_error(fmt::format("the board cannot hold {} messages", count));
 }
 
-struct ListCost {
-    double opening = 0;
-    double scrolling = 0;
-};
-
 /// In points: what every list measured here scrolls to and fro, the short ones included, so that each frame
 /// moves as far over as many rows, whatever the list's length.
 constexpr double stretch = 600;
 constexpr double step = 20;
-constexpr int tries = 3;
+/// Turns of the short and the long list, after one of each.
+constexpr int turns = 5;
 
 /// The mean frame of scrolling to and fro across the last `stretch` of the list, where a cost for each row
 /// above would show most. The jump there comes first and is not counted: a finger never makes it.
@@ -126,59 +122,68 @@ double costOfScrolling(Session& session, UIListView& list) {
     const double end = list.scrollOffset();
     if (end < stretch)
         throw std::runtime_error(fmt::format("the list scrolls {} points, not {}", end, stretch));
+    waitForTheSecond(session);
     double scrolling = 0;
     for (int frame = 0; frame < framesMeasured; ++frame) {
         const double along = std::fmod(frame * step, 2 * stretch);
         const double back = along < stretch ? along : 2 * stretch - along;
-        scrolling += showFrame(session, [&] { list.setScrollOffset(end - back); }).beforeRasterising;
+        scrolling += gameCost(showFrame(session, [&] { list.setScrollOffset(end - back); }));
     }
     return scrolling / framesMeasured;
 }
 
-/// From the order to open until the list has filled, and a frame of scrolling it; the best of a few each, the
-/// first opening paying for the layouts that every later one finds loaded.
+/// From the order to open until the list has filled, the cheapest of a few openings, and a frame of
+/// scrolling it. The first opening pays for what later ones find made (the rows' layouts and painted texts),
+/// and the notices of the members who just came or went may fall on any: the cheapest opening is the
+/// screen's own. Each timed part starts at the same moment of a second, so that the once-a-second updates
+/// fall alike on either list; the embedded sandbox's work is left out, since serving a page of a long board
+/// is the server's cost and not the screen's.
 ListCost costOfList(Session& session, const std::function<void()>& openList, const std::string& name) {
     constexpr int framesToFill = 10;
-    ListCost cost{.opening = std::numeric_limits<double>::max(),
-                  .scrolling = std::numeric_limits<double>::max()};
-    for (int tried = 0; tried < tries; ++tried) {
-        double opening = showFrame(session, openList).beforeRasterising;
+    constexpr int openings = 3;
+    ListCost cost{.opening = std::numeric_limits<double>::max()};
+    for (int opened = 0; opened < openings; ++opened) {
+        if (opened > 0) {
+            closeAll();
+            session.wait(1);
+        }
+        waitForTheSecond(session);
+        double opening = gameCost(showFrame(session, openList));
         for (int frame = 0; frame < framesToFill; ++frame)
-            opening = std::max(opening, showFrame(session).beforeRasterising);
+            opening = std::max(opening, gameCost(showFrame(session)));
         cost.opening = std::min(cost.opening, opening);
-
-        auto* list = engine().runningScene()->find<UIListView>(name);
-        if (!list) throw std::runtime_error(name + " did not open");
-        cost.scrolling = std::min(cost.scrolling, costOfScrolling(session, *list));
-        closeAll();
-        session.wait(1);
     }
+    auto* list = engine().runningScene()->find<UIListView>(name);
+    if (!list) throw std::runtime_error(name + " did not open");
+    cost.scrolling = costOfScrolling(session, *list);
+    closeAll();
+    session.wait(1);
     return cost;
 }
 
-void printLists(const std::string& what, const ListCost& few, const ListCost& many) {
-    print({fmt::format("Opening {}, before rasterising", what), many.opening, "ms"});
-    print({"  as a multiple of a list of 10", many.opening / few.opening, "", sameWithinNoise});
-    print({"  a frame while scrolling it", many.scrolling, "ms"});
-    print({"  as a multiple of a list of 10", many.scrolling / few.scrolling, "", sameWithinNoise});
+void printLists(const std::string& what, const TurnFigures& figures) {
+    print({fmt::format("Opening {}, before rasterising", what), figures.longList.opening, "ms"});
+    print({"  as a multiple of a list of 10", figures.multiple.opening, "", sameWithinNoise});
+    print({"  a frame while scrolling it", figures.longList.scrolling, "ms"});
+    print({"  as a multiple of a list of 10", figures.multiple.scrolling, "", sameWithinNoise});
 }
 
 }  // namespace
 
 void measureAllianceLists(Session& session) {
-    const auto members = [&] { openScreen(AllianceMemberRoute{}); };
-    staffAlliance(session, 10);
-    const ListCost fewMembers = costOfList(session, members, "list_members");
-    staffAlliance(session, 100);
-    const ListCost manyMembers = costOfList(session, members, "list_members");
-    printLists("a member list of 100", fewMembers, manyMembers);
+    const auto members = [&](bool isLong) {
+        staffAlliance(session, isLong ? 100 : 10);
+        return costOfList(
+            session, [] { openScreen(AllianceMemberRoute{}); }, "list_members");
+    };
+    printLists("a member list of 100", takeTurns(turns, members));
 
-    const auto board = [&] { openScreen(AllianceReviewRoute{}); };
-    fillBoard(session, 10);
-    const ListCost fewMessages = costOfList(session, board, "list_messages");
-    fillBoard(session, 1000);
-    const ListCost manyMessages = costOfList(session, board, "list_messages");
-    printLists("a board of 1,000 messages", fewMessages, manyMessages);
+    const auto board = [&](bool isLong) {
+        fillBoard(session, isLong ? 1000 : 10);
+        return costOfList(
+            session, [] { openScreen(AllianceReviewRoute{}); }, "list_messages");
+    };
+    printLists("a board of 1,000 messages", takeTurns(turns, board));
 }
 
 }  // namespace lantern::bench

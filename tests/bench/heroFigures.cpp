@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,13 +56,6 @@ constexpr int gem = 75000;
 /// Longer than a page turn's slide.
 constexpr double slideSeconds = 0.8;
 
-/// A frame's cost to the game, before rasterising and without the embedded sandbox's share: the server's
-/// catch-up once a second and the lords acting on their clock would fall into the timed frames of one case
-/// and not of another.
-double gameCost(const FrameCost& frame) {
-    return frame.beforeRasterising - frame.serving;
-}
-
 /// The game's own timers repeat within this: it lets go of unused pictures every 110 s, and of decoded pixels
 /// beyond its budget every 10 s.
 constexpr double timersCycle = 110;
@@ -84,22 +79,7 @@ void holdHelmets(Session& session, int count) {
     session.wait(1);
 }
 
-/// Plays frames until the clock has passed its next whole second. Countdowns write their text anew at
-/// their own moment of each second, and a frame that meets one carries that work as well; every timed
-/// frame that follows this meets the same ones in every case.
-void waitForTheSecond(Session& session) {
-    const auto second = [] { return std::floor(engine().runtime().clock.now()); };
-    session.waitFor([&second, start = second()] { return second() > start; }, 2);
-}
-
-double median(std::vector<double> samples) {
-    if (samples.empty()) return 0;
-    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::ranges::nth_element(samples, middle);
-    return *middle;
-}
-
-/// Every frame timed of one list in one case, over all rounds.
+/// Every frame timed of one list in one case and round.
 struct ListSamples {
     std::vector<double> opening;
     /// The mean frame of each scroll down the list.
@@ -108,13 +88,13 @@ struct ListSamples {
     std::vector<double> rebuilding;
 };
 
-struct ListCost {
+struct CardListCost {
     double opening = 0;
     double scrolling = 0;
     double rebuilding = 0;
 };
 
-ListCost medians(const ListSamples& samples) {
+CardListCost medians(const ListSamples& samples) {
     return {median(samples.opening), median(samples.scrolling), median(samples.rebuilding)};
 }
 
@@ -220,8 +200,11 @@ struct TurnSamples {
     std::vector<double> dearestSlideFrame;
 };
 
-/// The hero screen at its first hero, and a tap on the next arrow that ends as the next hero has slid in.
+/// The hero screen at its first hero, and a tap on the next arrow that ends as the next hero has slid in. The
+/// screen opens at the start of a second and the tap comes two seconds later, so that the screen's own
+/// countdowns and those behind it meet the slide at the same moments in every case.
 void turnPage(Session& session, const std::function<void(const FrameCost&)>& timed) {
+    waitForTheSecond(session);
     openScreen(HeroViewRoute{});
     session.wait(1);
     auto* next = engine().runningScene()->find<UIPushButton>("btn_nex");
@@ -247,42 +230,89 @@ void timePageTurn(Session& session, TurnSamples& samples) {
     samples.dearestSlideFrame.push_back(dearest);
 }
 
-/// Every sample of one case.
+/// Every sample of one case in one round.
 struct CaseSamples {
     ListSamples heroEquipment;
     ListSamples equipmentList;
     TurnSamples turn;
+};
+
+/// What one case cost in one round.
+struct CaseCost {
+    CardListCost heroEquipment;
+    CardListCost equipmentList;
+    double turning = 0;
+    double dearestSlideFrame = 0;
     /// All the player's cards, of which the head place fits some.
     std::size_t cards = 0;
 };
 
-void timeCase(Session& session, int helmets, CaseSamples& samples) {
+CaseCost timeCase(Session& session, int helmets) {
+    CaseSamples samples;
     holdHelmets(session, helmets);
+    // Each part starts the cycle again: how long the part before took varies by a few seconds from case to
+    // case, and the timers' turn would fall on the frames of the next part in one case and not in another.
     startTheCycle(session);
     timeHeroEquipment(session, samples.heroEquipment);
+    startTheCycle(session);
     timeEquipmentList(session, samples.equipmentList);
+    startTheCycle(session);
     timePageTurn(session, samples.turn);
-    samples.cards = sharedMgr<EquipCardMgr>().equiplist().size();
+    return {.heroEquipment = medians(samples.heroEquipment),
+            .equipmentList = medians(samples.equipmentList),
+            .turning = median(samples.turn.turning),
+            .dearestSlideFrame = median(samples.turn.dearestSlideFrame),
+            .cards = sharedMgr<EquipCardMgr>().equiplist().size()};
 }
 
+/// One case's costs, a round each.
+using Rounds = std::vector<CaseCost>;
+using CaseFigure = std::function<double(const CaseCost&)>;
+
+double medianOver(const Rounds& rounds, const CaseFigure& figure) {
+    std::vector<double> values;
+    for (const CaseCost& round : rounds)
+        values.push_back(figure(round));
+    return median(values);
+}
+
+/// The median over the rounds of the long case's figure over the full view's of the same round, which came
+/// just before or after it: a load that changes from one minute to the next falls on both alike.
+double multipleOver(const Rounds& many, const Rounds& full, const CaseFigure& figure) {
+    std::vector<double> multiples;
+    for (std::size_t round = 0; round < many.size(); ++round)
+        multiples.push_back(figure(many[round]) / figure(full[round]));
+    return median(multiples);
+}
+
+struct CaseRounds {
+    Rounds few;
+    Rounds full;
+    Rounds many;
+};
+
+/// How many cards each case shows in a list.
 struct CardCounts {
     std::size_t few = 0;
     std::size_t full = 0;
     std::size_t many = 0;
 };
 
-void printList(const std::string& what, const CardCounts& cards, const ListCost& fewCost,
-               const ListCost& fullCost, const ListCost& manyCost) {
+void printList(const std::string& what, const CardCounts& cards, const CaseRounds& rounds,
+               CardListCost CaseCost::*list) {
+    const auto of = [list](double CardListCost::*figure) {
+        return [list, figure](const CaseCost& round) { return round.*list.*figure; };
+    };
     print({"Opening " + what + " with " + std::to_string(cards.few) + " cards, before rasterising",
-           fewCost.opening, "ms"});
-    print({"  with " + std::to_string(cards.full) + ", a full view, before rasterising", fullCost.opening,
-           "ms"});
+           medianOver(rounds.few, of(&CardListCost::opening)), "ms"});
+    print({"  with " + std::to_string(cards.full) + ", a full view, before rasterising",
+           medianOver(rounds.full, of(&CardListCost::opening)), "ms"});
     print({"  with " + std::to_string(cards.many) + ", as a multiple of a full view",
-           manyCost.opening / fullCost.opening, "", cardsWithinNoise});
-    print({"  a frame of scrolling it, as a multiple", manyCost.scrolling / fullCost.scrolling, "",
-           cardsWithinNoise});
-    print({"  building it again on a change, as a multiple", manyCost.rebuilding / fullCost.rebuilding, "",
-           cardsWithinNoise});
+           multipleOver(rounds.many, rounds.full, of(&CardListCost::opening)), "", cardsWithinNoise});
+    print({"  a frame of scrolling it, as a multiple",
+           multipleOver(rounds.many, rounds.full, of(&CardListCost::scrolling)), "", cardsWithinNoise});
+    print({"  building it again on a change, as a multiple",
+           multipleOver(rounds.many, rounds.full, of(&CardListCost::rebuilding)), "", cardsWithinNoise});
 }
 
 }  // namespace
@@ -290,30 +320,34 @@ void printList(const std::string& what, const CardCounts& cards, const ListCost&
 void measureHeroCards(Session& session, int rounds) {
     const int held = static_cast<int>(HeroLogic::GetEquipList(headSlot).size());
     const std::array helmets{fewCards, fullCards, manyCards};
-    std::array<CaseSamples, helmets.size()> samples;
+    CaseRounds costs;
+    const std::array cases{&costs.few, &costs.full, &costs.many};
     for (int round = 0; round < rounds; ++round) {
         // Every other round runs the cases backwards, so that a load that grows or falls through a round
         // weighs on each alike.
         for (std::size_t at = 0; at < helmets.size(); ++at) {
             const std::size_t each = round % 2 == 0 ? at : helmets.size() - 1 - at;
-            CaseSamples warmingUp;
-            timeCase(session, helmets[each], round == 0 ? warmingUp : samples[each]);
+            const CaseCost cost = timeCase(session, helmets[each]);
+            if (round > 0) cases.at(each)->push_back(cost);
         }
     }
     holdHelmets(session, held);
-    const auto& [few, full, many] = samples;
-    printList("a hero's head place", {fewCards, fullCards, manyCards}, medians(few.heroEquipment),
-              medians(full.heroEquipment), medians(many.heroEquipment));
-    printList("the smithy's equipment list", {few.cards, full.cards, many.cards}, medians(few.equipmentList),
-              medians(full.equipmentList), medians(many.equipmentList));
-    const double fullTurn = median(full.turn.turning);
-    print({"A hero's page turn with " + std::to_string(full.cards) + " cards, before rasterising", fullTurn,
-           "ms"});
-    print({"  with " + std::to_string(many.cards) + ", as a multiple of that",
-           median(many.turn.turning) / fullTurn, "", cardsWithinNoise});
+    printList("a hero's head place", {fewCards, fullCards, manyCards}, costs, &CaseCost::heroEquipment);
+    printList("the smithy's equipment list",
+              {costs.few.front().cards, costs.full.front().cards, costs.many.front().cards}, costs,
+              &CaseCost::equipmentList);
+    const CaseFigure turning = &CaseCost::turning;
+    print(
+        {"A hero's page turn with " + std::to_string(costs.full.front().cards) + " cards, before rasterising",
+         medianOver(costs.full, turning), "ms"});
+    print({"  with " + std::to_string(costs.many.front().cards) + ", as a multiple of that",
+           multipleOver(costs.many, costs.full, turning), "", cardsWithinNoise});
     // A slide's dearest frame has no short list to stand beside, so the cheapest round leaves out the
     // bursts of other work that a frame of the slide may meet.
-    print({"  its dearest frame of the slide", std::ranges::min(many.turn.dearestSlideFrame), "ms", 2});
+    double dearest = std::numeric_limits<double>::max();
+    for (const CaseCost& round : costs.many)
+        dearest = std::min(dearest, round.dearestSlideFrame);
+    print({"  its dearest frame of the slide", dearest, "ms", 2});
 }
 
 }  // namespace lantern::bench

@@ -33,12 +33,8 @@ using driver::Session;
 constexpr int shortList = 10;
 constexpr int longList = 1000;
 constexpr int scrollFrames = 60;
-
-/// What a list costs: the frame in which its rows arrive, and the mean frame of a drag through it.
-struct ListCost {
-    double arrival = 0;
-    double scrolling = 0;
-};
+/// Turns of the short and the long list, after one of each.
+constexpr int turns = 15;
 
 std::string rankingOf(int rows) {
     tutorial::RankingListPB list;
@@ -106,54 +102,17 @@ ListCost costOfList(Session& session, const std::function<bool()>& open, Command
     open();
     session.wait(1);
     ListCost cost;
-    cost.arrival = costOfArrival(session, reply, body, list, held, rows);
+    cost.opening = costOfArrival(session, reply, body, list, held, rows);
     cost.scrolling = costOfDragging(session);
     popToMain();
     session.wait(1);
     return cost;
 }
 
-/// The short list's own figures, and the long list's as multiples of them.
-struct ListFigures {
-    ListCost small;
-    ListCost multiple;
-};
-
-double medianOf(std::vector<double> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
-
-/// Several turns of each, the short and the long list taking turns, after one of each that loads what every
-/// later one finds loaded. A multiple is the median over the turns of the long list's cost over that of the
-/// short list just before it: the load of the moment, which on a shared machine changes from one second to
-/// the next, falls on both alike, and a turn that the screen's once-a-second updates or a busy moment made
-/// dearer decides nothing.
-ListFigures measureTurns(const std::function<ListCost(int rows)>& measure) {
-    constexpr int turns = 15;
-    measure(shortList);
-    measure(longList);
-    std::vector<double> smallArrivals;
-    std::vector<double> smallDrags;
-    std::vector<double> arrivalMultiples;
-    std::vector<double> dragMultiples;
-    for (int turn = 0; turn < turns; ++turn) {
-        const ListCost small = measure(shortList);
-        const ListCost large = measure(longList);
-        smallArrivals.push_back(small.arrival);
-        smallDrags.push_back(small.scrolling);
-        arrivalMultiples.push_back(large.arrival / small.arrival);
-        dragMultiples.push_back(large.scrolling / small.scrolling);
-    }
-    return {.small = {medianOf(smallArrivals), medianOf(smallDrags)},
-            .multiple = {medianOf(arrivalMultiples), medianOf(dragMultiples)}};
-}
-
-void printLists(const std::string& what, const ListFigures& figures) {
-    print({"Rows of " + what + " of 10 arriving", figures.small.arrival, "ms"});
-    print({"  of 1,000, as a multiple of that", figures.multiple.arrival, "", sameWithinNoise});
-    print({"  a frame of dragging 10", figures.small.scrolling, "ms"});
+void printLists(const std::string& what, const TurnFigures& figures) {
+    print({"Rows of " + what + " of 10 arriving", figures.shortList.opening, "ms"});
+    print({"  of 1,000, as a multiple of that", figures.multiple.opening, "", sameWithinNoise});
+    print({"  a frame of dragging 10", figures.shortList.scrolling, "ms"});
     print({"  of 1,000, as a multiple of that", figures.multiple.scrolling, "", sameWithinNoise});
 }
 
@@ -167,11 +126,12 @@ void measureLongLists(Session& session) {
         const RankingList* list = sharedMgr<RankingMgr>().GetRankList(RankingListType::RL_SOLO_EVENT);
         return list ? list->size() : 0;
     };
-    const auto ranking = [&](int rows) {
+    const auto ranking = [&](bool isLong) {
+        const int rows = isLong ? longList : shortList;
         return costOfList(session, openRanking, STC_REQUEST_RANKING_LIST_BACK.code, rankingOf(rows),
                           "list_rank", heldPlaces, rows);
     };
-    printLists("a ranking", measureTurns(ranking));
+    printLists("a ranking", takeTurns(turns, ranking));
 
     const int own = sharedMgr<PlayerMgr>().GetPlayerid();
     const auto openBoard = [own] { return openScreen(PlayerReviewRoute{own}); };
@@ -179,11 +139,12 @@ void measureLongLists(Session& session) {
         const CommentMgr::Board* held = sharedMgr<CommentMgr>().boardOf(own);
         return held ? held->size() : 0;
     };
-    const auto board = [&](int comments) {
+    const auto board = [&](bool isLong) {
+        const int comments = isLong ? longList : shortList;
         return costOfList(session, openBoard, STC_REQUEST_OTHER_COMMENTS_BACK.code, boardOf(own, comments),
                           "list_comments", heldComments, comments);
     };
-    printLists("a comment board", measureTurns(board));
+    printLists("a comment board", takeTurns(turns, board));
 }
 
 }  // namespace lantern::bench

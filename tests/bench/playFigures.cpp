@@ -150,14 +150,19 @@ void offerEmpireTasks(Session& session, std::size_t count) {
     session.wait(settlingTime);
 }
 
+/// From the order to open the empire tasks, just after a new list of `count` has come, until the dearest of
+/// the first frames, as for any screen. Each opening starts at the same moment of a second, so that the
+/// once-a-second updates of the city and the header fall outside it alike for either list.
 double costOfEmpireTasks(Session& session, std::size_t count) {
-    constexpr int tries = 3;
+    constexpr int nextFrames = 4;
     offerEmpireTasks(session, count);
-    const Screen empire{"empire tasks", [] { return openScreen(MainTaskRoute{}); }};
-    double best = std::numeric_limits<double>::max();
-    for (int tried = 0; tried < tries; ++tried)
-        best = std::min(best, costOfOpening(session, empire).beforeRasterising);
-    return best;
+    waitForTheSecond(session);
+    double dearest = gameCost(showFrame(session, [] { openScreen(MainTaskRoute{}); }));
+    for (int frame = 0; frame < nextFrames; ++frame)
+        dearest = std::max(dearest, gameCost(showFrame(session)));
+    closeAll();
+    session.wait(settlingTime);
+    return dearest;
 }
 
 /// Plays from the launcher to the city, every frame drawn, and gives the time that rasterising took.
@@ -207,12 +212,23 @@ void printStartAgain(Session& session, std::string_view when) {
 
 }  // namespace
 
+/// The short and the whole line take turns, after one of each that loads what every later one finds loaded;
+/// the multiple is the median over the turns of the whole line's cost over that of the short one just
+/// before it, so that the load of the moment falls on both alike.
 void measureEmpireTasks(Session& session) {
-    const double few = costOfEmpireTasks(session, MainTaskController::pageSize);
-    const double all = costOfEmpireTasks(session, lookup<TaskLT>().Task().size());
-    print({"Opening the empire tasks with 10 of them, before rasterising", few, "ms"});
-    print({fmt::format("  with all {}, as a multiple of that", lookup<TaskLT>().Task().size()), all / few, "",
-           sameWithinNoise});
+    constexpr int turns = 15;
+    const std::size_t whole = lookup<TaskLT>().Task().size();
+    costOfEmpireTasks(session, MainTaskController::pageSize);
+    costOfEmpireTasks(session, whole);
+    std::vector<double> few;
+    std::vector<double> multiples;
+    for (int turn = 0; turn < turns; ++turn) {
+        few.push_back(costOfEmpireTasks(session, MainTaskController::pageSize));
+        multiples.push_back(costOfEmpireTasks(session, whole) / few.back());
+    }
+    print({"Opening the empire tasks with 10 of them, before rasterising", median(few), "ms"});
+    print(
+        {fmt::format("  with all {}, as a multiple of that", whole), median(multiples), "", sameWithinNoise});
     sharedMgr<TaskMgr>().ReqTaskList(objectCateID::EMPIRE_TASK);
     session.wait(settlingTime);
 }

@@ -1,4 +1,9 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/recharge/RechargeScreens.h"
@@ -20,8 +25,16 @@ namespace {
 
 using driver::Session;
 
+constexpr int fewOffers = 5;
+/// Enough to scroll the whole stretch, as 200 do. Five cannot scroll at all, so against five the long list
+/// would show what rows coming into view cost, not what its length costs: its scrolling is held against
+/// this full list.
+constexpr int fullOffers = 20;
+constexpr int manyOffers = 200;
 constexpr int framesScrolled = 150;
 constexpr double step = 20;
+/// In points: how far down every list scrolls and back, at `step` a frame.
+constexpr double stretch = framesScrolled * step / 2;
 
 /// As many offers as asked, timed and standing by turns, each with its own id.
 std::string offerList(int count) {
@@ -50,23 +63,40 @@ std::string offerList(int count) {
     return list.SerializeAsString();
 }
 
-struct ListCost {
-    double opening = 0;
-    double scrolling = 0;
-};
+/// Down the stretch and back up again from the top; the list must scroll that far.
+double meanFrameOfScrolling(Session& session, UIListViewEx& list) {
+    list.setScrollOffset(stretch);
+    if (list.scrollOffset() < stretch)
+        throw std::runtime_error(
+            fmt::format("the offers scroll {} points, not {}", list.scrollOffset(), stretch));
+    list.setScrollOffset(0);
+    showFrame(session);
+    double cost = 0;
+    for (int frame = 0; frame < framesScrolled; ++frame) {
+        const double along = (frame + 1) * step;
+        const double offset = along <= stretch ? along : 2 * stretch - along;
+        cost += gameCost(showFrame(session, [&] { list.setScrollOffset(offset); })) / framesScrolled;
+    }
+    return cost;
+}
 
-/// Opening the gold offers with that many in the list, and then a frame of scrolling down it.
-ListCost costOfOffers(Session& session, int count) {
+/// Opening the gold offers with that many in the list, the dearest of its first frames, and if `scroll`, the
+/// mean frame of scrolling them. The opening starts at the same moment of a second in every case, so that
+/// the countdowns' once-a-second text falls alike.
+ListCost costOfOffers(Session& session, int count, bool scroll) {
+    constexpr int nextFrames = 4;
     session.shell().sandbox()->send(STC_RECHARGE_LIST_BACK.code, offerList(count));
     session.wait(1);
-
-    ListCost cost{.opening = showFrame(session, [] { openScreen(FirstPayRoute{}); }).beforeRasterising};
+    waitForTheSecond(session);
+    ListCost cost{.opening = gameCost(showFrame(session, [] { openScreen(FirstPayRoute{}); }))};
+    for (int frame = 0; frame < nextFrames; ++frame)
+        cost.opening = std::max(cost.opening, gameCost(showFrame(session)));
     session.wait(1);
-    auto* list = engine().runningScene()->find<UIListViewEx>("list_offers");
-    for (int frame = 0; frame < framesScrolled; ++frame)
-        cost.scrolling += showFrame(session, [list] { list->setScrollOffset(list->scrollOffset() + step); })
-                              .beforeRasterising /
-                          framesScrolled;
+    if (scroll) {
+        waitForTheSecond(session);
+        cost.scrolling =
+            meanFrameOfScrolling(session, *engine().runningScene()->find<UIListViewEx>("list_offers"));
+    }
     closeAll();
     session.wait(1);
     return cost;
@@ -74,19 +104,29 @@ ListCost costOfOffers(Session& session, int count) {
 
 }  // namespace
 
+/// The lists take turns, after one round that loads what every later one finds loaded; each multiple is the
+/// median over the turns of the long list's cost over that of the shorter one just before it.
 void measureOfferList(Session& session) {
-    ListCost few = costOfOffers(session, 5);
-    ListCost many = costOfOffers(session, 200);
-    for (int turn = 1; turn < 3; ++turn) {
-        const ListCost againFew = costOfOffers(session, 5);
-        const ListCost againMany = costOfOffers(session, 200);
-        few = {std::min(few.opening, againFew.opening), std::min(few.scrolling, againFew.scrolling)};
-        many = {std::min(many.opening, againMany.opening), std::min(many.scrolling, againMany.scrolling)};
+    constexpr int turns = 7;
+    std::vector<double> few;
+    std::vector<double> full;
+    std::vector<double> openings;
+    std::vector<double> scrolls;
+    for (int turn = -1; turn < turns; ++turn) {
+        const ListCost fewCost = costOfOffers(session, fewOffers, false);
+        const ListCost fullCost = costOfOffers(session, fullOffers, true);
+        const ListCost manyCost = costOfOffers(session, manyOffers, true);
+        if (turn < 0) continue;
+        few.push_back(fewCost.opening);
+        full.push_back(fullCost.scrolling);
+        openings.push_back(manyCost.opening / fewCost.opening);
+        scrolls.push_back(manyCost.scrolling / fullCost.scrolling);
     }
-    print({"Opening the gold offers, 5 of them, before rasterising", few.opening, "ms"});
-    print({"  200 of them, as a multiple of that", many.opening / few.opening, "", sameWithinNoise});
-    print({"A frame of scrolling 5 offers, before rasterising", few.scrolling, "ms"});
-    print({"  200 of them, as a multiple of that", many.scrolling / few.scrolling, "", sameWithinNoise});
+    print({"Opening the gold offers, 5 of them, before rasterising", median(few), "ms"});
+    print({"  200 of them, as a multiple of that", median(openings), "", sameWithinNoise});
+    print(
+        {fmt::format("A frame of scrolling {} offers, before rasterising", fullOffers), median(full), "ms"});
+    print({"  200 of them, as a multiple of that", median(scrolls), "", sameWithinNoise});
     sharedMgr<RechargeMgr>().ReqRechargeList();
     session.wait(1);
 }

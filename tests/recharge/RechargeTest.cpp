@@ -72,10 +72,14 @@ TEST_F(RechargeTest, APhoneWithASmallCastleListsOnlyItsOwnStore) {
     const std::string offers = standing(123001, 1) + standing(123122, 2) + standing(123125, 3) +
                                standing(123127, 4) + standing(123123, 5, "");
     EXPECT_THAT(list(offers), ElementsAre(123001, 123122, 123125, 123127));
+    EXPECT_EQ(recharge().GetRechargeInfo(123127)->data.id(), 123127);
+    EXPECT_FALSE(recharge().GetRechargeInfo(123123)) << "the first-pay offer is not in the list";
     for (const DevicePlatform phone : {DevicePlatform::Android, DevicePlatform::IOS}) {
         startGame(net, Language::English, phone);
         EXPECT_THAT(list(offers), ElementsAre(123001));
         EXPECT_EQ(recharge().firstRecharge().value().data.id(), 123123);
+        EXPECT_EQ(recharge().GetRechargeInfo(123001)->data.id(), 123001);
+        EXPECT_FALSE(recharge().GetRechargeInfo(123122)) << "another store's offer is not listed";
     }
 }
 

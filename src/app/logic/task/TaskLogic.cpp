@@ -27,7 +27,8 @@ const Tasks& allEmpireTasks() {
 }
 
 /// The first task of `tasks`, in `state` if one is given, that `order` lists, by the order. It sorts the
-/// candidates once, so a long line of tasks costs little more than a short one.
+/// candidates once, and not at all when they come in id order, as the server sends them, so a long line of
+/// tasks costs little more than a short one.
 template <class Row>
 std::optional<TaskItem> firstIn(const std::vector<const Row*>& order, const Tasks& tasks,
                                 std::optional<EmpireTaskStates> state = std::nullopt) {
@@ -35,7 +36,8 @@ std::optional<TaskItem> firstIn(const std::vector<const Row*>& order, const Task
     candidates.reserve(tasks.size());
     for (const TaskItem& task : tasks)
         if (!state || task.is(*state)) candidates.push_back(&task);
-    std::ranges::stable_sort(candidates, {}, &TaskItem::ObjectID);
+    if (!std::ranges::is_sorted(candidates, {}, &TaskItem::ObjectID))
+        std::ranges::stable_sort(candidates, {}, &TaskItem::ObjectID);
     for (const Row* row : order) {
         const auto found = std::ranges::lower_bound(candidates, row->TaskID, {}, &TaskItem::ObjectID);
         if (found != candidates.end() && (*found)->ObjectID == row->TaskID) return **found;
@@ -78,8 +80,9 @@ Tasks GetFinishedTask(const Tasks& tasks) {
 
 TasksByKind GetCTCList(const Tasks& tasks) {
     TasksByKind lists;
+    const TaskLT& table = lookup<TaskLT>();
     for (const TaskItem& task : tasks) {
-        const std::optional<EmpireTaskKinds> kind = lookup<TaskLT>().GetTaskType(task.ObjectID);
+        const std::optional<EmpireTaskKinds> kind = table.GetTaskType(task.ObjectID);
         if (kind == EmpireTaskKinds::construction) lists.construction.push_back(&task);
         if (kind == EmpireTaskKinds::technology) lists.technology.push_back(&task);
         if (kind == EmpireTaskKinds::collection) lists.collection.push_back(&task);

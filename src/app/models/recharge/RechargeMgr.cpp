@@ -82,6 +82,7 @@ RechargeMgr::RechargeMgr() {
 
 void RechargeMgr::Refresh() {
     rechargeList_.clear();
+    places_.clear();
     firstRecharge_.reset();
     first_ = false;
     lv_ = 1;
@@ -111,9 +112,8 @@ void RechargeMgr::askBeforeSandboxPayment(const RechargeOffer& offer) {
 }
 
 std::optional<RechargeOffer> RechargeMgr::GetRechargeInfo(int offerID) const {
-    for (const RechargeOffer& offer : rechargeList_)
-        if (offer.data.id() == offerID) return offer;
-    return std::nullopt;
+    const auto place = places_.find(offerID);
+    return place == places_.end() ? std::nullopt : std::optional(rechargeList_[place->second]);
 }
 
 Amount RechargeMgr::GetUpgradeLastExp() const {
@@ -133,6 +133,7 @@ void RechargeMgr::ReqRechargeListRsp(const tutorial::RechargeListPB& reply) {
     std::ranges::stable_sort(rechargeList_, {}, placeInList);
     takeOutFirstPayOffer();
     std::erase_if(rechargeList_, std::not_fn(canBePaidHere));
+    placeOffers();
     dispatch(RechargeEvent{});
 }
 
@@ -179,6 +180,13 @@ void RechargeMgr::countDownTimedOffers(const tutorial::RechargeListPB& reply) {
     activityTimer_.removeTime();
     if (activityRemaining_ > 0)
         activityTimer_.start(activityRemaining_, [this](Amount left) { activityRemaining_ = left; });
+}
+
+/// The first offer of each id counts, as it would in a search from the top.
+void RechargeMgr::placeOffers() {
+    places_.clear();
+    for (std::size_t place = 0; place < rechargeList_.size(); ++place)
+        places_.emplace(rechargeList_[place].data.id(), place);
 }
 
 void RechargeMgr::takeOutFirstPayOffer() {

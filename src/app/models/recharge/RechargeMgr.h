@@ -51,8 +51,11 @@ private:
     RechargeOffer priced(tutorial::RechargeDataPB data) const;
     void countDownTimedOffers(const tutorial::RechargeListPB& reply);
     void takeOutFirstPayOffer();
+    void placeOffers();
 
     std::vector<RechargeOffer> rechargeList_;
+    /// Where each offer stands in the list, by id: a row of a long list finds its offer without a search.
+    std::map<int, std::size_t> places_;
     std::optional<RechargeOffer> firstRecharge_;
     bool first_ = false;
     int lv_ = 1;
