@@ -10,7 +10,7 @@ WRITTEN_IN_FULL = ("zh", "en")
 FALLBACK = "en"
 # Languages whose object names, level texts and tips are still being written: English stands in for what they
 # lack, and the build does not fail on it. Every other language must have all of them.
-STILL_IN_ENGLISH = ("fr", "ru")
+STILL_IN_ENGLISH = ("fr",)
 
 
 class Language(NamedTuple):
