@@ -25,7 +25,7 @@ SOUND = {
 }
 # Every other language has its texts, and those with tables of their own name the objects.
 SOUND |= {f"texts/a/{code}.yaml": SOUND["texts/a/en.yaml"] for code in ("ar", "de", "fr", "ru", "tr", "vn", "th")}
-SOUND |= {f"objects/a/things.{code}.yaml": "7: [Sept, Heureux.]" for code in ("ar", "de", "tr", "vn", "th")}
+SOUND |= {f"objects/a/things.{code}.yaml": "7: [Sept, Heureux.]" for code in ("ar", "de", "ru", "tr", "vn", "th")}
 
 
 class DataBuildTest(unittest.TestCase):
