@@ -8,9 +8,6 @@ from pipeline import ROOT
 HEADER = "../src/app/constant/Language.h"
 WRITTEN_IN_FULL = ("zh", "en")
 FALLBACK = "en"
-# Languages whose object names, level texts and tips are still being written: English stands in for what they
-# lack, and the build does not fail on it. Every other language must have all of them.
-STILL_IN_ENGLISH = ("ru",)
 
 
 class Language(NamedTuple):

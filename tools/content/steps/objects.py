@@ -78,7 +78,7 @@ def _check(step, entry, codes, where):
     for key in set(entry) - {"icon", "picture", *codes}:
         raise ContentError(f'{where}: unknown key "{key}"')
     for code in codes:
-        if not entry.get(code) and code not in languages.STILL_IN_ENGLISH:
+        if not entry.get(code):
             step.complain(f"{where}: no name in {code}")
 
 

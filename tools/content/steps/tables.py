@@ -86,7 +86,7 @@ def _with_translations(tables):
     named = {name: table for name, table in tables.items() if "." not in name}
     for base in {name.partition(".")[0] for name in tables if "." in name}:
         for code in languages.table_suffixes():
-            if f"{base}.{code}" not in tables and code not in languages.STILL_IN_ENGLISH:
+            if f"{base}.{code}" not in tables:
                 raise ContentError(f"the translated table {base} lacks {base}.{code}")
         for code, suffix in languages.table_suffixes().items():
             named[base + suffix] = tables.get(f"{base}.{code}", tables[f"{base}.{languages.FALLBACK}"])
