@@ -293,7 +293,7 @@ public:
     Archive(Player& reader, const Cast& cast, Language kingdom)
         : world_(reader.world()),
           reader_(reader),
-          book_(world_.files()),
+          book_(phrasebook(world_)),
           kingdom_(kingdom),
           native_(world_, cast.native),
           english_(world_, cast.english),
@@ -419,7 +419,7 @@ private:
 
     World& world_;
     Player& reader_;
-    const Phrasebook book_;
+    const Phrasebook& book_;
     const Language kingdom_;
     /// Speaks the kingdom's language.
     Player native_;

@@ -105,6 +105,7 @@ constexpr SingleCase singleCases[]{
     {"offer-list", measureOfferList},
     {"alliance-lists", measureAllianceLists},
     {"hero-cards", [](driver::Session& session) { measureHeroCards(session); }},
+    {"starting-again", measureStartingAgain},
 };
 
 void measureOne(std::string_view name) {
