@@ -17,10 +17,24 @@ void addSource(World& world, Source source) {
 }
 
 double sum(Player& player, int propertyID, const std::vector<IdPair>& heroes) {
-    double total = 0;
-    for (const Source& source : player.world().service<Sources>().all)
-        total += source(player, propertyID, heroes);
-    return total + buffs::sum(player, propertyID) + vip::addition(player, propertyID);
+    return sums(player, std::span(&propertyID, 1), heroes).front();
+}
+
+std::vector<double> sums(Player& player, std::span<const int> propertyIDs,
+                         const std::vector<IdPair>& heroes) {
+    std::vector<double> totals(propertyIDs.size());
+    std::vector<double> shares(propertyIDs.size());
+    // Each total adds the sources' shares in the same order as one asked alone, so both round alike.
+    for (const Source& source : player.world().service<Sources>().all) {
+        std::ranges::fill(shares, 0.0);
+        source(player, propertyIDs, heroes, shares);
+        for (std::size_t index = 0; index < totals.size(); ++index)
+            totals[index] += shares[index];
+    }
+    for (std::size_t index = 0; index < totals.size(); ++index)
+        totals[index] = totals[index] + buffs::sum(player, propertyIDs[index]) +
+                        vip::addition(player, propertyIDs[index]);
+    return totals;
 }
 
 }  // namespace lantern::sandbox::additions

@@ -50,29 +50,40 @@ double grown(double amount, double perHour, Amount seconds, Amount capacity) {
     return std::clamp(changed, 0.0, std::max(amount, static_cast<double>(capacity)));
 }
 
-/// `aediles` are the heroes who raise the city's yield.
-double perHourOf(Player& player, const CityFigures& figures, const std::vector<IdPair>& aediles,
-                 int resourceID) {
+/// The property that raises a resource's yield.
+int additionID(int resourceID) {
+    return BuildToAddition(ResourceToBuild(resourceID)).value();
+}
+
+/// `addition` is what raises the resource's yield, 0.25 for +25 %.
+double perHourOf(Player& player, const CityFigures& figures, double addition, int resourceID) {
     const auto& upkeep = city::hooks(player.world()).upkeep;
-    const int buildID = ResourceToBuild(resourceID);
-    const double addition = additions::sum(player, BuildToAddition(buildID).value(), aediles);
-    auto perHour = static_cast<double>(figures.hourlyOutput(buildID, addition));
+    auto perHour = static_cast<double>(figures.hourlyOutput(ResourceToBuild(resourceID), addition));
     if (resourceID == objectCateID::FOOD && upkeep) perHour -= upkeep(player);
     return perHour;
+}
+
+/// What raises each store's yield, in their order. `aediles` are the heroes who raise the city's yield.
+std::vector<double> additionsOf(Player& player, const std::vector<IdPair>& aediles) {
+    std::array<int, stores.size()> propertyIDs{};
+    std::ranges::transform(stores, propertyIDs.begin(),
+                           [](const Store& store) { return additionID(store.resourceID); });
+    return additions::sums(player, propertyIDs, aediles);
 }
 
 /// True when a store has just filled up. What the fields brought in counts as gained, in whole units: the
 /// fractions add up across steps, as the amounts are kept whole.
 bool workFields(Player& player, Amount seconds) {
     const CityFigures figures = city::figures(player);
-    const std::vector<IdPair> aediles = city::heroesAt(player, City_Position::Aediles);
+    const std::vector<double> added = additionsOf(player, city::heroesAt(player, City_Position::Aediles));
     auto& state = player.state<HarvestState>();
 
     bool hasFilled = false;
     Amounts gained;
-    for (const Store& store : stores) {
+    for (std::size_t index = 0; index < stores.size(); ++index) {
+        const Store& store = stores[index];
         const int buildID = ResourceToBuild(store.resourceID);
-        const double perHour = perHourOf(player, figures, aediles, store.resourceID);
+        const double perHour = perHourOf(player, figures, added[index], store.resourceID);
 
         const Amount capacity = figures.capacity(buildID);
         const double before = (state.*store.get)();
@@ -140,8 +151,10 @@ void settle(Player& player, std::int64_t moment) {
 }
 
 double foodPerHour(Player& player) {
-    return perHourOf(player, city::figures(player), city::heroesAt(player, City_Position::Aediles),
-                     objectCateID::FOOD);
+    constexpr int food = objectCateID::FOOD;
+    const double addition =
+        additions::sum(player, additionID(food), city::heroesAt(player, City_Position::Aediles));
+    return perHourOf(player, city::figures(player), addition, food);
 }
 
 Amount count(Player& player, int resourceID) {

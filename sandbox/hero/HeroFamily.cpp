@@ -61,13 +61,16 @@ void shareExperience(Player& player, const Amounts& gains) {
     }
 }
 
-double additionOf(Player& player, int propertyID, const std::vector<IdPair>& ids) {
-    double sum = 0;
+void additionOf(Player& player, std::span<const int> propertyIDs, const std::vector<IdPair>& ids,
+                std::span<double> shares) {
+    std::vector<double> own(propertyIDs.size());
     for (const IdPair id : ids) {
-        if (const SavedHero* hero = heroes::find(player, id))
-            sum += heroes::addition(player, *hero, propertyID);
+        const SavedHero* hero = heroes::find(player, id);
+        if (!hero) continue;
+        heroes::addition(player, *hero, propertyIDs, own);
+        for (std::size_t index = 0; index < own.size(); ++index)
+            shares[index] += own[index];
     }
-    return sum;
 }
 
 /// Every hero that the castle has brought on the way to its level, each at the post it stands for.

@@ -18,6 +18,18 @@ namespace {
 /// So that a new hero has a first skill to choose.
 constexpr int FirstSkillPoints = 1;
 
+/// Whether `levels` meet both conditions of a skill's first level, each thing's two needs added together.
+/// A skill without one needs nothing. Runs at every gain of experience, so it copies no condition.
+bool meetsFirstLevel(const HeroSkillRow* first, const Amounts& levels) {
+    if (!first) return true;
+    const auto isMet = [&](int id, Amount needed) { return valueOf(levels, id) >= needed; };
+    for (const auto& [id, needed] : first->ResearchCond)
+        if (!isMet(id, needed + valueOf(first->UnlockCond, id))) return false;
+    for (const auto& [id, needed] : first->UnlockCond)
+        if (!first->ResearchCond.contains(id) && !isMet(id, needed)) return false;
+    return true;
+}
+
 }  // namespace
 
 SavedHero* find(Player& player, IdPair id) {
@@ -42,17 +54,24 @@ int highestLevel(Player& player) {
     return highest;
 }
 
-double addition(Player& player, const SavedHero& hero, int propertyID) {
+void addition(Player& player, const SavedHero& hero, std::span<const int> propertyIDs,
+              std::span<double> sums) {
     const auto post = static_cast<City_Position>(hero.post());
-    double sum = 0;
-    for (const tutorial::SingleDataPB& skill : hero.data().skilllist().skilldata())
-        sum += player.lookup<HeroLT>().skillAddition(skill.key(), static_cast<int>(skill.value()), post,
-                                                     propertyID);
+    const auto addAll = [&](const Rates& rates) {
+        for (std::size_t index = 0; index < propertyIDs.size(); ++index)
+            sums[index] += valueOf(rates, propertyIDs[index]);
+    };
+    std::ranges::fill(sums, 0.0);
+    const HeroLT& tables = player.lookup<HeroLT>();
+    for (const tutorial::SingleDataPB& skill : hero.data().skilllist().skilldata()) {
+        // A skill adds only in the post of its tree.
+        const HeroSkillRow* row = tables.GetHeroSkill(skill.key(), static_cast<int>(skill.value()));
+        if (row && row->Cate == post) addAll(row->Result);
+    }
     for (const tutorial::EquipSlotPB& slot : hero.data().equipslot()) {
         if (const tutorial::EquipPB* card = cards::find(player, idPair(slot.object())))
-            sum += valueOf(cards::property(player, *card), propertyID);
+            addAll(cards::property(player, *card));
     }
-    return sum;
 }
 
 tutorial::StoreItemPB record(const SavedHero& hero) {
@@ -103,13 +122,8 @@ void unlockSkills(const Player& player, SavedHero& hero) {
     Amounts levels = toAmounts(skills.skilldata());
     levels[objectCateID::HERO_LV] = hero.data().baseproperty().lv();
 
-    const auto isMet = [&](const auto& required) {
-        return valueOf(levels, required.first) >= required.second;
-    };
     for (const auto& [skillID, skill] : tables.GetHeroSkillList()) {
-        if (levels.contains(skillID) ||
-            !std::ranges::all_of(tables.GetHeroSkillResearchCond(skillID, 0), isMet))
-            continue;
+        if (levels.contains(skillID) || !meetsFirstLevel(tables.GetHeroSkill(skillID, 0), levels)) continue;
         tutorial::SingleDataPB& unlocked = *skills.add_skilldata();
         unlocked.set_key(skillID);
         unlocked.set_value(0);
@@ -117,7 +131,8 @@ void unlockSkills(const Player& player, SavedHero& hero) {
 }
 
 void announce(Player& player, const SavedHero& hero) {
-    goods::announceUpdated(player, record(hero));
+    // A lord's heroes gain experience all week, and nobody is there to be told.
+    if (player.isHere()) goods::announceUpdated(player, record(hero));
 }
 
 HeroState state(const SavedHero& hero) {

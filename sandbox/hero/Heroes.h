@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "app/constant/StateDefine.h"
@@ -21,8 +22,10 @@ namespace lantern::sandbox::heroes {
 SavedHero* find(Player& player, IdPair id);
 std::vector<IdPair> at(Player& player, City_Position post);
 int highestLevel(Player& player);
-/// What a hero adds to a property: the skills of its post's tree, and what it wears.
-double addition(Player& player, const SavedHero& hero, int propertyID);
+/// What a hero adds to each of `propertyIDs`, written into the same place of `sums`: the skills of its
+/// post's tree, and what it wears.
+void addition(Player& player, const SavedHero& hero, std::span<const int> propertyIDs,
+              std::span<double> sums);
 /// The hero as the store house carries it.
 tutorial::StoreItemPB record(const SavedHero& hero);
 

@@ -49,8 +49,10 @@ void addPrisonFamily(Sandbox& sandbox) {
         if (player.world().actor() == player.id()) captivity::showOwners(player);
         *record.mutable_prisondata() = captivity::record(player);
     });
-    additions::addSource(world, [](Player& player, int propertyID, const std::vector<IdPair>&) {
-        return captivity::executionBonus(player, propertyID);
+    additions::addSource(world, [](Player& player, std::span<const int> propertyIDs,
+                                   const std::vector<IdPair>&, std::span<double> shares) {
+        for (std::size_t index = 0; index < propertyIDs.size(); ++index)
+            shares[index] = captivity::executionBonus(player, propertyIDs[index]);
     });
     sandbox.onTimePassed(captivity::catchUp);
     sandbox.onNewPlayer(Stage::Last, [](Player& player, Start start) {

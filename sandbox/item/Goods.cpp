@@ -86,6 +86,7 @@ void collect(Player& player, const Yield& yield, Amounts& into) {
 
 void announce(Player& player, const Command<tutorial::StoreHouseMsg>& command,
               const tutorial::StoreItemPB& record) {
+    if (!player.isHere()) return;
     tutorial::StoreHouseMsg notice;
     notice.set_cate(ItemLibClassify::GetLibraryOID(record.objectid().objectid()));
     notice.set_err(Err_None);

@@ -115,15 +115,19 @@ tutorial::TechnologyPB startResearch(Player& player, const tutorial::TechnologyP
     return request;
 }
 
-double bonusOf(Player& player, int propertyID, const std::vector<IdPair>& /*heroes*/) {
+void bonusOf(Player& player, std::span<const int> propertyIDs, const std::vector<IdPair>& /*heroes*/,
+             std::span<double> shares) {
     const auto& table = player.lookup<TechnologyLT>();
     const auto& held = player.read<ResearchState>().levels();
-    double sum = 0;
     // In table order, as the client sums, so that both round a time alike. One not begun adds nothing.
-    for (const int id : table.TechnologyIDList())
-        if (const auto level = held.find(id); level != held.end() && level->second > 0)
-            sum += table.bonus(id, level->second, propertyID);
-    return sum;
+    for (const int id : table.TechnologyIDList()) {
+        const auto level = held.find(id);
+        if (level == held.end() || level->second <= 0) continue;
+        const TechnologyRow* row = table.find(id, level->second);
+        if (!row) continue;
+        for (std::size_t index = 0; index < propertyIDs.size(); ++index)
+            shares[index] += valueOf(row->Result, propertyIDs[index]);
+    }
 }
 
 void listResearch(Player& player, tutorial::StoreHouseMsg& store) {

@@ -57,6 +57,20 @@ protected:
         return bonus;
     }
 
+    /// Fails unless every addition that an aedile raises, asked for together, is the same to the bit as
+    /// asked for alone.
+    void expectSumsAsAlone() {
+        server->withPlayers([&](sandbox::Player& owner) {
+            const auto aediles = sandbox::city::heroesAt(owner, City_Position::Aediles);
+            const std::vector<double> together =
+                sandbox::additions::sums(owner, PropertyAdditionID::AedilesAdditionID, aediles);
+            for (std::size_t index = 0; index < together.size(); ++index) {
+                const int propertyID = PropertyAdditionID::AedilesAdditionID[index];
+                EXPECT_EQ(together[index], sandbox::additions::sum(owner, propertyID, aediles)) << propertyID;
+            }
+        });
+    }
+
     void setPost(int type, City_Position post) {
         sharedMgr<HeroMgr>().SetHeroPosition(hero(type).id(), post);
     }
@@ -70,6 +84,7 @@ TEST_F(HeroRulesSandboxTest, ASkillRisesByOneWhileItsConditionsHoldAndCountsOnly
     EXPECT_EQ(hero(Aediles).GetHeroSkill(53002)->lv_, 1);
     EXPECT_EQ(hero(Aediles).skillPoint(), points - 1);
     EXPECT_GT(foodBonus(), before);
+    expectSumsAsAlone();
 
     // A second Aediles is refused; a Civilian brings the bonus down.
     setPost(Civilian, City_Position::Aediles);

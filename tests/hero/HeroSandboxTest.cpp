@@ -64,9 +64,15 @@ TEST_F(HeroSandboxTest, AnEstablishedCitysHeroesKeepTheRulesAndAddTheSameOnBothS
             }
             ++slot;
         }
-        for (const auto& [id, addition] : HeroLogic::GetHeroAdditionList(hero->id()))
-            EXPECT_DOUBLE_EQ(sandbox::heroes::addition(owner, *sandbox::heroes::find(owner, hero->id()), id),
-                             addition);
+        // The server sums every property in one pass, each as the client sums it alone.
+        const auto additions = HeroLogic::GetHeroAdditionList(hero->id());
+        std::vector<int> propertyIDs;
+        for (const auto& [id, addition] : additions)
+            propertyIDs.push_back(id);
+        std::vector<double> sums(propertyIDs.size());
+        sandbox::heroes::addition(owner, *sandbox::heroes::find(owner, hero->id()), propertyIDs, sums);
+        for (std::size_t index = 0; index < propertyIDs.size(); ++index)
+            EXPECT_DOUBLE_EQ(sums[index], additions.at(propertyIDs[index])) << propertyIDs[index];
     }
     EXPECT_FALSE(HeroLogic::GetHeroAdditionList(heroes().front()->id()).empty());
     EXPECT_TRUE(EquipGemLogic::GetCanEquip());
