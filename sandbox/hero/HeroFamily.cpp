@@ -65,7 +65,7 @@ void additionOf(Player& player, std::span<const int> propertyIDs, const std::vec
                 std::span<double> shares) {
     std::vector<double> own(propertyIDs.size());
     for (const IdPair id : ids) {
-        const SavedHero* hero = heroes::find(player, id);
+        const SavedHero* hero = heroes::look(player, id);
         if (!hero) continue;
         heroes::addition(player, *hero, propertyIDs, own);
         for (std::size_t index = 0; index < own.size(); ++index)

@@ -39,6 +39,13 @@ SavedHero* find(Player& player, IdPair id) {
     return nullptr;
 }
 
+const SavedHero* look(Player& player, IdPair id) {
+    for (const SavedHero& hero : player.read<HeroRoster>().heroes()) {
+        if (idPair(hero.data().object()) == id) return &hero;
+    }
+    return nullptr;
+}
+
 std::vector<IdPair> at(Player& player, City_Position post) {
     std::vector<IdPair> ids;
     for (const SavedHero& hero : player.read<HeroRoster>().heroes()) {

@@ -20,6 +20,8 @@ namespace lantern::sandbox::heroes {
 
 /// Null unless the player has it.
 SavedHero* find(Player& player, IdPair id);
+/// The same, to look at only: the roster is not saved again for it.
+const SavedHero* look(Player& player, IdPair id);
 std::vector<IdPair> at(Player& player, City_Position post);
 int highestLevel(Player& player);
 /// What a hero adds to each of `propertyIDs`, written into the same place of `sums`: the skills of its
