@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 
 #include "app/config/general/PlayerLT.h"
 #include "app/constant/ErrDefine.h"
@@ -10,6 +9,7 @@
 #include "protocol/globalcmd/Notity.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/player/HomeNames.h"
 #include "sandbox/player/Power.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/player/ProfileState.pb.h"
@@ -20,24 +20,19 @@ namespace {
 constexpr PushType pushTypes[] = {PushType::PushBuildFinish, PushType::PushTechnologyFinish,
                                   PushType::PushEnemyAttack};
 
-constexpr std::array nameHeads{"Alder", "Briar", "Fern", "Hazel", "Heather", "Rowan", "Thorn", "Willow"};
-constexpr std::array nameTails{"brook", "dale", "field", "ford", "mere", "vale", "wick", "wood"};
-
 bool isTaken(World& world, const std::string& name) {
     return std::ranges::any_of(world.playerIDs(),
                                [&](int id) { return world.read<ProfileState>(id).name() == name; });
 }
 
 /// Such as "Briarbrook", with the player's number after it if somebody is called that already.
-std::string firstName(Player& player) {
-    const auto id = static_cast<std::size_t>(player.id());
-    const std::string name = fmt::format("{}{}", nameHeads[id % nameHeads.size()],
-                                         nameTails[id / nameHeads.size() % nameTails.size()]);
-    return isTaken(player.world(), name) ? fmt::format("{}{}", name, id) : name;
+std::string firstName(Player& player, Language language) {
+    const std::string name = names::home(language, player.id());
+    return isTaken(player.world(), name) ? fmt::format("{}{}", name, player.id()) : name;
 }
 
-void furnish(Player& player, Start) {
-    player.state<ProfileState>().set_name(firstName(player));
+void furnish(Player& player, Language language) {
+    player.state<ProfileState>().set_name(firstName(player, language));
     player.state<ProfileState>().set_logintime(player.now());
 }
 
@@ -103,7 +98,8 @@ void saveDeviceType(Player& player, const tutorial::SingleDataPB& request) {
 }  // namespace
 
 void addPlayerFamily(Sandbox& sandbox) {
-    sandbox.onNewPlayer(Stage::Player, furnish);
+    sandbox.onNewPlayer(Stage::Player,
+                        [&sandbox](Player& player, Start) { furnish(player, sandbox.options().language); });
     sandbox.onTimePassed(power::refresh);
     sandbox.on(CTS_PLAYER_PROPERTY, STC_PLAYER_PROPERTY_BACK, greet);
     sandbox.on(CTS_PLAYER_NAME_CHANGE, STC_PLAYER_NAME_CHANGE_BACK, changeName);

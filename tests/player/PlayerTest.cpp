@@ -1,9 +1,14 @@
+#include <set>
+
+#include "app/config/TextRules.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "protocol/globalcmd/GameInit.h"
 #include "protocol/globalcmd/Notity.h"
+#include "sandbox/Database.h"
+#include "sandbox/player/HomeNames.h"
 #include "sandbox/player/Power.h"
 #include "tests/support/SandboxTest.h"
 #include "tests/support/ScriptedTest.h"
@@ -157,6 +162,33 @@ TEST_F(PlayerPlayTest, TheBonusPaysOnceADayAndStartsOverAfterAWeekOrAGap) {
     comeBackAfter(2 * Day);
     EXPECT_EQ(me().GetDailyLoginData(DailyLogin_Bonus).days(), 0);
     EXPECT_EQ(me().GetSerialLoginDays(), 1);
+}
+
+TEST(HomeNames, EachLanguageCallsItsFirstAccountsApartWithinTheRenameRulesAndNotInEnglish) {
+    constexpr int Accounts = 16;
+    constexpr std::size_t LongestName = 24;
+    for (const LanguageInfo& info : languages) {
+        std::set<std::string> called;
+        for (int id = sandbox::Database::FirstPlayerID; id < sandbox::Database::FirstPlayerID + Accounts;
+             ++id) {
+            const std::string name = sandbox::names::home(info.language, id);
+            EXPECT_LE(calcCharCount(name), LongestName) << name;
+            EXPECT_TRUE(info.language == Language::English ||
+                        name != sandbox::names::home(Language::English, id))
+                << name;
+            called.insert(name);
+        }
+        EXPECT_EQ(called.size(), std::size_t{Accounts}) << info.code;
+    }
+}
+
+using PlayerNameTest = SandboxTest;
+
+TEST_F(PlayerNameTest, ANewAccountIsNamedInTheKingdomsLanguageAndKeepsItsNameInAnother) {
+    enterGame(sandbox::Start::New, DevicePlatform::Desktop, Language::Thai);
+    EXPECT_EQ(me().GetName(), "ห้วยตะไคร่");
+    enterGame(sandbox::Start::New, DevicePlatform::Desktop, Language::English);
+    EXPECT_EQ(me().GetName(), "ห้วยตะไคร่");
 }
 
 }  // namespace

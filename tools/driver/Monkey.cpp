@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "app/constant/Build_Cate.h"
+#include "app/controllers/Stage.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/models/guide/GuideMgr.h"
+#include "app/views/main/MainLayer.h"
+#include "app/views/world/WorldView.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
@@ -111,6 +115,12 @@ bool isInGame() {
 
 bool isScreenOpen() {
     return isInGame() && gNavigationController() && gNavigationController()->depth() > 0;
+}
+
+/// The back key leads from it to the city, even where its full view has put the bars away.
+bool isWorldShown() {
+    const auto main = isInGame() ? stage().mainLayer.lock() : nullptr;
+    return main && main->layerWorldMap() && main->layerWorldMap()->isShown();
 }
 
 }  // namespace
@@ -227,10 +237,13 @@ void Monkey::proveInputIsFree() {
         obstacle = tryBarAndMap();
         if (!obstacle) return;
 
-        // Only the back key while a screen is open: a tap would as soon lead deeper.
-        if (isScreenOpen()) engine().input().pressKey(Key::Back);
+        // Only the back key while a screen or the world is open: a tap would as soon lead deeper. A guide
+        // holds the player until it is followed, and the back key with it, so there it takes a tap where it
+        // points.
+        const bool guided = sharedMgr<GuideMgr>().InGuide();
+        if (!guided && (isScreenOpen() || isWorldShown())) engine().input().pressKey(Key::Back);
         session_.wait(1);
-        if (!isScreenOpen() || attempt % 4 == 3) makeMove();
+        if (guided || !isScreenOpen() || attempt % 4 == 3) makeMove();
     }
     throw Failure("input stays blocked: " + *obstacle);
 }
