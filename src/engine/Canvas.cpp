@@ -301,30 +301,53 @@ void Canvas::copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& sour
     const SDL_Rect to = toSdl(target);
     if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
     SDL_Texture* drawn = &pixels;
-    // The software renderer mirrors a whole picture before it clips, so only upright copies need this, and
-    // only those that a clip cuts.
-    const bool flipped = flipX || flipY;
-    const Rect placed(to.x, to.y, to.w, to.h);
-    const bool cut = placed.intersection(clip_) != placed;
-    if (software_ && cut && !flipped && (from.w != to.w || from.h != to.h)) {
-        const Rect part(from.x, from.y, from.w, from.h);
-        if (SDL_Texture* stretched = stretchedAhead(texture, pixels, part, Size(to.w, to.h))) {
-            drawn = stretched;
-            from = {0, 0, to.w, to.h};
-        }
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (SDL_Texture* ahead = software_ ? drawnAhead(texture, pixels, from, to, flip) : nullptr) {
+        drawn = ahead;
+        from = {0, 0, to.w, to.h};
+        flip = SDL_FLIP_NONE;
     }
     setLook(*drawn, texture.isOpaque());
-    if (flipped) {
-        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip != SDL_FLIP_NONE) {
         SDL_RenderCopyEx(&renderer_, drawn, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
     } else {
         SDL_RenderCopy(&renderer_, drawn, &from, &to);
     }
 }
 
+/// The software renderer scales and mirrors the whole of a picture at every copy, and scales one that a clip
+/// cuts unlike one that it does not. A copy made ahead at the size and the mirroring that it is drawn at
+/// spares both: always where a clip cuts an upright picture, and in a part of a frame once the picture comes
+/// back to that size. The renderer may tint a mirrored picture before it mirrors it, so only one without a
+/// tint is mirrored ahead.
+SDL_Texture* Canvas::drawnAhead(Texture& texture, SDL_Texture& pixels, const SDL_Rect& from,
+                                const SDL_Rect& to, int flip) {
+    const Rect part(from.x, from.y, from.w, from.h);
+    const Size size(to.w, to.h);
+    if (flip != SDL_FLIP_NONE) {
+        const bool tinted =
+            state_.tint.r != 255 || state_.tint.g != 255 || state_.tint.b != 255 || state_.tint.a != 255;
+        return tinted ? nullptr : stretchedIfRepeated(texture, pixels, part, size, flip);
+    }
+    if (from.w == to.w && from.h == to.h) return nullptr;
+    const Rect placed(to.x, to.y, to.w, to.h);
+    if (placed.intersection(clip_) != placed) return stretchedAhead(texture, pixels, part, size);
+    return stretchedIfRepeated(texture, pixels, part, size, SDL_FLIP_NONE);
+}
+
 SDL_Texture* Canvas::stretchedAhead(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size) {
     if (SDL_Texture* kept = texture.keptStretch(pixels, part, size, stamp_)) return kept;
     return copiedAhead([&] { return texture.stretched(renderer_, pixels, part, size, stamp_); });
+}
+
+/// In a part of a frame, the pictures that move or change in it are drawn again and again at the same few
+/// sizes; a whole frame draws most pictures once.
+SDL_Texture* Canvas::stretchedIfRepeated(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size,
+                                         int flip) {
+    if (pass_ != Pass::Repaint) return nullptr;
+    if (SDL_Texture* kept = texture.keptStretch(pixels, part, size, stamp_, flip)) return kept;
+    if (!texture.stretchesAhead(pixels, part, size, flip)) return nullptr;
+    return copiedAhead([&] { return texture.stretched(renderer_, pixels, part, size, stamp_, flip); });
 }
 
 SDL_Texture* Canvas::copiedAhead(const std::function<SDL_Texture*()>& makeCopy) {

@@ -12,6 +12,7 @@
 #include "engine/Geometry.h"
 
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -201,7 +202,15 @@ private:
     /// The software renderer turns a picture four times as fast when it need not filter it.
     SDL_Texture* resizedToTurn(Texture& texture, Rect& source, const Rect& box);
     /// A copy of a part of a picture made at exactly the size it is drawn; see `Texture::stretched`.
+    /// A copy of the picture made ahead at the size and mirroring it is drawn at, or null to draw it as it
+    /// is.
+    SDL_Texture* drawnAhead(Texture& texture, SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to,
+                            int flip);
     SDL_Texture* stretchedAhead(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size);
+    /// The same, and mirrored as SDL's `flip` flags say, for a picture that comes back to that size in a
+    /// region of a frame; null where the renderer may scale and mirror it as it draws.
+    SDL_Texture* stretchedIfRepeated(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size,
+                                     int flip);
     /// Makes a copy of a picture ahead of drawing it, and tells the display how long that took.
     SDL_Texture* copiedAhead(const std::function<SDL_Texture*()>& makeCopy);
     void copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box);

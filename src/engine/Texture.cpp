@@ -21,7 +21,8 @@ constexpr auto pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int bytesPerPixel = 4;
 
 /// A part of `from`, smoothed to `pixels` on a texture of its own; the whole of it without a part.
-SdlPtr<SDL_Texture> copyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_Rect* part, Size pixels) {
+SdlPtr<SDL_Texture> copyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_Rect* part, Size pixels,
+                           int flip = SDL_FLIP_NONE) {
     SdlPtr<SDL_Texture> copy(SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET,
                                                int(pixels.width), int(pixels.height)));
     if (!copy) return nullptr;
@@ -32,7 +33,7 @@ SdlPtr<SDL_Texture> copyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_
     SDL_SetTextureColorMod(&from, 255, 255, 255);
     SDL_SetTextureAlphaMod(&from, 255);
     SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(&renderer, &from, part, nullptr);
+    SDL_RenderCopyEx(&renderer, &from, part, nullptr, 0, nullptr, SDL_RendererFlip(flip));
     SDL_SetRenderTarget(&renderer, outerTarget);
     return copy;
 }
@@ -150,23 +151,27 @@ SDL_Texture* Texture::keptResize(const Rect& part, Size pixels) const {
 
 namespace {
 
-std::array<std::intptr_t, 7> stretchKey(SDL_Texture& from, const Rect& part, Size pixels) {
+std::array<std::intptr_t, 8> stretchKey(SDL_Texture& from, const Rect& part, Size pixels, int flip = 0) {
     return {reinterpret_cast<std::intptr_t>(&from),
             std::intptr_t(part.x),
             std::intptr_t(part.y),
             std::intptr_t(part.width),
             std::intptr_t(part.height),
             std::intptr_t(pixels.width),
-            std::intptr_t(pixels.height)};
+            std::intptr_t(pixels.height),
+            flip};
 }
 
 /// More turns than a swinging picture takes, or one that repeats after a few, far fewer than one that spins.
 constexpr std::size_t mostTurns = 32;
-/// Turns asked for once that are remembered, to be turned ahead if they come back.
+/// Turns or stretches asked for once that are remembered, to be made ahead if they come back.
 constexpr std::size_t mostAsked = 2 * mostTurns;
+/// A picture that moves by parts of a pixel is drawn a pixel wider or higher now and then; one that keeps
+/// changing its size, as while the city zooms, keeps only its latest few.
+constexpr std::size_t mostSizes = 4;
 
 std::array<std::intptr_t, 5> turnedPartKey(SDL_Texture& from, const TurnedCopy& copy) {
-    const std::array<std::intptr_t, 7> key = stretchKey(from, copy.part, {});
+    const std::array<std::intptr_t, 8> key = stretchKey(from, copy.part, {});
     return {key[0], key[1], key[2], key[3], key[4]};
 }
 
@@ -191,27 +196,45 @@ bool isExpired(FrameStamp drawn, FrameStamp now) {
 
 }  // namespace
 
-SDL_Texture* Texture::keptStretch(SDL_Texture& from, const Rect& part, Size pixels, FrameStamp stamp) {
-    const auto found = stretched_.find(stretchKey(from, part, pixels));
+SDL_Texture* Texture::keptStretch(SDL_Texture& from, const Rect& part, Size pixels, FrameStamp stamp,
+                                  int flip) {
+    const auto found = stretched_.find(stretchKey(from, part, pixels, flip));
     if (found == stretched_.end()) return nullptr;
     found->second.lastDrawn = stamp;
     return found->second.pixels.get();
 }
 
 SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const Rect& part, Size pixels,
-                                FrameStamp stamp) {
-    if (SDL_Texture* kept = keptStretch(from, part, pixels, stamp)) return kept;
-    const std::array<std::intptr_t, 7> key = stretchKey(from, part, pixels);
-    std::erase_if(stretched_, [&](const auto& entry) {
-        const FrameStamp drawn = entry.second.lastDrawn;
-        const bool samePart = std::equal(key.begin(), key.begin() + 5, entry.first.begin());
-        return isExpired(drawn, stamp) || (samePart && drawn.drawn < stamp.drawn);
-    });
+                                FrameStamp stamp, int flip) {
+    if (SDL_Texture* kept = keptStretch(from, part, pixels, stamp, flip)) return kept;
+    const std::array<std::intptr_t, 8> key = stretchKey(from, part, pixels, flip);
+    std::erase_if(stretched_, [&](const auto& entry) { return isExpired(entry.second.lastDrawn, stamp); });
+    dropOldestSizeBeyond(key, mostSizes - 1);
 
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
-    SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels);
+    SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels, flip);
     if (!copy) return nullptr;
     return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
+}
+
+bool Texture::stretchesAhead(SDL_Texture& from, const Rect& part, Size pixels, int flip) {
+    if (stretchesAsked_.size() >= mostAsked) stretchesAsked_.clear();
+    return !stretchesAsked_.insert(stretchKey(from, part, pixels, flip)).second;
+}
+
+/// Keeps at most `sizes` copies of the part that `key` names, those drawn last.
+void Texture::dropOldestSizeBeyond(const std::array<std::intptr_t, 8>& key, std::size_t sizes) {
+    const auto isOfPart = [&](const auto& entry) {
+        return std::equal(key.begin(), key.begin() + 5, entry.first.begin());
+    };
+    while (std::size_t(std::ranges::count_if(stretched_, isOfPart)) > sizes) {
+        auto oldest = stretched_.end();
+        for (auto entry = stretched_.begin(); entry != stretched_.end(); ++entry)
+            if (isOfPart(*entry) && (oldest == stretched_.end() ||
+                                     entry->second.lastDrawn.drawn < oldest->second.lastDrawn.drawn))
+                oldest = entry;
+        stretched_.erase(oldest);
+    }
 }
 
 bool Texture::turnsAhead(SDL_Texture& from, const TurnedCopy& copy) {

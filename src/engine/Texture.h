@@ -61,14 +61,20 @@ public:
     SDL_Texture* resized(SDL_Renderer& renderer, const Rect& part, Size pixels);
     /// The part's copy at exactly `pixels`, if it has one; null if it must be made.
     SDL_Texture* keptResize(const Rect& part, Size pixels) const;
-    /// A part of `from`, this texture or one made from it, smoothed to exactly `pixels`, for the software
-    /// renderer to copy pixel for pixel: it scales a picture that a clip cuts unlike one that it does not,
-    /// and so would paint a region of a frame unlike the whole frame. Copies that are no longer drawn are
-    /// dropped as others are made. Null if it cannot be made. Making one resets the renderer's clip.
+    /// A part of `from`, this texture or one made from it, smoothed to exactly `pixels` and mirrored as
+    /// SDL's `flip` flags say, for the software renderer to copy pixel for pixel: it scales a picture that a
+    /// clip cuts unlike one that it does not, and so would paint a region of a frame unlike the whole frame,
+    /// and it smooths and mirrors the whole of a picture again at every copy. Copies that are no longer
+    /// drawn are dropped as others are made, and a part keeps a few sizes. Null if it cannot be made.
+    /// Making one resets the renderer's clip.
     SDL_Texture* stretched(SDL_Renderer& renderer, SDL_Texture& from, const Rect& part, Size pixels,
-                           FrameStamp stamp);
+                           FrameStamp stamp, int flip = 0);
     /// Such a copy made for an earlier frame, if it is kept; null if it must be made.
-    SDL_Texture* keptStretch(SDL_Texture& from, const Rect& part, Size pixels, FrameStamp stamp);
+    SDL_Texture* keptStretch(SDL_Texture& from, const Rect& part, Size pixels, FrameStamp stamp,
+                             int flip = 0);
+    /// Whether a stretch that is not kept is worth making ahead, and notes that it was asked for: it is once
+    /// it comes back. A picture that grows or shrinks, as sparks do, seldom comes back to the same size.
+    bool stretchesAhead(SDL_Texture& from, const Rect& part, Size pixels, int flip);
 
     /// A part of `from`, this texture or one made from it, turned ahead of drawing on a clear texture, for
     /// the software renderer to copy upright: it turns a whole picture at every copy, however little of it
@@ -99,6 +105,7 @@ private:
     };
 
     static Decoded read(const std::filesystem::path& file);
+    void dropOldestSizeBeyond(const std::array<std::intptr_t, 8>& key, std::size_t sizes);
 
     std::filesystem::path file_;
     std::future<Decoded> decoding_;
@@ -110,8 +117,10 @@ private:
         SdlPtr<SDL_Texture> pixels;
         FrameStamp lastDrawn;
     };
-    /// By the texture it was made from, the part and the size.
-    std::map<std::array<std::intptr_t, 7>, Stretched> stretched_;
+    /// By the texture it was made from, the part, the size and the mirroring.
+    std::map<std::array<std::intptr_t, 8>, Stretched> stretched_;
+    /// The stretches that were asked for lately and are not kept.
+    std::set<std::array<std::intptr_t, 8>> stretchesAsked_;
     /// By the texture it was made from, the part, the size it is drawn at and the turn.
     std::map<std::array<std::intptr_t, 10>, Stretched> turned_;
     /// The turns, each with the size it is drawn at, that were asked for lately and are not kept, and

@@ -113,10 +113,13 @@ TEST_F(Drawing, CopiesMadeAheadToTurnOrShrinkCountAsTheRenderersWork) {
         sprite.setScale(scale);
         const double made = copyingAfterDraw();
         EXPECT_GT(made, before) << rotation << " " << scale;
-        // The copy is kept for the next frame, which makes none.
+        // The copies are kept. A small picture that comes back to its size in a part of a frame is smoothed
+        // ahead once more; after that, a frame makes none.
         sprite.setPosition(sprite.position() + Vec2{1, 0});
-        EXPECT_EQ(copyingAfterDraw(), made) << rotation << " " << scale;
-        before = made;
+        const double kept = copyingAfterDraw();
+        sprite.setPosition(sprite.position() - Vec2{1, 0});
+        EXPECT_EQ(copyingAfterDraw(), kept) << rotation << " " << scale;
+        before = kept;
     }
 }
 
@@ -248,6 +251,36 @@ TEST_F(Drawing, ClipsNestAndTakeThreeShapes) {
     outer.setClippingEnabled(true);
     clip.setClipCircle({110, 110}, 24);
     expectQuarters({red, colors::black, colors::black, colors::black});
+}
+
+/// A picture that moves to and fro in a part of the frame is smoothed to its size and mirrored once, and then
+/// copied as it is, which paints the same pixels as the renderer's own scaling and mirroring in a whole
+/// frame.
+TEST_F(Drawing, APictureBackAtASizeIsSmoothedOnceAndMatchesTheWholeFrame) {
+    place<Sprite>("quarters.png").setScale(3.3);
+    for (const Vec2 scale : {Vec2(0.9, 0.9), Vec2(-0.9, 0.9), Vec2(-1, 1), Vec2(0.9, -0.8)}) {
+        auto& walker = scene().add<Sprite>("quarters.png");
+        walker.setScale(scale.x, scale.y);
+        engine_.draw();
+        std::vector<bool> madeAhead;
+        for (const Vec2 place : {Vec2(150, 120), Vec2(157, 124), Vec2(150, 120), Vec2(157, 124)}) {
+            walker.setPosition(place);
+            const double copying = display_.copyingMilliseconds();
+            const int partialFrames = engine_.partialFrames();
+            engine_.draw();
+            EXPECT_EQ(engine_.partialFrames(), partialFrames + 1);
+            madeAhead.push_back(display_.copyingMilliseconds() > copying);
+            const auto drawn = display_.copyPixels();
+            engine_.redrawAll();
+            engine_.draw();
+            EXPECT_EQ(display_.differenceFrom(*drawn).count, 0) << scale.x << " " << place.x;
+        }
+        // The first part also smooths the ground, which that part cuts.
+        EXPECT_THAT(std::vector(madeAhead.begin() + 1, madeAhead.end()), ElementsAre(true, false, false))
+            << scale.x;
+        walker.removeSelf();
+        engine_.draw();
+    }
 }
 
 /// After each change only a part is painted again, and the screen shows what a whole frame would: a part
