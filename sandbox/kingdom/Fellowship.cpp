@@ -112,7 +112,7 @@ private:
         std::erase_if(lords, [](int id) { return !isLord(id); });
         if (lords.empty()) return;
         const int lord = chance_.pick(lords);
-        const Phrasebook book(world_.files());
+        const Phrasebook& book = phrasebook(world_);
         const int count = book.count("lord_board_");
         if (count == 0) return;
         tutorial::AllianceMessageBoardPB post;
