@@ -119,8 +119,9 @@ double bonusOf(Player& player, int propertyID, const std::vector<IdPair>& /*hero
     const auto& table = player.lookup<TechnologyLT>();
     const auto& held = player.read<ResearchState>().levels();
     double sum = 0;
-    // In table order, as the client sums, so that both round a time alike. One not begun adds nothing.
-    for (const int id : table.TechnologyIDList())
+    // In table order, as the client sums, so that both round a time alike. One not begun adds nothing, nor
+    // one that never adds to the property.
+    for (const int id : table.researchesAdding(propertyID))
         if (const auto level = held.find(id); level != held.end() && level->second > 0)
             sum += table.bonus(id, level->second, propertyID);
     return sum;

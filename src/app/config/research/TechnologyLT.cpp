@@ -12,6 +12,27 @@ TechnologyLT::TechnologyLT(const Tables& tables) {
         if (row.Lv == 1) ids_.push_back(row.Index);
         technology_[row.Cate][row.Index][row.Lv] = &row;
     }
+    for (const int id : ids_)
+        for (const int propertyID : propertiesAddedBy(id))
+            adding_[propertyID].push_back(id);
+}
+
+std::set<int> TechnologyLT::propertiesAddedBy(int researchID) const {
+    std::set<int> properties;
+    const auto category = technology_.find(ItemLibClassify::GetCateIDOID(researchID));
+    if (category == technology_.end()) return properties;
+    const auto levels = category->second.find(researchID);
+    if (levels == category->second.end()) return properties;
+    for (const auto& [level, row] : levels->second)
+        for (const auto& [propertyID, value] : row->Result)
+            properties.insert(propertyID);
+    return properties;
+}
+
+const std::vector<int>& TechnologyLT::researchesAdding(int propertyID) const {
+    static const std::vector<int> none;
+    const auto found = adding_.find(propertyID);
+    return found == adding_.end() ? none : found->second;
 }
 
 const TechnologyRow* TechnologyLT::find(int researchID, int level) const {

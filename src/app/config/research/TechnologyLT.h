@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/config/Amounts.h"
@@ -32,6 +33,8 @@ public:
     const std::map<int, NestedIndex<TechnologyRow>>& Technology() const { return technology_; }
     /// Every research that has a first level, in table order.
     const std::vector<int>& TechnologyIDList() const { return ids_; }
+    /// Those of them that add to a property at some level, in the same order: the rest add nothing to it.
+    const std::vector<int>& researchesAdding(int propertyID) const;
     /// Looks in the category that the id belongs to. Null, and no log line, when there is no such level.
     const TechnologyRow* find(int researchID, int level) const;
 
@@ -49,9 +52,13 @@ public:
 private:
     const TechnologyRow* findIn(int category, int researchID, int level) const;
     const TechnologyRow* findOrLog(int category, int researchID, int level) const;
+    /// Those that some level of the research adds to.
+    std::set<int> propertiesAddedBy(int researchID) const;
 
     std::map<int, NestedIndex<TechnologyRow>> technology_;
     std::vector<int> ids_;
+    /// Property → the researches that add to it.
+    std::map<int, std::vector<int>> adding_;
 };
 
 }  // namespace lantern
