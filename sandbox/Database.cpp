@@ -290,13 +290,16 @@ std::int64_t Database::countRows(const std::string& kind) const {
 }
 
 std::int64_t Database::countRowsOwnedBy(const std::string& kind, std::int64_t owner) const {
+    auto& counts = ownedCounts_[kind];
+    if (const auto known = counts.find(owner); known != counts.end()) return known->second;
     Query query(*this, "SELECT count(*) FROM shared WHERE kind = ? AND owner = ?", kind, owner);
     query.step();
-    return query.integer();
+    return counts[owner] = query.integer();
 }
 
 void Database::storeRow(const std::string& kind, const Row& row) {
     begin();
+    forgetCounts(kind);
     if (updated("UPDATE shared SET bytes = ? WHERE kind = ? AND id = ? AND owner = ? AND place = ?",
                 row.bytes, kind, row.id, row.owner, row.place))
         return;
@@ -307,7 +310,12 @@ void Database::storeRow(const std::string& kind, const Row& row) {
 
 void Database::eraseRow(const std::string& kind, std::int64_t id) {
     begin();
+    forgetCounts(kind);
     Query(*this, "DELETE FROM shared WHERE kind = ? AND id = ?", kind, id).step();
+}
+
+void Database::forgetCounts(const std::string& kind) {
+    ownedCounts_.erase(kind);
 }
 
 std::int64_t Database::newID(const std::string& kind) {
@@ -361,36 +369,56 @@ std::optional<Database::Asked> Database::firstAsked() const {
 }
 
 void Database::commit() {
-    if (sweeping_ && std::exchange(stepping_, false)) Query(*this, "RELEASE step").step();
-    if (!sweeping_ && inTransaction()) Query(*this, "COMMIT").step();
+    if (!sweeping_) {
+        if (inTransaction()) Query(*this, "COMMIT").step();
+        return;
+    }
+    failIfSweepUndone();
+    if (std::exchange(stepping_, false)) Query(*this, "RELEASE step").step();
 }
 
 void Database::rollBack() {
+    ownedCounts_.clear();
     if (!sweeping_) {
         if (inTransaction()) Query(*this, "ROLLBACK").step();
         return;
     }
     // Whatever failed, the sweep cannot go on without what it wrote before.
-    if (!inTransaction()) fail("a failure undid the kingdom's catch-up");
+    failIfSweepUndone();
     if (!std::exchange(stepping_, false)) return;
     Query(*this, "ROLLBACK TO step").step();
     Query(*this, "RELEASE step").step();
 }
 
-void Database::beginSweep() {
+void Database::beginSweep(Pouring pouring) {
     if (inTransaction()) throw std::logic_error("a sweep cannot begin inside a transaction");
-    pourJournalInSmallSteps(false);
-    Query(*this, "BEGIN").step();
+    if (pouring == Pouring::AtTheEnd) pourJournalInSmallSteps(false);
     sweeping_ = true;
+    pouring_ = pouring;
+    sweepBegun_ = false;
 }
 
 void Database::endSweep() {
     if (stepping_) throw std::logic_error("a sweep cannot end inside one of its transactions");
+    failIfSweepUndone();
     sweeping_ = false;
-    if (!inTransaction()) fail("a failure undid the kingdom's catch-up");
-    Query(*this, "COMMIT").step();
+    if (std::exchange(sweepBegun_, false)) Query(*this, "COMMIT").step();
+    if (pouring_ == Pouring::AsItGrows) return;
     Query(*this, "PRAGMA wal_checkpoint(TRUNCATE)").step();
     pourJournalInSmallSteps(true);
+}
+
+void Database::abandonSweep() {
+    ownedCounts_.clear();
+    sweeping_ = false;
+    sweepBegun_ = false;
+    stepping_ = false;
+    if (inTransaction()) Query(*this, "ROLLBACK").step();
+    if (pouring_ == Pouring::AtTheEnd) pourJournalInSmallSteps(true);
+}
+
+void Database::failIfSweepUndone() const {
+    if (sweepBegun_ && !inTransaction()) fail("a failure undid the transactions written together");
 }
 
 void Database::pourJournalInSmallSteps(bool small) {
@@ -398,12 +426,12 @@ void Database::pourJournalInSmallSteps(bool small) {
 }
 
 void Database::begin() {
-    if (!sweeping_) {
-        if (!inTransaction()) Query(*this, "BEGIN").step();
-        return;
+    if (!inTransaction()) {
+        if (sweeping_) failIfSweepUndone();
+        Query(*this, "BEGIN").step();
+        sweepBegun_ = sweeping_;
     }
-    if (!inTransaction()) fail("a failure undid the kingdom's catch-up");
-    if (!std::exchange(stepping_, true)) Query(*this, "SAVEPOINT step").step();
+    if (sweeping_ && !std::exchange(stepping_, true)) Query(*this, "SAVEPOINT step").step();
 }
 
 bool Database::inTransaction() const {

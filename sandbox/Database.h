@@ -92,12 +92,20 @@ public:
     /// The first write opens a transaction; these end it.
     void commit();
     void rollBack();
-    /// Many transactions in a row that nobody waits for, such as the kingdom's catch-up at the start: each is
-    /// still kept or rolled back whole, but all are written to the file together by `endSweep`, and the
-    /// journal is poured into it once. Lost whole if the game stops before the end, to be done again at the
-    /// next start. A failure that undoes what the sweep wrote so far throws, and so does each write after it.
-    void beginSweep();
+    /// How a sweep's journal is poured into the file: as it grows, or once at the end of a long sweep.
+    enum class Pouring { AsItGrows, AtTheEnd };
+
+    /// Many transactions in a row that nobody waits for, such as the kingdom's catch-up at the start or the
+    /// events of one poll: each is still kept or rolled back whole, but all are written to the file together
+    /// by `endSweep`. Lost whole if the game stops before the end, to be done again when it runs next. A
+    /// failure that undoes what the sweep wrote so far throws, and so does each write after it. The file's
+    /// transaction opens with the first write, so a sweep that writes nothing costs nothing.
+    void beginSweep(Pouring pouring = Pouring::AtTheEnd);
     void endSweep();
+    /// After a failure inside a sweep: whatever it has not written to the file is undone, and transactions
+    /// are written one by one again.
+    void abandonSweep();
+    bool isSweeping() const { return sweeping_; }
 
 private:
     class Query;
@@ -120,11 +128,14 @@ private:
     std::vector<Row> rows(const char* sql, const std::string& kind, std::int64_t first,
                           std::int64_t last) const;
     void begin();
+    void forgetCounts(const std::string& kind);
     /// Whether the update found a row to change. A row changed in place stays where it lies in the file, with
     /// its index entries; a replaced one moves, and writes more pages to the journal.
     template <class... Values>
     bool updated(const char* sql, const Values&... values);
     bool inTransaction() const;
+    /// A sweep whose transaction the file has undone, after a failure, cannot go on.
+    void failIfSweepUndone() const;
     /// The journal is poured into the file every few pages, so that no one transaction waits long for it.
     void pourJournalInSmallSteps(bool small);
     [[noreturn]] void fail(std::string_view reason) const;
@@ -133,7 +144,13 @@ private:
     std::unique_ptr<sqlite3, Closer> connection_;
     /// Prepared once, by the address of their text.
     mutable std::map<const char*, Statement> statements_;
+    /// How many rows each owner has, by kind, as counted since a row of that kind was last written or
+    /// anything was rolled back: a head count is asked far more often than a member comes or goes.
+    mutable std::map<std::string, std::map<std::int64_t, std::int64_t>, std::less<>> ownedCounts_;
     bool sweeping_ = false;
+    Pouring pouring_ = Pouring::AtTheEnd;
+    /// Whether a sweep has opened the file's transaction.
+    bool sweepBegun_ = false;
     /// Within a sweep, whether one of its transactions is open.
     bool stepping_ = false;
 };

@@ -93,7 +93,28 @@ void Sandbox::drainTimeline() {
     drainTimeline(std::chrono::steady_clock::duration::max());
 }
 
+/// What falls due in one poll is written to the file at once, and nothing of it leaves before.
 void Sandbox::drainTimeline(std::chrono::steady_clock::duration slice) {
+    if (world_.isSweeping()) return serveTimeline(slice);
+    held_.emplace();
+    try {
+        world_.inOneSweep([&] { serveTimeline(slice); }, Database::Pouring::AsItGrows);
+    } catch (...) {
+        held_.reset();
+        inTransaction_ = false;
+        keepRequests_ = false;
+        world_.setMoment(std::nullopt);
+        world_.serving({});
+        world_.abandonSweep();
+        throw;
+    }
+    std::vector<World::Letter> letters = std::move(*held_);
+    held_.reset();
+    for (World::Letter& letter : letters)
+        deliver(letter);
+}
+
+void Sandbox::serveTimeline(std::chrono::steady_clock::duration slice) {
     const auto began = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - began < slice)
         if (!serveFirstKept() && !serveFirstDue()) return;
@@ -275,7 +296,10 @@ std::optional<int> Sandbox::transact(const std::function<void()>& work) {
         std::vector<World::Letter> letters = world_.commit();
         inTransaction_ = false;
         for (World::Letter& letter : letters)
-            deliver(letter);
+            if (held_)
+                held_->push_back(std::move(letter));
+            else
+                deliver(letter);
         if (std::exchange(keepRequests_, false))
             world_.takeRequests();
         else

@@ -225,6 +225,7 @@ private:
     /// Commits `work` and delivers its messages, or rolls it back and returns the code that refused it.
     std::optional<int> transact(const std::function<void()>& work);
     void drainTimeline(std::chrono::steady_clock::duration slice);
+    void serveTimeline(std::chrono::steady_clock::duration slice);
 
     Options options_;
     World world_;
@@ -238,6 +239,8 @@ private:
     std::map<std::string, WebHandler> webServices_;
     std::map<std::string, EventHandler> eventHandlers_;
     bool inTransaction_ = false;
+    /// While the timeline is served in one sweep, what it posts waits until the sweep is in the file.
+    std::optional<std::vector<World::Letter>> held_;
     /// While an event is served, what it asks is left kept, for the timeline to serve a request at a time.
     bool keepRequests_ = false;
     std::int64_t lastTick_ = 0;

@@ -174,10 +174,23 @@ void World::rollBack() {
     database_->rollBack();
 }
 
-void World::inOneSweep(const std::function<void()>& work) {
-    database_->beginSweep();
+void World::inOneSweep(const std::function<void()>& work, Database::Pouring pouring) {
+    if (database_->isSweeping()) return work();
+    database_->beginSweep(pouring);
     work();
     database_->endSweep();
+}
+
+void World::abandonSweep() {
+    outbox_.clear();
+    requests_.clear();
+    inUse_.clear();
+    records_.clear();
+    database_->abandonSweep();
+}
+
+bool World::isSweeping() const {
+    return database_->isSweeping();
 }
 
 }  // namespace lantern::sandbox

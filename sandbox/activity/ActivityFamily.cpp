@@ -58,7 +58,7 @@ void payRating(Player& player, const tutorial::EventExistPB& request) {
 
 void addActivityFamily(Sandbox& sandbox) {
     World& world = sandbox.world();
-    world.service<Deeds>().listeners.push_back(events::count);
+    world.service<Deeds>().batchListeners.push_back(events::count);
     sandbox.onStarted([&sandbox] { sandbox.run([&sandbox] { events::startClock(sandbox.world()); }); });
     sandbox.onEvent<EventRunEnds>(events::endRun);
     sandbox.onNewPlayer(Stage::Player,

@@ -271,37 +271,47 @@ void payAllianceTiers(World& world, int aid, const Run& run, AllianceEventScores
     }
 }
 
-void countPersonal(Player& player, const Deed& deed) {
+void countPersonal(Player& player, std::span<const Deed> deeds) {
     World& world = player.world();
     const Run run = runAt(world, Kind::Personal, world.now());
     EventScore& score = personalScore(player, run);
-    const Amount gained = pointsFor(player, run, deed, *score.mutable_carry());
-    if (gained == 0) return;
-    score.set_points(score.points() + gained);
-    payPersonalTiers(player, run, score);
+    bool hasGained = false;
+    for (const Deed& deed : deeds) {
+        const Amount gained = pointsFor(player, run, deed, *score.mutable_carry());
+        if (gained == 0) continue;
+        score.set_points(score.points() + gained);
+        payPersonalTiers(player, run, score);
+        hasGained = true;
+    }
+    if (!hasGained) return;
     place(listOf(world, RankingListType::RL_SOLO_EVENT, run.event->activityID, Kind::Personal),
           playerEntry(player, score.points()));
 }
 
-void countForAlliance(Player& player, const Deed& deed) {
+void countForAlliance(Player& player, std::span<const Deed> deeds) {
     World& world = player.world();
     const std::optional<alliance::Member> member = alliance::membershipOf(world, player.id());
     if (!member) return;
     const int aid = member->aid;
     const Run run = runAt(world, Kind::Alliance, world.now());
     EventScore& own = memberScore(player, run);
-    const Amount gained = pointsFor(player, run, deed, *own.mutable_alliance_carry());
-    // Most deeds earn nothing on the day, so the alliance is looked up only for those that do.
-    if (gained == 0) return;
-    const std::optional<alliance::Entry> found = alliance::find(world, aid);
+    std::optional<alliance::Entry> found;
+    for (const Deed& deed : deeds) {
+        const Amount gained = pointsFor(player, run, deed, *own.mutable_alliance_carry());
+        // Most deeds earn nothing on the day, so the alliance is looked up only for those that do.
+        if (gained == 0) continue;
+        if (!found) found = alliance::find(world, aid);
+        if (!found) continue;
+        own.set_alliance_points(own.alliance_points() + gained);
+        AllianceEventScores::Score& score = (*allianceScores(world, run).mutable_alliances())[aid];
+        score.set_points(score.points() + gained);
+        payAllianceTiers(world, aid, run, score);
+    }
     if (!found) return;
-    own.set_alliance_points(own.alliance_points() + gained);
-    AllianceEventScores::Score& score = (*allianceScores(world, run).mutable_alliances())[aid];
-    score.set_points(score.points() + gained);
-    payAllianceTiers(world, aid, run, score);
     const int activityID = run.event->activityID;
+    const auto& scores = allianceScores(world, run).alliances();
     place(listOf(world, RankingListType::RL_ALLIANCE_EVENT, activityID, Kind::Alliance),
-          allianceEntry(world, *found, score.points()));
+          allianceEntry(world, *found, scores.at(aid).points()));
     place(listOf(world, RankingListType::RL_AllianceMemberEvent, activityID, Kind::Alliance),
           playerEntry(player, own.alliance_points(), member, found));
 }
@@ -381,10 +391,10 @@ std::optional<tutorial::ActivityEventPB> allianceRecord(Player& player) {
     return recordOf(world, Kind::Alliance, run, score.points(), score.paid());
 }
 
-void count(Player& player, const Deed& deed) {
+void count(Player& player, std::span<const Deed> deeds) {
     if (player.read<EventScore>().furnishing()) return;
-    countPersonal(player, deed);
-    countForAlliance(player, deed);
+    countPersonal(player, deeds);
+    countForAlliance(player, deeds);
 }
 
 void startClock(World& world) {

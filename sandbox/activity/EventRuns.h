@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "app/config/activity/ActivityLT.h"
 #include "app/constant/WholeDefine.h"
@@ -29,8 +30,8 @@ tutorial::ActivityEventPB personalRecord(Player& player);
 /// None for a player outside any alliance.
 std::optional<tutorial::ActivityEventPB> allianceRecord(Player& player);
 
-/// Counts a deed towards both running events.
-void count(Player& player, const Deed& deed);
+/// Counts deeds towards both running events, placing the player once.
+void count(Player& player, std::span<const Deed> deeds);
 
 /// Puts the ends of the running runs on the timeline, once for the kingdom.
 void startClock(World& world);

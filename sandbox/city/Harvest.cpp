@@ -92,8 +92,7 @@ bool workFields(Player& player, Amount seconds) {
         if (after > before && after == static_cast<double>(capacity)) hasFilled = true;
         gained[store.resourceID] = floorToAmount(after + Rounding) - floorToAmount(before + Rounding);
     }
-    for (const auto& [resourceID, amount] : gained)
-        tellDeed(player, {.kind = TaskClass::COLLECT_GOOD, .subject = resourceID, .amount = amount});
+    tellDeeds(player, TaskClass::COLLECT_GOOD, gained);
     return hasFilled;
 }
 

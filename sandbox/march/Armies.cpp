@@ -220,8 +220,7 @@ void leaveTile(World& world, Entry& entry) {
         for (const auto& [resourceID, total] :
              kinds.GetTotalResource(army.gather_block()).value_or(Amounts{}))
             if (gathered.resource() > 0) haul[resourceID] = gathered.resource();
-        for (const auto& [resourceID, amount] : haul)
-            tellDeed(owner, {.kind = TaskClass::PICK_RES, .subject = resourceID, .amount = amount});
+        tellDeeds(owner, TaskClass::PICK_RES, haul);
         if (const ResourceGatherRow* row = findRow(kinds.ResourceGather(), army.gather_block());
             row && !haul.empty())
             haul = GeneralLogic::MergeCond(haul, goods::roll(owner, row->Reward));

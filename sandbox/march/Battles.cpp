@@ -123,8 +123,7 @@ void reward(World& world, std::vector<Fighter>& side, const Amounts& enemiesFell
         auto& record = owner.state<WarRecord>();
         record.set_kills(record.kills() + enemiesFallen);
         record.set_battles(record.battles() + 1);
-        for (const auto& [kind, count] : enemiesFell)
-            tellDeed(owner, {.kind = TaskClass::KILL_ARMY, .subject = kind, .amount = count});
+        tellDeeds(owner, TaskClass::KILL_ARMY, enemiesFell);
         if (!fighter.hero || enemiesFallen == 0) continue;
         if (SavedHero* hero = heroes::find(owner, *fighter.hero)) {
             fighter.exp = enemiesFallen;
@@ -312,8 +311,7 @@ void plunder(World& world, Battle& battle, Player& defender) {
         goods::take(defender, taken, Err_Not_Enough);
         load(*fighter.army, taken);
         Player raider(world, fighter.playerID);
-        for (const auto& [resourceID, amount] : taken)
-            tellDeed(raider, {.kind = TaskClass::GRAB_RES, .subject = resourceID, .amount = amount});
+        tellDeeds(raider, TaskClass::GRAB_RES, taken);
         battle.spoils = GeneralLogic::MergeCond(battle.spoils, taken);
     }
 }

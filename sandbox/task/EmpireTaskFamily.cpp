@@ -119,7 +119,9 @@ void count(Player& player, const Deed& deed) {
     if (!isReadFromCity)
         tallies::add(*player.state<EmpireState>().mutable_tallies(), int(deed.kind), deed.subject, deed);
 
-    // Most deeds, such as the fields' harvest, advance no task, and telling which are open costs more.
+    // Only the player in the game is told, and most deeds, such as the fields' harvest, advance no task:
+    // telling which are open costs more.
+    if (!player.isHere()) return;
     std::vector<const TaskRow*> counting;
     for (const TaskRow* task : tasksOfKind(player, deed.kind))
         if (tallies::advances(task->Target, deed)) counting.push_back(task);

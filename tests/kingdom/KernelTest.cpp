@@ -103,6 +103,10 @@ TEST_F(KernelTest, ARefusedEventChangesNothingAndTheOthersGoOn) {
 
     server->poll();
     EXPECT_EQ(tiles().count(), 1);
+    // The events that one poll served are in the file once it is over.
+    start();
+    EXPECT_FALSE(tiles().find(1));
+    EXPECT_TRUE(tiles().find(2));
 }
 
 TEST_F(KernelTest, AnAccountsJobsEndOnTimeWhileNobodyIsConnectedAndWhileTheSandboxIsStopped) {
@@ -168,9 +172,12 @@ TEST_F(KernelTest, ALedgerFindsItsRecordsByIdOwnerAndPlaceAndNeverGivesAnIdTwice
 
     EXPECT_FALSE(transact([&] {
         ledger.erase(5);
+        ledger.erase(6);
+        EXPECT_EQ(world().memberCount(2), 2);
         sandbox::refuse(Err_Bad_Request);
     }));
     EXPECT_TRUE(ledger.find(5));
+    EXPECT_EQ(world().memberCount(2), 3);
 
     std::int64_t first = 0;
     std::int64_t second = 0;

@@ -42,7 +42,17 @@ BuildLT::BuildLT(const Tables& tables)
         buildIDs_.push_back(buildID);
         BuildList_[buildID] =
             indexBy(tables.rows<BuildRow>(fmt::format("L_Build{}", buildID)), &BuildRow::Lv);
+        std::set<int>& benefited = benefited_[buildID];
+        for (const auto& [lv, row] : BuildList_[buildID])
+            if (row->Benefits)
+                for (const auto& [propertyID, value] : *row->Benefits)
+                    benefited.insert(propertyID);
     }
+}
+
+bool BuildLT::mayBenefit(int buildID, int propertyID) const {
+    const auto known = benefited_.find(buildID);
+    return known == benefited_.end() || known->second.contains(propertyID);
 }
 
 const BuildRow* BuildLT::GetBaseInfo(int buildID, int lv) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,8 @@ public:
     Amount GetPower(int buildID, int lv) const;
     Amounts GetUpgradeReward(int buildID, int lv) const;
     std::optional<Rates> GetBenefits(int buildID, int lv) const;
+    /// False only for a known type none of whose levels benefits the property.
+    bool mayBenefit(int buildID, int propertyID) const;
     /// The troops of a march, a training batch, a hospital or an embassy, or the traps of the wall.
     Amount GetMarchSize(int buildID, int lv) const;
     Amounts GetProductReward(int buildID, int lv) const;
@@ -125,6 +129,8 @@ private:
     std::vector<int> buildIDs_;
     NestedIndex<BuildRow> BuildList_;
     NestedIndex<BuildModelRow> BuildModelList_;
+    /// Type → the properties that some level of it benefits.
+    std::map<int, std::set<int>> benefited_;
 };
 
 }  // namespace lantern

@@ -43,6 +43,7 @@ Amount CityFigures::marchSize(int buildID) const {
 double CityFigures::benefit(int propertyID) const {
     double total = 0;
     for (const Standing& building : buildings_) {
+        if (!buildLT_.mayBenefit(building.buildID, propertyID)) continue;
         const BuildRow* row = buildLT_.GetBaseInfo(building.buildID, building.lv);
         if (row && row->Benefits && row->Benefits->contains(propertyID))
             total += row->Benefits->at(propertyID);
