@@ -1,7 +1,11 @@
+#include <string>
+#include <vector>
+
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/config/buildingdata/BuildTerms.h"
 #include "app/config/buildingdata/CityFigures.h"
 #include "app/config/buildingdata/MoreInfoDescLT.h"
+#include "app/constant/Language.h"
 #include "tests/config/ShippedTables.h"
 
 namespace lantern {
@@ -145,11 +149,26 @@ TEST_F(BuildingTables, AddUpOverACityLeavingOutWhatIsNotYetBuilt) {
     EXPECT_FALSE(city.allowsAnother(Build_Smithy));
 }
 
-TEST_F(BuildingTables, HoldTheLevelTextsOfEachLanguage) {
-    const Tables chinese(files, Language::Chinese);
-    EXPECT_EQ(tables.get<MoreInfoDescLT>().GetMoreInfoList(Build_Watchtower).back()->Lv, 21);
-    EXPECT_EQ(chinese.get<MoreInfoDescLT>().GetMoreInfoList(Build_Watchtower).back()->Lv, 30);
-    EXPECT_EQ(chinese.get<MoreInfoDescLT>().GetMoreInfoList(50000).size(), 10);
+/// Every language has its own texts for the watchtower's levels, and none for a level the tower cannot reach.
+TEST_F(BuildingTables, HoldTheLevelTextsOfEachLanguageUpToTheTopLevel) {
+    const auto levelsOf = [](const Tables& shipped) {
+        std::vector<int> levels;
+        for (const MoreInfoDescRow* text : shipped.get<MoreInfoDescLT>().GetMoreInfoList(Build_Watchtower))
+            levels.push_back(text->Lv);
+        return levels;
+    };
+    const std::vector<int> english = levelsOf(tables);
+    ASSERT_FALSE(english.empty());
+    EXPECT_EQ(english.back(), buildLT.GetBuildingMaxLevel(Build_Watchtower));
+    const std::string& lastText = tables.get<MoreInfoDescLT>().GetMoreInfoList(Build_Watchtower).back()->Desc;
+    for (const Language language :
+         {Language::Chinese, Language::Arabic, Language::German, Language::French, Language::Russian,
+          Language::Turkish, Language::Vietnamese, Language::Thai}) {
+        const Tables shipped(files, language);
+        EXPECT_EQ(levelsOf(shipped), english) << static_cast<int>(language);
+        EXPECT_NE(shipped.get<MoreInfoDescLT>().GetMoreInfoList(Build_Watchtower).back()->Desc, lastText);
+    }
+    EXPECT_EQ(Tables(files, Language::Chinese).get<MoreInfoDescLT>().GetMoreInfoList(50000).size(), 10);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(GoblinShopScreensTest, TheHubListsAnOpenRevengeShopAboveTheThreeServices)
 
     tap("panl_shop_hero_death");
     play(0.5);
-    EXPECT_EQ(navigation().topViewController()->title(), "Shop of Fallen Heroes");
+    EXPECT_EQ(navigation().topViewController()->title(), "Fallen Hero Shop");
 }
 
 TEST_F(GoblinShopScreensTest, ARevengeRowLeavesAtItsLastSecondAndTheOthersWaitForTheAnswer) {

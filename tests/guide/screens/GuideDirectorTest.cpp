@@ -133,6 +133,18 @@ TEST_F(GuideDirectorTest, TheHoleFollowsItsControlAndTheGuideEndsWithoutOne) {
     EXPECT_EQ(runningStep(), std::nullopt);
 }
 
+TEST_F(GuideDirectorTest, TheGuideTakesTheBackKeySilently) {
+    bool wentBack = false;
+    addBackEventView(currentScene().add<Node>(), [&] { wentBack = true; });
+    startFarmGuide();
+    Audio& audio = engine().audio();
+    audio.playEffect("mail.mp3");
+    pressBack();
+    EXPECT_FALSE(wentBack);
+    EXPECT_EQ(audio.lastEffect(), "mail.mp3");
+    EXPECT_EQ(runningStep(), (GuideStep{op_BuildFarm, 1}));
+}
+
 TEST_F(GuideDirectorTest, ARefusalEndsTheGuideAndLeavesItsTipWithinReach) {
     startFarmGuide();
     tap("btn_guide");

@@ -239,6 +239,8 @@ void CraftController::followJob() {
     const MergeEquipJob* job = runningJob();
     Node& holder = widget("panel_craft_bar");
     holder.setVisible(job != nullptr);
+    button("btn_craft").setVisible(job == nullptr);
+    button("btn_instant_craft").setVisible(job == nullptr);
     if (!job) {
         if (bar_) std::exchange(bar_, nullptr)->removeSelf();
         return showMatch();

@@ -8,7 +8,6 @@
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/generalUtil.h"
-#include "app/util/view/input.h"
 #include "app/util/view/palette.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
@@ -225,8 +224,9 @@ void GuideDirector::ShowHero(int heroid) {
 
 void GuideDirector::showLayer(const NodePtr& layer) {
     layer->setTouchEnabled(true);
-    // The back key would close the screen under the guide.
-    addBackEventView(*layer, [] {});
+    // The back key would close the screen under the guide, so the guide takes it, without a sound: it does
+    // nothing.
+    layer->setKeyHandler([&shown = *layer](Key key) { return key == Key::Back && shown.isShown(); });
     addWidgetToCurWindow(layer, DrawOrder::tutorial);
     layer_ = layer;
 }

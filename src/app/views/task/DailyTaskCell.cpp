@@ -5,6 +5,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/rules/readingOrder.h"
 #include "app/util/view/buttons.h"
 #include "app/util/view/input.h"
 #include "app/views/task/TaskRewardRow.h"
@@ -117,7 +118,7 @@ void DailyTaskCell::buildRewards() {
     const Amounts amounts = lookup<TaskLT>().GetQuestReward(quest_.ObjectID).value_or(Amounts{});
     double y =
         TaskRewardRow::height * static_cast<double>(amounts.size()) - TaskRewardRow::height + detailPad;
-    for (const auto& [id, amount] : amounts) {
+    for (const auto& [id, amount] : inHeaderOrder(amounts)) {
         detail.add<TaskRewardRow>(id, amount).setPosition({detailPad, y});
         y -= TaskRewardRow::height;
     }

@@ -11,7 +11,8 @@ TaskRewardRow::TaskRewardRow(int objectID, Amount amount) : LayoutView("ren_wu_h
     setName("task_reward");
     const bool isGold = ItemLibClassify::GetCateIDOID(objectID) == objectCateID::GOLD;
     image("img_icon").setImage(objectIcon(objectID, {.isBig = isGold}));
-    label("lab_name").setText(objectName(objectID) + i18n("task_reward_item", {{"value", amount}}));
+    label("lab_name")
+        .setText(objectName(objectID) + i18n("task_reward_item", {{"value", convertkDecimalStyle(amount)}}));
 }
 
 }  // namespace lantern
