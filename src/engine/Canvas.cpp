@@ -290,8 +290,11 @@ SDL_Texture* Canvas::resizedToTurn(Texture& texture, Rect& source, const Rect& b
 void Canvas::copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box) {
     const bool flipX = state_.toPixels.xAxis.x < 0;
     const bool flipY = state_.toPixels.yAxis.y > 0;
-    Rect target = state_.toPixels.apply(box);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    copyToPixels(texture, pixels, source, state_.toPixels.apply(box), flip);
+}
 
+void Canvas::copyToPixels(Texture& texture, SDL_Texture& pixels, const Rect& source, Rect target, int flip) {
     // Rounding both edges could make a copy that is meant to be pixel for pixel one pixel wider, and blur it.
     constexpr double exact = 1e-6;
     if (std::abs(target.width - source.width) < exact && std::abs(target.height - source.height) < exact)
@@ -301,7 +304,6 @@ void Canvas::copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& sour
     const SDL_Rect to = toSdl(target);
     if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
     SDL_Texture* drawn = &pixels;
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (SDL_Texture* ahead = software_ ? drawnAhead(texture, pixels, from, to, flip) : nullptr) {
         drawn = ahead;
         from = {0, 0, to.w, to.h};
@@ -390,6 +392,12 @@ bool Canvas::copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& s
     const double reach = std::hypot(to.width, to.height) / 2;
     copy.stepDegrees = 0.5 / reach * 180 / std::numbers::pi;
     copy.step = int(std::lround(degrees / copy.stepDegrees));
+    // Less than half a step is no turn. The renderer would copy it upright and scale only what a clip leaves
+    // of it, so it is copied as an upright picture is.
+    if (copy.step == 0 && !mirrored) {
+        copyToPixels(owner, texture, source, to, SDL_FLIP_NONE);
+        return true;
+    }
 
     const double turn = copy.degrees() * std::numbers::pi / 180;
     const double cos = std::abs(std::cos(turn));

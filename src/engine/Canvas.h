@@ -214,6 +214,8 @@ private:
     /// Makes a copy of a picture ahead of drawing it, and tells the display how long that took.
     SDL_Texture* copiedAhead(const std::function<SDL_Texture*()>& makeCopy);
     void copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box);
+    /// Copies a part of a picture upright onto a rectangle of the display's pixels.
+    void copyToPixels(Texture& texture, SDL_Texture& pixels, const Rect& source, Rect target, int flip);
     void setLook(SDL_Texture& pixels, bool opaque);
     void copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source, const Rect& box);
     bool copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, SDL_FRect& placing,

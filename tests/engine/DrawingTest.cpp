@@ -162,6 +162,33 @@ TEST_F(Drawing, ASmallPictureThatSwingsIsTurnedOnceForEachAngleAndOneThatSpinsIs
     EXPECT_THAT(colorAt(90, 90), LooksLike(blue));
 }
 
+/// The renderer copies a picture at no turn upright, and scales only what a clip leaves of it; one turned
+/// ahead is scaled whole and then cut. A picture that snaps to no turn looks the same either way.
+TEST_F(Drawing, APictureTurnedByLessThanAStepLooksTheSameInEveryFrameWhereAClipCutsIt) {
+    auto& clip = scene().add<ClipNode>(Rect(95, 95, 30, 7));
+    auto& arrow = clip.add<Sprite>("quarters.png");
+    arrow.setPosition({100.5, 100.71});
+    arrow.setRotation(0.3);
+    auto& veil = scene().add<ColorLayer>(Color(0, 0, 255, 128), Size(6, 6));
+    veil.setPosition({90, 96});
+    const auto expectTheWholeFrame = [&](std::string_view after) {
+        const auto drawn = display_.copyPixels();
+        engine_.redrawAll();
+        engine_.draw();
+        EXPECT_EQ(display_.differenceFrom(*drawn).count, 0) << after;
+    };
+
+    engine_.draw();
+    EXPECT_THAT(colorAt(90, 98), LooksLike(Color(0, 0, 128)));
+    EXPECT_THAT(colorAt(110, 98), LooksLike(colors::white));
+    expectTheWholeFrame("the first frame");
+    veil.setPosition({98, 96});
+    const int partialFrames = engine_.partialFrames();
+    engine_.draw();
+    EXPECT_EQ(engine_.partialFrames(), partialFrames + 1);
+    expectTheWholeFrame("a part painted again");
+}
+
 TEST_F(Drawing, APictureThatTurnsAtEverNewSizesIsNotTurnedAhead) {
     auto& icon = place<Sprite>("quarters.png");
     icon.setRotation(4);
