@@ -307,7 +307,9 @@ void Canvas::copyToPixels(Texture& texture, SDL_Texture& pixels, const Rect& sou
     bool opaque = texture.isOpaque();
     if (SDL_Texture* ahead = software_ ? drawnAhead(texture, pixels, from, to, flip) : nullptr) {
         drawn = ahead;
-        opaque = opaque || texture.isOpaqueStretch(*ahead);
+        // Frames painted whole, as while panning, seldom draw a copy often enough to be worth asking.
+        if (pass_ == Pass::Repaint)
+            opaque = opaque || texture.isOpaqueStretch(renderer_, *ahead, {to.w, to.h});
         from = {0, 0, to.w, to.h};
         flip = SDL_FLIP_NONE;
     }

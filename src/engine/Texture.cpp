@@ -40,14 +40,18 @@ SdlPtr<SDL_Texture> copyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_
 }
 
 /// Whether every pixel of a texture that the renderer can draw on is opaque. Reads it back, so it is for
-/// copies that are made once and drawn many times.
+/// copies that are drawn many times. The renderer goes on drawing where it did, within the same clip.
 bool isWhollyOpaque(SDL_Renderer& renderer, SDL_Texture& texture, Size pixels) {
     std::vector<std::uint32_t> argb(std::size_t(pixels.width * pixels.height));
     SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(&renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer, &clip);
     SDL_SetRenderTarget(&renderer, &texture);
     const bool read = SDL_RenderReadPixels(&renderer, nullptr, pixelFormat, argb.data(),
                                            int(pixels.width) * bytesPerPixel) == 0;
     SDL_SetRenderTarget(&renderer, outerTarget);
+    SDL_RenderSetClipRect(&renderer, clipped ? &clip : nullptr);
     return read && std::ranges::all_of(argb, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
@@ -231,16 +235,21 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
     SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels, flip);
     if (!copy) return nullptr;
-    if (isWhollyOpaque(renderer, *copy, pixels)) opaqueStretches_.insert(copy.get());
+    stretchLooks_.emplace(copy.get(), StretchLook{});
     return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
 }
 
-bool Texture::isOpaqueStretch(const SDL_Texture& copy) const {
-    return opaqueStretches_.contains(&copy);
+bool Texture::isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pixels) {
+    const auto found = stretchLooks_.find(&copy);
+    if (found == stretchLooks_.end()) return false;
+    StretchLook& look = found->second;
+    // One drawn only once, as while the city zooms, is not worth reading back.
+    if (++look.draws == 2) look.opaque = isWhollyOpaque(renderer, copy, pixels);
+    return look.opaque;
 }
 
 void Texture::dropStretch(decltype(stretched_)::iterator entry) {
-    opaqueStretches_.erase(entry->second.pixels.get());
+    stretchLooks_.erase(entry->second.pixels.get());
     stretched_.erase(entry);
 }
 
@@ -316,7 +325,7 @@ void Texture::freePixels() {
     turned_.clear();
     turns_.clear();
     stretched_.clear();
-    opaqueStretches_.clear();
+    stretchLooks_.clear();
     reduced_.clear();
     resized_.clear();
     decoding_ = {};
