@@ -304,12 +304,16 @@ void Canvas::copyToPixels(Texture& texture, SDL_Texture& pixels, const Rect& sou
     const SDL_Rect to = toSdl(target);
     if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
     SDL_Texture* drawn = &pixels;
+    bool opaque = texture.isOpaque();
     if (SDL_Texture* ahead = software_ ? drawnAhead(texture, pixels, from, to, flip) : nullptr) {
         drawn = ahead;
+        // Frames painted whole, as while panning, seldom draw a copy often enough to be worth asking.
+        if (pass_ == Pass::Repaint)
+            opaque = opaque || texture.isOpaqueStretch(renderer_, *ahead, {to.w, to.h});
         from = {0, 0, to.w, to.h};
         flip = SDL_FLIP_NONE;
     }
-    setLook(*drawn, texture.isOpaque());
+    setLook(*drawn, opaque);
     if (flip != SDL_FLIP_NONE) {
         SDL_RenderCopyEx(&renderer_, drawn, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
     } else {

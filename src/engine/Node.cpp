@@ -380,22 +380,35 @@ bool Node::hidesScreen() const {
 
 /// Whether all that this node and its descendants paint comes before what `other` paints itself.
 bool Node::isPaintedBefore(const Node& other) const {
-    std::vector<const Node*> mine;
-    for (const Node* node = this; node; node = node->parent_)
-        mine.insert(mine.begin(), node);
-    std::vector<const Node*> theirs;
-    for (const Node* node = &other; node; node = node->parent_)
-        theirs.insert(theirs.begin(), node);
-    if (mine.front() != theirs.front()) return false;
-
-    std::size_t split = 0;
-    while (split < mine.size() && split < theirs.size() && mine[split] == theirs[split])
-        ++split;
+    // Walks both up to their nearest common ancestor, without building the paths: the still layers ask
+    // this of every change against every boundary, in every frame.
+    const auto depthOf = [](const Node* node) {
+        std::size_t depth = 0;
+        for (; node->parent_; node = node->parent_)
+            ++depth;
+        return depth;
+    };
+    const Node* mine = this;
+    const Node* theirs = &other;
+    std::size_t myDepth = depthOf(mine);
+    std::size_t theirDepth = depthOf(theirs);
+    const Node* belowTheirs = nullptr;
+    for (; myDepth > theirDepth; --myDepth) {
+        belowTheirs = mine;
+        mine = mine->parent_;
+    }
+    for (; theirDepth > myDepth; --theirDepth)
+        theirs = theirs->parent_;
     // An ancestor's own painting comes after the children behind it; a descendant's comes within this.
-    if (split == mine.size()) return false;
-    if (split == theirs.size()) return mine[split]->zOrder_ < 0;
+    if (mine == theirs) return belowTheirs && belowTheirs->zOrder_ < 0;
+
+    while (mine->parent_ != theirs->parent_) {
+        mine = mine->parent_;
+        theirs = theirs->parent_;
+    }
+    if (!mine->parent_) return false;
     const auto place = [](const Node* node) { return std::tuple(node->zOrder_, node->arrival_); };
-    return place(mine[split]) < place(theirs[split]);
+    return place(mine) < place(theirs);
 }
 
 bool Node::comesBefore(const Node& node, const Node& boundary) {

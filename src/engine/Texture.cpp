@@ -10,6 +10,7 @@
 #include <ranges>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/Worker.h"
@@ -36,6 +37,22 @@ SdlPtr<SDL_Texture> copyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_
     SDL_RenderCopyEx(&renderer, &from, part, nullptr, 0, nullptr, SDL_RendererFlip(flip));
     SDL_SetRenderTarget(&renderer, outerTarget);
     return copy;
+}
+
+/// Whether every pixel of a texture that the renderer can draw on is opaque. Reads it back, so it is for
+/// copies that are drawn many times. The renderer goes on drawing where it did, within the same clip.
+bool isWhollyOpaque(SDL_Renderer& renderer, SDL_Texture& texture, Size pixels) {
+    std::vector<std::uint32_t> argb(std::size_t(pixels.width * pixels.height));
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(&renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer, &clip);
+    SDL_SetRenderTarget(&renderer, &texture);
+    const bool read = SDL_RenderReadPixels(&renderer, nullptr, pixelFormat, argb.data(),
+                                           int(pixels.width) * bytesPerPixel) == 0;
+    SDL_SetRenderTarget(&renderer, outerTarget);
+    SDL_RenderSetClipRect(&renderer, clipped ? &clip : nullptr);
+    return read && std::ranges::all_of(argb, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
 }  // namespace
@@ -208,13 +225,32 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
                                 FrameStamp stamp, int flip) {
     if (SDL_Texture* kept = keptStretch(from, part, pixels, stamp, flip)) return kept;
     const std::array<std::intptr_t, 8> key = stretchKey(from, part, pixels, flip);
-    std::erase_if(stretched_, [&](const auto& entry) { return isExpired(entry.second.lastDrawn, stamp); });
+    for (auto entry = stretched_.begin(); entry != stretched_.end();)
+        if (isExpired(entry->second.lastDrawn, stamp))
+            dropStretch(entry++);
+        else
+            ++entry;
     dropOldestSizeBeyond(key, mostSizes - 1);
 
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
     SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels, flip);
     if (!copy) return nullptr;
+    stretchLooks_.emplace(copy.get(), StretchLook{});
     return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
+}
+
+bool Texture::isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pixels) {
+    const auto found = stretchLooks_.find(&copy);
+    if (found == stretchLooks_.end()) return false;
+    StretchLook& look = found->second;
+    // One drawn only once, as while the city zooms, is not worth reading back.
+    if (++look.draws == 2) look.opaque = isWhollyOpaque(renderer, copy, pixels);
+    return look.opaque;
+}
+
+void Texture::dropStretch(decltype(stretched_)::iterator entry) {
+    stretchLooks_.erase(entry->second.pixels.get());
+    stretched_.erase(entry);
 }
 
 bool Texture::stretchesAhead(SDL_Texture& from, const Rect& part, Size pixels, int flip) {
@@ -233,7 +269,7 @@ void Texture::dropOldestSizeBeyond(const std::array<std::intptr_t, 8>& key, std:
             if (isOfPart(*entry) && (oldest == stretched_.end() ||
                                      entry->second.lastDrawn.drawn < oldest->second.lastDrawn.drawn))
                 oldest = entry;
-        stretched_.erase(oldest);
+        dropStretch(oldest);
     }
 }
 
@@ -289,6 +325,7 @@ void Texture::freePixels() {
     turned_.clear();
     turns_.clear();
     stretched_.clear();
+    stretchLooks_.clear();
     reduced_.clear();
     resized_.clear();
     decoding_ = {};

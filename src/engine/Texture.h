@@ -75,6 +75,11 @@ public:
     /// Whether a stretch that is not kept is worth making ahead, and notes that it was asked for: it is once
     /// it comes back. A picture that grows or shrinks, as sparks do, seldom comes back to the same size.
     bool stretchesAhead(SDL_Texture& from, const Rect& part, Size pixels, int flip);
+    /// Whether a stretched copy of `pixels` that this texture keeps has no pixel that shows what lies
+    /// beneath: it is then copied without blending, which paints the same pixels for much less. A copy is
+    /// read back to tell, once it is drawn a second time, which makes the renderer draw what it was given so
+    /// far.
+    bool isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pixels);
 
     /// A part of `from`, this texture or one made from it, turned ahead of drawing on a clear texture, for
     /// the software renderer to copy upright: it turns a whole picture at every copy, however little of it
@@ -119,6 +124,13 @@ private:
     };
     /// By the texture it was made from, the part, the size and the mirroring.
     std::map<std::array<std::intptr_t, 8>, Stretched> stretched_;
+    void dropStretch(decltype(stretched_)::iterator entry);
+    /// How often each copy of `stretched_` was asked whether it is opaque, and whether it is.
+    struct StretchLook {
+        int draws = 0;
+        bool opaque = false;
+    };
+    std::map<const SDL_Texture*, StretchLook> stretchLooks_;
     /// The stretches that were asked for lately and are not kept.
     std::set<std::array<std::intptr_t, 8>> stretchesAsked_;
     /// By the texture it was made from, the part, the size it is drawn at and the turn.

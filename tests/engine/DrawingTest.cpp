@@ -1,3 +1,6 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/Armature.h"
 #include "engine/Audio.h"
 #include "engine/BitmapLabel.h"
@@ -11,6 +14,7 @@
 #include "engine/PictureCache.h"
 #include "engine/ProgressTimer.h"
 #include "engine/SpriteBatch.h"
+#include "engine/Texture.h"
 #include "tests/engine/EngineTest.h"
 
 namespace lantern {
@@ -305,6 +309,33 @@ TEST_F(Drawing, APictureBackAtASizeIsSmoothedOnceAndMatchesTheWholeFrame) {
         // The first part also smooths the ground, which that part cuts.
         EXPECT_THAT(std::vector(madeAhead.begin() + 1, madeAhead.end()), ElementsAre(true, false, false))
             << scale.x;
+        walker.removeSelf();
+        engine_.draw();
+    }
+}
+
+/// A kept copy with no clear or translucent pixel is copied without blending, and one with them is blended
+/// as the whole frame blends it: taken for opaque, the red glass would hide the ground.
+TEST_F(Drawing, AKeptCopyMatchesTheWholeFrameWhetherOpaqueOrNot) {
+    // The kit lacks the sheet of `gone.png`; here it is clear above and translucent red below.
+    const SdlPtr<SDL_Surface> glass = makeSurface({8, 8});
+    const SDL_Rect lower{0, 4, 8, 4};
+    SDL_FillRect(glass.get(), &lower, 0x80ff0000);
+    ASSERT_EQ(IMG_SavePNG(glass.get(), (content_.path() / "gone.png").c_str()), 0);
+    place<Sprite>("quarters.png").setScale(3.3);
+    for (const char* picture : {"quarters.png", "gone.png"}) {
+        auto& walker = scene().add<Sprite>(picture);
+        walker.setScale(2.3);
+        engine_.draw();
+        // Made on the second visit to a place, and read back on the third.
+        for (int step = 0; step < 6; ++step) {
+            walker.setPosition(step % 2 == 0 ? Vec2(150, 120) : Vec2(157, 124));
+            engine_.draw();
+            const auto drawn = display_.copyPixels();
+            engine_.redrawAll();
+            engine_.draw();
+            EXPECT_EQ(display_.differenceFrom(*drawn).count, 0) << picture << " " << step;
+        }
         walker.removeSelf();
         engine_.draw();
     }
