@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <future>
 
 #include "base/Log.h"
 #include "base/Runtime.h"
@@ -17,7 +18,13 @@ namespace lantern {
 namespace {
 
 constexpr int channelCount = 16;
+/// The rate and channels that the game's sounds are made in, so that the device plays them as they are.
+constexpr int soundRate = 22050;
+constexpr int soundChannels = 1;
+/// About 46 ms at that rate.
 constexpr int bufferSamples = 1024;
+/// In seconds: a device that has played nothing for this long rests until the next sound.
+constexpr double restAfter = 5;
 constexpr int everyChannel = -1;
 constexpr int withoutEnd = -1;
 
@@ -49,22 +56,57 @@ private:
 
 }  // namespace
 
-/// The open audio device and what has been decoded for it.
+/// The audio device and what has been decoded for it. The device closes while it rests and opens again
+/// as it is woken; the decoded effects are kept across, as they stay in its format.
 class Audio::Mixer {
 public:
-    Mixer()
-        : open_(audio_.started() &&
-                Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0) {
-        if (open_) Mix_AllocateChannels(channelCount);
+    Mixer() {
+        if (!audio_.started() || !open()) return;
+        Mix_QuerySpec(&spec_.frequency, &spec_.format, &spec_.channels);
     }
 
     ~Mixer() {
+        settle();
         music_.reset();
         effects_.clear();
         if (open_) Mix_CloseAudio();
     }
 
     bool isOpen() const { return open_; }
+
+    /// Opens the device again if it rests, with the volumes as they were. False if it cannot.
+    bool wake(double musicVolume, double effectsVolume) {
+        if (open_) return true;
+        settle();
+        const QuietStandardError quiet;
+        if (!open()) return false;
+        Spec spec;
+        Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+        // Effects were decoded for the device as it was; another one needs them decoded again.
+        if (spec != spec_) effects_.clear();
+        spec_ = spec;
+        setVolumes(musicVolume, effectsVolume);
+        return true;
+    }
+
+    /// Nothing plays: a paused sound counts as playing, as it is to go on.
+    bool isSilent() const { return !open_ || (Mix_Playing(everyChannel) == 0 && Mix_PlayingMusic() == 0); }
+
+    /// Closes the device, if it is silent. Closing waits for the device's last buffers to play out, a tenth
+    /// of a second, so it is done aside while frames go on; the mixer is not touched until it is done.
+    void rest() {
+        if (!open_ || !isSilent()) return;
+        music_.reset();
+        effectOnChannel_.fill(0);
+        open_ = false;
+        closing_ = std::async(std::launch::async, Mix_CloseAudio);
+    }
+
+    void setVolumes(double musicVolume, double effectsVolume) {
+        if (!open_) return;
+        Mix_VolumeMusic(toMixerVolume(musicVolume));
+        Mix_Volume(everyChannel, toMixerVolume(effectsVolume));
+    }
 
     void playMusic(const std::string& path, bool loops) {
         music_.reset();
@@ -88,24 +130,61 @@ public:
         return channel < 0 ? 0 : effectOnChannel_.at(std::size_t(channel)) = ++effectsPlayed_;
     }
 
-    void unloadEffects() {
-        Mix_HaltChannel(everyChannel);
+    void stopEffect(int effect) {
+        const auto found = std::ranges::find(effectOnChannel_, effect);
+        if (open_ && found != effectOnChannel_.end()) Mix_HaltChannel(int(found - effectOnChannel_.begin()));
+    }
+
+    void stopAllEffects() {
+        if (open_) Mix_HaltChannel(everyChannel);
         effectOnChannel_.fill(0);
+    }
+
+    void unloadEffects() {
+        stopAllEffects();
+        settle();
         effects_.clear();
     }
 
-    void stopEffect(int effect) {
-        const auto found = std::ranges::find(effectOnChannel_, effect);
-        if (found != effectOnChannel_.end()) Mix_HaltChannel(int(found - effectOnChannel_.begin()));
+    void pause() {
+        if (!open_) return;
+        Mix_PauseMusic();
+        Mix_Pause(everyChannel);
+    }
+
+    void resume() {
+        if (!open_) return;
+        Mix_ResumeMusic();
+        Mix_Resume(everyChannel);
     }
 
 private:
+    struct Spec {
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        bool operator==(const Spec&) const = default;
+    };
+
+    bool open() {
+        open_ = Mix_OpenAudio(soundRate, MIX_DEFAULT_FORMAT, soundChannels, bufferSamples) == 0;
+        if (open_) Mix_AllocateChannels(channelCount);
+        return open_;
+    }
+
+    /// Waits until a device that rests is closed.
+    void settle() {
+        if (closing_.valid()) closing_.get();
+    }
+
     SdlSubsystem audio_{SDL_INIT_AUDIO};
-    bool open_;
+    bool open_ = false;
+    Spec spec_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
     std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects_;
     std::array<int, channelCount> effectOnChannel_{};
     int effectsPlayed_ = 0;
+    std::future<void> closing_;
 };
 
 Audio::Audio(Runtime& runtime, bool audible) : runtime_(runtime) {
@@ -114,7 +193,10 @@ Audio::Audio(Runtime& runtime, bool audible) : runtime_(runtime) {
     {
         const QuietStandardError quiet;
         mixer_ = std::make_unique<Mixer>();
-        if (mixer_->isOpen()) return;
+        if (mixer_->isOpen()) {
+            watchForRest();
+            return;
+        }
         error = SDL_GetError();
         mixer_.reset();
     }
@@ -135,11 +217,37 @@ const std::string& Audio::locate(std::string_view file) {
     return entry->second;
 }
 
+bool Audio::isAwake() const {
+    return mixer_ && mixer_->isOpen();
+}
+
+bool Audio::wake() {
+    if (!mixer_) return false;
+    quietSinceLastLook_ = false;
+    if (isAwake()) return true;
+    if (!mixer_->wake(musicVolume_, effectsVolume_)) return false;
+    watchForRest();
+    return true;
+}
+
+void Audio::watchForRest() {
+    restLook_ = runtime_.timers.every(restAfter, [this] {
+        const bool silent = mixer_->isSilent();
+        if (silent && quietSinceLastLook_) return rest();
+        quietSinceLastLook_ = silent;
+    });
+}
+
+void Audio::rest() {
+    restLook_.cancel();
+    mixer_->rest();
+}
+
 void Audio::playMusic(std::string_view file, bool loops) {
     const std::string& path = locate(file);
     if (path.empty()) return stopMusic();
     music_ = file;
-    if (mixer_) mixer_->playMusic(path, loops);
+    if (wake()) mixer_->playMusic(path, loops);
 }
 
 void Audio::stopMusic() {
@@ -149,14 +257,14 @@ void Audio::stopMusic() {
 
 void Audio::setMusicVolume(double volume) {
     musicVolume_ = std::clamp(volume, 0.0, 1.0);
-    if (mixer_) Mix_VolumeMusic(toMixerVolume(musicVolume_));
+    if (mixer_) mixer_->setVolumes(musicVolume_, effectsVolume_);
 }
 
 int Audio::playEffect(std::string_view file, bool loops) {
     const std::string& path = locate(file);
     if (path.empty()) return 0;
     lastEffect_ = file;
-    return mixer_ ? mixer_->playEffect(path, loops) : 0;
+    return wake() ? mixer_->playEffect(path, loops) : 0;
 }
 
 void Audio::stopEffect(int effect) {
@@ -164,7 +272,7 @@ void Audio::stopEffect(int effect) {
 }
 
 void Audio::stopAllEffects() {
-    if (mixer_) Mix_HaltChannel(everyChannel);
+    if (mixer_) mixer_->stopAllEffects();
 }
 
 void Audio::unloadAllEffects() {
@@ -173,19 +281,15 @@ void Audio::unloadAllEffects() {
 
 void Audio::setEffectsVolume(double volume) {
     effectsVolume_ = std::clamp(volume, 0.0, 1.0);
-    if (mixer_) Mix_Volume(everyChannel, toMixerVolume(effectsVolume_));
+    if (mixer_) mixer_->setVolumes(musicVolume_, effectsVolume_);
 }
 
 void Audio::pause() {
-    if (!mixer_) return;
-    Mix_PauseMusic();
-    Mix_Pause(everyChannel);
+    if (mixer_) mixer_->pause();
 }
 
 void Audio::resume() {
-    if (!mixer_) return;
-    Mix_ResumeMusic();
-    Mix_Resume(everyChannel);
+    if (mixer_) mixer_->resume();
 }
 
 }  // namespace lantern
