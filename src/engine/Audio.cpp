@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdio>
 #include <future>
+#include <optional>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/Runtime.h"
@@ -25,6 +27,7 @@ constexpr int soundChannels = 1;
 constexpr int bufferSamples = 1024;
 /// In seconds: a device that has played nothing for this long rests until the next sound.
 constexpr double restAfter = 5;
+constexpr int fadeInMilliseconds = 30;
 constexpr int everyChannel = -1;
 constexpr int withoutEnd = -1;
 
@@ -57,7 +60,8 @@ private:
 }  // namespace
 
 /// The audio device and what has been decoded for it. The device closes while it rests and opens again
-/// as it is woken; the decoded effects are kept across, as they stay in its format.
+/// as it is woken; the decoded effects are kept across, as they stay in its format, and so is what was
+/// paused: the music goes on where it was, a looping effect from its start.
 class Audio::Mixer {
 public:
     Mixer() {
@@ -74,33 +78,39 @@ public:
 
     bool isOpen() const { return open_; }
 
-    /// Opens the device again if it rests, with the volumes as they were. False if it cannot.
-    bool wake(double musicVolume, double effectsVolume) {
+    /// Opens the device again if it rests, with the volumes as they were, and takes up what it held, paused
+    /// with `paused`. False if it cannot.
+    bool wake(double musicVolume, double effectsVolume, bool paused) {
         if (open_) return true;
         settle();
-        const QuietStandardError quiet;
-        if (!open()) return false;
+        if (!openQuietly()) return false;
         Spec spec;
         Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
         // Effects were decoded for the device as it was; another one needs them decoded again.
         if (spec != spec_) effects_.clear();
         spec_ = spec;
         setVolumes(musicVolume, effectsVolume);
+        takeUp(paused);
         return true;
     }
 
     /// Nothing plays: a paused sound counts as playing, as it is to go on.
     bool isSilent() const { return !open_ || (Mix_Playing(everyChannel) == 0 && Mix_PlayingMusic() == 0); }
 
-    /// Closes the device, if it is silent. Closing waits for the device's last buffers to play out, a tenth
-    /// of a second, so it is done aside while frames go on; the mixer is not touched until it is done.
-    void rest() {
-        if (!open_ || !isSilent()) return;
+    /// Closes the device, if it is silent or, with `paused`, all that sounds is paused. Closing waits for the
+    /// device's last buffers to play out, a tenth of a second, so it is done aside while frames go on; the
+    /// mixer is not touched until it is done. A short effect that was paused ends there.
+    void rest(bool paused) {
+        if (!open_ || (!paused && !isSilent())) return;
+        hold();
         music_.reset();
-        effectOnChannel_.fill(0);
+        sounding_.fill({});
         open_ = false;
         closing_ = std::async(std::launch::async, Mix_CloseAudio);
     }
+
+    /// Whether the device rests with something to take up when it wakes.
+    bool holds() const { return !open_ && (heldMusic_ || !heldLoops_.empty()); }
 
     void setVolumes(double musicVolume, double effectsVolume) {
         if (!open_) return;
@@ -108,36 +118,49 @@ public:
         Mix_Volume(everyChannel, toMixerVolume(effectsVolume));
     }
 
-    void playMusic(const std::string& path, bool loops) {
+    /// From `position` seconds into it.
+    void playMusic(const std::string& path, bool loops, double position = 0) {
         music_.reset();
         music_.reset(Mix_LoadMUS(path.c_str()));
-        if (music_)
-            Mix_PlayMusic(music_.get(), loops ? withoutEnd : 0);
+        if (!music_) return logProblem("broken sound {}: {}", path, Mix_GetError());
+        musicPath_ = path;
+        musicLoops_ = loops;
+        // Faded in from a place within it, so that it does not start with a click.
+        if (position > 0)
+            Mix_FadeInMusicPos(music_.get(), loops ? withoutEnd : 0, fadeInMilliseconds, position);
         else
-            logProblem("broken sound {}: {}", path, Mix_GetError());
+            Mix_PlayMusic(music_.get(), loops ? withoutEnd : 0);
     }
 
-    void stopMusic() { music_.reset(); }
+    void stopMusic() {
+        music_.reset();
+        heldMusic_.reset();
+    }
 
-    int playEffect(const std::string& path, bool loops) {
-        const auto [effect, isNew] = effects_.try_emplace(path, nullptr, Mix_FreeChunk);
-        if (isNew) effect->second.reset(Mix_LoadWAV(path.c_str()));
-        if (!effect->second) {
+    /// Gives the effect the number `effect`, or the next one.
+    int playEffect(const std::string& path, bool loops, int effect = 0) {
+        const auto [loaded, isNew] = effects_.try_emplace(path, nullptr, Mix_FreeChunk);
+        if (isNew) loaded->second.reset(Mix_LoadWAV(path.c_str()));
+        if (!loaded->second) {
             if (isNew) logProblem("broken sound {}: {}", path, Mix_GetError());
             return 0;
         }
-        const int channel = Mix_PlayChannel(everyChannel, effect->second.get(), loops ? withoutEnd : 0);
-        return channel < 0 ? 0 : effectOnChannel_.at(std::size_t(channel)) = ++effectsPlayed_;
+        const int channel = Mix_PlayChannel(everyChannel, loaded->second.get(), loops ? withoutEnd : 0);
+        if (channel < 0) return 0;
+        const Sounding sounding{effect ? effect : ++effectsPlayed_, path, loops};
+        return (sounding_.at(std::size_t(channel)) = sounding).effect;
     }
 
     void stopEffect(int effect) {
-        const auto found = std::ranges::find(effectOnChannel_, effect);
-        if (open_ && found != effectOnChannel_.end()) Mix_HaltChannel(int(found - effectOnChannel_.begin()));
+        std::erase_if(heldLoops_, [&](const Sounding& held) { return held.effect == effect; });
+        const auto found = std::ranges::find(sounding_, effect, &Sounding::effect);
+        if (open_ && found != sounding_.end()) Mix_HaltChannel(int(found - sounding_.begin()));
     }
 
     void stopAllEffects() {
         if (open_) Mix_HaltChannel(everyChannel);
-        effectOnChannel_.fill(0);
+        sounding_.fill({});
+        heldLoops_.clear();
     }
 
     void unloadEffects() {
@@ -159,6 +182,18 @@ public:
     }
 
 private:
+    /// What an effect's channel plays.
+    struct Sounding {
+        int effect = 0;
+        std::string path;
+        bool loops = false;
+    };
+    struct HeldMusic {
+        std::string path;
+        bool loops = false;
+        double position = 0;
+    };
+
     struct Spec {
         int frequency = 0;
         Uint16 format = 0;
@@ -172,6 +207,29 @@ private:
         return open_;
     }
 
+    /// Notes what is to go on when the device wakes.
+    void hold() {
+        if (music_ && Mix_PlayingMusic())
+            heldMusic_ = {musicPath_, musicLoops_, std::max(0.0, Mix_GetMusicPosition(music_.get()))};
+        for (int channel = 0; channel < channelCount; ++channel) {
+            const Sounding& sounding = sounding_.at(std::size_t(channel));
+            if (sounding.loops && Mix_Playing(channel)) heldLoops_.push_back(sounding);
+        }
+    }
+
+    void takeUp(bool paused) {
+        if (const auto music = std::exchange(heldMusic_, std::nullopt))
+            playMusic(music->path, music->loops, music->position);
+        for (const Sounding& held : std::exchange(heldLoops_, {}))
+            playEffect(held.path, held.loops, held.effect);
+        if (paused) pause();
+    }
+
+    bool openQuietly() {
+        const QuietStandardError quiet;
+        return open();
+    }
+
     /// Waits until a device that rests is closed.
     void settle() {
         if (closing_.valid()) closing_.get();
@@ -181,9 +239,13 @@ private:
     bool open_ = false;
     Spec spec_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+    std::string musicPath_;
+    bool musicLoops_ = false;
     std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects_;
-    std::array<int, channelCount> effectOnChannel_{};
+    std::array<Sounding, channelCount> sounding_{};
     int effectsPlayed_ = 0;
+    std::optional<HeldMusic> heldMusic_;
+    std::vector<Sounding> heldLoops_;
     std::future<void> closing_;
 };
 
@@ -225,14 +287,14 @@ bool Audio::wake() {
     if (!mixer_) return false;
     quietSinceLastLook_ = false;
     if (isAwake()) return true;
-    if (!mixer_->wake(musicVolume_, effectsVolume_)) return false;
+    if (!mixer_->wake(musicVolume_, effectsVolume_, paused_)) return false;
     watchForRest();
     return true;
 }
 
 void Audio::watchForRest() {
     restLook_ = runtime_.timers.every(restAfter, [this] {
-        const bool silent = mixer_->isSilent();
+        const bool silent = paused_ || mixer_->isSilent();
         if (silent && quietSinceLastLook_) return rest();
         quietSinceLastLook_ = silent;
     });
@@ -240,13 +302,15 @@ void Audio::watchForRest() {
 
 void Audio::rest() {
     restLook_.cancel();
-    mixer_->rest();
+    mixer_->rest(paused_);
 }
 
 void Audio::playMusic(std::string_view file, bool loops) {
     const std::string& path = locate(file);
     if (path.empty()) return stopMusic();
     music_ = file;
+    if (!mixer_) return;
+    mixer_->stopMusic();
     if (wake()) mixer_->playMusic(path, loops);
 }
 
@@ -285,11 +349,15 @@ void Audio::setEffectsVolume(double volume) {
 }
 
 void Audio::pause() {
+    paused_ = true;
     if (mixer_) mixer_->pause();
 }
 
 void Audio::resume() {
-    if (mixer_) mixer_->resume();
+    paused_ = false;
+    if (!mixer_) return;
+    if (mixer_->holds()) wake();
+    mixer_->resume();
 }
 
 }  // namespace lantern

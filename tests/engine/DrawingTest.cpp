@@ -761,10 +761,10 @@ TEST_F(Drawing, EachMissingOrBrokenFileGivesOneLineThatNamesIt) {
     EXPECT_THAT(log_.takeProblems(), ElementsAre(HasSubstr("pictures.json")));
 }
 
-/// A tenth of a second of a quiet tone, as a WAV file of 16-bit samples in one channel at 22,050 a second.
-std::string tone() {
+/// A quiet tone, as a WAV file of 16-bit samples in one channel at 22,050 a second.
+std::string tone(double seconds) {
     constexpr std::uint32_t rate = 22050;
-    constexpr std::uint32_t samples = rate / 10;
+    const auto samples = std::uint32_t(seconds * rate);
     std::string bytes;
     const auto put = [&](std::uint32_t value, int size) {
         for (int byte = 0; byte < size; ++byte)
@@ -789,7 +789,7 @@ std::string tone() {
 
 TEST_F(Drawing, ARealMixerRestsOnlyWhileNothingPlaysAndWakesForTheNextSound) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    write("sound/tone.wav", tone());
+    write("sound/tone.wav", tone(0.1));
     Audio audio(runtime_, true);
     audio.setMusicVolume(0.25);
     audio.setEffectsVolume(0.5);
@@ -802,9 +802,6 @@ TEST_F(Drawing, ARealMixerRestsOnlyWhileNothingPlaysAndWakesForTheNextSound) {
 
     const int looping = audio.playEffect("tone.wav", true);
     EXPECT_TRUE(look(3)) << "a looping effect";
-    audio.pause();
-    EXPECT_TRUE(look(3)) << "a paused effect, which is to go on";
-    audio.resume();
     audio.stopEffect(looping);
     EXPECT_TRUE(look(1)) << "silent for less than a whole look";
     const auto resting = std::chrono::steady_clock::now();
@@ -826,6 +823,27 @@ TEST_F(Drawing, ARealMixerRestsOnlyWhileNothingPlaysAndWakesForTheNextSound) {
     audio.stopAllEffects();
     audio.setEffectsVolume(1);
     EXPECT_EQ(audio.playEffect("tone.wav"), 3) << "after volumes and stops asked of a resting device";
+}
+
+TEST_F(Drawing, ARealMixerRestsInTheBackgroundAndTakesUpWhatWasPaused) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    write("sound/tune.wav", tone(20));
+    write("sound/tone.wav", tone(0.1));
+    Audio audio(runtime_, true);
+    audio.playMusic("tune.wav");
+    const int looping = audio.playEffect("tone.wav", true);
+    audio.playEffect("tone.wav");
+    audio.pause();
+    for (int look = 0; look < 2; ++look)
+        runtime_.timers.advance(5);
+    EXPECT_FALSE(audio.isAwake()) << "all that sounds is paused";
+
+    audio.resume();
+    ASSERT_TRUE(audio.isAwake());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the looping effect, and not the short one";
+    audio.stopEffect(looping);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "the looping effect keeps its number";
 }
 
 TEST_F(Drawing, ABrokenSoundIsReportedByARealMixer) {
