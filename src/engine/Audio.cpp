@@ -25,8 +25,9 @@ constexpr int soundRate = 22050;
 constexpr int soundChannels = 1;
 /// About 46 ms at that rate.
 constexpr int bufferSamples = 1024;
-/// In seconds: a device that has played nothing for this long rests until the next sound.
-constexpr double restAfter = 5;
+/// In seconds, how far apart the looks are: a device found silent at two looks in a row, with nothing started
+/// between them, rests until the next sound.
+constexpr double lookEvery = 5;
 constexpr int fadeInMilliseconds = 30;
 constexpr int everyChannel = -1;
 constexpr int withoutEnd = -1;
@@ -293,7 +294,7 @@ bool Audio::wake() {
 }
 
 void Audio::watchForRest() {
-    restLook_ = runtime_.timers.every(restAfter, [this] {
+    restLook_ = runtime_.timers.every(lookEvery, [this] {
         const bool silent = paused_ || mixer_->isSilent();
         if (silent && quietSinceLastLook_) return rest();
         quietSinceLastLook_ = silent;

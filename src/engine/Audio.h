@@ -15,8 +15,8 @@ class Runtime;
 /// One piece of music and any number of short effects, by file name. Volumes run from 0 to 1.
 ///
 /// With no audio device everything works the same, silently, and a missing file is still reported. A device
-/// that has played nothing for a few seconds, or only what is paused, is closed, so that it costs nothing,
-/// and opens again for the next sound or as it resumes.
+/// that has played nothing for five to ten seconds, or only what is paused, is closed, so that it costs
+/// nothing, and opens again for the next sound or as it resumes.
 class Audio {
 public:
     /// Without `audible`, no device is opened.
