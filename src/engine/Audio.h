@@ -6,13 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "base/Subscription.h"
+
 namespace lantern {
 
 class Runtime;
 
 /// One piece of music and any number of short effects, by file name. Volumes run from 0 to 1.
 ///
-/// With no audio device everything works the same, silently, and a missing file is still reported.
+/// With no audio device everything works the same, silently, and a missing file is still reported. A device
+/// that has played nothing for five to ten seconds, or only what is paused, is closed, so that it costs
+/// nothing, and opens again for the next sound or as it resumes.
 class Audio {
 public:
     /// Without `audible`, no device is opened.
@@ -44,11 +48,19 @@ public:
     void pause();
     void resume();
 
+    /// Whether the device is open: it is from the start, and closes while silent.
+    bool isAwake() const;
+
 private:
     class Mixer;
 
     /// The file's path; empty, with one report, if it is missing.
     const std::string& locate(std::string_view file);
+    /// Opens the device again if it rests; false when silent for good.
+    bool wake();
+    /// Looks at times whether the device has played nothing since the last look, and then closes it.
+    void watchForRest();
+    void rest();
 
     Runtime& runtime_;
     std::map<std::string, std::string, std::less<>> paths_;
@@ -58,6 +70,9 @@ private:
     double musicVolume_ = 1;
     double effectsVolume_ = 1;
     bool lacksDevice_ = false;
+    bool paused_ = false;
+    bool quietSinceLastLook_ = false;
+    Subscription restLook_;
 };
 
 }  // namespace lantern

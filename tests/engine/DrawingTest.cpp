@@ -1,5 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
 
 #include "engine/Armature.h"
 #include "engine/Audio.h"
@@ -756,6 +759,91 @@ TEST_F(Drawing, EachMissingOrBrokenFileGivesOneLineThatNamesIt) {
     pictures_.setLanguage("en");
     EXPECT_FALSE(pictures_.hasPicture("dot01.png"));
     EXPECT_THAT(log_.takeProblems(), ElementsAre(HasSubstr("pictures.json")));
+}
+
+/// A quiet tone, as a WAV file of 16-bit samples in one channel at 22,050 a second.
+std::string tone(double seconds) {
+    constexpr std::uint32_t rate = 22050;
+    const auto samples = std::uint32_t(seconds * rate);
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes.push_back(char(value >> (8 * byte)));
+    };
+    bytes += "RIFF";
+    put(36 + 2 * samples, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(rate, 4);
+    put(2 * rate, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(2 * samples, 4);
+    for (std::uint32_t sample = 0; sample < samples; ++sample)
+        put(sample % 50 < 25 ? 500 : std::uint16_t(-500), 2);
+    return bytes;
+}
+
+TEST_F(Drawing, ARealMixerRestsOnlyWhileNothingPlaysAndWakesForTheNextSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    write("sound/tone.wav", tone(0.1));
+    Audio audio(runtime_, true);
+    audio.setMusicVolume(0.25);
+    audio.setEffectsVolume(0.5);
+    const auto look = [&](int looks) {
+        for (int time = 0; time < looks; ++time)
+            runtime_.timers.advance(5);
+        return audio.isAwake();
+    };
+    ASSERT_TRUE(audio.isAwake());
+
+    const int looping = audio.playEffect("tone.wav", true);
+    EXPECT_TRUE(look(3)) << "a looping effect";
+    audio.stopEffect(looping);
+    EXPECT_TRUE(look(1)) << "silent for less than a whole look";
+    const auto resting = std::chrono::steady_clock::now();
+    EXPECT_FALSE(look(1));
+    // The device plays out its last buffers as it closes, which must not hold up a frame.
+    EXPECT_LT(std::chrono::steady_clock::now() - resting, std::chrono::milliseconds(50));
+
+    EXPECT_NE(audio.playEffect("tone.wav", true), 0);
+    EXPECT_TRUE(audio.isAwake());
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the sound that woke the device plays";
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    audio.stopAllEffects();
+
+    audio.playMusic("tone.wav");
+    EXPECT_TRUE(look(3)) << "music";
+    audio.stopMusic();
+    EXPECT_FALSE(look(2));
+    audio.stopAllEffects();
+    audio.setEffectsVolume(1);
+    EXPECT_EQ(audio.playEffect("tone.wav"), 3) << "after volumes and stops asked of a resting device";
+}
+
+TEST_F(Drawing, ARealMixerRestsInTheBackgroundAndTakesUpWhatWasPaused) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    write("sound/tune.wav", tone(20));
+    write("sound/tone.wav", tone(0.1));
+    Audio audio(runtime_, true);
+    audio.playMusic("tune.wav");
+    const int looping = audio.playEffect("tone.wav", true);
+    audio.playEffect("tone.wav");
+    audio.pause();
+    for (int look = 0; look < 2; ++look)
+        runtime_.timers.advance(5);
+    EXPECT_FALSE(audio.isAwake()) << "all that sounds is paused";
+
+    audio.resume();
+    ASSERT_TRUE(audio.isAwake());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the looping effect, and not the short one";
+    audio.stopEffect(looping);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "the looping effect keeps its number";
 }
 
 TEST_F(Drawing, ABrokenSoundIsReportedByARealMixer) {
