@@ -94,7 +94,9 @@ Database::Database(Path file) : file_(std::move(file)) {
         fail("it is empty");
 
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    // Only the sandbox's own thread uses the connection, so SQLite need not lock it at every call.
+    const int result =
+        sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(opened);
     if (result != SQLITE_OK) fail(sqlite3_errstr(result));
 
