@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "app/config/ItemLibClassify.h"
@@ -25,6 +26,15 @@ TEST_F(ShippedTables, TellAnEmptyColumnFromAMissingResearchOrTroop) {
 
     EXPECT_EQ(tables.get<TroopLT>().GetCureCond(86000), Amounts{});
     EXPECT_EQ(tables.get<TroopLT>().GetCureCond(79999), std::nullopt);
+}
+
+TEST_F(ShippedTables, KnowWhichPropertiesEachResearchMayAddTo) {
+    const auto& researches = tables.get<TechnologyLT>();
+    const int added = researches.find(50000, 9)->Result.begin()->first;
+    const std::array<int, 2> withOther{0, added};
+    EXPECT_TRUE(researches.mayAdd(50000, withOther));
+    EXPECT_FALSE(researches.mayAdd(50000, std::array{0}));
+    EXPECT_FALSE(researches.mayAdd(50999, withOther));
 }
 
 TEST_F(ShippedTables, PairEveryUnlockingResearchWithOneKind) {

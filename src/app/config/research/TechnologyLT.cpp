@@ -60,8 +60,9 @@ double TechnologyLT::bonus(int researchID, int level, int propertyID) const {
 
 bool TechnologyLT::mayAdd(int researchID, std::span<const int> propertyIDs) const {
     const auto known = added_.find(researchID);
-    return known != added_.end() &&
-           std::ranges::any_of(propertyIDs, [&](int propertyID) { return known->second.contains(propertyID); });
+    return known != added_.end() && std::ranges::any_of(propertyIDs, [&](int propertyID) {
+               return known->second.contains(propertyID);
+           });
 }
 
 const TechnologyRow* TechnologyLT::findIn(int category, int researchID, int level) const {

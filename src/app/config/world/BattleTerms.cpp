@@ -131,10 +131,10 @@ Bonuses Bonuses::from(const std::function<double(int propertyID)>& addition) {
 }
 
 std::span<const int> Bonuses::propertyIDs() {
-    static constexpr std::array asked{TroopAttack,     TroopAttackBuff, TroopAndTrapDefense, TroopDefenseBuff,
-                                      TroopAndTrapHealth, InfantryAttack, RangedAttack,       CavalryAttack,
-                                      SiegeAttack,     TrapAttack,      InfantryDefense,     RangedDefense,
-                                      CavalryDefense,  SiegeDefense,    TrapDefense};
+    static constexpr std::array asked{
+        TroopAttack,     TroopAttackBuff, TroopAndTrapDefense, TroopDefenseBuff, TroopAndTrapHealth,
+        InfantryAttack,  RangedAttack,    CavalryAttack,       SiegeAttack,      TrapAttack,
+        InfantryDefense, RangedDefense,   CavalryDefense,      SiegeDefense,     TrapDefense};
     return asked;
 }
 
