@@ -30,10 +30,13 @@ TEST_F(ShippedTables, TellAnEmptyColumnFromAMissingResearchOrTroop) {
 
 TEST_F(ShippedTables, KnowWhichPropertiesEachResearchMayAddTo) {
     const auto& researches = tables.get<TechnologyLT>();
-    const int added = researches.find(50000, 9)->Result.begin()->first;
-    const std::array<int, 2> withOther{0, added};
-    EXPECT_TRUE(researches.mayAdd(50000, withOther));
-    EXPECT_FALSE(researches.mayAdd(50000, std::array{0}));
+    const TechnologyRow* row = researches.find(50001, 1);
+    ASSERT_TRUE(row && !row->Result.empty());
+    const std::array withOther{0, row->Result.begin()->first};
+    EXPECT_TRUE(researches.mayAdd(50001, withOther));
+    EXPECT_FALSE(researches.mayAdd(50001, std::array{0}));
+    // One that adds nothing at any level, and one that does not exist.
+    EXPECT_FALSE(researches.mayAdd(50000, withOther));
     EXPECT_FALSE(researches.mayAdd(50999, withOther));
 }
 

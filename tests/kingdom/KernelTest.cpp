@@ -287,6 +287,7 @@ TEST_F(KernelTest, AGameSavedWithTheFormerIndexOfTilesOpensWithTheNewOne) {
                 return 0;
             },
             &names, nullptr);
+        sqlite3_close(connection);
         return names;
     };
     {
