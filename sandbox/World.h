@@ -197,9 +197,8 @@ public:
     void rollBack();
     /// Runs `work`, many transactions in a row that nobody waits for, and writes what they saved to the file
     /// once at the end, each record once however often they changed it. Each is still kept or rolled back
-    /// whole. A long sweep, such as the catch-up at the
-    /// start, also pours the journal into the file only at its end. Inside another sweep, `work` is part of
-    /// it.
+    /// whole. A long sweep, such as the catch-up at the start, also pours the journal into the file only at
+    /// its end. Inside another sweep, `work` is part of it.
     void inOneSweep(const std::function<void()>& work,
                     Database::Pouring pouring = Database::Pouring::AtTheEnd);
     /// After a failure inside a sweep: what it has not written is undone, and the records are read from the
