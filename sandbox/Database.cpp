@@ -94,7 +94,9 @@ Database::Database(Path file) : file_(std::move(file)) {
         fail("it is empty");
 
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    // Only the sandbox's own thread uses the connection, so SQLite need not lock it at every call.
+    const int result =
+        sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(opened);
     if (result != SQLITE_OK) fail(sqlite3_errstr(result));
 
@@ -127,10 +129,12 @@ void Database::createTables() {
              "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name BLOB UNIQUE NOT NULL)",
              "CREATE TABLE IF NOT EXISTS records (player, kind, bytes, PRIMARY KEY (player, kind))",
              "CREATE TABLE IF NOT EXISTS shared (kind, id, owner, place, bytes, PRIMARY KEY (kind, id))",
-             // By id within an owner, so that a page of a long list reads only its own rows.
+             // By id within an owner, so that a page of a long list reads only its own rows, and within
+             // a tile, so that its rows come in order without being sorted.
              "DROP INDEX IF EXISTS shared_by_owner",
              "CREATE INDEX IF NOT EXISTS shared_by_owner_and_id ON shared (kind, owner, id)",
-             "CREATE INDEX IF NOT EXISTS shared_by_place ON shared (kind, place)",
+             "DROP INDEX IF EXISTS shared_by_place",
+             "CREATE INDEX IF NOT EXISTS shared_by_place_and_id ON shared (kind, place, id)",
              "CREATE TABLE IF NOT EXISTS counters (kind PRIMARY KEY, last)",
              "CREATE TABLE IF NOT EXISTS timeline (sequence INTEGER PRIMARY KEY, at, kind, bytes)",
              "CREATE INDEX IF NOT EXISTS timeline_by_time ON timeline (at, sequence)",
@@ -229,15 +233,18 @@ std::optional<Database::Row> Database::findRow(const std::string& kind, std::int
     return Row{query.integer(0), query.integer(1), query.integer(2), query.bytes(3)};
 }
 
-std::vector<Database::Row> Database::rowsOwnedBy(const std::string& kind, std::int64_t owner) const {
-    // One owner, so that the index gives the rows in the order of their ids, with no sorting.
+template <class... Values>
+std::vector<Database::Row> Database::rows(const char* sql, const Values&... values) const {
     std::vector<Row> found;
-    for (Query query(*this,
-                     "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner = ? ORDER BY id",
-                     kind, owner);
-         query.step();)
+    for (Query query(*this, sql, values...); query.step();)
         found.push_back({query.integer(0), query.integer(1), query.integer(2), query.bytes(3)});
     return found;
+}
+
+std::vector<Database::Row> Database::rowsOwnedBy(const std::string& kind, std::int64_t owner) const {
+    // One owner, so that the index gives the rows in the order of their ids, with no sorting.
+    return rows("SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner = ? ORDER BY id", kind,
+                owner);
 }
 
 std::vector<std::int64_t> Database::idsOwnedBy(const std::string& kind, std::int64_t owner) const {
@@ -251,21 +258,16 @@ std::vector<std::int64_t> Database::idsOwnedBy(const std::string& kind, std::int
 
 std::vector<Database::Row> Database::newestRowsOwnedBy(const std::string& kind, std::int64_t owner,
                                                        std::int64_t skip, std::int64_t count) const {
-    std::vector<Row> found;
-    for (Query query(
-             *this,
-             "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner = ? ORDER BY id DESC "
-             "LIMIT ? OFFSET ?",
-             kind, owner, count, skip);
-         query.step();)
-        found.push_back({query.integer(0), query.integer(1), query.integer(2), query.bytes(3)});
-    return found;
+    return rows(
+        "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner = ? ORDER BY id DESC LIMIT ? "
+        "OFFSET ?",
+        kind, owner, count, skip);
 }
 
 std::vector<Database::Row> Database::rowsAt(const std::string& kind, std::int64_t place) const {
-    return rows(
-        "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND place BETWEEN ? AND ? ORDER BY id",
-        kind, place, place);
+    // One tile, so that the index gives the rows in the order of their ids.
+    return rows("SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND place = ? ORDER BY id", kind,
+                place);
 }
 
 std::vector<Database::Row> Database::rowsBetween(const std::string& kind, std::int64_t first,
@@ -273,14 +275,6 @@ std::vector<Database::Row> Database::rowsBetween(const std::string& kind, std::i
     return rows(
         "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND id BETWEEN ? AND ? ORDER BY id", kind,
         first, last);
-}
-
-std::vector<Database::Row> Database::rows(const char* sql, const std::string& kind, std::int64_t first,
-                                          std::int64_t last) const {
-    std::vector<Row> found;
-    for (Query query(*this, sql, kind, first, last); query.step();)
-        found.push_back({query.integer(0), query.integer(1), query.integer(2), query.bytes(3)});
-    return found;
 }
 
 std::int64_t Database::countRows(const std::string& kind) const {

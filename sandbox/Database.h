@@ -125,8 +125,9 @@ private:
     void createTables();
     void checkRecords() const;
     void checkRows() const;
-    std::vector<Row> rows(const char* sql, const std::string& kind, std::int64_t first,
-                          std::int64_t last) const;
+    /// The rows that `sql` selects, their id, owner, place and bytes in that order.
+    template <class... Values>
+    std::vector<Row> rows(const char* sql, const Values&... values) const;
     void begin();
     void forgetCounts(const std::string& kind);
     /// Whether the update found a row to change. A row changed in place stays where it lies in the file, with

@@ -144,12 +144,18 @@ std::optional<World::Kept> World::firstKept() const {
 }
 
 std::vector<World::Letter> World::commit() {
+    // Within a sweep a record is written to the file once, at its end, however often its transactions
+    // changed it: undoing one of them needs only the bytes kept here.
+    const bool sweeping = database_->isSweeping();
     std::vector<std::string> written;
     for (auto* entry : inUse_) {
         auto& [key, record] = *entry;
         written.push_back(record.message->SerializeAsString());
-        if (written.back() != record.saved)
+        if (written.back() == record.saved) continue;
+        if (!sweeping)
             database_->store(key.first, key.second->full_name(), written.back());
+        else if (!std::exchange(record.unsaved, true))
+            unsaved_.push_back(entry);
     }
     database_->commit();
 
@@ -178,13 +184,25 @@ void World::inOneSweep(const std::function<void()>& work, Database::Pouring pour
     if (database_->isSweeping()) return work();
     database_->beginSweep(pouring);
     work();
+    storeWhatTheSweepChanged();
     database_->endSweep();
+}
+
+void World::storeWhatTheSweepChanged() {
+    for (auto* entry : unsaved_) {
+        auto& [key, record] = *entry;
+        database_->store(key.first, key.second->full_name(), record.saved);
+        record.unsaved = false;
+    }
+    unsaved_.clear();
+    database_->commit();
 }
 
 void World::abandonSweep() {
     outbox_.clear();
     requests_.clear();
     inUse_.clear();
+    unsaved_.clear();
     records_.clear();
     database_->abandonSweep();
 }

@@ -196,9 +196,9 @@ public:
     void unschedule(std::int64_t sequence);
     void rollBack();
     /// Runs `work`, many transactions in a row that nobody waits for, and writes what they saved to the file
-    /// once at the end. Each is still kept or rolled back whole. A long sweep, such as the catch-up at the
-    /// start, also pours the journal into the file only at its end. Inside another sweep, `work` is part of
-    /// it.
+    /// once at the end, each record once however often they changed it. Each is still kept or rolled back
+    /// whole. A long sweep, such as the catch-up at the start, also pours the journal into the file only at
+    /// its end. Inside another sweep, `work` is part of it.
     void inOneSweep(const std::function<void()>& work,
                     Database::Pouring pouring = Database::Pouring::AtTheEnd);
     /// After a failure inside a sweep: what it has not written is undone, and the records are read from the
@@ -209,12 +209,16 @@ public:
 private:
     struct Record {
         std::unique_ptr<google::protobuf::Message> message;
+        /// As the last commit left it; in a sweep, perhaps not yet in the file.
         std::string saved;
         bool inUse = false;
+        /// Committed in a sweep, and written to the file at its end.
+        bool unsaved = false;
     };
 
     google::protobuf::Message& record(int playerID, const google::protobuf::Message& prototype,
                                       bool willChange = true);
+    void storeWhatTheSweepChanged();
 
     const Clock& clock_;
     Files files_;
@@ -229,6 +233,8 @@ private:
     std::map<RecordKey, Record> records_;
     /// Those asked for since the last commit, which it saves.
     std::vector<std::pair<const RecordKey, Record>*> inUse_;
+    /// Those committed in the sweep under way, in the order they were first changed.
+    std::vector<std::pair<const RecordKey, Record>*> unsaved_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<Letter> outbox_;
     std::vector<Letter> requests_;

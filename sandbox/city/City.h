@@ -39,8 +39,10 @@ void pushState(Player& player);
 
 /// What other families add to a city. Set them while the family is added: `city::hooks(world).upkeep = ...`.
 struct Hooks {
-    /// The food that the troops eat in an hour. The city notices a change by itself.
-    std::function<double(Player&)> upkeep;
+    /// The food that the troops eat in an hour, less `reduction` (the city's additions to
+    /// `PropertyAdditionID::ReduceUpKeep`, which the harvest sums with its own). The city notices a change by
+    /// itself.
+    std::function<double(Player&, double reduction)> upkeep;
     /// Also fills the posts of the city's record.
     std::function<std::vector<IdPair>(Player&, City_Position)> heroesAt;
     /// Each fills in its part of the record: troops and armies, the embassy.

@@ -6,6 +6,7 @@
 
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/constant/ErrDefine.h"
+#include "app/constant/PropertyAdditionID.h"
 #include "app/constant/macros.h"
 #include "protocol/globalcmd/City.h"
 #include "sandbox/Deeds.h"
@@ -55,19 +56,27 @@ int additionID(int resourceID) {
     return BuildToAddition(ResourceToBuild(resourceID)).value();
 }
 
-/// `addition` is what raises the resource's yield, 0.25 for +25 %.
-double perHourOf(Player& player, const CityFigures& figures, double addition, int resourceID) {
+/// What the city's additions give a resource's yield: `addition` raises it, 0.25 for +25 %, and
+/// `upkeepReduction` lowers what the troops eat of the food.
+struct Raised {
+    double addition = 0;
+    double upkeepReduction = 0;
+};
+
+double perHourOf(Player& player, const CityFigures& figures, Raised raised, int resourceID) {
     const auto& upkeep = city::hooks(player.world()).upkeep;
-    auto perHour = static_cast<double>(figures.hourlyOutput(ResourceToBuild(resourceID), addition));
-    if (resourceID == objectCateID::FOOD && upkeep) perHour -= upkeep(player);
+    auto perHour = static_cast<double>(figures.hourlyOutput(ResourceToBuild(resourceID), raised.addition));
+    if (resourceID == objectCateID::FOOD && upkeep) perHour -= upkeep(player, raised.upkeepReduction);
     return perHour;
 }
 
-/// What raises each store's yield, in their order. `aediles` are the heroes who raise the city's yield.
+/// What raises each store's yield, in their order, then what lowers the upkeep, all asked at once.
+/// `aediles` are the heroes who raise the city's yield.
 std::vector<double> additionsOf(Player& player, const std::vector<IdPair>& aediles) {
-    std::array<int, stores.size()> propertyIDs{};
+    std::array<int, stores.size() + 1> propertyIDs{};
     std::ranges::transform(stores, propertyIDs.begin(),
                            [](const Store& store) { return additionID(store.resourceID); });
+    propertyIDs.back() = PropertyAdditionID::ReduceUpKeep;
     return additions::sums(player, propertyIDs, aediles);
 }
 
@@ -83,7 +92,7 @@ bool workFields(Player& player, Amount seconds) {
     for (std::size_t index = 0; index < stores.size(); ++index) {
         const Store& store = stores[index];
         const int buildID = ResourceToBuild(store.resourceID);
-        const double perHour = perHourOf(player, figures, added[index], store.resourceID);
+        const double perHour = perHourOf(player, figures, {added[index], added.back()}, store.resourceID);
 
         const Amount capacity = figures.capacity(buildID);
         const double before = (state.*store.get)();
@@ -151,9 +160,10 @@ void settle(Player& player, std::int64_t moment) {
 
 double foodPerHour(Player& player) {
     constexpr int food = objectCateID::FOOD;
-    const double addition =
-        additions::sum(player, additionID(food), city::heroesAt(player, City_Position::Aediles));
-    return perHourOf(player, city::figures(player), addition, food);
+    const std::array propertyIDs{additionID(food), PropertyAdditionID::ReduceUpKeep};
+    const std::vector<double> added =
+        additions::sums(player, propertyIDs, city::heroesAt(player, City_Position::Aediles));
+    return perHourOf(player, city::figures(player), {added[0], added[1]}, food);
 }
 
 Amount count(Player& player, int resourceID) {

@@ -70,12 +70,14 @@ void deliver(Player& receiver, Mail mail) {
     mail.clear_err();
     alliance::countReport(receiver, mail);
     ranking::countBattle(receiver, mail);
-    *mailbox.add_mails() = mail;
+    // Only a receiver who is here is told, so only then is the mail copied.
+    if (receiver.isHere()) {
+        MailList notice;
+        *notice.add_mail() = mail;
+        receiver.push(STC_NOTICE_NEW_MAIL, notice);
+    }
+    *mailbox.add_mails() = std::move(mail);
     makeRoom(mailbox);
-
-    MailList notice;
-    *notice.add_mail() = std::move(mail);
-    receiver.push(STC_NOTICE_NEW_MAIL, notice);
 }
 
 Mail* findMail(Player& player, std::int64_t mailID) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "app/config/general/GeneralLogic.h"
@@ -63,9 +64,13 @@ std::vector<IdPair> heroList(std::optional<IdPair> hero) {
     return hero ? std::vector{*hero} : std::vector<IdPair>{};
 }
 
+/// Every property summed in one pass over the sources, each to the same bit as when asked alone.
 Bonuses bonusesOf(Player& player, std::optional<IdPair> hero) {
-    const std::vector<IdPair> heroes = heroList(hero);
-    return Bonuses::from([&](int propertyID) { return additions::sum(player, propertyID, heroes); });
+    const std::span<const int> asked = Bonuses::propertyIDs();
+    const std::vector<double> sums = additions::sums(player, asked, heroList(hero));
+    return Bonuses::from([&](int propertyID) {
+        return sums.at(static_cast<std::size_t>(std::ranges::find(asked, propertyID) - asked.begin()));
+    });
 }
 
 Fighter marching(World& world, armies::Entry& entry) {

@@ -119,8 +119,10 @@ void bonusOf(Player& player, std::span<const int> propertyIDs, const std::vector
              std::span<double> shares) {
     const auto& table = player.lookup<TechnologyLT>();
     const auto& held = player.read<ResearchState>().levels();
-    // In table order, as the client sums, so that both round a time alike. One not begun adds nothing.
+    // In table order, as the client sums, so that both round a time alike. One not begun adds nothing, nor
+    // does one that adds to none of these.
     for (const int id : table.TechnologyIDList()) {
+        if (!table.mayAdd(id, propertyIDs)) continue;
         const auto level = held.find(id);
         if (level == held.end() || level->second <= 0) continue;
         const TechnologyRow* row = table.find(id, level->second);

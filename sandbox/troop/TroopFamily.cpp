@@ -220,7 +220,9 @@ void joinOtherFamilies(World& world) {
         return player.lookup<TroopLT>().total(troops::fit(player), &TroopRow::Power);
     });
     city::hooks(world).describe.push_back(troops::describe);
-    city::hooks(world).upkeep = troops::upkeep;
+    city::hooks(world).upkeep = [](Player& player, double reduction) {
+        return troops::upkeep(player, reduction);
+    };
 }
 
 }  // namespace

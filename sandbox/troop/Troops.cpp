@@ -110,15 +110,17 @@ Amounts fit(Player& player) {
     return fitIn(player, armiesAndGuests(player));
 }
 
-Amount upkeep(Player& player) {
+Amount upkeep(Player& player, double reduction) {
     const tutorial::CityDataPB record = armiesAndGuests(player);
     Amounts mouths = fitIn(player, record);
     for (const tutorial::EmbassyDetailPB& guest : record.embassydata().embassydetaillist())
         if (guest.isarrived()) mouths = GeneralLogic::MergeCond(mouths, toAmounts(guest.trooplist()));
+    return reducedUpkeep(player.lookup<TroopLT>().total(mouths, &TroopRow::Upkeep), reduction);
+}
 
+Amount upkeep(Player& player) {
     const std::vector<IdPair> aediles = city::heroesAt(player, City_Position::Aediles);
-    return reducedUpkeep(player.lookup<TroopLT>().total(mouths, &TroopRow::Upkeep),
-                         additions::sum(player, PropertyAdditionID::ReduceUpKeep, aediles));
+    return upkeep(player, additions::sum(player, PropertyAdditionID::ReduceUpKeep, aediles));
 }
 
 void describe(Player& player, tutorial::CityDataPB& city) {

@@ -27,6 +27,8 @@ void addInjured(Player& player, const Amounts& changes);
 Amounts fit(Player& player);
 /// The food that they and the allies' reinforcements eat in an hour, after the reduction.
 Amount upkeep(Player& player);
+/// The same, with the reduction, the city's additions to `PropertyAdditionID::ReduceUpKeep`, summed already.
+Amount upkeep(Player& player, double reduction);
 
 /// Fills in the troop data of the city's record.
 void describe(Player& player, tutorial::CityDataPB& city);

@@ -282,7 +282,7 @@ TEST_F(SandboxCityTest, TheEstimateIsPutRightAtAFullStoreAndAfterTheMachineHasSl
 
 TEST_F(SandboxCityTest, TroopsEatTheFoodDownToNothing) {
     enterGame();
-    sandbox::city::hooks(server->world()).upkeep = [](sandbox::Player&) { return 600.0; };
+    sandbox::city::hooks(server->world()).upkeep = [](sandbox::Player&, double) { return 600.0; };
     setOwned(FOOD, 1000);
     pass(Hour);
     EXPECT_EQ(onServer(FOOD), 400);

@@ -1,3 +1,6 @@
+#include <set>
+#include <span>
+
 #include "app/config/troop/TroopLT.h"
 #include "app/config/world/BattleTerms.h"
 #include "app/constant/PropertyAdditionID.h"
@@ -132,6 +135,16 @@ TEST_F(ShippedTables, BonusesComeFromTheirProperties) {
     EXPECT_DOUBLE_EQ(bonuses.classAttack.at(TroopType::Cavalry), 0.05);
     EXPECT_DOUBLE_EQ(bonuses.classDefence.at(TroopType::Trap), 0.3);
     EXPECT_DOUBLE_EQ(bonuses.health, 0);
+
+    // What is summed beforehand must be what is asked.
+    std::set<int> asked;
+    Bonuses::from([&](int propertyID) {
+        asked.insert(propertyID);
+        return 0.0;
+    });
+    const std::span<const int> listed = Bonuses::propertyIDs();
+    EXPECT_EQ(asked, std::set<int>(listed.begin(), listed.end()));
+    EXPECT_EQ(asked.size(), listed.size());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "app/config/ItemLibClassify.h"
@@ -25,6 +26,18 @@ TEST_F(ShippedTables, TellAnEmptyColumnFromAMissingResearchOrTroop) {
 
     EXPECT_EQ(tables.get<TroopLT>().GetCureCond(86000), Amounts{});
     EXPECT_EQ(tables.get<TroopLT>().GetCureCond(79999), std::nullopt);
+}
+
+TEST_F(ShippedTables, KnowWhichPropertiesEachResearchMayAddTo) {
+    const auto& researches = tables.get<TechnologyLT>();
+    const TechnologyRow* row = researches.find(50001, 1);
+    ASSERT_TRUE(row && !row->Result.empty());
+    const std::array withOther{0, row->Result.begin()->first};
+    EXPECT_TRUE(researches.mayAdd(50001, withOther));
+    EXPECT_FALSE(researches.mayAdd(50001, std::array{0}));
+    // One that adds nothing at any level, and one that does not exist.
+    EXPECT_FALSE(researches.mayAdd(50000, withOther));
+    EXPECT_FALSE(researches.mayAdd(50999, withOther));
 }
 
 TEST_F(ShippedTables, PairEveryUnlockingResearchWithOneKind) {

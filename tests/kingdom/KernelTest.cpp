@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -244,6 +245,69 @@ TEST_F(KernelTest, ASweepKeepsEachTransactionOrUndoesItWholeAndIsWrittenOnlyAtIt
     EXPECT_EQ(reopened.load(2, "kind"), "kept");
     EXPECT_EQ(reopened.load(3, "kind"), "kept too");
     EXPECT_EQ(reopened.load(4, "kind"), "");
+}
+
+TEST_F(KernelTest, ARecordThatAPollsEventsChangeInTurnIsSavedAsTheKeptOnesLeftIt) {
+    // Each event adds to the shared point; the refused one is undone, though the record is written to the
+    // file only once the poll is over.
+    server->onEvent<TileEvent>([&](sandbox::World& at, const TileEvent& event) {
+        auto& point = at.shared<tutorial::PointPB>();
+        point.set_x(point.x() + event.x());
+        sandbox::require(event.y() == 0, Err_Bad_Request);
+    });
+    transact([&] {
+        for (const auto& [x, y] : {std::pair{1, 0}, {10, 1}, {100, 0}})
+            world().schedule(ManualClock::Start + x, tile(x, y));
+    });
+
+    clock.advance(200);
+    server->poll();
+    EXPECT_EQ(log.takeProblems().size(), 1U);
+    EXPECT_EQ(world().readShared<tutorial::PointPB>().x(), 101);
+    start();
+    EXPECT_EQ(world().readShared<tutorial::PointPB>().x(), 101);
+}
+
+TEST_F(KernelTest, AGameSavedWithTheFormerIndexOfTilesOpensWithTheNewOne) {
+    transact([&] {
+        for (const int id : {9, 3, 5})
+            world().ledger<sandbox::Membership>().put({.id = id, .owner = 1, .place = 100, .record = {}});
+    });
+    server.reset();
+    const Path file = home.path() / "sandbox.db";
+    const auto indexes = [&] {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        std::vector<std::string> names;
+        sqlite3_exec(
+            connection,
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'shared_by_place%'",
+            [](void* found, int, char** values, char**) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(values[0]);
+                return 0;
+            },
+            &names, nullptr);
+        sqlite3_close(connection);
+        return names;
+    };
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        sqlite3_exec(
+            connection,
+            "DROP INDEX shared_by_place_and_id; CREATE INDEX shared_by_place ON shared (kind, place)",
+            nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
+    }
+    EXPECT_THAT(indexes(), ElementsAre("shared_by_place"));
+
+    start();
+    std::vector<std::int64_t> ids;
+    for (const auto& entry : world().ledger<sandbox::Membership>().at(100))
+        ids.push_back(entry.id);
+    EXPECT_THAT(ids, ElementsAre(3, 5, 9));
+    server.reset();
+    EXPECT_THAT(indexes(), ElementsAre("shared_by_place_and_id"));
 }
 
 TEST_F(KernelTest, AnAccountThatIsNotConnectedActsThroughThePlayersRules) {

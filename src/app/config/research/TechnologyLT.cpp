@@ -11,6 +11,8 @@ TechnologyLT::TechnologyLT(const Tables& tables) {
     for (const TechnologyRow& row : tables.rows<TechnologyRow>("L_Technology")) {
         if (row.Lv == 1) ids_.push_back(row.Index);
         technology_[row.Cate][row.Index][row.Lv] = &row;
+        for (const auto& [propertyID, value] : row.Result)
+            added_[row.Index].insert(propertyID);
     }
 }
 
@@ -54,6 +56,13 @@ double TechnologyLT::bonus(int researchID, int level, int propertyID) const {
     if (!row) return 0;
     const auto result = row->Result.find(propertyID);
     return result == row->Result.end() ? 0 : result->second;
+}
+
+bool TechnologyLT::mayAdd(int researchID, std::span<const int> propertyIDs) const {
+    const auto known = added_.find(researchID);
+    return known != added_.end() && std::ranges::any_of(propertyIDs, [&](int propertyID) {
+               return known->second.contains(propertyID);
+           });
 }
 
 const TechnologyRow* TechnologyLT::findIn(int category, int researchID, int level) const {

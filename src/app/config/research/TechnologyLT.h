@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "app/config/Amounts.h"
@@ -45,6 +47,8 @@ public:
 
     /// What holding a research at `level` adds to a property.
     double bonus(int researchID, int level, int propertyID) const;
+    /// Whether some level of the research adds to one of the properties.
+    bool mayAdd(int researchID, std::span<const int> propertyIDs) const;
 
 private:
     const TechnologyRow* findIn(int category, int researchID, int level) const;
@@ -52,6 +56,8 @@ private:
 
     std::map<int, NestedIndex<TechnologyRow>> technology_;
     std::vector<int> ids_;
+    /// Research → the properties that some level of it adds to.
+    std::map<int, std::set<int>> added_;
 };
 
 }  // namespace lantern

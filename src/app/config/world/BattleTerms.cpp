@@ -1,6 +1,7 @@
 #include "app/config/world/BattleTerms.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/config/troop/TroopLT.h"
@@ -69,15 +70,27 @@ double soldiersOf(const std::vector<Group>& groups) {
     return soldiers;
 }
 
-/// The units of each target group that one side's fire fells this round.
-std::vector<double> fire(const std::vector<Group>& shooters, const std::vector<Group>& targets) {
+/// The blows of each shooter group on each target group, which the rounds do not change: the shooter's
+/// row of them, then the next one's.
+std::vector<double> blowsOf(const std::vector<Group>& shooters, const std::vector<Group>& targets) {
+    std::vector<double> blows;
+    blows.reserve(shooters.size() * targets.size());
+    for (const Group& shooter : shooters)
+        for (const Group& target : targets)
+            blows.push_back(blow(shooter, target));
+    return blows;
+}
+
+/// The units of each target group that one side's fire fells this round, with `blows` from `blowsOf`.
+std::vector<double> fire(const std::vector<Group>& shooters, const std::vector<Group>& targets,
+                         const std::vector<double>& blows) {
     const double targetSoldiers = soldiersOf(targets);
     std::vector<double> felled(targets.size(), 0);
     if (targetSoldiers <= 0) return felled;
     for (std::size_t t = 0; t < targets.size(); ++t) {
         double damage = 0;
-        for (const Group& shooter : shooters)
-            damage += shooter.count * blow(shooter, targets[t]) * targets[t].count / targetSoldiers;
+        for (std::size_t s = 0; s < shooters.size(); ++s)
+            damage += shooters[s].count * blows[s * targets.size() + t] * targets[t].count / targetSoldiers;
         felled[t] = std::min(targets[t].count, std::floor(damage / healthOf(targets[t])));
     }
     return felled;
@@ -117,14 +130,24 @@ Bonuses Bonuses::from(const std::function<double(int propertyID)>& addition) {
     return bonuses;
 }
 
+std::span<const int> Bonuses::propertyIDs() {
+    static constexpr std::array asked{
+        TroopAttack,     TroopAttackBuff, TroopAndTrapDefense, TroopDefenseBuff, TroopAndTrapHealth,
+        InfantryAttack,  RangedAttack,    CavalryAttack,       SiegeAttack,      TrapAttack,
+        InfantryDefense, RangedDefense,   CavalryDefense,      SiegeDefense,     TrapDefense};
+    return asked;
+}
+
 BattleOutcome fight(const TroopLT& troopLT, const std::vector<Troops>& attackers,
                     const std::vector<Troops>& defenders) {
     std::vector<Group> attacking = groupsOf(troopLT, attackers);
     std::vector<Group> defending = groupsOf(troopLT, defenders);
+    const std::vector<double> attackersBlows = blowsOf(attacking, defending);
+    const std::vector<double> defendersBlows = blowsOf(defending, attacking);
     BattleOutcome outcome;
     while (outcome.rounds < BattleRounds && soldiersOf(attacking) > 0 && soldiersOf(defending) > 0) {
-        const std::vector<double> felledDefenders = fire(attacking, defending);
-        const std::vector<double> felledAttackers = fire(defending, attacking);
+        const std::vector<double> felledDefenders = fire(attacking, defending, attackersBlows);
+        const std::vector<double> felledAttackers = fire(defending, attacking, defendersBlows);
         takeLosses(defending, felledDefenders);
         takeLosses(attacking, felledAttackers);
         ++outcome.rounds;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "app/config/Amounts.h"
@@ -26,6 +27,8 @@ struct Bonuses {
 
     /// From the sum of the additions of one property id, as the buffs reckon it.
     static Bonuses from(const std::function<double(int propertyID)>& addition);
+    /// Every property id that `from` asks for, each once, so that they can be summed together first.
+    static std::span<const int> propertyIDs();
 };
 
 /// The troops of one player, or of a monster, that fight on one side.
