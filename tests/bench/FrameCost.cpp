@@ -59,6 +59,15 @@ void waitForTheSecond(driver::Session& session) {
     session.waitFor([&second, start = second()] { return second() > start; }, 2);
 }
 
+double costOfOpeningOnTheSecond(driver::Session& session, const std::function<void()>& open) {
+    constexpr int nextFrames = 4;
+    waitForTheSecond(session);
+    double dearest = gameCost(showFrame(session, open));
+    for (int frame = 0; frame < nextFrames; ++frame)
+        dearest = std::max(dearest, gameCost(showFrame(session)));
+    return dearest;
+}
+
 double median(std::vector<double> samples) {
     if (samples.empty()) return 0;
     const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);

@@ -32,6 +32,10 @@ double gameCost(const FrameCost& frame);
 /// frame that follows this meets the same ones in every case.
 void waitForTheSecond(driver::Session& session);
 
+/// From `open` at the start of a second until the dearest of the first frames, as for any screen, to the
+/// game alone: the once-a-second updates of the city and the header fall outside it alike in every case.
+double costOfOpeningOnTheSecond(driver::Session& session, const std::function<void()>& open);
+
 /// The middle one; 0 of none.
 double median(std::vector<double> samples);
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -32,6 +33,8 @@ using driver::Session;
 constexpr double settlingTime = 1;
 constexpr int tries = 3;
 constexpr int firstBenchMail = 1'000'000;
+constexpr int fewMails = 10;
+constexpr int manyMails = 1000;
 
 void arrive(CommandMessage&& message) {
     gModuleMgr().svrconn().dispatchcmd(message);
@@ -71,15 +74,14 @@ void fillChat(int count) {
         arrive(makeMessage(STC_USER_CHAT_BACK, ChatDelivery{{}, lineNumber(number)}));
 }
 
-/// The best of a few tries at the frame in which the screen opens.
-double costOfOpening(Session& session, const auto& route) {
-    double best = std::numeric_limits<double>::max();
-    for (int turn = 0; turn < tries; ++turn) {
-        best = std::min(best, showFrame(session, [&] { openScreen(route); }).beforeRasterising);
-        closeAll();
-        session.wait(settlingTime);
-    }
-    return best;
+/// Opening the mailbox just after `count` mails have come.
+double costOfMailbox(Session& session, int count) {
+    fillMailbox(count);
+    session.wait(settlingTime);
+    const double cost = costOfOpeningOnTheSecond(session, [] { openScreen(MailRoute{}); });
+    closeAll();
+    session.wait(settlingTime);
+    return cost;
 }
 
 double costOfScrollingChat(Session& session) {
@@ -136,12 +138,19 @@ double costOfAnArrivingLine(Session& session, int count) {
 }  // namespace
 
 void measureMailAndChat(Session& session) {
-    fillMailbox(10);
-    const double fewMails = costOfOpening(session, MailRoute{});
-    fillMailbox(1000);
-    const double manyMails = costOfOpening(session, MailRoute{});
-    print({"Opening a mailbox of 10 mails", fewMails, "ms"});
-    print({"  of 1,000 mails, as a multiple of that", manyMails / fewMails, "", sameWithinNoise});
+    // The short and the long mailbox take turns, after one of each that loads what every later one finds
+    // loaded; the multiple is the median over the turns, so that the load of the moment falls on both alike.
+    constexpr int turns = 15;
+    costOfMailbox(session, fewMails);
+    costOfMailbox(session, manyMails);
+    std::vector<double> few;
+    std::vector<double> multiples;
+    for (int turn = 0; turn < turns; ++turn) {
+        few.push_back(costOfMailbox(session, fewMails));
+        multiples.push_back(costOfMailbox(session, manyMails) / few.back());
+    }
+    print({"Opening a mailbox of 10 mails", median(few), "ms"});
+    print({"  of 1,000 mails, as a multiple of that", median(multiples), "", sameWithinNoise});
 
     fillChat(10);
     const double fewLines = costOfScrollingChat(session);

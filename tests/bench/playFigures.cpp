@@ -150,19 +150,13 @@ void offerEmpireTasks(Session& session, std::size_t count) {
     session.wait(settlingTime);
 }
 
-/// From the order to open the empire tasks, just after a new list of `count` has come, until the dearest of
-/// the first frames, as for any screen. Each opening starts at the same moment of a second, so that the
-/// once-a-second updates of the city and the header fall outside it alike for either list.
+/// Opening the empire tasks just after a new list of `count` has come.
 double costOfEmpireTasks(Session& session, std::size_t count) {
-    constexpr int nextFrames = 4;
     offerEmpireTasks(session, count);
-    waitForTheSecond(session);
-    double dearest = gameCost(showFrame(session, [] { openScreen(MainTaskRoute{}); }));
-    for (int frame = 0; frame < nextFrames; ++frame)
-        dearest = std::max(dearest, gameCost(showFrame(session)));
+    const double cost = costOfOpeningOnTheSecond(session, [] { openScreen(MainTaskRoute{}); });
     closeAll();
     session.wait(settlingTime);
-    return dearest;
+    return cost;
 }
 
 /// Plays from the launcher to the city, every frame drawn, and gives the time that rasterising took.
