@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/Owned.h"
+#include "sandbox/GatheredJournal.h"
 
 namespace lantern::sandbox {
 /// One statement with its values bound, prepared once for the file and reset when done. Bound texts must
@@ -86,6 +87,10 @@ void Database::Closer::operator()(sqlite3* connection) const {
 }
 
 Database::Database(Path file) : file_(std::move(file)) {
+    // Before SQLite first starts: nothing asks it how much memory it holds, and counting that takes a lock
+    // at every allocation.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static_cast<void>(uncounted);
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
     if (!std::filesystem::exists(file_)) create();
@@ -95,8 +100,8 @@ Database::Database(Path file) : file_(std::move(file)) {
 
     sqlite3* opened = nullptr;
     // Only the sandbox's own thread uses the connection, so SQLite need not lock it at every call.
-    const int result =
-        sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                       gatheredJournal());
     connection_.reset(opened);
     if (result != SQLITE_OK) fail(sqlite3_errstr(result));
 
@@ -150,7 +155,8 @@ void Database::create() const {
     std::filesystem::remove(made, error);
     // Choosing the journal writes the file's first page.
     sqlite3* opened = nullptr;
-    int result = sqlite3_open(made.c_str(), &opened);
+    int result =
+        sqlite3_open_v2(made.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, gatheredJournal());
     if (result == SQLITE_OK)
         result = sqlite3_exec(opened, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     sqlite3_close(opened);
@@ -228,9 +234,12 @@ void Database::store(int playerID, const std::string& kind, const std::string& b
 }
 
 std::optional<Database::Row> Database::findRow(const std::string& kind, std::int64_t id) const {
+    auto& found = foundRows_[kind];
+    if (const auto known = found.find(id); known != found.end()) return known->second;
     Query query(*this, "SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND id = ?", kind, id);
     if (!query.step()) return std::nullopt;
-    return Row{query.integer(0), query.integer(1), query.integer(2), query.bytes(3)};
+    return found.emplace(id, Row{query.integer(0), query.integer(1), query.integer(2), query.bytes(3)})
+        .first->second;
 }
 
 template <class... Values>
@@ -293,23 +302,29 @@ std::int64_t Database::countRowsOwnedBy(const std::string& kind, std::int64_t ow
 
 void Database::storeRow(const std::string& kind, const Row& row) {
     begin();
-    forgetCounts(kind);
-    if (updated("UPDATE shared SET bytes = ? WHERE kind = ? AND id = ? AND owner = ? AND place = ?",
-                row.bytes, kind, row.id, row.owner, row.place))
-        return;
-    Query(*this, "INSERT OR REPLACE INTO shared VALUES (?, ?, ?, ?, ?)", kind, row.id, row.owner, row.place,
-          row.bytes)
-        .step();
+    forget(kind, row.id);
+    if (!updated("UPDATE shared SET bytes = ? WHERE kind = ? AND id = ? AND owner = ? AND place = ?",
+                 row.bytes, kind, row.id, row.owner, row.place))
+        Query(*this, "INSERT OR REPLACE INTO shared VALUES (?, ?, ?, ?, ?)", kind, row.id, row.owner,
+              row.place, row.bytes)
+            .step();
+    foundRows_[kind].insert_or_assign(row.id, row);
 }
 
 void Database::eraseRow(const std::string& kind, std::int64_t id) {
     begin();
-    forgetCounts(kind);
+    forget(kind, id);
     Query(*this, "DELETE FROM shared WHERE kind = ? AND id = ?", kind, id).step();
 }
 
-void Database::forgetCounts(const std::string& kind) {
+void Database::forget(const std::string& kind, std::int64_t id) {
     ownedCounts_.erase(kind);
+    if (const auto found = foundRows_.find(kind); found != foundRows_.end()) found->second.erase(id);
+}
+
+void Database::forgetAll() {
+    ownedCounts_.clear();
+    foundRows_.clear();
 }
 
 std::int64_t Database::newID(const std::string& kind) {
@@ -372,7 +387,7 @@ void Database::commit() {
 }
 
 void Database::rollBack() {
-    ownedCounts_.clear();
+    forgetAll();
     if (!sweeping_) {
         if (inTransaction()) Query(*this, "ROLLBACK").step();
         return;
@@ -403,7 +418,7 @@ void Database::endSweep() {
 }
 
 void Database::abandonSweep() {
-    ownedCounts_.clear();
+    forgetAll();
     sweeping_ = false;
     sweepBegun_ = false;
     stepping_ = false;

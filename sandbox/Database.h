@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Files.h"
@@ -129,7 +130,10 @@ private:
     template <class... Values>
     std::vector<Row> rows(const char* sql, const Values&... values) const;
     void begin();
-    void forgetCounts(const std::string& kind);
+    /// Before a row is written: the head counts of its kind, and the row kept under its id.
+    void forget(const std::string& kind, std::int64_t id);
+    /// After a rollback, when any of it may be gone.
+    void forgetAll();
     /// Whether the update found a row to change. A row changed in place stays where it lies in the file, with
     /// its index entries; a replaced one moves, and writes more pages to the journal.
     template <class... Values>
@@ -148,6 +152,10 @@ private:
     /// How many rows each owner has, by kind, as counted since a row of that kind was last written or
     /// anything was rolled back: a head count is asked far more often than a member comes or goes.
     mutable std::map<std::string, std::map<std::int64_t, std::int64_t>, std::less<>> ownedCounts_;
+    /// The rows found or written by id, as the file holds them within the transaction under way: the same
+    /// few, such as memberships, alliances and marches, are asked for many times an event. All are
+    /// forgotten when anything is rolled back.
+    mutable std::map<std::string, std::unordered_map<std::int64_t, Row>, std::less<>> foundRows_;
     bool sweeping_ = false;
     Pouring pouring_ = Pouring::AtTheEnd;
     /// Whether a sweep has opened the file's transaction.

@@ -22,8 +22,14 @@ World::World(const Clock& clock, const Path& database, const Path& content, std:
 
 World::~World() = default;
 
+Random& World::random() {
+    if (!actor_ || !isLord(*actor_)) return random_;
+    if (lordsSeed_) lordsRandom_.seed(*std::exchange(lordsSeed_, std::nullopt));
+    return lordsRandom_;
+}
+
 void World::drawLordsChanceFor(std::int64_t sequence) {
-    lordsRandom_.seed(~seed_ * 1'000'003 + static_cast<std::uint64_t>(sequence));
+    lordsSeed_ = ~seed_ * 1'000'003 + static_cast<std::uint64_t>(sequence);
 }
 
 std::optional<int> World::findAccount(const std::string& name) const {

@@ -88,7 +88,7 @@ public:
     const Files& files() const { return files_; }
     /// The lords draw from a chance of their own, so that what they do never changes what the players
     /// draw: the stream is the lords' while one of them acts.
-    Random& random() { return actor_ && isLord(*actor_) ? lordsRandom_ : random_; }
+    Random& random();
     /// The lords' chance for an event of the timeline is drawn afresh from the seed and the event, so that a
     /// kingdom started again goes on as one that never stopped.
     void drawLordsChanceFor(std::int64_t sequence);
@@ -227,6 +227,8 @@ private:
     Random random_;
     std::uint64_t seed_;
     Random lordsRandom_;
+    /// Drawn for the event under way, and sown only once a lord draws: most events draw nothing.
+    std::optional<std::uint64_t> lordsSeed_;
     std::optional<int> actor_;
     std::unique_ptr<Database> database_;
     using RecordKey = std::pair<int, const google::protobuf::Descriptor*>;

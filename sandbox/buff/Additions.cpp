@@ -31,9 +31,10 @@ std::vector<double> sums(Player& player, std::span<const int> propertyIDs,
         for (std::size_t index = 0; index < totals.size(); ++index)
             totals[index] += shares[index];
     }
+    const std::vector<double> buffed = buffs::sums(player, propertyIDs);
+    const std::vector<double> vip = vip::additions(player, propertyIDs);
     for (std::size_t index = 0; index < totals.size(); ++index)
-        totals[index] = totals[index] + buffs::sum(player, propertyIDs[index]) +
-                        vip::addition(player, propertyIDs[index]);
+        totals[index] = totals[index] + buffed[index] + vip[index];
     return totals;
 }
 

@@ -58,11 +58,16 @@ void end(Player& player, int propertyID) {
 }
 
 double sum(Player& player, int propertyID) {
-    double total = 0;
+    return sums(player, std::span(&propertyID, 1)).front();
+}
+
+std::vector<double> sums(Player& player, std::span<const int> propertyIDs) {
+    std::vector<double> totals(propertyIDs.size());
     for (const Job& buff : held(player))
         for (const BuffEffect& effect : effectsOf(player, buff))
-            if (effect.propertyID == propertyID) total += effect.value;
-    return total;
+            for (std::size_t index = 0; index < propertyIDs.size(); ++index)
+                if (effect.propertyID == propertyIDs[index]) totals[index] += effect.value;
+    return totals;
 }
 
 std::optional<Amount> remaining(Player& player, int propertyID) {

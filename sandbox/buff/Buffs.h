@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "sandbox/Player.h"
@@ -21,6 +23,8 @@ void grant(Player& player, int itemID, int count = 1);
 void end(Player& player, int propertyID);
 
 double sum(Player& player, int propertyID);
+/// The sums of several properties, each as `sum` gives it, in their order, with the buffs read once.
+std::vector<double> sums(Player& player, std::span<const int> propertyIDs);
 /// The seconds left of a buff that adds to the property.
 std::optional<Amount> remaining(Player& player, int propertyID);
 tutorial::BuffPropertyListPB list(Player& player);

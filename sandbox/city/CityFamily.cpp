@@ -99,12 +99,9 @@ void signUp(World& world) {
     jobs::onTimeReached(world, harvest::settle);
     profile::onListCities(world, listInProfile);
     power::addSource(world, [](Player& player) { return city::figures(player).power(); });
-    additions::addSource(world, [](Player& player, std::span<const int> propertyIDs,
-                                   const std::vector<IdPair>&, std::span<double> shares) {
-        const CityFigures figures = city::figures(player);
-        for (std::size_t index = 0; index < propertyIDs.size(); ++index)
-            shares[index] = figures.benefit(propertyIDs[index]);
-    });
+    additions::addSource(
+        world, [](Player& player, std::span<const int> propertyIDs, const std::vector<IdPair>&,
+                  std::span<double> shares) { city::figures(player).benefits(propertyIDs, shares); });
 }
 
 }  // namespace

@@ -33,8 +33,15 @@ int right(Player& player, Vip_cate right) {
     return player.lookup<VIPLT>().GetVIPCount(right, activeLevel(player)).value_or(0);
 }
 
-double addition(Player& player, int propertyID) {
-    return player.lookup<VIPLT>().GetBenefits(activeLevel(player)).value_or(Rates{})[propertyID];
+std::vector<double> additions(Player& player, std::span<const int> propertyIDs) {
+    const Rates benefits = player.lookup<VIPLT>().GetBenefits(activeLevel(player)).value_or(Rates{});
+    std::vector<double> rates;
+    rates.reserve(propertyIDs.size());
+    for (const int propertyID : propertyIDs) {
+        const auto found = benefits.find(propertyID);
+        rates.push_back(found == benefits.end() ? 0.0 : found->second);
+    }
+    return rates;
 }
 
 Amounts withLevelUps(Player& player, Amounts changes) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "app/config/Amounts.h"
 #include "app/constant/WholeDefine.h"
 #include "sandbox/Player.h"
@@ -10,7 +13,8 @@ namespace lantern::sandbox::vip {
 bool isActive(Player& player);
 /// The figure of a right, such as the free seconds of a building job.
 int right(Player& player, Vip_cate right);
-double addition(Player& player, int propertyID);
+/// What the level adds to each of several properties, in their order.
+std::vector<double> additions(Player& player, std::span<const int> propertyIDs);
 
 /// Turns the experience among `changes` into the levels that it completes, with their rewards.
 Amounts withLevelUps(Player& player, Amounts changes);

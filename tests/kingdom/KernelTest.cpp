@@ -191,6 +191,66 @@ TEST_F(KernelTest, ALedgerFindsItsRecordsByIdOwnerAndPlaceAndNeverGivesAnIdTwice
     EXPECT_EQ(world().ledger<sandbox::Membership>().find(6)->record.alliance_id(), 9);
 }
 
+TEST_F(KernelTest, ARecordFoundByIdIsTheOneTheLastKeptTransactionLeft) {
+    auto ledger = world().ledger<sandbox::Membership>();
+    const auto put = [&](std::int64_t id, int allianceID) {
+        sandbox::Membership record;
+        record.set_alliance_id(allianceID);
+        ledger.put({.id = id, .owner = allianceID, .place = 0, .record = record});
+    };
+    const auto allianceOf = [&](std::int64_t id) {
+        const auto found = ledger.find(id);
+        return found ? std::optional(found->record.alliance_id()) : std::nullopt;
+    };
+    transact([&] {
+        put(1, 10);
+        put(2, 20);
+    });
+    EXPECT_EQ(allianceOf(1), 10);
+
+    EXPECT_FALSE(transact([&] {
+        put(1, 11);
+        EXPECT_EQ(allianceOf(1), 11);
+        ledger.erase(2);
+        EXPECT_EQ(allianceOf(2), std::nullopt);
+        put(3, 30);
+        EXPECT_EQ(allianceOf(3), 30);
+        sandbox::require(false, Err_Bad_Request);
+    }));
+    EXPECT_EQ(allianceOf(1), 10);
+    EXPECT_EQ(allianceOf(2), 20);
+    EXPECT_EQ(allianceOf(3), std::nullopt);
+
+    transact([&] { ledger.erase(1); });
+    EXPECT_EQ(allianceOf(1), std::nullopt);
+    start();
+    EXPECT_EQ(world().ledger<sandbox::Membership>().find(1), std::nullopt);
+    EXPECT_EQ(world().ledger<sandbox::Membership>().find(2)->record.alliance_id(), 20);
+}
+
+TEST_F(KernelTest, WhatACommitWroteIsInTheFilesBeforeTheGameCloses) {
+    server.reset();
+    const Path file = home.path() / "sandbox.db";
+    const Path copied = home.path() / "copied";
+    // Far more than the file system writes at a time, and pages that come in many frames.
+    const std::string large(400'000, 'x');
+    sandbox::Database database(file);
+    for (int player = 1; player <= 3; ++player)
+        database.store(player, "kind", large + std::to_string(player));
+    database.commit();
+    database.store(4, "kind", "small");
+    database.commit();
+
+    // As a game killed now leaves its files.
+    std::filesystem::create_directories(copied);
+    for (const char* name : {"sandbox.db", "sandbox.db-wal"})
+        std::filesystem::copy_file(home.path() / name, copied / name);
+    sandbox::Database reopened(copied / "sandbox.db");
+    EXPECT_EQ(reopened.load(1, "kind"), large + "1");
+    EXPECT_EQ(reopened.load(3, "kind"), large + "3");
+    EXPECT_EQ(reopened.load(4, "kind"), "small");
+}
+
 TEST_F(KernelTest, GarbageInASharedRecordStopsTheStartNamingItAndLeavesTheFileAsItWas) {
     transact(
         [&] { world().ledger<sandbox::Membership>().put({.id = 3, .owner = 1, .place = 0, .record = {}}); });

@@ -42,13 +42,23 @@ Amount CityFigures::marchSize(int buildID) const {
 
 double CityFigures::benefit(int propertyID) const {
     double total = 0;
-    for (const Standing& building : buildings_) {
-        if (!buildLT_.mayBenefit(building.buildID, propertyID)) continue;
-        const BuildRow* row = buildLT_.GetBaseInfo(building.buildID, building.lv);
-        if (row && row->Benefits && row->Benefits->contains(propertyID))
-            total += row->Benefits->at(propertyID);
-    }
+    benefits(std::span(&propertyID, 1), std::span(&total, 1));
     return total;
+}
+
+void CityFigures::benefits(std::span<const int> propertyIDs, std::span<double> shares) const {
+    std::ranges::fill(shares, 0.0);
+    for (const Standing& building : buildings_) {
+        const BuildRow* row = nullptr;
+        for (std::size_t index = 0; index < propertyIDs.size(); ++index) {
+            const int propertyID = propertyIDs[index];
+            if (!buildLT_.mayBenefit(building.buildID, propertyID)) continue;
+            if (!row) row = buildLT_.GetBaseInfo(building.buildID, building.lv);
+            if (!row || !row->Benefits) break;
+            if (const auto found = row->Benefits->find(propertyID); found != row->Benefits->end())
+                shares[index] += found->second;
+        }
+    }
 }
 
 Amount CityFigures::power() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/constant/Build_Cate.h"
@@ -51,6 +52,8 @@ public:
     Amount marchSize(int buildID) const;
     /// The buildings' share of an addition, as a fraction.
     double benefit(int propertyID) const;
+    /// Those of several properties, each as `benefit` gives it, with the buildings walked once.
+    void benefits(std::span<const int> propertyIDs, std::span<double> shares) const;
     Amount power() const;
     /// What all buildings of a producing type make in an hour, with `addition` on top.
     Amount hourlyOutput(int buildID, double addition) const;
