@@ -28,7 +28,7 @@ bool isEventList(RankingListType type) {
 
 /// A request that names no event means the latest.
 const RankingListPB& wholeList(World& world, const RankingListPB& request) {
-    const auto& lists = world.shared<EventStandings>().lists();
+    const auto& lists = world.readShared<EventStandings>().lists();
     const auto found = std::find_if(lists.rbegin(), lists.rend(), [&](const RankingListPB& list) {
         return list.rankingtype() == request.rankingtype() &&
                (!request.has_extraid() || list.extraid() == request.extraid());
