@@ -75,6 +75,18 @@ double median(std::vector<double> samples) {
     return *middle;
 }
 
+TurnFigure takeTurnsOfOne(int turns, const std::function<double(bool isLong)>& measure) {
+    measure(false);
+    measure(true);
+    std::vector<double> shortCosts;
+    std::vector<double> multiples;
+    for (int turn = 0; turn < turns; ++turn) {
+        shortCosts.push_back(measure(false));
+        multiples.push_back(measure(true) / shortCosts.back());
+    }
+    return {.shortCase = median(shortCosts), .multiple = median(multiples)};
+}
+
 TurnFigures takeTurns(int turns, const std::function<ListCost(bool isLong)>& measure) {
     measure(false);
     measure(true);

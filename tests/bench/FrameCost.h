@@ -45,6 +45,15 @@ struct ListCost {
     double scrolling = 0;
 };
 
+/// The median of the short case's cost, and that of the long case's as multiples of it.
+struct TurnFigure {
+    double shortCase = 0;
+    double multiple = 0;
+};
+
+/// As `takeTurns` below, for a case that has one cost.
+TurnFigure takeTurnsOfOne(int turns, const std::function<double(bool isLong)>& measure);
+
 /// The medians of the short list's costs and of the long list's, and the long list's as multiples.
 struct TurnFigures {
     ListCost shortList;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/hero/HeroMgr.h"
-#include "app/models/item/BagMgr.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -49,10 +49,9 @@ constexpr int framesScrolled = 60;
 constexpr double step = 20;
 /// The card lists are held closer than other lists.
 constexpr double cardsWithinNoise = 1.1;
-/// A helmet, which fits the head place, and a gem for a change of the bag.
+/// A helmet, which fits the head place and joins the smithy's list.
 constexpr int helmet = 1100000;
 constexpr int headSlot = 1;
-constexpr int gem = 75000;
 /// Longer than a page turn's slide.
 constexpr double slideSeconds = 0.8;
 
@@ -98,8 +97,7 @@ CardListCost medians(const ListSamples& samples) {
     return {median(samples.opening), median(samples.scrolling), median(samples.rebuilding)};
 }
 
-/// The first change is not timed: a gem that the bag lacked becomes a new row of it, which later changes
-/// only count.
+/// The first change is not timed, as the first opening is not: it finds nothing ready that later ones find.
 void timeChanges(Session& session, const std::function<void()>& change, const std::function<Amount()>& count,
                  std::vector<double>& samples) {
     for (int time = 0; time <= changesTimed; ++time) {
@@ -183,14 +181,14 @@ void timeHeroEquipment(Session& session, ListSamples& samples) {
     session.waitFor([&] { return count() == before; }, 5);
 }
 
-/// The smithy's list of every card: gems given, and then taken, change the bag.
+/// The smithy's list of every card: helmets given, and then taken, change it.
 void timeEquipmentList(Session& session, ListSamples& samples) {
-    const auto count = [] { return sharedMgr<BagMgr>().GetCountByOID(gem); };
+    const auto count = [] { return static_cast<Amount>(sharedMgr<EquipCardMgr>().equiplist().size()); };
     const Amount before = count();
     timeCards(
         session, [] { openScreen(ObjListRoute{objectCateID::EQUIPMENT}); }, "list_objects",
-        [&session] { session.shell().sandbox()->give(gem, 1); }, count, samples);
-    session.shell().sandbox()->give(gem, before - count());
+        [&session] { session.shell().sandbox()->give(helmet, 1); }, count, samples);
+    session.shell().sandbox()->give(helmet, before - count());
     session.waitFor([&] { return count() == before; }, 5);
 }
 
@@ -247,17 +245,30 @@ struct CaseCost {
     std::size_t cards = 0;
 };
 
-CaseCost timeCase(Session& session, int helmets) {
+/// A part of a case, which times what it shows into the case's samples.
+using Part = void (*)(Session&, CaseSamples&);
+
+void timeHeadPlace(Session& session, CaseSamples& samples) {
+    timeHeroEquipment(session, samples.heroEquipment);
+}
+
+void timeSmithy(Session& session, CaseSamples& samples) {
+    timeEquipmentList(session, samples.equipmentList);
+}
+
+void timeTurn(Session& session, CaseSamples& samples) {
+    timePageTurn(session, samples.turn);
+}
+
+CaseCost timeCase(Session& session, int helmets, std::span<const Part> parts) {
     CaseSamples samples;
     holdHelmets(session, helmets);
     // Each part starts the cycle again: how long the part before took varies by a few seconds from case to
     // case, and the timers' turn would fall on the frames of the next part in one case and not in another.
-    startTheCycle(session);
-    timeHeroEquipment(session, samples.heroEquipment);
-    startTheCycle(session);
-    timeEquipmentList(session, samples.equipmentList);
-    startTheCycle(session);
-    timePageTurn(session, samples.turn);
+    for (const Part part : parts) {
+        startTheCycle(session);
+        part(session, samples);
+    }
     return {.heroEquipment = medians(samples.heroEquipment),
             .equipmentList = medians(samples.equipmentList),
             .turning = median(samples.turn.turning),
@@ -315,26 +326,37 @@ void printList(const std::string& what, const CardCounts& cards, const CaseRound
            multipleOver(rounds.many, rounds.full, of(&CardListCost::rebuilding)), "", cardsWithinNoise});
 }
 
-}  // namespace
-
-void measureHeroCards(Session& session, int rounds) {
-    const int held = static_cast<int>(HeroLogic::GetEquipList(headSlot).size());
+/// Rounds of the three cases, one after the other, so that the load of a shared machine falls on all of them
+/// alike. Every other round runs the cases backwards, so that a load that grows or falls through a round
+/// weighs on each alike. The first round only warms up.
+CaseRounds playRounds(Session& session, int rounds, std::span<const Part> parts) {
     const std::array helmets{fewCards, fullCards, manyCards};
     CaseRounds costs;
     const std::array cases{&costs.few, &costs.full, &costs.many};
     for (int round = 0; round < rounds; ++round) {
-        // Every other round runs the cases backwards, so that a load that grows or falls through a round
-        // weighs on each alike.
         for (std::size_t at = 0; at < helmets.size(); ++at) {
             const std::size_t each = round % 2 == 0 ? at : helmets.size() - 1 - at;
-            const CaseCost cost = timeCase(session, helmets[each]);
+            const CaseCost cost = timeCase(session, helmets[each], parts);
             if (round > 0) cases.at(each)->push_back(cost);
         }
     }
+    return costs;
+}
+
+}  // namespace
+
+void measureHeroCards(Session& session, int rounds) {
+    const int held = static_cast<int>(HeroLogic::GetEquipList(headSlot).size());
+    constexpr std::array heroParts{&timeHeadPlace, &timeTurn};
+    // The smithy takes rounds of its own, so that its full view and its long list are timed one just after
+    // the other, with only the helmets given or taken between them.
+    constexpr std::array smithyParts{&timeSmithy};
+    const CaseRounds costs = playRounds(session, rounds, heroParts);
+    const CaseRounds smithy = playRounds(session, rounds, smithyParts);
     holdHelmets(session, held);
     printList("a hero's head place", {fewCards, fullCards, manyCards}, costs, &CaseCost::heroEquipment);
     printList("the smithy's equipment list",
-              {costs.few.front().cards, costs.full.front().cards, costs.many.front().cards}, costs,
+              {smithy.few.front().cards, smithy.full.front().cards, smithy.many.front().cards}, smithy,
               &CaseCost::equipmentList);
     const CaseFigure turning = &CaseCost::turning;
     print(

@@ -2,6 +2,8 @@
 #include <limits>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/chat/ChatScreens.h"
@@ -35,6 +37,8 @@ constexpr int tries = 3;
 constexpr int firstBenchMail = 1'000'000;
 constexpr int fewMails = 10;
 constexpr int manyMails = 1000;
+constexpr int fewLines = 10;
+constexpr int manyLines = 5000;
 
 void arrive(CommandMessage&& message) {
     gModuleMgr().svrconn().dispatchcmd(message);
@@ -84,19 +88,30 @@ double costOfMailbox(Session& session, int count) {
     return cost;
 }
 
-double costOfScrollingChat(Session& session) {
+/// Up the chat from its last line and down again, just after `count` lines have come, from the start of a
+/// second; the mean frame, to the game alone. The chat must scroll that far.
+double costOfScrollingChat(Session& session, int count) {
     constexpr int frames = 60;
     constexpr double step = 20;
+    constexpr double stretch = frames / 2 * step;
+    fillChat(count);
     openScreen(ChatRoute{});
     session.wait(settlingTime);
     auto* lines = engine().runningScene()->find<UIListView>("list_chat");
     if (!lines) throw std::runtime_error("the chat has no list");
+    const double end = lines->scrollOffset();
+    lines->setScrollOffset(end - stretch);
+    if (end - lines->scrollOffset() < stretch)
+        throw std::runtime_error(
+            fmt::format("the chat scrolls {} points, not {}", end - lines->scrollOffset(), stretch));
+    lines->setScrollOffset(end);
+    showFrame(session);
+    waitForTheSecond(session);
     double total = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const double direction = frame < frames / 2 ? -1 : 1;
-        total += showFrame(session, [&] {
-                     lines->setScrollOffset(lines->scrollOffset() + direction * step);
-                 }).beforeRasterising;
+        total += gameCost(
+            showFrame(session, [&] { lines->setScrollOffset(lines->scrollOffset() + direction * step); }));
     }
     closeAll();
     session.wait(settlingTime);
@@ -138,28 +153,21 @@ double costOfAnArrivingLine(Session& session, int count) {
 }  // namespace
 
 void measureMailAndChat(Session& session) {
-    // The short and the long mailbox take turns, after one of each that loads what every later one finds
+    // The short and the long list take turns, after one of each that loads what every later one finds
     // loaded; the multiple is the median over the turns, so that the load of the moment falls on both alike.
     constexpr int turns = 15;
-    costOfMailbox(session, fewMails);
-    costOfMailbox(session, manyMails);
-    std::vector<double> few;
-    std::vector<double> multiples;
-    for (int turn = 0; turn < turns; ++turn) {
-        few.push_back(costOfMailbox(session, fewMails));
-        multiples.push_back(costOfMailbox(session, manyMails) / few.back());
-    }
-    print({"Opening a mailbox of 10 mails", median(few), "ms"});
-    print({"  of 1,000 mails, as a multiple of that", median(multiples), "", sameWithinNoise});
-
-    fillChat(10);
-    const double fewLines = costOfScrollingChat(session);
-    fillChat(5000);
-    const double manyLines = costOfScrollingChat(session);
-    print({"A frame of the chat scrolling, 10 lines", fewLines, "ms"});
-    print({"  5,000 lines, as a multiple of that", manyLines / fewLines, "", sameWithinNoise});
+    const TurnFigure mailbox = takeTurnsOfOne(
+        turns, [&session](bool isLong) { return costOfMailbox(session, isLong ? manyMails : fewMails); });
+    print({"Opening a mailbox of 10 mails", mailbox.shortCase, "ms"});
+    print({"  of 1,000 mails, as a multiple of that", mailbox.multiple, "", sameWithinNoise});
+    const TurnFigure chat = takeTurnsOfOne(turns, [&session](bool isLong) {
+        return costOfScrollingChat(session, isLong ? manyLines : fewLines);
+    });
+    print({"A frame of the chat scrolling, 10 lines", chat.shortCase, "ms"});
+    print({"  5,000 lines, as a multiple of that", chat.multiple, "", sameWithinNoise});
+    // The turns end on the long chat, which the line sent and the line arriving find.
     print({"Checking, filtering and sending a chat line", costOfSending(session), "ms", 1});
-    print({"A line arriving at an open chat of 5,000", costOfAnArrivingLine(session, 5000), "ms", 1});
+    print({"A line arriving at an open chat of 5,000", costOfAnArrivingLine(session, manyLines), "ms", 1});
 }
 
 }  // namespace lantern::bench

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/config/ItemLibClassify.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/item/BagMgr.h"
@@ -30,7 +31,10 @@ void ObjListController::viewDidLoad() {
     if (cateID_ == objectCateID::EQUIPMENT)
         cards_.bind(recycler("list_objects"), [this](IdPair card) { tap(card); });
     showGrid();
-    listen(sharedMgr<BagMgr>(), [this](const BagEvent&) { showGrid(); });
+    // A card's gems redraw its own cell; other categories of the bag change nothing here.
+    listen(sharedMgr<BagMgr>(), [this](const BagEvent& event) {
+        if (ItemLibClassify::GetCateIDOID(event.ObjectID) == cateID_) showGrid();
+    });
 }
 
 void ObjListController::showGrid() {

@@ -9,8 +9,8 @@
 namespace lantern {
 
 /// The player's equipment, gems or materials in one grid, four to a row, the best first. A tap hands the
-/// object to the opener's action. The grid is built again on every change of the bag; cards, of which a
-/// player may hold hundreds, get cells only as they come into view.
+/// object to the opener's action. The grid is built again on every change of its category in the bag; cards,
+/// of which a player may hold hundreds, get cells only as they come into view.
 class ObjListController : public UIViewController {
 public:
     ObjListController(int cateID, std::function<void(IdPair)> action);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/views/equipment/GridRow.h"
 #include "app/views/equipment/ObjectCells.h"
 
 namespace lantern {
@@ -24,7 +23,7 @@ EquipCell& CardRow::cell(std::size_t place) {
 }
 
 void CardRow::setData(const Data& data) {
-    cards_ = data.cards;
+    cards_.assign(data.cards.begin(), data.cards.begin() + std::ptrdiff_t(data.count));
     for (std::size_t place = 0; place < std::max(cards_.size(), cells_.size()); ++place) {
         EquipCell& shown = cell(place);
         const bool used = place < cards_.size();
@@ -54,8 +53,9 @@ void CardGrid::update() {
     std::vector<CardRow::Data> rows;
     rows.reserve(cards_.size() / GridRow::Columns + 1);
     for (std::size_t first = 0; first < cards_.size(); first += GridRow::Columns) {
-        const auto end = cards_.begin() + std::ptrdiff_t(std::min(first + GridRow::Columns, cards_.size()));
-        rows.push_back({.cards = {cards_.begin() + std::ptrdiff_t(first), end}, .chosen = chosen_});
+        CardRow::Data& row = rows.emplace_back(CardRow::Data{.chosen = chosen_});
+        row.count = std::min<std::size_t>(GridRow::Columns, cards_.size() - first);
+        std::copy_n(cards_.begin() + std::ptrdiff_t(first), row.count, row.cards.begin());
     }
     rows_.update(std::move(rows));
 }

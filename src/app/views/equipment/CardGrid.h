@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/views/equipment/GridRow.h"
 #include "engine/Node.h"
 #include "framework/ui/RecycledRows.h"
 #include "protocol/IdPair.h"
@@ -16,8 +18,11 @@ class UIListViewEx;
 /// Up to four cards of a grid side by side. Its cells serve other cards when the row is used again.
 class CardRow : public Node {
 public:
+    /// Held by value, so that a grid of hundreds of rows is laid out again without a copy of each row's cards
+    /// on the heap.
     struct Data {
-        std::vector<IdPair> cards;
+        std::array<IdPair, GridRow::Columns> cards{};
+        std::size_t count = 0;
         std::optional<IdPair> chosen;
     };
 

@@ -1,0 +1,46 @@
+#include "app/controllers/equipment/ObjListController.h"
+
+#include "app/constant/objectCateID.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "protocol/globalcmd/StoreHouse.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+using ObjListTest = ScreenTest;
+
+constexpr const char* aGem = "item { objectid { ObjectID: 75000 } Count: 2 }";
+constexpr const char* aCard = "item { objectid { ObjectID: 1000000 PrivateID: 4 } Count: 1 }";
+constexpr const char* anotherCard = "item { objectid { ObjectID: 1000000 PrivateID: 5 } Count: 1 }";
+
+TEST_F(ObjListTest, EachListShowsWhatOfItsKindArrivesAndKeepsToItsKind) {
+    sharedMgr<EquipCardMgr>();
+    pushScreen<ObjListController>(objectCateID::GEM, [](IdPair) {});
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aGem);
+    play(0.1);
+    EXPECT_EQ(textOf("lab_obj_num"), "2");
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aCard);
+    play(0.1);
+    EXPECT_FALSE(shows("card_1000000_4"));
+    EXPECT_EQ(textOf("lab_obj_num"), "2");
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aGem);
+    play(0.1);
+    EXPECT_EQ(textOf("lab_obj_num"), "4");
+    popToMain();
+
+    pushScreen<ObjListController>(objectCateID::EQUIPMENT, [](IdPair) {});
+    play(0.1);
+    EXPECT_TRUE(shows("card_1000000_4"));
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, anotherCard);
+    play(0.1);
+    EXPECT_TRUE(shows("card_1000000_5"));
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 1000000 PrivateID: 4 } Count: -1 }");
+    play(0.1);
+    EXPECT_FALSE(shows("card_1000000_4"));
+    EXPECT_TRUE(shows("card_1000000_5"));
+}
+
+}  // namespace
+}  // namespace lantern
