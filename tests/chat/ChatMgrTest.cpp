@@ -79,6 +79,14 @@ TEST_F(ChatMgrTest, ChannelsAreSortedByTimeAndHoldOnlyTheirOwnLines) {
     EXPECT_EQ(events.back().msg, nullptr);
     EXPECT_THAT(texts(chat.GetWorldChat()), ElementsAre("early", "", "late"));
     EXPECT_THAT(texts(chat.GetAllianceChat()), ElementsAre("ours"));
+
+    // The newest line is the last of its list, found without one: the latest second, and of its lines the
+    // last to arrive.
+    EXPECT_EQ(chat.NewestLine(COUNTRY_CHAT)->content, "late");
+    const auto notLate = [](const ChatMessage& line) { return line.content != "late"; };
+    EXPECT_EQ(chat.NewestLine(COUNTRY_CHAT, notLate), chat.GetWorldChat().at(1).get());
+    EXPECT_EQ(chat.NewestLine(UNION_CHAT)->content, "ours");
+    EXPECT_EQ(chat.NewestLine(UNION_CHAT, notLate)->content, "ours");
 }
 
 TEST_F(ChatMgrTest, APlayerWithoutAnAllianceHasNoPostAndNoAllianceLines) {
@@ -87,6 +95,7 @@ TEST_F(ChatMgrTest, APlayerWithoutAnAllianceHasNoPostAndNoAllianceLines) {
     EXPECT_EQ(sent(CTS_USER_CHAT).at(0).alliancePost, 0);
     receive(STC_USER_CHAT_BACK, {{}, line(UNION_CHAT, "stray")});
     EXPECT_THAT(chat.GetAllianceChat(), IsEmpty());
+    EXPECT_EQ(chat.NewestLine(UNION_CHAT), nullptr);
 }
 
 TEST_F(ChatMgrTest, SystemLinesAreWordedFromTheirIds) {

@@ -1,6 +1,8 @@
 #include "app/models/chat/ChatMgr.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "app/command/chat/ChatCmd.h"
 #include "app/constant/objectCateID.h"
@@ -19,6 +21,30 @@ ChatMessages channel(const ChatMessages& all, Predicate belongs) {
     std::ranges::copy_if(all, std::back_inserter(lines), [&](const auto& line) { return belongs(*line); });
     std::ranges::stable_sort(lines, {}, &ChatMessage::beginTimestamp);
     return lines;
+}
+
+/// The last line that `channel` would give, without copying or sorting any.
+template <class Predicate>
+const ChatMessage* newest(const ChatMessages& all, Predicate belongs) {
+    const ChatMessage* found = nullptr;
+    for (const auto& line : all) {
+        const bool later = !found || line->beginTimestamp >= found->beginTimestamp;
+        if (later && belongs(*line)) found = line.get();
+    }
+    return found;
+}
+
+bool isWorldLine(const ChatMessage& line) {
+    return line.type() == ChatType::COUNTRY_CHAT || line.isSystem();
+}
+
+/// Null while the alliance's record is not held.
+std::optional<std::function<bool(const ChatMessage&)>> allianceLines() {
+    const AllianceRecord* alliance = sharedMgr<AllianceBaseMgr>().GetAllianceInfo();
+    if (!alliance) return std::nullopt;
+    return [aid = alliance->info.aid()](const ChatMessage& line) {
+        return line.type() == ChatType::UNION_CHAT && line.allianceID == aid;
+    };
 }
 
 std::string ownName() {
@@ -55,17 +81,22 @@ void ChatMgr::Refresh() {
 }
 
 ChatMessages ChatMgr::GetWorldChat() const {
-    return channel(chatList_, [](const ChatMessage& line) {
-        return line.type() == ChatType::COUNTRY_CHAT || line.isSystem();
-    });
+    return channel(chatList_, isWorldLine);
 }
 
 ChatMessages ChatMgr::GetAllianceChat() const {
-    const AllianceRecord* alliance = sharedMgr<AllianceBaseMgr>().GetAllianceInfo();
-    if (!alliance) return {};
-    return channel(chatList_, [aid = alliance->info.aid()](const ChatMessage& line) {
-        return line.type() == ChatType::UNION_CHAT && line.allianceID == aid;
-    });
+    const auto belongs = allianceLines();
+    return belongs ? channel(chatList_, *belongs) : ChatMessages{};
+}
+
+const ChatMessage* ChatMgr::NewestLine(ChatType channel,
+                                       const std::function<bool(const ChatMessage&)>& wanted) const {
+    const auto accepts = [&](const ChatMessage& line) { return !wanted || wanted(line); };
+    if (channel != ChatType::UNION_CHAT)
+        return newest(chatList_, [&](const ChatMessage& line) { return isWorldLine(line) && accepts(line); });
+    const auto belongs = allianceLines();
+    if (!belongs) return nullptr;
+    return newest(chatList_, [&](const ChatMessage& line) { return (*belongs)(line) && accepts(line); });
 }
 
 void ChatMgr::SendChatMsg(ChatType chatType, const std::string& text) {

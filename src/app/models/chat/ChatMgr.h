@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,10 @@ public:
     ChatMessages GetWorldChat() const;
     /// The lines of the player's alliance, earliest first; none while its record is not held.
     ChatMessages GetAllianceChat() const;
+    /// The last line of one of the two lists above that `wanted` accepts (any line without it), found
+    /// without copying the list; null where there is none.
+    const ChatMessage* NewestLine(ChatType channel,
+                                  const std::function<bool(const ChatMessage&)>& wanted = {}) const;
     const std::optional<ChatBanNotice>& GetChatBan() const { return chatBan_; }
     const std::vector<ShieldEntry>& shieldList() const { return shieldList_; }
 

@@ -30,20 +30,13 @@ constexpr double lineLeft = 58;
 constexpr double lineRight = 552;
 constexpr double wordGap = 6;
 
-ChatMessages linesOf(ChatType channel) {
-    const auto& chat = sharedMgr<ChatMgr>();
-    return channel == ChatType::UNION_CHAT ? chat.GetAllianceChat() : chat.GetWorldChat();
-}
-
 bool isBlocked(const ChatMessage& line) {
     return sharedMgr<CommentMgr>().CheckInBlackList(line.playerID);
 }
 
 /// Null when there is none. The manager keeps the line alive.
-const ChatMessage* newestUnblocked(const ChatMessages& lines) {
-    const auto found =
-        std::find_if(lines.rbegin(), lines.rend(), [](auto& line) { return !isBlocked(*line); });
-    return found == lines.rend() ? nullptr : found->get();
+const ChatMessage* newestUnblocked(ChatType channel) {
+    return sharedMgr<ChatMgr>().NewestLine(channel, [](const ChatMessage& line) { return !isBlocked(line); });
 }
 
 /// Where the line begins, and which way it runs: in a language read from the right, the sender stands at the
@@ -109,15 +102,15 @@ void ChatStrip::showChannel(ChatType channel) {
     const bool alliance = channel == ChatType::UNION_CHAT;
     widget("img_chat_cur").setX(widget(alliance ? "img_chat2" : "img_chat1").position().x);
     widget(alliance ? "img_point2" : "img_point1").setVisible(false);
-    setChatContent(newestUnblocked(linesOf(channel)));
+    setChatContent(newestUnblocked(channel));
 }
 
 void ChatStrip::updateLastChatData() {
     image("img_waiting").setVisible(!sharedMgr<ChatMgr>().statu());
-    const ChatMessages lines = linesOf(channel_);
-    const bool news = !lines.empty() && lines.back()->playerID != sharedMgr<PlayerMgr>().GetPlayerid();
+    const ChatMessage* newest = sharedMgr<ChatMgr>().NewestLine(channel_);
+    const bool news = newest && newest->playerID != sharedMgr<PlayerMgr>().GetPlayerid();
     showDot(news ? std::optional(channel_) : std::nullopt);
-    setChatContent(newestUnblocked(lines));
+    setChatContent(newestUnblocked(channel_));
 }
 
 void ChatStrip::setChatContent(const ChatMessage* line) {
