@@ -42,5 +42,23 @@ TEST_F(ObjListTest, EachListShowsWhatOfItsKindArrivesAndKeepsToItsKind) {
     EXPECT_TRUE(shows("card_1000000_5"));
 }
 
+TEST_F(ObjListTest, ACardShowsItsLevelAndWhetherItIsWornAsTheyChange) {
+    sharedMgr<EquipCardMgr>();
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aCard);
+    pushScreen<ObjListController>(objectCateID::EQUIPMENT, [](IdPair) {});
+    play(0.1);
+    EXPECT_FALSE(shows("img_select"));
+    receiveText(STC_USE_UPDATE_OBJECT_BACK,
+                "item { objectid { ObjectID: 1000000 PrivateID: 4 } equipData { lv: 3 belongList { type: 1 "
+                "owner { ObjectID: 10000 PrivateID: 1 } index: 4 } } }");
+    play(0.1);
+    EXPECT_TRUE(shows("img_select"));
+    EXPECT_EQ(textOf("lab_equip_level"), "LV.3");
+    receiveText(STC_USE_UPDATE_OBJECT_BACK,
+                "item { objectid { ObjectID: 1000000 PrivateID: 4 } equipData { lv: 3 } }");
+    play(0.1);
+    EXPECT_FALSE(shows("img_select"));
+}
+
 }  // namespace
 }  // namespace lantern

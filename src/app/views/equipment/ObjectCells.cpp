@@ -56,7 +56,7 @@ EquipCell::EquipCell(IdPair card, std::function<void()> tapped) : LayoutView("wu
     resetData(card);
     offerTap(button("btn_card"), std::move(tapped));
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent& event) {
-        if (IdPair{event.ObjectID, event.PrivateID} == card_) showGems();
+        if (IdPair{event.ObjectID, event.PrivateID} == card_) showState();
     });
 }
 
@@ -67,14 +67,13 @@ void EquipCell::resetData(IdPair card) {
         widget("img_equip").removeAllChildren();
         if (card.ObjectID != 0) showIcon(widget("img_equip"), card.ObjectID);
     }
-    const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card);
-    label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));
-    image("img_select").setVisible(item && !item->belongList().empty());
-    showGems();
+    showState();
 }
 
-void EquipCell::showGems() {
+void EquipCell::showState() {
     const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card_);
+    label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));
+    image("img_select").setVisible(showsLevelAndWear_ && item && !item->belongList().empty());
     for (int slot = 1; slot <= 3; ++slot) {
         Sprite& gem = image("img_gem_slot_" + std::to_string(slot));
         const int gemID = item && item->slot().contains(slot) ? item->slot().at(slot) : 0;
@@ -88,8 +87,9 @@ void EquipCell::setGemViewEnabled(bool enabled) {
 }
 
 void EquipCell::setLevelEquipedEnabled(bool enabled) {
+    showsLevelAndWear_ = enabled;
     label("lab_equip_level").setVisible(enabled);
-    if (!enabled) image("img_select").setVisible(false);
+    showState();
 }
 
 }  // namespace lantern

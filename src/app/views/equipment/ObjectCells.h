@@ -16,7 +16,7 @@ public:
 };
 
 /// A card of a grid, the player's or another's: picture, level, its gems and whether a hero wears it. It
-/// follows the card's gems by itself. Without a tap it only shows.
+/// follows the card's changes by itself. Without a tap it only shows.
 class EquipCell : public LayoutView {
 public:
     explicit EquipCell(IdPair card, std::function<void()> tapped = {});
@@ -26,9 +26,11 @@ public:
     void setLevelEquipedEnabled(bool enabled);
 
 private:
-    void showGems();
+    /// The card's level, whether a hero wears it, and its gems.
+    void showState();
 
     IdPair card_;
+    bool showsLevelAndWear_ = true;
 };
 
 }  // namespace lantern
