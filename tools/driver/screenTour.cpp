@@ -1,4 +1,4 @@
-#include "tests/bench/screenTour.h"
+#include "tools/driver/screenTour.h"
 
 #include <fmt/core.h>
 
@@ -39,7 +39,7 @@
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
 
-namespace lantern::bench {
+namespace lantern::driver {
 namespace {
 
 template <class Route>
@@ -145,4 +145,4 @@ void closeAll() {
     popToMain();
 }
 
-}  // namespace lantern::bench
+}  // namespace lantern::driver

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace lantern::bench {
+namespace lantern::driver {
 
 struct Screen {
     std::string name;
@@ -19,4 +19,4 @@ void open(const Screen& screen);
 /// Closes every screen and window.
 void closeAll();
 
-}  // namespace lantern::bench
+}  // namespace lantern::driver
