@@ -3,15 +3,18 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cctype>
-#include <cmath>
 #include <map>
 #include <ostream>
 #include <ranges>
 #include <set>
 #include <vector>
 
+#include "app/controllers/Stage.h"
+#include "app/views/main/MainLayer.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Scene.h"
@@ -28,6 +31,7 @@ namespace {
 
 /// Long enough for a window to slide in and for a request to be answered.
 constexpr double settlingSeconds = 1;
+/// Long enough for a spin or a flight of rewards that the last tap began.
 constexpr double lingeringSeconds = 10;
 /// The rows of a long list do one thing each; a few of them show it.
 constexpr int mostNamesakes = 2;
@@ -46,6 +50,7 @@ constexpr std::array meantSilences{
     MeantSilence{"weapon recipes", "btn_rate_1", "shows the common quality, which the recipe opens on"},
     MeantSilence{"gold offers", "panel_bar/btn_recharge", "opens the gold offers, which are open"},
     MeantSilence{"equipment place", "btn_card", "chooses the card that is chosen and framed already"},
+    MeantSilence{"world map", "btn_my", "brings the player's city to the middle, where the map opens"},
 };
 
 const MeantSilence* meantSilence(std::string_view screen, std::string_view button) {
@@ -173,6 +178,11 @@ std::string coverOf(const Survey& survey, const std::string& button) {
     return "";
 }
 
+bool enterWorld() {
+    const auto main = stage().mainLayer.lock();
+    return main && main->enterWorldMap();
+}
+
 /// The path without the places among namesakes of its last step.
 std::string kindOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -267,34 +277,40 @@ void ButtonSweep::sweep(std::string_view screenWord) {
     session_.wait(settlingSeconds);
     const std::set<std::string> ofTheCity = buttonPaths(session_.survey());
 
+    // The city comes first, with its bars; on every other screen they are the city's.
+    std::vector<Screen> screens{{"city", [] { return true; }}, {"world map", enterWorld}};
+    std::ranges::copy(screenTour(), std::back_inserter(screens));
     std::vector<std::string> faults;
-    for (const Screen& screen : screenTour()) {
+    for (const Screen& screen : screens) {
         if (!screenWord.empty() && screen.name.find(screenWord) == std::string::npos) continue;
         if (!reopen(screen)) {
             out_ << fmt::format("{}: does not open\n", screen.name);
             continue;
         }
+        const bool isCity = &screen == &screens.front();
         std::vector<std::string> buttons;
         std::map<std::string, int> namesakes;
         for (const std::string& path : buttonPaths(session_.survey()))
-            if (!ofTheCity.contains(path) && ++namesakes[kindOf(path)] <= mostNamesakes)
+            if ((isCity || !ofTheCity.contains(path)) && ++namesakes[kindOf(path)] <= mostNamesakes)
                 buttons.push_back(path);
-
-        for (const std::string& button : buttons) {
-            Verdict verdict = probe(screen, button);
-            const MeantSilence* meant = verdict.silent ? meantSilence(screen.name, button) : nullptr;
-            if (meant) verdict.text += fmt::format(" (meant: {})", meant->reason);
-            if (verdict.chosenTab) verdict.text += " (the chosen tab)";
-            if (verdict.silent && verdict.enabled && !verdict.chosenTab && !meant) {
-                verdict.text = "SILENT";
-                faults.push_back(fmt::format("{}: {}", screen.name, shortName(button)));
-            }
-            out_ << fmt::format("{}: {}: {}\n", screen.name, shortName(button), verdict.text) << std::flush;
-        }
+        for (const std::string& button : buttons)
+            judge(screen, button, faults);
     }
     returnToCity();
     if (!faults.empty())
         throw Failure(fmt::format("{} buttons do nothing:\n{}", faults.size(), fmt::join(faults, "\n")));
+}
+
+void ButtonSweep::judge(const Screen& screen, const std::string& button, std::vector<std::string>& faults) {
+    Verdict verdict = probe(screen, button);
+    const MeantSilence* meant = verdict.silent ? meantSilence(screen.name, button) : nullptr;
+    if (meant) verdict.text += fmt::format(" (meant: {})", meant->reason);
+    if (verdict.chosenTab) verdict.text += " (the chosen tab)";
+    if (verdict.silent && verdict.enabled && !verdict.chosenTab && !meant) {
+        verdict.text = "SILENT";
+        faults.push_back(fmt::format("{}: {}", screen.name, shortName(button)));
+    }
+    out_ << fmt::format("{}: {}: {}\n", screen.name, shortName(button), verdict.text) << std::flush;
 }
 
 }  // namespace lantern::driver

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/driver/Hand.h"
 
@@ -34,6 +35,8 @@ private:
     };
 
     Verdict probe(const Screen& screen, const std::string& button);
+    /// Prints the button's line, and adds it to `faults` if it is silent and not meant to be.
+    void judge(const Screen& screen, const std::string& button, std::vector<std::string>& faults);
 
     Session& session_;
     Hand hand_;

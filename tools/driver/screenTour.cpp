@@ -38,6 +38,7 @@
 #include "app/models/recharge/RechargeMgr.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
+#include "app/views/task/LimitedChallengeLayer.h"
 
 namespace lantern::driver {
 namespace {
@@ -142,6 +143,8 @@ void open(const Screen& screen) {
 void closeAll() {
     while (WindowBase* window = findOnScene<WindowBase>())
         window->removeSelf();
+    while (LimitedChallengeLayer* challenges = findOnScene<LimitedChallengeLayer>())
+        challenges->removeSelf();
     popToMain();
 }
 
