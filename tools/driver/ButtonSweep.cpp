@@ -11,6 +11,7 @@
 #include <ostream>
 #include <ranges>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "app/controllers/Stage.h"
@@ -41,21 +42,29 @@ constexpr std::string_view unnamed = "unknow node";
 
 /// A button that is meant to change nothing that shows, and why.
 struct MeantSilence {
-    std::string_view screen;
-    std::string_view button;  ///< A part of the button's path.
+    /// A part of the way to it: the screen's name in the tour, the paths of the buttons tapped on the way,
+    /// and its own path, which holds the classes of the screens round it, each followed by " > ".
+    std::string_view within;
+    std::string_view button;  ///< The end of the button's path.
     std::string_view reason;
 };
 
 constexpr std::array meantSilences{
-    MeantSilence{"weapon recipes", "btn_rate_1", "shows the common quality, which the recipe opens on"},
-    MeantSilence{"gold offers", "panel_bar/btn_recharge", "opens the gold offers, which are open"},
-    MeantSilence{"equipment place", "btn_card", "chooses the card that is chosen and framed already"},
-    MeantSilence{"world map", "btn_my", "brings the player's city to the middle, where the map opens"},
+    MeantSilence{"RecipesBaseController", "btn_rate_1",
+                 "shows the common quality, which the recipe opens on"},
+    MeantSilence{"gold offers > ", "panel_bar/btn_recharge", "opens the gold offers, which are open"},
+    MeantSilence{"btn_recharge > ", "panel_bar/btn_recharge", "opens the gold offers, which are open"},
+    MeantSilence{"EquipInfoViewController", "btn_card", "chooses the card that is chosen and framed already"},
+    MeantSilence{"WorldHeaderLayer", "/btn_my",
+                 "brings the player's city to the middle, where the map opens"},
+    MeantSilence{"DialogOtherCell", "btn_translate",
+                 "a line in the player's own language translates to itself"},
 };
 
-const MeantSilence* meantSilence(std::string_view screen, std::string_view button) {
+const MeantSilence* meantSilence(std::string_view screen, const std::vector<std::string>& way) {
+    const std::string context = fmt::format("{} > {} > ", screen, fmt::join(way, " > "));
     for (const MeantSilence& silence : meantSilences)
-        if (silence.screen == screen && button.find(silence.button) != std::string_view::npos)
+        if (context.find(silence.within) != std::string::npos && way.back().ends_with(silence.button))
             return &silence;
     return nullptr;
 }
@@ -183,6 +192,12 @@ bool enterWorld() {
     return main && main->enterWorldMap();
 }
 
+const Sighting* findButton(const Survey& survey, const std::string& path) {
+    for (const Sighting* button : reachableButtons(survey))
+        if (pathOf(*button->node) == path) return button;
+    return nullptr;
+}
+
 /// The path without the places among namesakes of its last step.
 std::string kindOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -214,15 +229,24 @@ void ButtonSweep::returnToCity() {
     closeAll();
 }
 
-bool ButtonSweep::reopen(const Screen& screen) {
+bool ButtonSweep::reopen(const Screen& screen, std::span<const std::string> leadIn) {
     returnToCity();
     session_.wait(settlingSeconds);
     if (!screen.open()) return false;
     session_.wait(settlingSeconds);
+    for (const std::string& step : leadIn) {
+        const Survey survey = session_.survey();
+        const Sighting* button = findButton(survey, step);
+        if (!button) return false;
+        hand_.tapAt(*survey.reachablePoint(*button));
+        session_.wait(settlingSeconds);
+    }
     return true;
 }
 
-ButtonSweep::Verdict ButtonSweep::probe(const Screen& screen, const std::string& button) {
+ButtonSweep::Verdict ButtonSweep::probe(const Screen& screen, const Way& way) {
+    const std::string& button = way.back();
+    const std::span<const std::string> leadIn(way.begin(), way.end() - 1);
     Look first;
     Look before;
     std::optional<Sighting> found;
@@ -231,17 +255,17 @@ ButtonSweep::Verdict ButtonSweep::probe(const Screen& screen, const std::string&
     // it out.
     for (int attempt = 0; attempt < 2 && !found; ++attempt) {
         if (attempt > 0) session_.wait(lingeringSeconds);
-        if (!reopen(screen)) return {"the screen does not open again"};
+        if (!reopen(screen, leadIn)) return {"the way there is gone"};
         first = lookOf(session_.survey());
         // What changes by itself in the time a tap takes does not count.
         session_.wait(settlingSeconds);
         survey.emplace(session_.survey());
         before = lookOf(*survey);
-        for (const Sighting* sighting : reachableButtons(*survey))
-            if (pathOf(*sighting->node) == button) found = *sighting;
+        if (const Sighting* sighting = findButton(*survey, button)) found = *sighting;
     }
     if (!found) return {"gone after a fresh opening" + coverOf(*survey, button)};
     const std::set<std::string> noise = changedPaths(first, before);
+    const std::set<std::string> buttonsBefore = buttonPaths(*survey);
     Verdict verdict{.enabled = dynamic_cast<const UIButton&>(*found->node).isButtonEnabled(),
                     .chosenTab = isChosenTab(*survey, *found)};
 
@@ -256,7 +280,9 @@ ButtonSweep::Verdict ButtonSweep::probe(const Screen& screen, const std::string&
     session_.wait(settlingSeconds);
     if (server) server->setFaultSource({});
 
-    const std::vector<std::string> changed = changes(before, lookOf(session_.survey()), noise);
+    const Survey after = session_.survey();
+    std::ranges::set_difference(buttonPaths(after), buttonsBefore, std::back_inserter(verdict.revealed));
+    const std::vector<std::string> changed = changes(before, lookOf(after), noise);
     if (!asked.empty()) {
         verdict.text = fmt::format("asks {}, changes {} nodes", fmt::join(asked, ", "), changed.size());
     } else if (!changed.empty()) {
@@ -272,45 +298,63 @@ ButtonSweep::Verdict ButtonSweep::probe(const Screen& screen, const std::string&
     return verdict;
 }
 
-void ButtonSweep::sweep(std::string_view screenWord) {
+void ButtonSweep::sweep(std::string_view screenWord, bool deep) {
     returnToCity();
     session_.wait(settlingSeconds);
-    const std::set<std::string> ofTheCity = buttonPaths(session_.survey());
+    ofTheCity_ = buttonPaths(session_.survey());
 
     // The city comes first, with its bars; on every other screen they are the city's.
     std::vector<Screen> screens{{"city", [] { return true; }}, {"world map", enterWorld}};
     std::ranges::copy(screenTour(), std::back_inserter(screens));
-    std::vector<std::string> faults;
     for (const Screen& screen : screens) {
         if (!screenWord.empty() && screen.name.find(screenWord) == std::string::npos) continue;
-        if (!reopen(screen)) {
+        if (!reopen(screen, {})) {
             out_ << fmt::format("{}: does not open\n", screen.name);
             continue;
         }
         const bool isCity = &screen == &screens.front();
-        std::vector<std::string> buttons;
-        std::map<std::string, int> namesakes;
-        for (const std::string& path : buttonPaths(session_.survey()))
-            if ((isCity || !ofTheCity.contains(path)) && ++namesakes[kindOf(path)] <= mostNamesakes)
-                buttons.push_back(path);
-        for (const std::string& button : buttons)
-            judge(screen, button, faults);
+        for (const std::string& button : chooseButtons(buttonPaths(session_.survey()), isCity)) {
+            const Verdict verdict = judge(screen, {button});
+            if (!deep || verdict.silent) continue;
+            // What the tap opened, such as a window, has buttons of its own.
+            for (const std::string& next : chooseButtons(verdict.revealed, isCity))
+                judge(screen, {button, next});
+        }
     }
     returnToCity();
-    if (!faults.empty())
-        throw Failure(fmt::format("{} buttons do nothing:\n{}", faults.size(), fmt::join(faults, "\n")));
+    if (!faults_.empty())
+        throw Failure(fmt::format("{} buttons do nothing:\n{}", faults_.size(), fmt::join(faults_, "\n")));
 }
 
-void ButtonSweep::judge(const Screen& screen, const std::string& button, std::vector<std::string>& faults) {
-    Verdict verdict = probe(screen, button);
-    const MeantSilence* meant = verdict.silent ? meantSilence(screen.name, button) : nullptr;
+std::vector<std::string> ButtonSweep::chooseButtons(const std::set<std::string>& paths, bool cityToo) const {
+    std::vector<std::string> chosen;
+    std::map<std::string, int> namesakes;
+    for (const std::string& path : paths)
+        if ((cityToo || !ofTheCity_.contains(path)) && ++namesakes[kindOf(path)] <= mostNamesakes)
+            chosen.push_back(path);
+    return chosen;
+}
+
+std::vector<std::string> ButtonSweep::chooseButtons(const std::vector<std::string>& paths,
+                                                    bool cityToo) const {
+    return chooseButtons(std::set<std::string>(paths.begin(), paths.end()), cityToo);
+}
+
+ButtonSweep::Verdict ButtonSweep::judge(const Screen& screen, const Way& way) {
+    Verdict verdict = probe(screen, way);
+    const MeantSilence* meant = verdict.silent ? meantSilence(screen.name, way) : nullptr;
     if (meant) verdict.text += fmt::format(" (meant: {})", meant->reason);
     if (verdict.chosenTab) verdict.text += " (the chosen tab)";
+    std::vector<std::string> steps;
+    for (const std::string& step : way)
+        steps.push_back(shortName(step));
+    const std::string name = fmt::format("{}: {}", screen.name, fmt::join(steps, " > "));
     if (verdict.silent && verdict.enabled && !verdict.chosenTab && !meant) {
         verdict.text = "SILENT";
-        faults.push_back(fmt::format("{}: {}", screen.name, shortName(button)));
+        faults_.push_back(fmt::format("{} ({})", name, way.back()));
     }
-    out_ << fmt::format("{}: {}: {}\n", screen.name, shortName(button), verdict.text) << std::flush;
+    out_ << fmt::format("{}: {}\n", name, verdict.text) << std::flush;
+    return verdict;
 }
 
 }  // namespace lantern::driver

@@ -272,7 +272,10 @@ void Driver::monkey(Words& words) {
 }
 
 void Driver::buttons(Words& words) {
-    ButtonSweep(session_, out_).sweep(words.empty() ? "" : words.takeRest("SCREEN"));
+    std::string screen = words.empty() ? "" : words.takeRest("SCREEN");
+    const bool deep = screen == "deep" || screen.starts_with("deep ");
+    if (deep) screen.erase(0, std::min<std::size_t>(screen.size(), 5));
+    ButtonSweep(session_, out_).sweep(screen, deep);
 }
 
 }  // namespace lantern::driver
