@@ -24,12 +24,13 @@
 #include "tests/bench/FrameCost.h"
 #include "tests/bench/figures.h"
 #include "tests/bench/gameFigures.h"
-#include "tests/bench/screenTour.h"
 #include "tools/driver/Session.h"
+#include "tools/driver/screenTour.h"
 
 namespace lantern::bench {
 namespace {
 
+using driver::closeAll;
 using driver::Session;
 
 constexpr double settlingTime = 1;

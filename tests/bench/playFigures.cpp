@@ -25,16 +25,20 @@
 #include "tests/bench/FrameCost.h"
 #include "tests/bench/figures.h"
 #include "tests/bench/gameFigures.h"
-#include "tests/bench/screenTour.h"
 #include "tools/driver/Hand.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/redrawCheck.h"
 #include "tools/driver/reports.h"
+#include "tools/driver/screenTour.h"
 #include "tools/driver/tidiness.h"
 
 namespace lantern::bench {
 namespace {
 
+using driver::closeAll;
+using driver::open;
+using driver::Screen;
+using driver::screenTour;
 using driver::Session;
 
 /// In seconds: long enough for a screen to slide in or out, and for its requests to be answered.

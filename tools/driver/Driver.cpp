@@ -12,6 +12,7 @@
 #include "engine/OffscreenDisplay.h"
 #include "framework/ui/UIButton.h"
 #include "shell/LayoutPreview.h"
+#include "tools/driver/ButtonSweep.h"
 #include "tools/driver/Mishaps.h"
 #include "tools/driver/Monkey.h"
 #include "tools/driver/Session.h"
@@ -64,6 +65,7 @@ void Driver::play(std::string_view line) {
         {"restart", &Driver::restart},
         {"layout", &Driver::layout},
         {"monkey", &Driver::monkey},
+        {"buttons", &Driver::buttons},
     };
 
     const auto start = line.find_first_not_of(" \t\r");
@@ -267,6 +269,13 @@ void Driver::monkey(Words& words) {
     monkey.play(taps);
     if (mishaps) out_ << fmt::format("the monkey met: {}\n", mishaps->tally());
     out_ << fmt::format("the monkey reached: {}", fmt::join(monkey.screensReached(), " ")) << std::endl;
+}
+
+void Driver::buttons(Words& words) {
+    std::string screen = words.empty() ? "" : words.takeRest("SCREEN");
+    const bool deep = screen == "deep" || screen.starts_with("deep ");
+    if (deep) screen.erase(0, std::min<std::size_t>(screen.size(), 5));
+    ButtonSweep(session_, out_).sweep(screen, deep);
 }
 
 }  // namespace lantern::driver

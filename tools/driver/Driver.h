@@ -58,6 +58,7 @@ private:
     void restart(Words& words);
     void layout(Words& words);
     void monkey(Words& words);
+    void buttons(Words& words);
 
     Session& session_;
     Hand hand_;

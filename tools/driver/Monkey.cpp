@@ -6,20 +6,16 @@
 #include <vector>
 
 #include "app/constant/Build_Cate.h"
-#include "app/controllers/Stage.h"
-#include "app/controllers/general/UINavigationController.h"
 #include "app/models/guide/GuideMgr.h"
-#include "app/views/main/MainLayer.h"
-#include "app/views/world/WorldView.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Keyboard.h"
-#include "engine/Scene.h"
 #include "framework/ui/UIScrollViewExForMap.h"
 #include "tools/driver/Mishaps.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/Words.h"
+#include "tools/driver/gameState.h"
 #include "tools/driver/redrawCheck.h"
 
 namespace lantern::driver {
@@ -61,18 +57,6 @@ bool invitesTap(const Node& node) {
     return node.isTouchEnabled() || std::ranges::any_of(tappedThroughOthers, isNamed);
 }
 
-/// Rows of one menu often share their names, and each leads somewhere else: they differ by their place among
-/// their namesakes.
-int placeAmongNamesakes(const Node& node) {
-    if (!node.parent()) return 0;
-    int place = 0;
-    for (const NodePtr& sibling : node.parent()->children()) {
-        if (sibling.get() == &node) return place;
-        if (sibling->name() == node.name()) ++place;
-    }
-    return place;
-}
-
 std::string_view kindOf(const Node& node) {
     const std::string_view name = node.name();
     return name.starts_with(worldBlock) ? worldBlock : name;
@@ -105,22 +89,6 @@ std::size_t identityOf(const Sighting& sighting) {
         identity = identity * 31 + static_cast<std::size_t>(placeAmongNamesakes(*node));
     }
     return identity;
-}
-
-bool isInGame() {
-    const Scene* scene = engine().runningScene();
-    return scene && (scene->name() == "MainScene" || scene->name() == "LoginScene" ||
-                     scene->name() == "EnterForegroundScene");
-}
-
-bool isScreenOpen() {
-    return isInGame() && gNavigationController() && gNavigationController()->depth() > 0;
-}
-
-/// The back key leads from it to the city, even where its full view has put the bars away.
-bool isWorldShown() {
-    const auto main = isInGame() ? stage().mainLayer.lock() : nullptr;
-    return main && main->layerWorldMap() && main->layerWorldMap()->isShown();
 }
 
 }  // namespace

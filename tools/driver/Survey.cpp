@@ -186,4 +186,14 @@ std::string describe(const Node& node) {
     return text ? fmt::format("{} \"{}\"", name, *text) : name;
 }
 
+int placeAmongNamesakes(const Node& node) {
+    if (!node.parent()) return 0;
+    int place = 0;
+    for (const NodePtr& sibling : node.parent()->children()) {
+        if (sibling.get() == &node) return place;
+        if (sibling->name() == node.name()) ++place;
+    }
+    return place;
+}
+
 }  // namespace lantern::driver

@@ -70,5 +70,8 @@ private:
 std::string typeName(const Node& node);
 /// A node for a message: its name or class, and its text.
 std::string describe(const Node& node);
+/// Rows of one menu often share their names, and each leads somewhere else: they differ by their place among
+/// their namesakes.
+int placeAmongNamesakes(const Node& node);
 
 }  // namespace lantern::driver

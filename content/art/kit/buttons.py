@@ -77,5 +77,9 @@ def draw(art):
         art.picture(f"btn_minus{suffix}.png", 44, 46, minus, CONTROLS)
         art.picture(f"btn_info{suffix}.png", 44, 44, info, CONTROLS)
         art.picture(f"btn_round{suffix}.png", 112, 112, disc(112, blue, 5), CONTROLS)
+    # A step that would pass its end rests grey, its mark faint.
+    for name, mark in (("plus", "M14 22H30M22 14V30"), ("minus", "M14 22H30")):
+        resting = button(None, 44, 46) + stroke_mark(mark, "#9aa3ab", 4)
+        art.picture(f"btn_{name}_disabled.png", 44, 46, resting, CONTROLS)
     art.alias("btn_close_new.png", "btn_close.png")
     art.alias("button_back_normal.png", "btn_back.png")

@@ -25,6 +25,7 @@ TEST_F(GainCellTest, ATroopsGainsPageRoundEveryPostAndTheArmysShowCommandersOnly
     ASSERT_GE(heroes.size(), 3U);
 
     Node& gains = currentScene().addChild(makeWidget(TroopGainsRoute{guard, width}));
+    EXPECT_TRUE(shows("btn_left"));
     for (const IdPair hero : heroes) {
         EXPECT_EQ(textOf("lab_name"), nameOf(hero.ObjectID));
         tap("btn_left");
@@ -38,6 +39,10 @@ TEST_F(GainCellTest, ATroopsGainsPageRoundEveryPostAndTheArmysShowCommandersOnly
     EXPECT_EQ(textOf("lab_name"),
               nameOf(city.GetHeroListByPosition(City_Position::Commander).at(0).ObjectID));
     EXPECT_GT(army.size().height, troopHeight);
+    // With one commander there is no other hero to turn to.
+    ASSERT_EQ(city.GetHeroListByPosition(City_Position::Commander).size(), 1U);
+    EXPECT_FALSE(shows("btn_left"));
+    EXPECT_FALSE(shows("btn_right"));
 }
 
 using GainsWithoutHeroTest = ScreenTest;

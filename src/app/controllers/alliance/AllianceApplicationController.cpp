@@ -119,7 +119,8 @@ void AllianceApplicationController::show(const std::vector<int>& players) {
 void AllianceApplicationController::sendSearchCmd(const std::string& text) {
     int pid = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pid);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return;
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return ErrHandle::PopupTip({.content = i18n("tip_invite_search_id")});
     searchID_ = pid;
     sharedMgr<OtherMgr>().reqPlayerByID(pid);
 }

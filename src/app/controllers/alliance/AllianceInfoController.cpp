@@ -39,6 +39,8 @@ void AllianceInfoController::viewDidLoad() {
     setTitle(i18n("alliance_info"));
     onClick(button("btn_apply"), [this] { alliances().ApplyAlliance(aid_); });
     onClick(button("btn_leader"), [this] { mailLeader(); });
+    // The leader is known once the alliance's record has come.
+    button("btn_leader").setButtonEnabled(false);
     onClick(button("btn_property"), [this] { openScreen(AlianceStaAndPropertyRoute{aid_}); });
     onClick(button("btn_members"), [this] {
         pushScreen<AllianceMemberController>(aid_, AllianceMemberController::Type::member_look);
@@ -66,6 +68,7 @@ void AllianceInfoController::refreshView() {
     label("lab_info_2").setText(groupedText(static_cast<double>(info.power())));
     label("lab_info_3").setText(fmt::format("{}/{}", info.headcount(), AllianceLogic::GetMemberLimit()));
     leaderID_ = info.presidentid();
+    button("btn_leader").setButtonEnabled(true);
     showLeader();
     label("lab_intro").setText(info.introduction());
     label("lab_tip").setVisible(info.introduction().empty());

@@ -5,10 +5,10 @@
 #include "app/controllers/chat/ChatScreens.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/ModuleMgr.h"
+#include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/comment/CommentMgr.h"
-#include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
@@ -22,9 +22,10 @@ namespace {
 /// The lines that a channel shows when it is opened; those that arrive later are added to them.
 constexpr std::size_t ShownAtFirst = 16;
 
+/// The alliance manager's, which follows a join or a leave at once; the player's own record of the other
+/// players waits for its next refresh.
 int allianceOfPlayer() {
-    const OtherMgr::PlayerRecord* record = sharedMgr<OtherMgr>().GetPlayerData();
-    return record ? record->aid() : 0;
+    return sharedMgr<AllianceBaseMgr>().GetAllianceID().value_or(0);
 }
 
 ChatType otherChannel(ChatType channel) {

@@ -181,6 +181,7 @@ void CraftController::showMatch() {
         label(name).setText("0%");
     button("btn_craft").setButtonEnabled(false);
     button("btn_instant_craft").setButtonEnabled(false);
+    button("btn_clear").setButtonEnabled(!isBusy() && !slotted().empty());
     widget("panel_craft_time").setVisible(false);
     widget("lizi01").setVisible(bar_ != nullptr);
     pointTutorialAt(false);

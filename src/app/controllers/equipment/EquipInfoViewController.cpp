@@ -80,6 +80,9 @@ void EquipInfoViewController::select(std::optional<IdPair> card) {
     cards_.choose(card);
     const bool isWorn = card && worn_ && *card == *worn_;
     button("btn_equip").setButtonLabelString(i18n(isWorn ? "btn_unequip" : "btn_equip"));
+    // Without a card there is nothing to put on or to set gems in.
+    button("btn_equip").setButtonEnabled(card.has_value());
+    button("btn_insert").setButtonEnabled(card.has_value());
     const EquipCardItem* item = card ? sharedMgr<EquipCardMgr>().GetEquipInfo(*card) : nullptr;
     if (!item) return showProperties();
 

@@ -82,8 +82,9 @@ void AllianceListView::requestNextPage() {
 }
 
 void AllianceListView::search(const std::string& text) {
+    if (text.empty()) return ErrHandle::PopupTip({.content = i18n("tip_alliance_search_empty")});
     if (hasWhiteSpace(text)) return ErrHandle::PopupTip({.content = i18n("tip_error_alliance_name")});
-    if (!text.empty()) sharedMgr<AllianceBaseMgr>().ReqAllianceInfoByAName(text);
+    sharedMgr<AllianceBaseMgr>().ReqAllianceInfoByAName(text);
 }
 
 void AllianceListView::onFound(bool found, int aid) {

@@ -45,6 +45,9 @@ GainCell::GainCell(double width, std::optional<int> troopID)
     header_ = &add<LayoutView>("xin_zeng.json");
     onClick(header_->button("btn_left"), [this] { turnPage(1); });
     onClick(header_->button("btn_right"), [this] { turnPage(-1); });
+    // With one hero there is nowhere to turn.
+    for (const std::string_view arrow : {"btn_left", "btn_right"})
+        header_->button(arrow).setVisible(heroes_.size() > 1);
     turnPage(0);
 }
 

@@ -58,8 +58,13 @@ MarketHelpLayer::MarketHelpLayer(int helpPlayerID, WorldPoint point)
     label("lab_help_time")
         .setText(getTimeStringBySeconds(
             BattleLogic::GetMoveTime(std::nullopt, point_, BattleQueue_Cate::BattleQueue_Business)));
-    button("btn_help")
-        .setButtonEnabled(BattleLogic::CheckMoveTime(point_, BattleQueue_Cate::BattleQueue_Business));
+    reachable_ = BattleLogic::CheckMoveTime(point_, BattleQueue_Cate::BattleQueue_Business);
+    showSendable();
+}
+
+/// A shipment needs a city within a trade march's reach and something to carry.
+void MarketHelpLayer::showSendable() {
+    button("btn_help").setButtonEnabled(reachable_ && total() > 0);
 }
 
 /// The counts stay as they are; a count changes only when its slider moves.
@@ -111,6 +116,7 @@ void MarketHelpLayer::setHelpCount() {
     label("lab_help_count")
         .setText(fmt::format("{}/{}", shortAmount(sum - tax), shortAmount(market_.helpCapacity)));
     isMaxCount_ = market_.sendLimit() <= sum;
+    showSendable();
 }
 
 /// What leaves the city, tax included, with all five named. The stack closes whatever the answer.

@@ -29,6 +29,7 @@ private:
     void sliderMoved(Resource& resource, double value);
     Amount total() const;
     void setHelpCount();
+    void showSendable();
     void send();
 
     int helpPlayerID_;
@@ -36,6 +37,7 @@ private:
     MarketTerms market_;
     std::array<Resource, 5> resources_;
     bool isMaxCount_ = false;
+    bool reachable_ = false;
 };
 
 }  // namespace lantern

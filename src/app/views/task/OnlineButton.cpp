@@ -1,8 +1,10 @@
 #include "app/views/task/OnlineButton.h"
 
 #include "app/controllers/general/WaitingView.h"
+#include "app/logic/ErrHandle.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/views/main/MainEvents.h"
 #include "engine/Armature.h"
@@ -68,6 +70,11 @@ void OnlineButton::claim() {
     const TaskCategoryRecord* record = chestRecord();
     if (!record || record->TaskList.empty()) return;
     const TaskItem& chest = record->TaskList.front();
+    if (isCounting(record)) {
+        const std::string time = getTimeStringBySeconds(record->timeInfo->remaining());
+        ErrHandle::PopupTip({.content = i18n("online_gift_wait", {{"time", time}})});
+        return;
+    }
     if (!chest.is(TaskStates::Collect)) return;
     WaitingView::startWaitingWithWidget(button("btn_online"));
     chest.ReceiveReward();

@@ -15,6 +15,7 @@ TroopCountWindow::TroopCountWindow(int kind, Amount largest)
     slider("slider_train_num").onSliderValueChanged([this](double percent) { slideTo(percent); });
     onClick(button("btn_slider_down"), [this] { step(-1); });
     onClick(button("btn_slider_up"), [this] { step(1); });
+    showSteps();
 }
 
 void TroopCountWindow::slideTo(double percent) {
@@ -31,7 +32,14 @@ void TroopCountWindow::step(int change) {
 void TroopCountWindow::setCount(Amount count) {
     count_ = std::clamp<Amount>(count, 0, largest_);
     label("lab_train_num").setText(convertkDecimalStyle(count_));
+    showSteps();
     refresh();
+}
+
+/// A step past either end would change nothing.
+void TroopCountWindow::showSteps() {
+    button("btn_slider_down").setButtonEnabled(count_ > 0);
+    button("btn_slider_up").setButtonEnabled(count_ < largest_);
 }
 
 }  // namespace lantern

@@ -22,6 +22,7 @@ protected:
 private:
     void step(int change);
     void setCount(Amount count);
+    void showSteps();
 
     Amount largest_;
     Amount count_ = 0;

@@ -1,4 +1,4 @@
-#include "tests/bench/screenTour.h"
+#include "tools/driver/screenTour.h"
 
 #include <fmt/core.h>
 
@@ -38,8 +38,9 @@
 #include "app/models/recharge/RechargeMgr.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
+#include "app/views/task/LimitedChallengeLayer.h"
 
-namespace lantern::bench {
+namespace lantern::driver {
 namespace {
 
 template <class Route>
@@ -142,7 +143,9 @@ void open(const Screen& screen) {
 void closeAll() {
     while (WindowBase* window = findOnScene<WindowBase>())
         window->removeSelf();
+    while (LimitedChallengeLayer* challenges = findOnScene<LimitedChallengeLayer>())
+        challenges->removeSelf();
     popToMain();
 }
 
-}  // namespace lantern::bench
+}  // namespace lantern::driver

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace lantern::bench {
+namespace lantern::driver {
 
 struct Screen {
     std::string name;
@@ -16,7 +16,7 @@ struct Screen {
 std::vector<Screen> screenTour();
 /// Throws if the screen declines.
 void open(const Screen& screen);
-/// Closes every screen and window.
+/// Closes every screen and window, the timed challenges' too.
 void closeAll();
 
-}  // namespace lantern::bench
+}  // namespace lantern::driver
