@@ -251,6 +251,7 @@ void Engine::repaint(const Rect& area, const std::vector<Rect>& parts,
         if (level) catchUpStillLayers(area, part, *level);
         Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, part, nullptr, stamp());
         canvas.countCopyingOn(display_);
+        canvas.paintOwnPixelsOn(display_.framePixels());
         if (level) {
             stillLayers_->layer(*level).show(display_, part);
             canvas.setStretch(stillLayers_->stretchAbove(*level));

@@ -21,6 +21,43 @@ namespace {
 constexpr auto pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int bytesPerPixel = 4;
 
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+/// The software renderer lets the engine read the pixels of a texture that can be streamed, and copies them
+/// as fast as any other; the graphics card keeps its own.
+SDL_TextureAccess readableAccess(SDL_Renderer& renderer) {
+    return isSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+/// The same pixels as a texture that the renderer drew on, on one that the engine can read, where the
+/// software renderer draws; the texture as it is otherwise, or if it cannot be read back. The renderer
+/// goes on drawing where it did, within the same clip.
+SdlPtr<SDL_Texture> readable(SDL_Renderer& renderer, SdlPtr<SDL_Texture> drawn, Size pixels) {
+    if (!drawn || !isSoftware(renderer)) return drawn;
+    SdlPtr<SDL_Texture> copy(SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_STREAMING,
+                                               int(pixels.width), int(pixels.height)));
+    void* target = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy.get(), nullptr, &target, &pitch) != 0) return drawn;
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(&renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer, &clip);
+    SDL_SetRenderTarget(&renderer, drawn.get());
+    const bool read = SDL_RenderReadPixels(&renderer, nullptr, pixelFormat, target, pitch) == 0;
+    SDL_SetRenderTarget(&renderer, outerTarget);
+    SDL_RenderSetClipRect(&renderer, clipped ? &clip : nullptr);
+    SDL_UnlockTexture(copy.get());
+    if (!read) return drawn;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(drawn.get(), &scaling);
+    SDL_SetTextureScaleMode(copy.get(), scaling);
+    return copy;
+}
+
 /// A part of `from`, smoothed to `pixels` on a texture of its own; the whole of it without a part.
 SdlPtr<SDL_Texture> copyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_Rect* part, Size pixels,
                            int flip = SDL_FLIP_NONE) {
@@ -55,6 +92,14 @@ bool isWhollyOpaque(SDL_Renderer& renderer, SDL_Texture& texture, Size pixels) {
     return read && std::ranges::all_of(argb, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
+bool isWhollyOpaque(const TexturePixels& pixels) {
+    for (int y = 0; y < pixels.height(); ++y)
+        if (!std::all_of(pixels.row(y), pixels.row(y) + pixels.width(),
+                         [](std::uint32_t pixel) { return pixel >> 24 == 0xff; }))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 SdlPtr<SDL_Surface> makeSurface(Size pixels) {
@@ -62,6 +107,23 @@ SdlPtr<SDL_Surface> makeSurface(Size pixels) {
                                                                8 * bytesPerPixel, pixelFormat));
     if (!surface) throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
     return surface;
+}
+
+TexturePixels::TexturePixels(SDL_Texture& texture) : texture_(texture) {
+    std::uint32_t format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(&texture, &format, &access, &width_, &height_) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != pixelFormat)
+        return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return;
+    pixels_ = static_cast<const std::uint32_t*>(pixels);
+    pitch_ = pitch / bytesPerPixel;
+}
+
+TexturePixels::~TexturePixels() {
+    if (pixels_) SDL_UnlockTexture(&texture_);
 }
 
 Color pixelOf(const SDL_Surface& surface, int x, int y) {
@@ -117,8 +179,7 @@ SDL_Texture* Texture::upload(SDL_Renderer& renderer) {
     if (uploaded_ || broken_) return uploaded_.get();
 
     const auto pixels = std::move(pixels_);
-    uploaded_.reset(
-        SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    uploaded_.reset(SDL_CreateTexture(&renderer, pixelFormat, readableAccess(renderer), pixels->w, pixels->h));
     broken_ = !uploaded_;
     if (broken_) {
         logProblem("cannot draw picture {}: {}", file_.string(), SDL_GetError());
@@ -233,7 +294,7 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
     dropOldestSizeBeyond(key, mostSizes - 1);
 
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
-    SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels, flip);
+    SdlPtr<SDL_Texture> copy = readable(renderer, copyOf(renderer, from, &source, pixels, flip), pixels);
     if (!copy) return nullptr;
     stretchLooks_.emplace(copy.get(), StretchLook{});
     return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
@@ -244,7 +305,10 @@ bool Texture::isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pi
     if (found == stretchLooks_.end()) return false;
     StretchLook& look = found->second;
     // One drawn only once, as while the city zooms, is not worth reading back.
-    if (++look.draws == 2) look.opaque = isWhollyOpaque(renderer, copy, pixels);
+    if (++look.draws == 2) {
+        const TexturePixels readable(copy);
+        look.opaque = readable ? isWhollyOpaque(readable) : isWhollyOpaque(renderer, copy, pixels);
+    }
     return look.opaque;
 }
 
@@ -317,6 +381,7 @@ SDL_Texture* Texture::turned(SDL_Renderer& renderer, SDL_Texture& from, const Tu
     SDL_RenderCopyExF(&renderer, &from, &source, &placed, copy.degrees(), nullptr,
                       copy.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     SDL_SetRenderTarget(&renderer, outerTarget);
+    pixels = readable(renderer, std::move(pixels), copy.size);
     return turned_.emplace(turnKey(from, copy), Stretched{std::move(pixels), stamp})
         .first->second.pixels.get();
 }

@@ -24,6 +24,28 @@ SdlPtr<SDL_Surface> makeSurface(Size pixels);
 /// Clear outside the surface.
 Color pixelOf(const SDL_Surface& surface, int x, int y);
 
+/// The pixels of a texture that the software renderer keeps where the engine can read them, ARGB with straight
+/// alpha, for as long as this lives. Empty for any other texture.
+class TexturePixels {
+public:
+    explicit TexturePixels(SDL_Texture& texture);
+    ~TexturePixels();
+    TexturePixels(const TexturePixels&) = delete;
+    TexturePixels& operator=(const TexturePixels&) = delete;
+
+    explicit operator bool() const { return pixels_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::uint32_t* row(int y) const { return pixels_ + std::ptrdiff_t(y) * pitch_; }
+
+private:
+    SDL_Texture& texture_;
+    const std::uint32_t* pixels_ = nullptr;
+    int pitch_ = 0;  ///< In pixels.
+    int width_ = 0;
+    int height_ = 0;
+};
+
 /// A part of a picture turned on a clear texture of `size`: the part drawn at `placed` within it, turned
 /// about the middle of `placed` by `step` steps of `stepDegrees`, and mirrored top to bottom if `mirrored`.
 struct TurnedCopy {

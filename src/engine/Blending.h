@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Color.h"
+
+namespace lantern {
+
+/// Rows of 32-bit pixels painted the way the software renderer paints them, to the bit, but several pixels
+/// at a time: sources are ARGB with straight alpha, and a target either keeps an alpha channel (ARGB) or
+/// not (XRGB, whose top byte the renderer still writes as it does below).
+namespace blending {
+
+/// Lays a row of pictures' pixels over a target as their alpha says.
+void blendRow(const std::uint32_t* source, std::uint32_t* target, int count);
+/// Copies a row of opaque pixels, as they are, or without their alpha onto a target that keeps none.
+void copyRow(const std::uint32_t* source, std::uint32_t* target, int count, bool targetHasAlpha);
+/// Fills a row with one colour as it is, its alpha too where the target keeps one.
+void fillRow(std::uint32_t* target, int count, Color color, bool targetHasAlpha);
+/// Lays one translucent colour over a row.
+void blendFillRow(std::uint32_t* target, int count, Color color, bool targetHasAlpha);
+
+}  // namespace blending
+}  // namespace lantern
