@@ -29,6 +29,37 @@ std::uint32_t blended(std::uint32_t source, std::uint32_t target) {
     return result;
 }
 
+/// A source pixel seen through a tint and taken at its own alpha, each step rounded down, with that alpha.
+struct Shaded {
+    std::uint32_t r, g, b, a;
+};
+
+Shaded shaded(std::uint32_t source, Color tint) {
+    const std::uint32_t alpha = (source >> 24) * tint.a / 255;
+    const auto channel = [&](int shift, std::uint32_t share) { return (source >> shift & 0xff) * share / 255 * alpha / 255; };
+    return {channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), alpha};
+}
+
+std::uint32_t tinted(std::uint32_t source, std::uint32_t target, Color tint, bool targetHasAlpha) {
+    const Shaded from = shaded(source, tint);
+    const std::uint32_t rest = 255 - from.a;
+    const auto channel = [&](std::uint32_t value, int shift) {
+        return (value + rest * (target >> shift & 0xff) / 255) << shift;
+    };
+    std::uint32_t result = channel(from.r, 16) | channel(from.g, 8) | channel(from.b, 0);
+    if (targetHasAlpha) result |= channel(from.a, 24);
+    return result;
+}
+
+std::uint32_t added(std::uint32_t source, std::uint32_t target, Color tint, bool targetHasAlpha) {
+    const Shaded from = shaded(source, tint);
+    const auto channel = [&](std::uint32_t value, int shift) {
+        return std::min<std::uint32_t>(255, (target >> shift & 0xff) + value) << shift;
+    };
+    const std::uint32_t alpha = targetHasAlpha ? target & alphaMask : 0;
+    return alpha | channel(from.r, 16) | channel(from.g, 8) | channel(from.b, 0);
+}
+
 /// A colour over a pixel: the colour taken at its alpha and the pixel at the rest, each divided by 255 and
 /// rounded down.
 std::uint32_t filled(std::uint32_t target, Color color, bool targetHasAlpha) {
@@ -82,9 +113,73 @@ __m128i dividedBy255(__m128i value) {
     return _mm_srli_epi16(rounded, 8);
 }
 
+/// Two pixels' channels seen through a tint and taken at their alpha, with that alpha in its own channel.
+__m128i shadedPair(__m128i source, __m128i tint) {
+    const __m128i seen = dividedBy255(_mm_mullo_epi16(source, tint));
+    const __m128i alpha = spreadAlpha(seen);
+    const __m128i taken = dividedBy255(_mm_mullo_epi16(seen, alpha));
+    const __m128i colour = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    return _mm_or_si128(_mm_and_si128(colour, taken), _mm_andnot_si128(colour, seen));
+}
+
+__m128i tintOf(Color tint) {
+    return _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+}
+
+/// Clears the alpha of a target that keeps none.
+__m128i keptOf(bool targetHasAlpha) {
+    return _mm_set1_epi32(int(targetHasAlpha ? 0xffffffff : ~alphaMask));
+}
+
 #endif
 
 }  // namespace
+
+void blendTintedRow(const std::uint32_t* source, std::uint32_t* target, int count, Color tint,
+                    bool targetHasAlpha) {
+    int done = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i shares = tintOf(tint);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i kept = keptOf(targetHasAlpha);
+    const auto pair = [&](__m128i from, __m128i under) {
+        const __m128i seen = shadedPair(from, shares);
+        const __m128i rest = _mm_sub_epi16(full, spreadAlpha(seen));
+        return _mm_add_epi16(seen, dividedBy255(_mm_mullo_epi16(rest, under)));
+    };
+    for (; done + 4 <= count; done += 4) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + done));
+        auto* to = reinterpret_cast<__m128i*>(target + done);
+        const __m128i under = _mm_loadu_si128(to);
+        const __m128i low = pair(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(under, zero));
+        const __m128i high = pair(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(under, zero));
+        _mm_storeu_si128(to, _mm_and_si128(_mm_packus_epi16(low, high), kept));
+    }
+#endif
+    for (; done < count; ++done)
+        target[done] = tinted(source[done], target[done], tint, targetHasAlpha);
+}
+
+void addRow(const std::uint32_t* source, std::uint32_t* target, int count, Color tint, bool targetHasAlpha) {
+    int done = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i shares = tintOf(tint);
+    const __m128i colour = _mm_set1_epi32(int(~alphaMask));
+    const __m128i kept = keptOf(targetHasAlpha);
+    for (; done + 4 <= count; done += 4) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + done));
+        auto* to = reinterpret_cast<__m128i*>(target + done);
+        const __m128i low = shadedPair(_mm_unpacklo_epi8(from, zero), shares);
+        const __m128i high = shadedPair(_mm_unpackhi_epi8(from, zero), shares);
+        const __m128i light = _mm_and_si128(_mm_packus_epi16(low, high), colour);
+        _mm_storeu_si128(to, _mm_and_si128(_mm_adds_epu8(_mm_loadu_si128(to), light), kept));
+    }
+#endif
+    for (; done < count; ++done)
+        target[done] = added(source[done], target[done], tint, targetHasAlpha);
+}
 
 void blendRow(const std::uint32_t* source, std::uint32_t* target, int count) {
     int done = 0;

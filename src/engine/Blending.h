@@ -13,6 +13,11 @@ namespace blending {
 
 /// Lays a row of pictures' pixels over a target as their alpha says.
 void blendRow(const std::uint32_t* source, std::uint32_t* target, int count);
+/// The same seen through a tint, which is not white: each channel taken at the tint's share, the alpha too.
+void blendTintedRow(const std::uint32_t* source, std::uint32_t* target, int count, Color tint,
+                    bool targetHasAlpha);
+/// Adds a row of pictures' pixels, as their alpha and a tint say, to a target as light does.
+void addRow(const std::uint32_t* source, std::uint32_t* target, int count, Color tint, bool targetHasAlpha);
 /// Copies a row of opaque pixels, as they are, or without their alpha onto a target that keeps none.
 void copyRow(const std::uint32_t* source, std::uint32_t* target, int count, bool targetHasAlpha);
 /// Fills a row with one colour as it is, its alpha too where the target keeps one.

@@ -346,7 +346,9 @@ SDL_Rect Canvas::ownClip() const {
 bool Canvas::copiesOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to, bool opaque) {
     const Color tint = state_.tint;
     const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    if (!frame_ || state_.additive || !untinted || from.w != to.w || from.h != to.h) return false;
+    // As `setLook` has the renderer blend it; an opaque copy seen through a colour is left to it.
+    const bool replaces = !state_.additive && opaque && tint.a == 255;
+    if (!frame_ || (replaces && !untinted) || from.w != to.w || from.h != to.h) return false;
     const SDL_Rect clip = ownClip();
     if (clip.w < 0) return false;
     SDL_RenderFlush(&renderer_);
@@ -377,10 +379,14 @@ bool Canvas::copiesOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SD
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = source.row(part.y + y) + part.x;
         std::uint32_t* onto = target + std::ptrdiff_t(place.y + y) * pitch + place.x;
-        if (opaque)
+        if (state_.additive)
+            blending::addRow(row, onto, width, tint, keepsAlpha);
+        else if (replaces)
             blending::copyRow(row, onto, width, keepsAlpha);
-        else
+        else if (untinted)
             blending::blendRow(row, onto, width);
+        else
+            blending::blendTintedRow(row, onto, width, tint, keepsAlpha);
     }
     return true;
 }

@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Blending.h"
@@ -110,6 +113,49 @@ TEST_P(Blending, PicturesLaidOverAGroundMatchTheRendererInEveryAlpha) {
             }
         }
         frame.expectSame(ours, opaque ? "an opaque copy" : "a blended copy");
+    }
+}
+
+TEST_P(Blending, PicturesSeenThroughATintOrAddedAsLightMatchTheRenderer) {
+    struct Case {
+        Color tint;
+        bool additive;
+    };
+    const Case cases[] = {
+        {{255, 255, 255, 128}, false}, {{200, 100, 50}, false},       {{10, 250, 128, 77}, false},
+        {{255, 255, 255, 254}, false}, {{0, 0, 0, 200}, false},       {{255, 255, 255, 1}, false},
+        {colors::white, true},         {{255, 255, 255, 128}, true},  {{10, 250, 128, 77}, true},
+        {{0, 0, 0}, true},
+    };
+    for (const Case& shown : cases) {
+        Frame frame(GetParam());
+        std::vector<std::uint32_t> picture;
+        for (int y = 0; y < grounds; ++y)
+            for (int x = 0; x < alphas; ++x)
+                picture.push_back(colourOf(y * alphas + x, std::uint32_t(x)));
+        const SdlPtr<SDL_Texture> texture(SDL_CreateTexture(frame.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                            SDL_TEXTUREACCESS_STATIC, alphas, grounds));
+        SDL_UpdateTexture(texture.get(), nullptr, picture.data(), alphas * 4);
+        SDL_SetTextureBlendMode(texture.get(), shown.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture.get(), shown.tint.r, shown.tint.g, shown.tint.b);
+        SDL_SetTextureAlphaMod(texture.get(), shown.tint.a);
+        SDL_RenderCopy(frame.renderer.get(), texture.get(), nullptr, nullptr);
+
+        std::vector<std::uint32_t> ours = frame.grounds_();
+        for (int y = 0; y < grounds; ++y) {
+            const std::uint32_t* from = &picture[std::size_t(y * alphas)];
+            std::uint32_t* to = &ours[std::size_t(y * alphas)];
+            const int split = y % 7;
+            for (const auto& [start, count] : {std::pair{0, split}, std::pair{split, alphas - split}})
+                if (shown.additive)
+                    blending::addRow(from + start, to + start, count, shown.tint, frame.hasAlpha);
+                else
+                    blending::blendTintedRow(from + start, to + start, count, shown.tint, frame.hasAlpha);
+        }
+        const Color tint = shown.tint;
+        frame.expectSame(ours, fmt::format("{} through {},{},{},{}", shown.additive ? "light" : "a copy",
+                                           tint.r, tint.g, tint.b, tint.a)
+                                   .c_str());
     }
 }
 
