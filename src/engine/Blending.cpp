@@ -4,7 +4,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace lantern::blending {
@@ -107,6 +107,56 @@ __m128i blendedFour(__m128i source, __m128i target) {
     return _mm_or_si128(kept, _mm_andnot_si128(_mm_or_si128(clear, full), mixed));
 }
 
+/// The same eight pixels at a time, where the processor can.
+__attribute__((target("avx2"))) __m256i spreadAlphaWide(__m256i channels) {
+    const __m256i low = _mm256_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_shufflehi_epi16(low, _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+__attribute__((target("avx2"))) __m256i blendedPairs(__m256i source, __m256i target, __m256i alpha) {
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    const __m256i from = _mm256_srli_epi16(_mm256_mullo_epi16(source, alpha), 8);
+    const __m256i under = _mm256_srli_epi16(_mm256_mullo_epi16(target, rest), 8);
+    return _mm256_add_epi16(from, under);
+}
+
+__attribute__((target("avx2"))) __m256i blendedEight(__m256i source, __m256i target, __m256i alpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_or_si256(source, _mm256_set1_epi32(int(alphaMask)));
+    const __m256i low =
+        blendedPairs(_mm256_unpacklo_epi8(opaque, zero), _mm256_unpacklo_epi8(target, zero),
+                     spreadAlphaWide(_mm256_unpacklo_epi8(source, zero)));
+    const __m256i high =
+        blendedPairs(_mm256_unpackhi_epi8(opaque, zero), _mm256_unpackhi_epi8(target, zero),
+                     spreadAlphaWide(_mm256_unpackhi_epi8(source, zero)));
+    const __m256i mixed = _mm256_packus_epi16(low, high);
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+    const __m256i full = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255));
+    const __m256i kept = _mm256_or_si256(_mm256_and_si256(clear, target), _mm256_and_si256(full, source));
+    return _mm256_or_si256(kept, _mm256_andnot_si256(_mm256_or_si256(clear, full), mixed));
+}
+
+/// Blends as many pixels as it can eight at a time, and tells how many.
+__attribute__((target("avx2"))) int blendRowWide(const std::uint32_t* source, std::uint32_t* target,
+                                                 int count) {
+    int done = 0;
+    for (; done + 8 <= count; done += 8) {
+        const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + done));
+        const __m256i alpha = _mm256_srli_epi32(from, 24);
+        const int clear = _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256()));
+        if (clear == -1) continue;
+        auto* to = reinterpret_cast<__m256i*>(target + done);
+        const int full = _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255)));
+        _mm256_storeu_si256(to, full == -1 ? from : blendedEight(from, _mm256_loadu_si256(to), alpha));
+    }
+    return done;
+}
+
+bool hasWideRegisters() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
 /// x / 255 rounded down, for x up to 255 * 255.
 __m128i dividedBy255(__m128i value) {
     const __m128i rounded = _mm_add_epi16(_mm_add_epi16(value, _mm_set1_epi16(1)), _mm_srli_epi16(value, 8));
@@ -184,6 +234,7 @@ void addRow(const std::uint32_t* source, std::uint32_t* target, int count, Color
 void blendRow(const std::uint32_t* source, std::uint32_t* target, int count) {
     int done = 0;
 #if defined(__SSE2__)
+    if (hasWideRegisters()) done = blendRowWide(source, target, count);
     for (; done + 4 <= count; done += 4) {
         const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + done));
         const __m128i alpha = _mm_srli_epi32(from, 24);
