@@ -36,7 +36,9 @@ struct Shaded {
 
 Shaded shaded(std::uint32_t source, Color tint) {
     const std::uint32_t alpha = (source >> 24) * tint.a / 255;
-    const auto channel = [&](int shift, std::uint32_t share) { return (source >> shift & 0xff) * share / 255 * alpha / 255; };
+    const auto channel = [&](int shift, std::uint32_t share) {
+        return (source >> shift & 0xff) * share / 255 * alpha / 255;
+    };
     return {channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), alpha};
 }
 
@@ -94,8 +96,8 @@ __m128i blendedFour(__m128i source, __m128i target) {
     const __m128i opaque = _mm_or_si128(source, _mm_set1_epi32(int(alphaMask)));
     const __m128i lowSource = _mm_unpacklo_epi8(source, zero);
     const __m128i highSource = _mm_unpackhi_epi8(source, zero);
-    const __m128i low = blendedPair(_mm_unpacklo_epi8(opaque, zero), _mm_unpacklo_epi8(target, zero),
-                                    spreadAlpha(lowSource));
+    const __m128i low =
+        blendedPair(_mm_unpacklo_epi8(opaque, zero), _mm_unpacklo_epi8(target, zero), spreadAlpha(lowSource));
     const __m128i high = blendedPair(_mm_unpackhi_epi8(opaque, zero), _mm_unpackhi_epi8(target, zero),
                                      spreadAlpha(highSource));
     const __m128i mixed = _mm_packus_epi16(low, high);
@@ -123,12 +125,10 @@ __attribute__((target("avx2"))) __m256i blendedPairs(__m256i source, __m256i tar
 __attribute__((target("avx2"))) __m256i blendedEight(__m256i source, __m256i target, __m256i alpha) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i opaque = _mm256_or_si256(source, _mm256_set1_epi32(int(alphaMask)));
-    const __m256i low =
-        blendedPairs(_mm256_unpacklo_epi8(opaque, zero), _mm256_unpacklo_epi8(target, zero),
-                     spreadAlphaWide(_mm256_unpacklo_epi8(source, zero)));
-    const __m256i high =
-        blendedPairs(_mm256_unpackhi_epi8(opaque, zero), _mm256_unpackhi_epi8(target, zero),
-                     spreadAlphaWide(_mm256_unpackhi_epi8(source, zero)));
+    const __m256i low = blendedPairs(_mm256_unpacklo_epi8(opaque, zero), _mm256_unpacklo_epi8(target, zero),
+                                     spreadAlphaWide(_mm256_unpacklo_epi8(source, zero)));
+    const __m256i high = blendedPairs(_mm256_unpackhi_epi8(opaque, zero), _mm256_unpackhi_epi8(target, zero),
+                                      spreadAlphaWide(_mm256_unpackhi_epi8(source, zero)));
     const __m256i mixed = _mm256_packus_epi16(low, high);
     const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
     const __m256i full = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255));
@@ -276,9 +276,9 @@ void blendFillRow(std::uint32_t* target, int count, Color color, bool targetHasA
 #if defined(__SSE2__)
     const std::uint32_t keptAlpha = targetHasAlpha ? alphaMask : 0;
     const auto share = [&](int value) { return short(value * color.a / 255); };
-    const __m128i added = _mm_setr_epi16(share(color.b), share(color.g), share(color.r),
-                                         short(targetHasAlpha ? color.a : 0), share(color.b),
-                                         share(color.g), share(color.r), short(targetHasAlpha ? color.a : 0));
+    const __m128i added =
+        _mm_setr_epi16(share(color.b), share(color.g), share(color.r), short(targetHasAlpha ? color.a : 0),
+                       share(color.b), share(color.g), share(color.r), short(targetHasAlpha ? color.a : 0));
     const __m128i rest = _mm_set1_epi16(short(255 - color.a));
     const __m128i zero = _mm_setzero_si128();
     const __m128i kept = _mm_set1_epi32(int(keptAlpha | ~alphaMask));

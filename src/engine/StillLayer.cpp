@@ -33,7 +33,8 @@ std::uint32_t* rowOf(SDL_Surface& frame, int x, int y) {
 }
 
 /// Copies a rectangle between pixels of the frame's width, row by row.
-void copyRows(const std::uint32_t* from, int fromPitch, std::uint32_t* to, int toPitch, int width, int height) {
+void copyRows(const std::uint32_t* from, int fromPitch, std::uint32_t* to, int toPitch, int width,
+              int height) {
     for (int y = 0; y < height; ++y)
         std::memcpy(to + std::ptrdiff_t(y) * toPitch, from + std::ptrdiff_t(y) * fromPitch,
                     std::size_t(width) * bytesPerPixel);
@@ -110,7 +111,8 @@ FramePixelsKept::FramePixelsKept(Display& display, const Rect& pixels) : display
     part_ = {double(part.x), double(part.y), double(part.w), double(part.h)};
     kept_.resize(std::size_t(part.w) * std::size_t(part.h));
     SDL_RenderFlush(&display.renderer());
-    copyRows(rowOf(*frame, part.x, part.y), frame->pitch / bytesPerPixel, kept_.data(), part.w, part.w, part.h);
+    copyRows(rowOf(*frame, part.x, part.y), frame->pitch / bytesPerPixel, kept_.data(), part.w, part.w,
+             part.h);
 }
 
 FramePixelsKept::~FramePixelsKept() {
@@ -118,7 +120,8 @@ FramePixelsKept::~FramePixelsKept() {
     if (!frame || kept_.empty()) return;
     SDL_RenderFlush(&display_.renderer());
     const SDL_Rect part = withinFrame(*frame, part_);
-    copyRows(kept_.data(), part.w, rowOf(*frame, part.x, part.y), frame->pitch / bytesPerPixel, part.w, part.h);
+    copyRows(kept_.data(), part.w, rowOf(*frame, part.x, part.y), frame->pitch / bytesPerPixel, part.w,
+             part.h);
 }
 
 }  // namespace lantern

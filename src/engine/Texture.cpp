@@ -179,7 +179,8 @@ SDL_Texture* Texture::upload(SDL_Renderer& renderer) {
     if (uploaded_ || broken_) return uploaded_.get();
 
     const auto pixels = std::move(pixels_);
-    uploaded_.reset(SDL_CreateTexture(&renderer, pixelFormat, readableAccess(renderer), pixels->w, pixels->h));
+    uploaded_.reset(
+        SDL_CreateTexture(&renderer, pixelFormat, readableAccess(renderer), pixels->w, pixels->h));
     broken_ = !uploaded_;
     if (broken_) {
         logProblem("cannot draw picture {}: {}", file_.string(), SDL_GetError());

@@ -24,8 +24,8 @@ SdlPtr<SDL_Surface> makeSurface(Size pixels);
 /// Clear outside the surface.
 Color pixelOf(const SDL_Surface& surface, int x, int y);
 
-/// The pixels of a texture that the software renderer keeps where the engine can read them, ARGB with straight
-/// alpha, for as long as this lives. Empty for any other texture.
+/// The pixels of a texture that the software renderer keeps where the engine can read them, ARGB with
+/// straight alpha, for as long as this lives. Empty for any other texture.
 class TexturePixels {
 public:
     explicit TexturePixels(SDL_Texture& texture);

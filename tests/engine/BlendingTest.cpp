@@ -54,8 +54,8 @@ struct Frame {
         for (int y = 0; y < grounds; ++y)
             for (int x = 0; x < alphas; ++x)
                 if (row(y)[x] != ours[std::size_t(y * alphas + x)] && differing++ < 5)
-                    ADD_FAILURE() << what << " at alpha " << x << " over " << std::hex << groundOf(y, hasAlpha)
-                                  << ": the renderer " << row(y)[x] << ", ours "
+                    ADD_FAILURE() << what << " at alpha " << x << " over " << std::hex
+                                  << groundOf(y, hasAlpha) << ": the renderer " << row(y)[x] << ", ours "
                                   << ours[std::size_t(y * alphas + x)];
         EXPECT_EQ(differing, 0) << what;
     }
@@ -75,7 +75,8 @@ struct Frame {
 
 class Blending : public testing::TestWithParam<std::uint32_t> {};
 
-INSTANTIATE_TEST_SUITE_P(Formats, Blending, testing::Values(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888));
+INSTANTIATE_TEST_SUITE_P(Formats, Blending,
+                         testing::Values(SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888));
 
 TEST_P(Blending, PicturesLaidOverAGroundMatchTheRendererInEveryAlpha) {
     for (const bool opaque : {false, true}) {
@@ -122,10 +123,11 @@ TEST_P(Blending, PicturesSeenThroughATintOrAddedAsLightMatchTheRenderer) {
         bool additive;
     };
     const Case cases[] = {
-        {{255, 255, 255, 128}, false}, {{200, 100, 50}, false},       {{10, 250, 128, 77}, false},
-        {{255, 255, 255, 254}, false}, {{0, 0, 0, 200}, false},       {{255, 255, 255, 1}, false},
-        {colors::white, true},         {{255, 255, 255, 128}, true},  {{10, 250, 128, 77}, true},
-        {{0, 0, 0}, true},
+        {{255, 255, 255, 128}, false}, {{200, 100, 50}, false},
+        {{10, 250, 128, 77}, false},   {{255, 255, 255, 254}, false},
+        {{0, 0, 0, 200}, false},       {{255, 255, 255, 1}, false},
+        {colors::white, true},         {{255, 255, 255, 128}, true},
+        {{10, 250, 128, 77}, true},    {{0, 0, 0}, true},
     };
     for (const Case& shown : cases) {
         Frame frame(GetParam());
