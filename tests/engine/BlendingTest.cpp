@@ -60,6 +60,34 @@ struct Frame {
         EXPECT_EQ(differing, 0) << what;
     }
 
+    /// Has the renderer copy a picture as large as the frame over it.
+    void copy(const std::vector<std::uint32_t>& picture, SDL_BlendMode blend, Color tint = colors::white) {
+        const SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                            SDL_TEXTUREACCESS_STATIC, alphas, grounds));
+        SDL_UpdateTexture(texture.get(), nullptr, picture.data(), alphas * 4);
+        SDL_SetTextureBlendMode(texture.get(), blend);
+        SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture.get(), tint.a);
+        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+    }
+
+    /// The grounds with the picture painted over them by a loop of the engine's, in two runs of each row
+    /// of odd lengths and starts, so that the pixels beside those taken several at a time are painted one
+    /// by one.
+    template <class PaintRow>
+    std::vector<std::uint32_t> paintedOver(const std::vector<std::uint32_t>& picture,
+                                           PaintRow paintRow) const {
+        std::vector<std::uint32_t> ours = grounds_();
+        for (int y = 0; y < grounds; ++y) {
+            const int split = y % 7;
+            for (const auto& [start, count] : {std::pair{0, split}, std::pair{split, alphas - split}}) {
+                const std::size_t first = std::size_t(y * alphas + start);
+                paintRow(&picture[first], &ours[first], count);
+            }
+        }
+        return ours;
+    }
+
     std::vector<std::uint32_t> grounds_() const {
         std::vector<std::uint32_t> copy;
         for (int y = 0; y < grounds; ++y)
@@ -93,26 +121,14 @@ TEST_P(Blending, PicturesLaidOverAGroundMatchTheRendererInEveryAlpha) {
         for (int y = 0; y < grounds; ++y)
             for (int x = 0; x < alphas; ++x)
                 picture.push_back(colourOf(y * alphas + x, alphaAt(x, y)));
-        const SdlPtr<SDL_Texture> texture(SDL_CreateTexture(frame.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                            SDL_TEXTUREACCESS_STATIC, alphas, grounds));
-        SDL_UpdateTexture(texture.get(), nullptr, picture.data(), alphas * 4);
-        SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(frame.renderer.get(), texture.get(), nullptr, nullptr);
-
-        std::vector<std::uint32_t> ours = frame.grounds_();
-        for (int y = 0; y < grounds; ++y) {
-            const std::uint32_t* from = &picture[std::size_t(y * alphas)];
-            std::uint32_t* to = &ours[std::size_t(y * alphas)];
-            // Odd lengths and starts, so that the pixels beside several at a time are painted one by one.
-            const int split = y % 7;
-            if (opaque) {
-                blending::copyRow(from, to, split, frame.hasAlpha);
-                blending::copyRow(from + split, to + split, alphas - split, frame.hasAlpha);
-            } else {
-                blending::blendRow(from, to, split);
-                blending::blendRow(from + split, to + split, alphas - split);
-            }
-        }
+        frame.copy(picture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const auto ours =
+            frame.paintedOver(picture, [&](const std::uint32_t* from, std::uint32_t* to, int count) {
+                if (opaque)
+                    blending::copyRow(from, to, count, frame.hasAlpha);
+                else
+                    blending::blendRow(from, to, count);
+            });
         frame.expectSame(ours, opaque ? "an opaque copy" : "a blended copy");
     }
 }
@@ -135,25 +151,14 @@ TEST_P(Blending, PicturesSeenThroughATintOrAddedAsLightMatchTheRenderer) {
         for (int y = 0; y < grounds; ++y)
             for (int x = 0; x < alphas; ++x)
                 picture.push_back(colourOf(y * alphas + x, std::uint32_t(x)));
-        const SdlPtr<SDL_Texture> texture(SDL_CreateTexture(frame.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                            SDL_TEXTUREACCESS_STATIC, alphas, grounds));
-        SDL_UpdateTexture(texture.get(), nullptr, picture.data(), alphas * 4);
-        SDL_SetTextureBlendMode(texture.get(), shown.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture.get(), shown.tint.r, shown.tint.g, shown.tint.b);
-        SDL_SetTextureAlphaMod(texture.get(), shown.tint.a);
-        SDL_RenderCopy(frame.renderer.get(), texture.get(), nullptr, nullptr);
-
-        std::vector<std::uint32_t> ours = frame.grounds_();
-        for (int y = 0; y < grounds; ++y) {
-            const std::uint32_t* from = &picture[std::size_t(y * alphas)];
-            std::uint32_t* to = &ours[std::size_t(y * alphas)];
-            const int split = y % 7;
-            for (const auto& [start, count] : {std::pair{0, split}, std::pair{split, alphas - split}})
+        frame.copy(picture, shown.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, shown.tint);
+        const auto ours =
+            frame.paintedOver(picture, [&](const std::uint32_t* from, std::uint32_t* to, int count) {
                 if (shown.additive)
-                    blending::addRow(from + start, to + start, count, shown.tint, frame.hasAlpha);
+                    blending::addRow(from, to, count, shown.tint, frame.hasAlpha);
                 else
-                    blending::blendTintedRow(from + start, to + start, count, shown.tint, frame.hasAlpha);
-        }
+                    blending::blendTintedRow(from, to, count, shown.tint, frame.hasAlpha);
+            });
         const Color tint = shown.tint;
         frame.expectSame(ours, fmt::format("{} through {},{},{},{}", shown.additive ? "light" : "a copy",
                                            tint.r, tint.g, tint.b, tint.a)
