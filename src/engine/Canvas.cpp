@@ -321,15 +321,19 @@ void Canvas::copyToPixels(Texture& texture, SDL_Texture& pixels, const Rect& sou
         from = {0, 0, to.w, to.h};
         flip = SDL_FLIP_NONE;
     }
-    if (flip == SDL_FLIP_NONE) return copyAtSize(*drawn, from, to, opaque);
+    if (flip == SDL_FLIP_NONE) return copyAtSize(texture, *drawn, from, to, opaque);
     setLook(*drawn, opaque);
     SDL_RenderCopyEx(&renderer_, drawn, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
 }
 
-void Canvas::copyAtSize(SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to, bool opaque) {
-    if (copiesOwnPixels(pixels, from, to, opaque)) return;
-    setLook(pixels, opaque);
-    SDL_RenderCopy(&renderer_, &pixels, &from, &to);
+void Canvas::copyAtSize(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to,
+                        bool opaque) {
+    // A copy made ahead is made readable once a part of a frame draws it; frames painted whole never do.
+    SDL_Texture* drawn =
+        frame_ && !TexturePixels::canRead(pixels) ? owner.readableCopy(renderer_, pixels) : &pixels;
+    if (copiesOwnPixels(*drawn, from, to, opaque)) return;
+    setLook(*drawn, opaque);
+    SDL_RenderCopy(&renderer_, drawn, &from, &to);
 }
 
 SDL_Rect Canvas::ownClip() const {
@@ -517,7 +521,7 @@ bool Canvas::copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& s
     if (!turned) return false;
     const SDL_Rect whole{0, 0, int(copy.size.width), int(copy.size.height)};
     const SDL_Rect at{int(std::floor(to.x) - offset.x), int(std::floor(to.y) - offset.y), whole.w, whole.h};
-    copyAtSize(*turned, whole, at, false);
+    copyAtSize(owner, *turned, whole, at, false);
     return true;
 }
 

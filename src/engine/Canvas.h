@@ -225,7 +225,8 @@ private:
     void setLook(SDL_Texture& pixels, bool opaque);
     /// Copies a picture pixel for pixel, as the renderer would with the present clip: on the frame's own
     /// pixels where it can, through the renderer otherwise.
-    void copyAtSize(SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to, bool opaque);
+    void copyAtSize(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to,
+                    bool opaque);
     bool copiesOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to, bool opaque);
     bool fillsOwnPixels(const SDL_Rect& pixels, Color fill);
     /// The present clip within the frame, in whole pixels, as the renderer takes it.

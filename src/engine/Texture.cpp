@@ -35,8 +35,12 @@ SDL_TextureAccess readableAccess(SDL_Renderer& renderer) {
 /// The same pixels as a texture that the renderer drew on, on one that the engine can read, where the
 /// software renderer draws; the texture as it is otherwise, or if it cannot be read back. The renderer
 /// goes on drawing where it did, within the same clip.
-SdlPtr<SDL_Texture> readable(SDL_Renderer& renderer, SdlPtr<SDL_Texture> drawn, Size pixels) {
+SdlPtr<SDL_Texture> readable(SDL_Renderer& renderer, SdlPtr<SDL_Texture> drawn) {
     if (!drawn || !isSoftware(renderer)) return drawn;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(drawn.get(), nullptr, nullptr, &width, &height);
+    const Size pixels(width, height);
     SdlPtr<SDL_Texture> copy(SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_STREAMING,
                                                int(pixels.width), int(pixels.height)));
     void* target = nullptr;
@@ -110,16 +114,19 @@ SdlPtr<SDL_Surface> makeSurface(Size pixels) {
 }
 
 TexturePixels::TexturePixels(SDL_Texture& texture) : texture_(texture) {
-    std::uint32_t format = 0;
-    int access = 0;
-    if (SDL_QueryTexture(&texture, &format, &access, &width_, &height_) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING || format != pixelFormat)
-        return;
+    if (!canRead(texture) || SDL_QueryTexture(&texture, nullptr, nullptr, &width_, &height_) != 0) return;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return;
     pixels_ = static_cast<const std::uint32_t*>(pixels);
     pitch_ = pitch / bytesPerPixel;
+}
+
+bool TexturePixels::canRead(SDL_Texture& texture) {
+    std::uint32_t format = 0;
+    int access = 0;
+    return SDL_QueryTexture(&texture, &format, &access, nullptr, nullptr) == 0 &&
+           access == SDL_TEXTUREACCESS_STREAMING && format == pixelFormat;
 }
 
 TexturePixels::~TexturePixels() {
@@ -295,7 +302,7 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
     dropOldestSizeBeyond(key, mostSizes - 1);
 
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
-    SdlPtr<SDL_Texture> copy = readable(renderer, copyOf(renderer, from, &source, pixels, flip), pixels);
+    SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels, flip);
     if (!copy) return nullptr;
     stretchLooks_.emplace(copy.get(), StretchLook{});
     return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
@@ -311,6 +318,24 @@ bool Texture::isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pi
         look.opaque = readable ? isWhollyOpaque(readable) : isWhollyOpaque(renderer, copy, pixels);
     }
     return look.opaque;
+}
+
+SDL_Texture* Texture::readableCopy(SDL_Renderer& renderer, SDL_Texture& copy) {
+    const auto isCopy = [&](const auto& entry) { return entry.second.pixels.get() == &copy; };
+    if (const auto found = std::ranges::find_if(stretched_, isCopy); found != stretched_.end()) {
+        auto look = stretchLooks_.extract(&copy);
+        found->second.pixels = readable(renderer, std::move(found->second.pixels));
+        if (look) {
+            look.key() = found->second.pixels.get();
+            stretchLooks_.insert(std::move(look));
+        }
+        return found->second.pixels.get();
+    }
+    if (const auto found = std::ranges::find_if(turned_, isCopy); found != turned_.end()) {
+        found->second.pixels = readable(renderer, std::move(found->second.pixels));
+        return found->second.pixels.get();
+    }
+    return &copy;
 }
 
 void Texture::dropStretch(decltype(stretched_)::iterator entry) {
@@ -382,7 +407,6 @@ SDL_Texture* Texture::turned(SDL_Renderer& renderer, SDL_Texture& from, const Tu
     SDL_RenderCopyExF(&renderer, &from, &source, &placed, copy.degrees(), nullptr,
                       copy.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     SDL_SetRenderTarget(&renderer, outerTarget);
-    pixels = readable(renderer, std::move(pixels), copy.size);
     return turned_.emplace(turnKey(from, copy), Stretched{std::move(pixels), stamp})
         .first->second.pixels.get();
 }

@@ -33,6 +33,9 @@ public:
     TexturePixels(const TexturePixels&) = delete;
     TexturePixels& operator=(const TexturePixels&) = delete;
 
+    /// Whether the engine can read a texture's pixels.
+    static bool canRead(SDL_Texture& texture);
+
     explicit operator bool() const { return pixels_ != nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -102,6 +105,11 @@ public:
     /// read back to tell, once it is drawn a second time, which makes the renderer draw what it was given so
     /// far.
     bool isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pixels);
+
+    /// A stretched or turned copy that this texture keeps, made into one whose pixels the engine can read
+    /// where the software renderer draws, as the engine comes to paint it itself in a part of a frame; it
+    /// takes the copy's place. Any other texture is given back as it is.
+    SDL_Texture* readableCopy(SDL_Renderer& renderer, SDL_Texture& copy);
 
     /// A part of `from`, this texture or one made from it, turned ahead of drawing on a clear texture, for
     /// the software renderer to copy upright: it turns a whole picture at every copy, however little of it
