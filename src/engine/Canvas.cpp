@@ -338,7 +338,7 @@ void Canvas::copyAtSize(Texture& owner, SDL_Texture& pixels, const SDL_Rect& fro
 
 SDL_Rect Canvas::ownClip() const {
     const SDL_Rect clip = toSdl(clip_);
-    // The renderer takes a clip of no size as none.
+    // The renderer takes a clip of negative size as none.
     if (clip.w < 0 || clip.h < 0) return {0, 0, -1, -1};
     const SDL_Rect frame{0, 0, frame_->w, frame_->h};
     SDL_Rect within{};
