@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Clock.h"
+#include "engine/Blending.h"
 #include "engine/Display.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
@@ -116,6 +117,12 @@ Canvas::Canvas(SDL_Renderer& renderer, Size screenSize, const Rect& area, Pass p
     setClip(region_);
 }
 
+void Canvas::paintOwnPixelsOn(SDL_Surface* frame) {
+    const bool onFrame = frame && software_ && !SDL_GetRenderTarget(&renderer_);
+    const std::uint32_t format = onFrame ? frame->format->format : 0;
+    frame_ = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? frame : nullptr;
+}
+
 void Canvas::setStretch(const PaintingStretch& stretch) {
     using Side = BoundarySide::Side;
     stretch_ = stretch;
@@ -183,6 +190,7 @@ void Canvas::fillRect(const Rect& box, Color color) {
     if (!drawsPixels_) return;
 
     const SDL_Rect pixels = toSdl(state_.toPixels.apply(box).intersection(clip_));
+    if (fillsOwnPixels(pixels, fill)) return;
     SDL_SetRenderDrawBlendMode(&renderer_, blendMode(state_.additive, fill.a == 255));
     SDL_SetRenderDrawColor(&renderer_, fill.r, fill.g, fill.b, fill.a);
     SDL_RenderFillRect(&renderer_, &pixels);
@@ -313,12 +321,100 @@ void Canvas::copyToPixels(Texture& texture, SDL_Texture& pixels, const Rect& sou
         from = {0, 0, to.w, to.h};
         flip = SDL_FLIP_NONE;
     }
+    if (flip == SDL_FLIP_NONE) return copyAtSize(texture, *drawn, from, to, opaque);
     setLook(*drawn, opaque);
-    if (flip != SDL_FLIP_NONE) {
-        SDL_RenderCopyEx(&renderer_, drawn, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
-    } else {
-        SDL_RenderCopy(&renderer_, drawn, &from, &to);
+    SDL_RenderCopyEx(&renderer_, drawn, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
+}
+
+void Canvas::copyAtSize(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to,
+                        bool opaque) {
+    // A copy made ahead is made readable once a part of a frame draws it; frames painted whole never do.
+    SDL_Texture* drawn =
+        frame_ && !TexturePixels::canRead(pixels) ? owner.readableCopy(renderer_, pixels) : &pixels;
+    if (copiesOwnPixels(*drawn, from, to, opaque)) return;
+    setLook(*drawn, opaque);
+    SDL_RenderCopy(&renderer_, drawn, &from, &to);
+}
+
+SDL_Rect Canvas::ownClip() const {
+    const SDL_Rect clip = toSdl(clip_);
+    // The renderer takes a clip of negative size as none.
+    if (clip.w < 0 || clip.h < 0) return {0, 0, -1, -1};
+    const SDL_Rect frame{0, 0, frame_->w, frame_->h};
+    SDL_Rect within{};
+    if (!SDL_IntersectRect(&clip, &frame, &within)) return {};
+    return within;
+}
+
+/// Cuts a copy to the clip as the renderer does, each edge moving both the copy and the part copied.
+bool Canvas::copiesOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to, bool opaque) {
+    const Color tint = state_.tint;
+    const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    // As `setLook` has the renderer blend it; an opaque copy seen through a colour is left to it.
+    const bool replaces = !state_.additive && opaque && tint.a == 255;
+    if (!frame_ || (replaces && !untinted) || from.w != to.w || from.h != to.h) return false;
+    const SDL_Rect clip = ownClip();
+    if (clip.w < 0) return false;
+    SDL_RenderFlush(&renderer_);
+    const TexturePixels source(pixels);
+    // The renderer would stretch what is left of a part that reaches beyond its picture.
+    if (!source || from.x < 0 || from.y < 0 || from.x + from.w > source.width() ||
+        from.y + from.h > source.height())
+        return false;
+
+    SDL_Rect part = from;
+    SDL_Rect place = to;
+    const auto cutStart = [](int& targetStart, int& sourceStart, int& length, int low) {
+        const int cut = low - targetStart;
+        if (cut <= 0) return;
+        targetStart += cut;
+        sourceStart += cut;
+        length -= cut;
+    };
+    cutStart(place.x, part.x, part.w, clip.x);
+    cutStart(place.y, part.y, part.h, clip.y);
+    const int width = std::min(part.w, clip.x + clip.w - place.x);
+    const int height = std::min(part.h, clip.y + clip.h - place.y);
+    if (width <= 0 || height <= 0) return true;
+
+    auto* target = static_cast<std::uint32_t*>(frame_->pixels);
+    const int pitch = frame_->pitch / 4;
+    const bool keepsAlpha = frame_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = source.row(part.y + y) + part.x;
+        std::uint32_t* onto = target + std::ptrdiff_t(place.y + y) * pitch + place.x;
+        if (state_.additive)
+            blending::addRow(row, onto, width, tint, keepsAlpha);
+        else if (replaces)
+            blending::copyRow(row, onto, width, keepsAlpha);
+        else if (untinted)
+            blending::blendRow(row, onto, width);
+        else
+            blending::blendTintedRow(row, onto, width, tint, keepsAlpha);
     }
+    return true;
+}
+
+bool Canvas::fillsOwnPixels(const SDL_Rect& pixels, Color fill) {
+    if (!frame_ || state_.additive) return false;
+    const SDL_Rect clip = ownClip();
+    if (clip.w < 0) return false;
+    // The renderer fills at least one pixel each way.
+    const SDL_Rect asked{pixels.x, pixels.y, std::max(pixels.w, 1), std::max(pixels.h, 1)};
+    SDL_Rect filled{};
+    if (!SDL_IntersectRect(&asked, &clip, &filled)) return true;
+    SDL_RenderFlush(&renderer_);
+    auto* target = static_cast<std::uint32_t*>(frame_->pixels);
+    const int pitch = frame_->pitch / 4;
+    const bool keepsAlpha = frame_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    for (int y = filled.y; y < filled.y + filled.h; ++y) {
+        std::uint32_t* row = target + std::ptrdiff_t(y) * pitch + filled.x;
+        if (fill.a == 255)
+            blending::fillRow(row, filled.w, fill, keepsAlpha);
+        else
+            blending::blendFillRow(row, filled.w, fill, keepsAlpha);
+    }
+    return true;
 }
 
 /// The software renderer scales and mirrors the whole of a picture at every copy, and scales one that a clip
@@ -423,10 +519,9 @@ bool Canvas::copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& s
     }
     if (!turned) turned = copiedAhead([&] { return owner.turned(renderer_, texture, copy, stamp_); });
     if (!turned) return false;
-    setLook(*turned, false);
-    const SDL_Rect at{int(std::floor(to.x) - offset.x), int(std::floor(to.y) - offset.y),
-                      int(copy.size.width), int(copy.size.height)};
-    SDL_RenderCopy(&renderer_, turned, nullptr, &at);
+    const SDL_Rect whole{0, 0, int(copy.size.width), int(copy.size.height)};
+    const SDL_Rect at{int(std::floor(to.x) - offset.x), int(std::floor(to.y) - offset.y), whole.w, whole.h};
+    copyAtSize(owner, *turned, whole, at, false);
     return true;
 }
 
@@ -478,6 +573,7 @@ void Canvas::paintInCircle(const Rect& square, const std::function<void()>& draw
     if (!layer) return clipToRect(square, drawContent);
 
     SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer_);
+    SDL_Surface* const outerFrame = std::exchange(frame_, nullptr);
     const Rect outerClip = clip_;
     const Rect outerSceneClip = sceneClip_;
     const Rect outerRegion = region_;
@@ -496,6 +592,7 @@ void Canvas::paintInCircle(const Rect& square, const std::function<void()>& draw
     }
     eraseAroundCircle(pixels.size());
     SDL_SetRenderTarget(&renderer_, outerTarget);
+    frame_ = outerFrame;
     sceneClip_ = outerSceneClip;
     region_ = outerRegion;
     targetOrigin_ = outerOrigin;

@@ -14,6 +14,7 @@
 struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace lantern {
@@ -158,6 +159,11 @@ public:
     }
     /// Counts the time spent on copies made ahead on the display.
     void countCopyingOn(Display& display) { copyingCounted_ = &display; }
+    /// Lets the canvas paint the common things itself, many pixels at a time, where the software renderer
+    /// draws on these pixels: upright copies at their size, and colour fills. It paints them as the
+    /// renderer would, to the bit. Without pixels, or on a target of another format, the renderer paints
+    /// all.
+    void paintOwnPixelsOn(SDL_Surface* frame);
     /// Where a box of the present space lies in the display's pixels.
     Rect pixelsOf(const Rect& box) const { return state_.toPixels.apply(box).intersection(clip_); }
     /// Notes a rectangle of the present space as painted, for what draws without the calls below.
@@ -217,6 +223,14 @@ private:
     /// Copies a part of a picture upright onto a rectangle of the display's pixels.
     void copyToPixels(Texture& texture, SDL_Texture& pixels, const Rect& source, Rect target, int flip);
     void setLook(SDL_Texture& pixels, bool opaque);
+    /// Copies a picture pixel for pixel, as the renderer would with the present clip: on the frame's own
+    /// pixels where it can, through the renderer otherwise.
+    void copyAtSize(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to,
+                    bool opaque);
+    bool copiesOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to, bool opaque);
+    bool fillsOwnPixels(const SDL_Rect& pixels, Color fill);
+    /// The present clip within the frame, in whole pixels, as the renderer takes it.
+    SDL_Rect ownClip() const;
     void copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source, const Rect& box);
     bool copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, SDL_FRect& placing,
                          double& degrees, bool mirrored);
@@ -240,6 +254,7 @@ private:
     Rect* tree_ = nullptr;
     bool* covers_ = nullptr;
     Display* copyingCounted_ = nullptr;
+    SDL_Surface* frame_ = nullptr;  ///< The pixels that the canvas paints itself, while it draws on them.
     Rect area_;
     std::vector<Damage>* damage_;
     double damagedPixels_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace lantern {
 
@@ -20,6 +21,9 @@ public:
     virtual SDL_Renderer& renderer() = 0;
     /// In pixels.
     virtual Size frameSize() const = 0;
+    /// The pixels of the frame where the software renderer draws on them, for the engine to paint on too
+    /// between the renderer's drawing; null where a graphics card keeps them.
+    virtual SDL_Surface* framePixels() { return nullptr; }
     /// Whether someone watches. If not, sound is off and pictures are decoded only when drawn.
     virtual bool isLive() const = 0;
 

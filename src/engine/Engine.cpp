@@ -251,6 +251,7 @@ void Engine::repaint(const Rect& area, const std::vector<Rect>& parts,
         if (level) catchUpStillLayers(area, part, *level);
         Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, part, nullptr, stamp());
         canvas.countCopyingOn(display_);
+        canvas.paintOwnPixelsOn(display_.framePixels());
         if (level) {
             stillLayers_->layer(*level).show(display_, part);
             canvas.setStretch(stillLayers_->stretchAbove(*level));
@@ -264,14 +265,17 @@ void Engine::repaint(const Rect& area, const std::vector<Rect>& parts,
 }
 
 /// Paints the layers up to `top` again where they are stale within `part`: the first from nothing, each other
-/// as the one below with what lies between them on top.
+/// as the one below with what lies between them on top. A layer that the engine keeps itself is painted on
+/// the frame, whose pixels are put back after.
 void Engine::catchUpStillLayers(const Rect& area, const Rect& part, std::size_t top) {
     for (std::size_t level = 0; level <= top; ++level) {
         const std::vector<Rect> due = stillLayers_->takeStale(level, part);
         if (due.empty()) continue;
         StillLayer& layer = stillLayers_->layer(level);
-        layer.drawOnLayer(display_);
+        if (!layer.isOwn()) layer.drawOnLayer(display_);
         for (const Rect& stale : due) {
+            std::optional<FramePixelsKept> shown;
+            if (layer.isOwn()) shown.emplace(display_, stale);
             if (level == 0)
                 display_.clear(stale);
             else
@@ -279,10 +283,12 @@ void Engine::catchUpStillLayers(const Rect& area, const Rect& part, std::size_t 
             Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Repaint, stale, nullptr,
                           stamp());
             canvas.countCopyingOn(display_);
+            canvas.paintOwnPixelsOn(display_.framePixels());
             canvas.setStretch(stillLayers_->stretchOf(level));
             runtime_.guard([&] { scene_->render(canvas); });
+            if (layer.isOwn()) layer.keep(display_, stale);
         }
-        layer.drawOnFrame(display_);
+        if (!layer.isOwn()) layer.drawOnFrame(display_);
     }
 }
 

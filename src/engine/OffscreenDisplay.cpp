@@ -31,6 +31,11 @@ Color OffscreenDisplay::pixel(int x, int y) {
     return pixelOf(*surface_, x, y);
 }
 
+SDL_Surface* OffscreenDisplay::framePixels() {
+    renderer();
+    return surface_.get();
+}
+
 SdlPtr<SDL_Surface> OffscreenDisplay::copyPixels() {
     SDL_RenderFlush(&renderer());
     SdlPtr<SDL_Surface> copy(SDL_DuplicateSurface(surface_.get()));

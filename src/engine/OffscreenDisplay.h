@@ -16,6 +16,7 @@ public:
 
     SDL_Renderer& renderer() override;
     Size frameSize() const override { return size_; }
+    SDL_Surface* framePixels() override;
     bool isLive() const override { return false; }
     bool keepsFrame() const override { return surface_ != nullptr; }
 

@@ -21,6 +21,47 @@ namespace {
 constexpr auto pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int bytesPerPixel = 4;
 
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+/// The software renderer lets the engine read the pixels of a texture that can be streamed, and copies them
+/// as fast as any other; the graphics card keeps its own.
+SDL_TextureAccess readableAccess(SDL_Renderer& renderer) {
+    return isSoftware(renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+/// The same pixels as a texture that the renderer drew on, on one that the engine can read, where the
+/// software renderer draws; the texture as it is otherwise, or if it cannot be read back. The renderer
+/// goes on drawing where it did, within the same clip.
+SdlPtr<SDL_Texture> readable(SDL_Renderer& renderer, SdlPtr<SDL_Texture> drawn) {
+    if (!drawn || !isSoftware(renderer)) return drawn;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(drawn.get(), nullptr, nullptr, &width, &height);
+    const Size pixels(width, height);
+    SdlPtr<SDL_Texture> copy(SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_STREAMING,
+                                               int(pixels.width), int(pixels.height)));
+    void* target = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy.get(), nullptr, &target, &pitch) != 0) return drawn;
+    SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer);
+    const bool clipped = SDL_RenderIsClipEnabled(&renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer, &clip);
+    SDL_SetRenderTarget(&renderer, drawn.get());
+    const bool read = SDL_RenderReadPixels(&renderer, nullptr, pixelFormat, target, pitch) == 0;
+    SDL_SetRenderTarget(&renderer, outerTarget);
+    SDL_RenderSetClipRect(&renderer, clipped ? &clip : nullptr);
+    SDL_UnlockTexture(copy.get());
+    if (!read) return drawn;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(drawn.get(), &scaling);
+    SDL_SetTextureScaleMode(copy.get(), scaling);
+    return copy;
+}
+
 /// A part of `from`, smoothed to `pixels` on a texture of its own; the whole of it without a part.
 SdlPtr<SDL_Texture> copyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_Rect* part, Size pixels,
                            int flip = SDL_FLIP_NONE) {
@@ -55,6 +96,14 @@ bool isWhollyOpaque(SDL_Renderer& renderer, SDL_Texture& texture, Size pixels) {
     return read && std::ranges::all_of(argb, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
+bool isWhollyOpaque(const TexturePixels& pixels) {
+    for (int y = 0; y < pixels.height(); ++y)
+        if (!std::all_of(pixels.row(y), pixels.row(y) + pixels.width(),
+                         [](std::uint32_t pixel) { return pixel >> 24 == 0xff; }))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 SdlPtr<SDL_Surface> makeSurface(Size pixels) {
@@ -62,6 +111,26 @@ SdlPtr<SDL_Surface> makeSurface(Size pixels) {
                                                                8 * bytesPerPixel, pixelFormat));
     if (!surface) throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
     return surface;
+}
+
+TexturePixels::TexturePixels(SDL_Texture& texture) : texture_(texture) {
+    if (!canRead(texture) || SDL_QueryTexture(&texture, nullptr, nullptr, &width_, &height_) != 0) return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return;
+    pixels_ = static_cast<const std::uint32_t*>(pixels);
+    pitch_ = pitch / bytesPerPixel;
+}
+
+bool TexturePixels::canRead(SDL_Texture& texture) {
+    std::uint32_t format = 0;
+    int access = 0;
+    return SDL_QueryTexture(&texture, &format, &access, nullptr, nullptr) == 0 &&
+           access == SDL_TEXTUREACCESS_STREAMING && format == pixelFormat;
+}
+
+TexturePixels::~TexturePixels() {
+    if (pixels_) SDL_UnlockTexture(&texture_);
 }
 
 Color pixelOf(const SDL_Surface& surface, int x, int y) {
@@ -118,7 +187,7 @@ SDL_Texture* Texture::upload(SDL_Renderer& renderer) {
 
     const auto pixels = std::move(pixels_);
     uploaded_.reset(
-        SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+        SDL_CreateTexture(&renderer, pixelFormat, readableAccess(renderer), pixels->w, pixels->h));
     broken_ = !uploaded_;
     if (broken_) {
         logProblem("cannot draw picture {}: {}", file_.string(), SDL_GetError());
@@ -244,8 +313,29 @@ bool Texture::isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pi
     if (found == stretchLooks_.end()) return false;
     StretchLook& look = found->second;
     // One drawn only once, as while the city zooms, is not worth reading back.
-    if (++look.draws == 2) look.opaque = isWhollyOpaque(renderer, copy, pixels);
+    if (++look.draws == 2) {
+        const TexturePixels readable(copy);
+        look.opaque = readable ? isWhollyOpaque(readable) : isWhollyOpaque(renderer, copy, pixels);
+    }
     return look.opaque;
+}
+
+SDL_Texture* Texture::readableCopy(SDL_Renderer& renderer, SDL_Texture& copy) {
+    const auto isCopy = [&](const auto& entry) { return entry.second.pixels.get() == &copy; };
+    if (const auto found = std::ranges::find_if(stretched_, isCopy); found != stretched_.end()) {
+        auto look = stretchLooks_.extract(&copy);
+        found->second.pixels = readable(renderer, std::move(found->second.pixels));
+        if (look) {
+            look.key() = found->second.pixels.get();
+            stretchLooks_.insert(std::move(look));
+        }
+        return found->second.pixels.get();
+    }
+    if (const auto found = std::ranges::find_if(turned_, isCopy); found != turned_.end()) {
+        found->second.pixels = readable(renderer, std::move(found->second.pixels));
+        return found->second.pixels.get();
+    }
+    return &copy;
 }
 
 void Texture::dropStretch(decltype(stretched_)::iterator entry) {

@@ -24,6 +24,31 @@ SdlPtr<SDL_Surface> makeSurface(Size pixels);
 /// Clear outside the surface.
 Color pixelOf(const SDL_Surface& surface, int x, int y);
 
+/// The pixels of a texture that the software renderer keeps where the engine can read them, ARGB with
+/// straight alpha, for as long as this lives. Empty for any other texture.
+class TexturePixels {
+public:
+    explicit TexturePixels(SDL_Texture& texture);
+    ~TexturePixels();
+    TexturePixels(const TexturePixels&) = delete;
+    TexturePixels& operator=(const TexturePixels&) = delete;
+
+    /// Whether the engine can read a texture's pixels.
+    static bool canRead(SDL_Texture& texture);
+
+    explicit operator bool() const { return pixels_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::uint32_t* row(int y) const { return pixels_ + std::ptrdiff_t(y) * pitch_; }
+
+private:
+    SDL_Texture& texture_;
+    const std::uint32_t* pixels_ = nullptr;
+    int pitch_ = 0;  ///< In pixels.
+    int width_ = 0;
+    int height_ = 0;
+};
+
 /// A part of a picture turned on a clear texture of `size`: the part drawn at `placed` within it, turned
 /// about the middle of `placed` by `step` steps of `stepDegrees`, and mirrored top to bottom if `mirrored`.
 struct TurnedCopy {
@@ -80,6 +105,11 @@ public:
     /// read back to tell, once it is drawn a second time, which makes the renderer draw what it was given so
     /// far.
     bool isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pixels);
+
+    /// A stretched or turned copy that this texture keeps, made into one whose pixels the engine can read
+    /// where the software renderer draws, as the engine comes to paint it itself in a part of a frame; it
+    /// takes the copy's place. Any other texture is given back as it is.
+    SDL_Texture* readableCopy(SDL_Renderer& renderer, SDL_Texture& copy);
 
     /// A part of `from`, this texture or one made from it, turned ahead of drawing on a clear texture, for
     /// the software renderer to copy upright: it turns a whole picture at every copy, however little of it

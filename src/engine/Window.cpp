@@ -158,6 +158,11 @@ Size Window::frameSize() const {
     return {std::max(1, width), std::max(1, height)};
 }
 
+SDL_Surface* Window::framePixels() {
+    // The software renderer draws on the window's own pixels when it draws on the frame.
+    return software_ ? SDL_GetWindowSurface(window_.get()) : nullptr;
+}
+
 bool Window::keepsFrame() const {
     return !exposed_ && frameSize() == shownSize_ && (software_ || frame_);
 }

@@ -30,6 +30,7 @@ public:
 
     SDL_Renderer& renderer() override { return *renderer_; }
     Size frameSize() const override;
+    SDL_Surface* framePixels() override;
     bool isLive() const override { return true; }
     bool keepsFrame() const override;
     std::uint32_t pixelFormat() const override;
