@@ -93,6 +93,7 @@ TEST_F(TranslatedFormats, GroupFiguresAndMarkDecimalsAsTheLanguageWrites) {
         EXPECT_EQ(convertNumberWithUnit(123456), expected.unit);
         EXPECT_EQ(convertPercent(0.125), expected.percent);
     }
+    EXPECT_EQ(getTimeStringBySeconds(93784), "1\u00a0дн. 02:03:04");
     EXPECT_EQ(groupedText(-0.5), "-0,5");
     EXPECT_EQ(groupedText(999), "999");
     EXPECT_EQ(groupedText(1e21), "1e+21");

@@ -10,7 +10,7 @@ DENSITY = 2
 LARGE_ICON = 128
 # "24h": a mark that tells a time, which each language writes in its own words. Capitals are amounts: "10K".
 DURATION_MARK = re.compile(r"(\d+)([mhd])")
-DURATION_TEXTS = {"m": "icon_mark_minutes", "h": "icon_mark_hours", "d": "icon_mark_days"}
+DURATION_TEXTS = {"m": "short_minutes", "h": "short_hours", "d": "short_days"}
 
 PARTICLE_DEFAULTS = {
     "additive": True, "duration": -1, "rate": 20, "max": 60, "area": (0, 0), "life": (1, 0), "angle": (90, 0),

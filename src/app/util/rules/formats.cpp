@@ -60,7 +60,8 @@ std::string getTimeStringBySeconds(double seconds) {
     const Amount time = wholeSeconds(seconds);
     const std::string clock = fmt::format("{:02}:{:02}:{:02}", time % ONE_DAY_SEC / ONE_HOUR_SEC,
                                           time % ONE_HOUR_SEC / ONE_MINUTE_SEC, time % ONE_MINUTE_SEC);
-    return time < ONE_DAY_SEC ? clock : fmt::format("{}d {}", time / ONE_DAY_SEC, clock);
+    if (time < ONE_DAY_SEC) return clock;
+    return i18n("short_days", {{"count", time / ONE_DAY_SEC}}) + " " + clock;
 }
 
 std::string convertTimeToTimeBeforeString(double seconds) {

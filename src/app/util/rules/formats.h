@@ -12,7 +12,8 @@
 
 namespace lantern {
 
-/// "02:03:04", or "1d 02:03:04" from a day on. A negative duration reads as none.
+/// "02:03:04", or "1d 02:03:04" from a day on, its days in the game's language. A negative duration reads as
+/// none.
 std::string getTimeStringBySeconds(double seconds);
 /// "5 minutes ago", in the largest unit that fits.
 std::string convertTimeToTimeBeforeString(double seconds);
