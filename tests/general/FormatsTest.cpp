@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "tests/support/ScriptedTest.h"
 
@@ -13,35 +14,6 @@ using Cases = std::vector<std::pair<double, std::string>>;
 void expectTexts(const auto& format, const Cases& cases) {
     for (const auto& [number, text] : cases)
         EXPECT_EQ(format(number), text) << number;
-}
-
-TEST(Formats, WriteNumbersAndDurations) {
-    expectTexts(getTimeStringBySeconds,
-                {{93784, "1d 02:03:04"}, {86400, "1d 00:00:00"}, {59.9, "00:00:59"}, {-5, "00:00:00"}});
-    expectTexts(convertNumberWithUnit, {{0, "0"},
-                                        {999, "999"},
-                                        {1000, "1000"},
-                                        {12345, "12345"},
-                                        {99999, "99999"},
-                                        {-5000, "-5000"},
-                                        {100000, "100k"},
-                                        {123456, "123.5k"},
-                                        {-12345, "-12.3k"},
-                                        {999999, "1000.0k"},
-                                        {1e6, "1m"},
-                                        {1234567, "1.2m"},
-                                        {2.5e6, "2.5m"},
-                                        {12345678, "12.3m"},
-                                        {1.5e9, "1.5b"}});
-    expectTexts(convertSousandToK, {{99999, "99999"}, {123456, "123k"}, {123500, "124k"}});
-    expectTexts(convertkDecimalStyle,
-                {{999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-123456, "-123,456"}});
-    expectTexts([](double rate) { return convertPercent(rate); },
-                {{0.25, "25%"}, {0.125, "12.5%"}, {0.123456, "12.35%"}, {0.07, "7%"}});
-    EXPECT_EQ(convertPercent(0.25, 1), "25.0%");
-    EXPECT_EQ(round(2.5, 0), 3);
-    EXPECT_EQ(round(-2.5, 0), -2);
-    EXPECT_EQ(round(0.123456, 4), 0.1235);
 }
 
 TEST(Formats, ShortenATextBetweenCharacters) {
@@ -71,6 +43,61 @@ TEST(Formats, NameTheLanguagesOfChatTranslationAndOfAlliances) {
 }
 
 using TranslatedFormats = ScriptedTest;
+
+TEST_F(TranslatedFormats, WriteNumbersAndDurations) {
+    expectTexts(getTimeStringBySeconds,
+                {{93784, "1d 02:03:04"}, {86400, "1d 00:00:00"}, {59.9, "00:00:59"}, {-5, "00:00:00"}});
+    expectTexts(convertNumberWithUnit, {{0, "0"},
+                                        {999, "999"},
+                                        {1000, "1000"},
+                                        {12345, "12345"},
+                                        {99999, "99999"},
+                                        {-5000, "-5000"},
+                                        {100000, "100k"},
+                                        {123456, "123.5k"},
+                                        {-12345, "-12.3k"},
+                                        {999999, "1000.0k"},
+                                        {1e6, "1m"},
+                                        {1234567, "1.2m"},
+                                        {2.5e6, "2.5m"},
+                                        {12345678, "12.3m"},
+                                        {1.5e9, "1.5b"}});
+    expectTexts(convertSousandToK, {{99999, "99999"}, {123456, "123k"}, {123500, "124k"}});
+    expectTexts(convertkDecimalStyle,
+                {{999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-123456, "-123,456"}});
+    expectTexts([](double rate) { return convertPercent(rate); },
+                {{0.25, "25%"}, {0.125, "12.5%"}, {0.123456, "12.35%"}, {0.07, "7%"}});
+    EXPECT_EQ(convertPercent(0.25, 1), "25.0%");
+    EXPECT_EQ(round(2.5, 0), 3);
+    EXPECT_EQ(round(-2.5, 0), -2);
+    EXPECT_EQ(round(0.123456, 4), 0.1235);
+}
+
+TEST_F(TranslatedFormats, GroupFiguresAndMarkDecimalsAsTheLanguageWrites) {
+    struct Case {
+        Language language;
+        std::string_view whole, real, unit, percent;
+    };
+    const Case cases[] = {
+        {Language::English, "-1,234,567", "1,234.5", "123.5k", "12.5%"},
+        {Language::Chinese, "-1,234,567", "1,234.5", "123.5k", "12.5%"},
+        {Language::German, "-1.234.567", "1.234,5", "123,5k", "12,5%"},
+        {Language::Turkish, "-1.234.567", "1.234,5", "123,5k", "12,5%"},
+        {Language::French, "-1\u00a0234\u00a0567", "1\u00a0234,5", "123,5k", "12,5%"},
+        {Language::Russian, "-1\u00a0234\u00a0567", "1\u00a0234,5", "123,5k", "12,5%"},
+    };
+    for (const Case& expected : cases) {
+        startGame(net, expected.language);
+        EXPECT_EQ(convertkDecimalStyle(-1234567), expected.whole) << languageInfo(expected.language).code;
+        EXPECT_EQ(groupedText(1234.5), expected.real);
+        EXPECT_EQ(convertNumberWithUnit(123456), expected.unit);
+        EXPECT_EQ(convertPercent(0.125), expected.percent);
+    }
+    EXPECT_EQ(getTimeStringBySeconds(93784), "1\u00a0дн. 02:03:04");
+    EXPECT_EQ(groupedText(-0.5), "-0,5");
+    EXPECT_EQ(groupedText(999), "999");
+    EXPECT_EQ(groupedText(1e21), "1e+21");
+}
 
 TEST_F(TranslatedFormats, TellATimeInItsLargestUnit) {
     expectTexts(

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <thread>
 #include <utility>
 
@@ -102,6 +103,29 @@ void Session::checkLog() {
     if (!problems.empty()) throw LoggedProblem(fmt::format("{}", fmt::join(problems, "\n")));
 }
 
+namespace {
+
+/// "48,800" and "1.5", as a script writes them, become "48.800" and "1,5" in German.
+std::string inFiguresOf(const LanguageInfo& info, const std::string& text) {
+    static const std::regex number(R"(\d+(?:,\d{3})*(?:\.\d+)?)");
+    std::string written;
+    std::size_t copied = 0;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator();
+         ++match) {
+        written += text.substr(copied, match->position() - copied);
+        for (const char letter : match->str()) {
+            if (letter == ',')
+                written += info.groupMark;
+            else
+                written += letter == '.' ? info.decimalMark : letter;
+        }
+        copied = match->position() + match->length();
+    }
+    return written + text.substr(copied);
+}
+
+}  // namespace
+
 std::string Session::translate(std::string_view key) {
     if (!catalogue_) catalogue_ = localize(shell_->engine().runtime().files, language());
     const auto text = catalogue_->translate(key);
@@ -122,6 +146,7 @@ std::string Session::nameOf(int playerID) {
 }
 
 std::string Session::lookup(std::string_view word) {
+    if (word.starts_with('"')) return inFiguresOf(languageInfo(language()), unquoted(word));
     if (word.starts_with('@')) return translate(word.substr(1));
     const auto id = parseInteger(word.substr(1));
     if (!word.starts_with('%') || !id) throw Failure(fmt::format("{} is neither a @key nor a %id", word));

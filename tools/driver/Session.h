@@ -51,7 +51,8 @@ public:
     std::string translate(std::string_view key);
     /// The name of the player with this id, as the sandbox has it.
     std::string nameOf(int playerID);
-    /// What a `@key` or a `%id` stands for.
+    /// What a `@key` or a `%id` stands for; a `"text"` is itself, with its figures as the run's language
+    /// writes them.
     std::string lookup(std::string_view word);
 
     /// The mean real time of the frames since the last call, drawing aside.

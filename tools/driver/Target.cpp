@@ -41,11 +41,7 @@ std::optional<TextPattern> TextPattern::parse(std::string_view word, const Looku
     TextPattern pattern;
     pattern.partial_ = word.starts_with('~');
     if (pattern.partial_) word.remove_prefix(1);
-    if (word.starts_with('"')) {
-        pattern.text_ = unquoted(word);
-        return pattern;
-    }
-    if (!word.starts_with('@') && !word.starts_with('%')) return std::nullopt;
+    if (!word.starts_with('"') && !word.starts_with('@') && !word.starts_with('%')) return std::nullopt;
     pattern.text_ = lookup(word);
     return pattern;
 }

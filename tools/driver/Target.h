@@ -11,8 +11,9 @@
 
 namespace lantern::driver {
 
-/// Gives what a `@key` or a `%id` stands for in this run: the key's text in the run's language, or the name
-/// of the player with that id as the kingdom has it.
+/// Gives what a `"text"`, `@key` or `%id` stands for in this run: the text with its figures written as the
+/// run's language writes them, the key's text in that language, or the name of the player with that id as
+/// the kingdom has it.
 using Lookup = std::function<std::string(std::string_view word)>;
 
 /// A text to look for: `"exactly this"`, `~"a part"`, `@key`, `%id`, or either of the last two after `~`.

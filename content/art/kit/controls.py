@@ -107,10 +107,9 @@ def draw_marks(art):
     art.picture("transparent.png", 8, 8, "", CONTROLS, insets=2)
     art.picture("white.png", 8, 8, svg.rect(0, 0, 8, 8, "#ffffff"), CONTROLS, insets=2)
     art.picture("glow.png", 128, 128, svg.circle(64, 64, 64, svg.glow("#ffe08a")), CONTROLS, density=1)
-    art.font("power_fnt", "0123456789,.+-/:%xKMB", 24, palette.TEXT, advance=digit_width)
+    art.font("power_fnt", "0123456789,.\u00a0+-/:%xKMB", 24, palette.TEXT, advance=digit_width)
 
 
 def digit_width(character):
-    return {",": 0.3, ".": 0.3, ":": 0.3, "-": 0.4, "/": 0.45, "%": 0.9, "M": 0.95, "K": 0.68, "B": 0.68}.get(
-        character, 0.6
-    )
+    narrow = {",": 0.3, ".": 0.3, "\u00a0": 0.3, ":": 0.3, "-": 0.4, "/": 0.45}
+    return {**narrow, "%": 0.9, "M": 0.95, "K": 0.68, "B": 0.68}.get(character, 0.6)

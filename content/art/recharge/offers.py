@@ -23,7 +23,8 @@ def draw(art):
     draw_badges(art)
     for theme in THEMES:
         draw_ribbon(art, theme)
-    art.font("recharge_gold_fnt", "0123456789,", 30, palette.TITLE, font=palette.SERIF, advance=digit_width)
+    # Figures are grouped as the player's language writes them.
+    art.font("recharge_gold_fnt", "0123456789,.\u00a0", 30, palette.TITLE, font=palette.SERIF, advance=digit_width)
     art.font("recharge_percent_fnt", "0123456789%+", 20, "#ffffff", advance=digit_width)
 
 

@@ -44,7 +44,7 @@ def layout(art, name, picture, bounds, burnt=None, shielded=False, own=False, fl
         crown = stage.image("img_crown", "icon_crown.png", *at(0, top - 14), (32, 32))
         nodes.append(stage.layer("mycity", [crown]))
     if flag:
-        nodes.append(stage.marker("img_flag", *at(right - 18, top + 56)))
+        nodes.append(stage.marker("img_flag", *at(right - 18, top + 40), 0.55))
     if status:
         back = stage.image("img_zhuangtai_back", "status_enemy_back.png", *at(0, top - 4), (60, 24))
         front = stage.image("img_zhuangtai", "status_enemy.png", *at(-24, top - 4), (28, 28))

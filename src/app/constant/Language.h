@@ -55,19 +55,24 @@ struct LanguageInfo {
     std::string_view table;   ///< Its language table.
     std::string_view suffix;  ///< Of its translated tables and pictures.
     LanguageType device;
+    std::string_view groupMark;  ///< Between each three figures of a number's whole part.
+    char decimalMark;            ///< Before a number's decimals.
 };
+
+/// A space that keeps the figures on either side on one line.
+inline constexpr std::string_view noBreakSpace = "\xc2\xa0";
 
 /// In the order of `Language`.
 inline constexpr std::array<LanguageInfo, 9> languages{{
-    {Language::Chinese, "zh", "zh_cn", "local_zh_cn", "", LanguageType::CHINESE},
-    {Language::English, "en", "en_us", "local_en_us", "_EN", LanguageType::ENGLISH},
-    {Language::Arabic, "ar", "arab", "local_arab", "_AR", LanguageType::ARABIC},
-    {Language::German, "de", "en_de", "local_de", "_DE", LanguageType::GERMAN},
-    {Language::French, "fr", "en_FR", "local_fr", "_FR", LanguageType::FRENCH},
-    {Language::Russian, "ru", "en_RU", "local_ru", "_RU", LanguageType::RUSSIAN},
-    {Language::Turkish, "tr", "tr", "local_tr", "_TR", LanguageType::TURKEY},
-    {Language::Vietnamese, "vn", "vn", "local_vn", "_VN", LanguageType::VIETNAM},
-    {Language::Thai, "th", "th", "local_th", "_TH", LanguageType::THAILAND},
+    {Language::Chinese, "zh", "zh_cn", "local_zh_cn", "", LanguageType::CHINESE, ",", '.'},
+    {Language::English, "en", "en_us", "local_en_us", "_EN", LanguageType::ENGLISH, ",", '.'},
+    {Language::Arabic, "ar", "arab", "local_arab", "_AR", LanguageType::ARABIC, ",", '.'},
+    {Language::German, "de", "en_de", "local_de", "_DE", LanguageType::GERMAN, ".", ','},
+    {Language::French, "fr", "en_FR", "local_fr", "_FR", LanguageType::FRENCH, noBreakSpace, ','},
+    {Language::Russian, "ru", "en_RU", "local_ru", "_RU", LanguageType::RUSSIAN, noBreakSpace, ','},
+    {Language::Turkish, "tr", "tr", "local_tr", "_TR", LanguageType::TURKEY, ".", ','},
+    {Language::Vietnamese, "vn", "vn", "local_vn", "_VN", LanguageType::VIETNAM, ".", ','},
+    {Language::Thai, "th", "th", "local_th", "_TH", LanguageType::THAILAND, ",", '.'},
 }};
 
 inline constexpr Language defaultLanguage = Language::Chinese;

@@ -11,6 +11,7 @@
 #include "engine/OffscreenDisplay.h"
 #include "engine/Scene.h"
 #include "tools/driver/Target.h"
+#include "tools/driver/Words.h"
 #include "tools/driver/tidiness.h"
 
 namespace lantern {
@@ -30,8 +31,10 @@ struct TestStage : Stage {
     int restarts = 0;
 };
 
-/// A screen test has texts by their keys, and no kingdom whose players a `%id` could name.
+/// A screen test has texts by their keys, and no kingdom whose players a `%id` could name. It plays in
+/// English, so a quoted text stands as it is written.
 std::string textOf(std::string_view word) {
+    if (word.starts_with('"')) return driver::unquoted(word);
     if (!word.starts_with('@')) throw std::runtime_error(std::string(word) + " names no text");
     return i18n(word.substr(1));
 }

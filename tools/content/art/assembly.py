@@ -8,10 +8,11 @@ from pathlib import Path
 import cache
 import generators
 from art import captions, glyphset, packing, render
-from art.studio import DENSITY, Picture, Studio
+from art.studio import DENSITY, LARGE_ICON, Picture, Studio
 from pipeline import ContentError, digest, load_yaml, shown
 
 LIBRARY = Path(__file__).parent
+RIGHT_TO_LEFT = {"ar"}
 
 
 @dataclass
@@ -21,6 +22,7 @@ class Rendered:
     picture: Picture
     key: str
     listing: dict
+    file: str = None  # what it is packed into, when not its sheet or its own name
 
 
 def assemble(step):
@@ -29,9 +31,12 @@ def assemble(step):
     index = {"sheets": {}, "pictures": {}, "captions": {language: {} for language in captions.LANGUAGE_SHEETS}}
     for path, studio in studios.items():
         _declare(step, path, studio)
-    rendered = _render_pictures(studios, index) + _render_captions(studios, index, step.result("texts") or {})
+    texts = step.result("texts") or {}
+    rendered = _render_pictures(studios, index) + _render_captions(studios, index, texts)
+    rendered += _render_spoken_icons(studios, index, texts)
     _write_sheets(step, rendered, index)
     _add_aliases(studios, index["pictures"])
+    _add_spoken_large_icons(studios, index["captions"])
     step.write_json("pictures.json", index)
     listed = {**index["pictures"], **index["captions"]["en"]}
     return {"sizes": {name: entry["size"] for name, entry in listed.items()}}
@@ -102,10 +107,35 @@ def _render_captions(studios, index, texts):
     return rendered
 
 
+def _render_spoken_icons(studios, index, texts):
+    """Each language's own words for the marks that tell a time; English reads the mark as it is written."""
+    renderer = cache.key_of_files(LIBRARY / name for name in ("render.py", "icons.py", "palette.py", "svg.py"))
+    jobs, rendered = {}, []
+    for icon in (icon for studio in studios.values() for icon in studio.spoken_icons):
+        for language in captions.LANGUAGE_SHEETS.keys() - {"en"}:
+            # A key that a language lacks is reported by the texts step.
+            form = texts.get(language, {}).get(icon.text_key) or texts["en"][icon.text_key]
+            words = form.replace("%{count}", str(icon.count))
+            picture = Picture(icon.name, (icon.size, icon.size), icon.document(words, language in RIGHT_TO_LEFT))
+            key = digest(renderer, picture.document.encode(), picture.pixels)
+            jobs[key] = (picture.document, picture.pixels, False)
+            stem = (icon.sheet or icon.name).removesuffix(".png")
+            rendered.append(Rendered(picture, key, index["captions"][language], f"{stem}.{language}.png"))
+    cache.fill(render.picture, jobs)
+    return rendered
+
+
+def _add_spoken_large_icons(studios, captions_of):
+    for icon in (icon for studio in studios.values() for icon in studio.spoken_icons if icon.large_name):
+        for listing in captions_of.values():
+            if icon.name in listing:
+                listing[icon.large_name] = listing[icon.name] | {"size": (LARGE_ICON, LARGE_ICON)}
+
+
 def _write_sheets(step, rendered, index):
     sheets = defaultdict(list)
     for item in rendered:
-        sheets[item.picture.sheet or item.picture.name].append(item)
+        sheets[item.file or item.picture.sheet or item.picture.name].append(item)
     jobs, files = {}, {}
     for name, items in sheets.items():
         file = f"spriteSheet/{name}.sheet.png" if items[0].picture.sheet else f"pictures/{name}"

@@ -1,5 +1,6 @@
 """What a generator's draw(art) hands its work to."""
 
+import re
 from dataclasses import dataclass
 
 from art import icons, palette, stage, svg
@@ -7,12 +8,37 @@ from pipeline import ContentError
 
 DENSITY = 2
 LARGE_ICON = 128
+# "24h": a mark that tells a time, which each language writes in its own words. Capitals are amounts: "10K".
+DURATION_MARK = re.compile(r"(\d+)([mhd])")
+DURATION_TEXTS = {"m": "short_minutes", "h": "short_hours", "d": "short_days"}
 
 PARTICLE_DEFAULTS = {
     "additive": True, "duration": -1, "rate": 20, "max": 60, "area": (0, 0), "life": (1, 0), "angle": (90, 0),
     "speed": (0, 0), "spin": (0, 0), "gravity": (0, 0), "startSize": (12, 0), "endSize": (0, 0),
     "startColor": (1, 1, 1, 1), "endColor": (1, 1, 1, 0),
 }  # fmt: skip
+
+
+@dataclass
+class SpokenIcon:
+    """An icon whose mark tells a time: drawn again for each language, under the same name."""
+
+    name: str
+    size: float
+    sheet: str
+    look: dict
+    count: int
+    text_key: str
+
+    def document(self, words, rtl):
+        body = icons.icon(**{**self.look, "mark": words, "rtl": rtl})
+        return svg.document(self.size, self.size, svg.placed(body, scale=self.size / icons.SIDE))
+
+    @property
+    def large_name(self):
+        """The name of its large form, as icon() gives it one."""
+        has_large = self.look.get("ground") and not self.name.endswith("_hd.png")
+        return self.name.replace(".png", "_hd.png") if has_large else None
 
 
 @dataclass
@@ -37,6 +63,7 @@ class Studio:
         self.pictures = []
         self.aliases = []
         self.captions = []
+        self.spoken_icons = []
         self.files = []
         self.references = []
 
@@ -55,6 +82,9 @@ class Studio:
         """Takes what icons.icon() takes. An icon with a ground also gets its large form, NAME_hd.png."""
         size = size or (icons.SIDE if look.get("ground") else 64)
         self.picture(name, size, size, svg.placed(icons.icon(**look), scale=size / icons.SIDE), sheet)
+        if duration := DURATION_MARK.fullmatch(str(look.get("mark", ""))):
+            count, unit = duration.groups()
+            self.spoken_icons.append(SpokenIcon(name, size, sheet, look, int(count), DURATION_TEXTS[unit]))
         if look.get("ground") and not name.endswith("_hd.png"):
             self.alias(name.replace(".png", "_hd.png"), name, LARGE_ICON)
 

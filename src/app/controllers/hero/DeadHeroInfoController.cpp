@@ -17,6 +17,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroEvents.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/rules/postNames.h"
 #include "app/util/view/buttons.h"
@@ -57,7 +58,7 @@ DeadHeroInfoController::DeadHeroInfoController(IdPair hero)
         .setText(i18n("prison_position",
                       {{"name", i18n(postNameKey(item ? item->GetPosition() : City_Position::Civilian))}}));
     label("lab_keep").setVisible(true);
-    label("lab_keep").setText(i18n("cemetery_keep_exp_per", {{"percent", numberText(keeps_ * 100) + "%"}}));
+    label("lab_keep").setText(i18n("cemetery_keep_exp_per", {{"percent", convertPercent(keeps_)}}));
     label("lab_killed_time").setText(i18n("cemetery_relive_lv", {{"lv", lookup<HeroLT>().GetHeroLv(kept)}}));
 
     onClick(button("btn_equip"), [hero] { openScreen(HeroViewRoute{.hero = hero}); });

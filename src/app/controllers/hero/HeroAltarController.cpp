@@ -29,9 +29,9 @@ void HeroAltarController::refreshView() {
     const BuildLT& buildings = lookup<BuildLT>();
     const int level = buildingLevel();
     const double bonus = sharedMgr<BuffMgr>().GetAdditionPercentage(PropertyAdditionID::HeroExpAdd);
-    label("lab_rate_add").setText(numberText(bonus * 100) + "%");
+    label("lab_rate_add").setText(convertPercent(bonus));
     const double keeps = buildings.GetInheritExp(buildingID().ObjectID, level).value_or(0);
-    label("lab_rate_obj").setText(numberText(keeps * 100) + "%");
+    label("lab_rate_obj").setText(convertPercent(keeps));
     const Amounts yields = buildings.GetProductReward(buildingID().ObjectID, level);
     label("lab_rate_get").setText(convertkDecimalStyle(valueOf(yields, objectCateID::HERO_EXP)));
 }

@@ -10,7 +10,7 @@
 namespace lantern::panelPieces {
 
 std::string percentText(double fraction) {
-    return numberText(round(fraction, 4) * 100) + "%";
+    return convertPercent(round(fraction, 4));
 }
 
 std::string keyValueLine(int objectID, std::string_view value) {

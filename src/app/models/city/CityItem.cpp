@@ -12,6 +12,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/troop/BarracksMgr.h"
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "base/Log.h"
 #include "base/Runtime.h"
@@ -28,7 +29,7 @@ void showExecutionBonus() {
     std::string separator = "\n";
     for (const auto& [propertyID, rate] : sharedMgr<BuffMgr>().GetExecuteBuffList()) {
         const std::string name = objectName(propertyID);
-        content += fmt::format("{}{}+{}%", separator, name, numberText(rate * 100));
+        content += fmt::format("{}{}+{}", separator, name, convertPercent(rate));
         separator = i18n("prison_kill_get_buff_separator");
     }
     ErrHandle::SureTip({.title = i18n("prison_kill_get_buff_title"), .content = content});

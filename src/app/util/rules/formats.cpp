@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/constant/macros.h"
+#include "app/models/ModuleMgr.h"
 #include "app/util/rules/i18n.h"
 #include "base/Numbers.h"
 
@@ -35,12 +36,22 @@ std::string inLargestUnit(const std::string& keyPrefix, double seconds) {
     return text("day", time / ONE_DAY_SEC);
 }
 
+const LanguageInfo& spoken() {
+    return languageInfo(gModuleMgr().services().language);
+}
+
+/// A number's plain text with the game's language's decimal mark.
+std::string withDecimalMark(std::string text) {
+    std::ranges::replace(text, '.', spoken().decimalMark);
+    return text;
+}
+
 /// The number as it reads when it has no more decimals than that, else rounded to just so many.
 std::string withAtMostDecimals(double number, std::size_t decimals) {
     std::string text = numberText(number);
     const std::size_t point = text.find('.');
-    if (point == std::string::npos || text.size() - point - 1 <= decimals) return text;
-    return fmt::format("{:.{}f}", number, decimals);
+    if (point == std::string::npos || text.size() - point - 1 <= decimals) return withDecimalMark(text);
+    return withDecimalMark(fmt::format("{:.{}f}", number, decimals));
 }
 
 }  // namespace
@@ -49,7 +60,8 @@ std::string getTimeStringBySeconds(double seconds) {
     const Amount time = wholeSeconds(seconds);
     const std::string clock = fmt::format("{:02}:{:02}:{:02}", time % ONE_DAY_SEC / ONE_HOUR_SEC,
                                           time % ONE_HOUR_SEC / ONE_MINUTE_SEC, time % ONE_MINUTE_SEC);
-    return time < ONE_DAY_SEC ? clock : fmt::format("{}d {}", time / ONE_DAY_SEC, clock);
+    if (time < ONE_DAY_SEC) return clock;
+    return i18n("short_days", {{"count", time / ONE_DAY_SEC}}) + " " + clock;
 }
 
 std::string convertTimeToTimeBeforeString(double seconds) {
@@ -70,25 +82,35 @@ std::string convertNumberWithUnit(double number) {
     if (size >= 1e9) return withAtMostDecimals(number / 1e9, 1) + "b";
     if (size >= 1e6) return withAtMostDecimals(number / 1e6, 1) + "m";
     std::string plain = numberText(number);
-    if (size < 1e3 || plain.size() <= longestPlainNumber) return plain;
+    if (size < 1e3 || plain.size() <= longestPlainNumber) return withDecimalMark(plain);
     return withAtMostDecimals(number / 1e3, 1) + "k";
 }
 
 std::string convertSousandToK(double number) {
-    return number > 99'999 ? numberText(round(number / 1e3, 0)) + "k" : numberText(number);
+    return number > 99'999 ? numberText(round(number / 1e3, 0)) + "k" : withDecimalMark(numberText(number));
 }
 
 std::string convertkDecimalStyle(std::int64_t number) {
-    std::string text = std::to_string(number);
-    const std::size_t firstDigit = number < 0 ? 1 : 0;
-    for (std::size_t end = text.size(); end > firstDigit + 3; end -= 3)
-        text.insert(end - 3, 1, ',');
-    return text;
+    return withGroupedFigures(std::to_string(number));
+}
+
+std::string withGroupedFigures(std::string plain) {
+    // A number too large for figures alone, "1e+21", reads as it stands.
+    if (plain.find_first_not_of("-.0123456789") != std::string::npos) return plain;
+    const std::size_t firstFigure = plain.starts_with('-') ? 1 : 0;
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    std::string text = withDecimalMark(plain.substr(point));
+    std::size_t end = point;
+    for (; end > firstFigure + 3; end -= 3)
+        text.insert(0, std::string(spoken().groupMark) + plain.substr(end - 3, 3));
+    return plain.substr(0, end) + text;
 }
 
 std::string convertPercent(double fraction, std::optional<int> decimals) {
     const double percent = fraction * 100;
-    return (decimals ? fmt::format("{:.{}f}", percent, *decimals) : withAtMostDecimals(percent, 2)) + "%";
+    return (decimals ? withDecimalMark(fmt::format("{:.{}f}", percent, *decimals))
+                     : withAtMostDecimals(percent, 2)) +
+           "%";
 }
 
 bool isInt(double value) {

@@ -12,7 +12,8 @@
 
 namespace lantern {
 
-/// "02:03:04", or "1d 02:03:04" from a day on. A negative duration reads as none.
+/// "02:03:04", or "1d 02:03:04" from a day on, its days in the game's language. A negative duration reads as
+/// none.
 std::string getTimeStringBySeconds(double seconds);
 /// "5 minutes ago", in the largest unit that fits.
 std::string convertTimeToTimeBeforeString(double seconds);
@@ -21,12 +22,17 @@ std::string convertTimeToTimeAfterString(double seconds);
 /// The time from a date-time text until `now`; empty when the text cannot be read.
 std::string convertTimeStringToTimeBeforeString(std::string_view dateTime, std::int64_t now);
 
-/// "99999", "123.5k", "2.5m", "1.5b".
+/// "99999", "123.5k", "2.5m", "1.5b": a short number reads as it stands.
 std::string convertNumberWithUnit(double number);
 /// "99999", "124k".
 std::string convertSousandToK(double number);
+// Figures are grouped and their decimals marked as the game's language writes them: "1,234.5" in English,
+// "1.234,5" in German, "1 234,5" in French. What is sent or stored keeps its plain text.
+
 /// "1,234,567".
 std::string convertkDecimalStyle(std::int64_t number);
+/// "-1,234.5" for "-1234.5": a number's plain text with its figures grouped.
+std::string withGroupedFigures(std::string plain);
 /// "12.5%" for 0.125; at most two decimals unless their number is given.
 std::string convertPercent(double fraction, std::optional<int> decimals = std::nullopt);
 

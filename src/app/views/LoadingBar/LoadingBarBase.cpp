@@ -14,6 +14,8 @@ namespace {
 constexpr double lightScale = 1.2;
 /// Keeps the light of an empty bar inside the track's round end.
 constexpr double lightInset = 10;
+/// How far behind the light its sparks fly; they show once the fill is long enough to hold them.
+constexpr double sparkTrail = 36;
 /// Between the track's ends and the texts.
 constexpr double textMargin = 15;
 /// What a tip leaves to the other text: enough for a time with days, or a share of a long bar.
@@ -120,7 +122,9 @@ void LoadingBarBase::placeLight() {
     const Rect full = fill_.boundingBox();
     const double reach = full.width * percent() / 100;
     light_.setPosition({full.x + std::max(lightInset, reach), full.center().y});
-    if (lightEffect_) lightEffect_->setPosition(light_.position());
+    if (!lightEffect_) return;
+    lightEffect_->setPosition(light_.position());
+    lightEffect_->setVisible(reach >= sparkTrail);
 }
 
 void LoadingBarBase::addLBUpdateEventListener(std::function<void(double)> listener) {

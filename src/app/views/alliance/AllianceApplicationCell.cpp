@@ -82,7 +82,8 @@ void AllianceApplicationCell::showPlayer() {
     avatar_->setPosition({room.width / 2, room.height / 2});
     label("lab_name").setText(player->playername());
     label("lab_points").setText(groupedText(static_cast<double>(player->power())));
-    label("lab_killed_num").setText(i18n("killed_num", {{"num", player->kills()}}));
+    label("lab_killed_num")
+        .setText(i18n("killed_num", {{"num", groupedText(static_cast<double>(player->kills()))}}));
 }
 
 void AllianceApplicationCell::send(const Node& pressed, bool accept) {

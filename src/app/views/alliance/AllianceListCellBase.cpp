@@ -50,8 +50,9 @@ void AllianceListCellBase::fill() {
     label("lab_member_count")
         .setText(fmt::format("{}/{}", info.headcount(), AllianceLogic::GetMemberLimit()));
     label("lab_power").setText(groupedText(static_cast<double>(info.power())));
-    label("lab_kills").setText(i18n("killed_num", {{"num", info.kills()}}));
-    label("lab_gift_level").setText(fmt::format("{}:{}", i18n("gift_level"), info.giftlevel()));
+    label("lab_kills").setText(i18n("killed_num", {{"num", groupedText(static_cast<double>(info.kills()))}}));
+    label("lab_gift_level")
+        .setText(i18n("text_moreinfo_key_value", {{"key", i18n("gift_level")}, {"value", info.giftlevel()}}));
     if (const std::optional<std::string> language = allianceLook::languageLine(info))
         label("lab_yuyan").setText(*language);
     allianceLook::showBadge(widget("panel_icon"), info);

@@ -128,7 +128,8 @@ void ChatStrip::setChatContent(const ChatMessage* line) {
         vip.setImage(fmt::format("vip_lv{}.png", line->vipLevel));
         start.edge = passOver(vip, start);
     }
-    const std::string name = (line->isSystem() ? i18n("chat_system") : line->name) + ":";
+    const std::string name =
+        i18n("chat_sender", {{"name", line->isSystem() ? i18n("chat_system") : line->name}});
     start.edge = write(sender, name, start) + (fromRight ? -wordGap : wordGap);
     content.setBox({fromRight ? start.edge - lineLeft : lineRight - start.edge, content.size().height});
     write(content, line->content, start);

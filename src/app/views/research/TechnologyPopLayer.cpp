@@ -8,6 +8,7 @@
 #include "app/controllers/research/TechnologyUpgradeViewController.h"
 #include "app/logic/research/TechnologyLogic.h"
 #include "app/models/ModuleMgr.h"
+#include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/research/TechEntry.h"
 #include "base/Numbers.h"
@@ -16,7 +17,7 @@ namespace lantern {
 namespace {
 
 std::string percentText(std::optional<double> bonus) {
-    return bonus ? numberText(*bonus) + "%" : "0";
+    return bonus ? convertPercent(*bonus / 100) : "0";
 }
 
 }  // namespace

@@ -172,9 +172,11 @@ void ArmyListCell::showArmy() {
     const ArmyData* army = sharedMgr<ArmyMgr>().GetArmyData(data_.armyInfo.armyID);
     if (!army) return;
     std::string lines;
-    if (army->GetHeroID().ObjectID > 0)
-        lines += fmt::format("{}: {}  {}\n", i18n("hero_title"), objectName(army->GetHeroID().ObjectID),
-                             i18n("level_short", {{"level", army->GetHeroLv()}}));
+    if (army->GetHeroID().ObjectID > 0) {
+        const std::string hero = fmt::format("{}  {}", objectName(army->GetHeroID().ObjectID),
+                                             i18n("level_short", {{"level", army->GetHeroLv()}}));
+        lines += i18n("text_moreinfo_key_value", {{"key", i18n("hero_title")}, {"value", hero}}) + "\n";
+    }
     if (data_.cate == BattleQueue_Business) {
         for (const auto& resource : army->GetResource())
             lines +=

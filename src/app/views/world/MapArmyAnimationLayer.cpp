@@ -130,6 +130,11 @@ void MapArmyAnimationLayer::playAttack() {
         event_change_monster_status{march_.target, march_.out, event_change_monster_status::Status::attack});
 }
 
+void MapArmyAnimationLayer::showName(bool shown) {
+    nameShown_ = shown;
+    if (owner_) owner_->setVisible(shown);
+}
+
 void MapArmyAnimationLayer::showOwner() {
     const auto* owner = sharedMgr<OtherMgr>().GetPlayerDataEx(march_.armyInfo.playerID);
     if (!owner) return;
@@ -138,6 +143,7 @@ void MapArmyAnimationLayer::showOwner() {
         owner_->setAnchorPoint({0, 0.5});
         owner_->setOutline(Color(0, 0, 0), 2);
         owner_->setPosition(ownerPlace);
+        owner_->setVisible(nameShown_);
     }
     owner_->setText(owner->playername());
     owner_->setColor(isOwn(march_.armyInfo.playerID) ? Color(macros::COLOR_LIGHT_BLUE)

@@ -22,6 +22,8 @@ public:
 
     void playAttack();
     bool isAttacking() const { return attacking_; }
+    /// The lord's name hides where a city beside the squad already writes it.
+    void showName(bool shown);
     const MarchRecord& march() const { return march_; }
 
     /// The frames of a walk or an attack from one point towards another, and whether they are mirrored.
@@ -44,6 +46,7 @@ private:
     std::vector<Sprite*> soldiers_;
     std::vector<Node*> grounds_;
     Label* owner_ = nullptr;
+    bool nameShown_ = true;
     bool attacking_ = false;
 };
 

@@ -25,6 +25,8 @@ constexpr double longestCrawl = 5;
 constexpr double attackSeconds = 5;
 constexpr double thinnest = 10;
 constexpr int squadOrder = 999;
+/// Near either end, where a city writes its lord's name, the squad's name would say it twice.
+constexpr double nameClearance = 100;
 
 double degrees(double radians) {
     return radians * 180 / std::numbers::pi;
@@ -103,12 +105,31 @@ void MarchLine::walk() {
     if (attacks_ && count > 0) {
         const Vec2 step = (ends_.target - ends_.out) * (1.0 / count);
         const Vec2 halt = ends_.target - step * (leadSteps / 4.0);
+        showNameAwayFromEnds(halt, walking);
         squad_->runAction(sequence(moveTo(walking, halt), call([this] { squad_->playAttack(); })));
         runAction(sequence(delay(walking + attackSeconds), end));
     } else {
+        showNameAwayFromEnds(ends_.target, walking + attackSeconds);
         squad_->runAction(moveTo(walking + attackSeconds, ends_.target));
         runAction(sequence(delay(walking + attackSeconds), end));
     }
+}
+
+void MarchLine::showNameAwayFromEnds(Vec2 stop, double seconds) {
+    const double length = (ends_.target - ends_.out).length();
+    const double from = (squad_->position() - ends_.out).length();
+    const double to = (stop - ends_.out).length();
+    const double first = nameClearance;
+    const double last = length - nameClearance;
+    squad_->showName(from >= first && from <= last);
+    if (seconds <= 0 || to <= from || last < first) return;
+    const double pace = (to - from) / seconds;
+    const auto showAt = [&](double distance, bool shown) {
+        squad_->runAction(
+            sequence(delay((distance - from) / pace), call([this, shown] { squad_->showName(shown); })));
+    };
+    if (from < first && first <= to) showAt(first, true);
+    if (from <= last && last < to) showAt(last, false);
 }
 
 void MarchLine::setTargetPlayerID(int playerID) {

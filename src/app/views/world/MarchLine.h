@@ -36,6 +36,7 @@ private:
     void setUp() override;
     void addDots();
     void walk();
+    void showNameAwayFromEnds(Vec2 stop, double seconds);
     void recolour();
 
     MarchRecord march_;
