@@ -214,13 +214,12 @@ void printStartAgain(Session& session, std::string_view when) {
 /// the multiple is the median over the turns of the whole line's cost over that of the short one just
 /// before it, so that the load of the moment falls on both alike.
 void measureEmpireTasks(Session& session) {
-    constexpr int turns = 15;
     const std::size_t whole = lookup<TaskLT>().Task().size();
     costOfEmpireTasks(session, MainTaskController::pageSize);
     costOfEmpireTasks(session, whole);
     std::vector<double> few;
     std::vector<double> multiples;
-    for (int turn = 0; turn < turns; ++turn) {
+    for (int turn = 0; turn < listTurns; ++turn) {
         few.push_back(costOfEmpireTasks(session, MainTaskController::pageSize));
         multiples.push_back(costOfEmpireTasks(session, whole) / few.back());
     }
