@@ -48,7 +48,8 @@ MailType firstTab(const MailLogic::Unread& unread) {
 
 void MailController::viewDidLoad() {
     setTitle(i18n("mail_tittle"));
-    mailType_ = firstTab(MailLogic::CountUnread());
+    const MailLogic::Unread unread = MailLogic::CountUnread();
+    mailType_ = firstTab(unread);
     tabs_ = &widget("panel_tabs").add<TabBarThreeBtnLayer>();
     tabs_->setTitle({.title1 = i18n("btn_tittle_notity"),
                      .title2 = i18n("btn_tittle_battleresult"),
@@ -61,7 +62,7 @@ void MailController::viewDidLoad() {
                                         .cancellisten = [this](MailID id) { CancelCheckMail(id); }});
     listen(sharedMgr<MailMgr>(), [this](const MailEvent& event) { onMailEvent(event); });
     showFromTop();
-    showBadges();
+    showBadges(unread);
 }
 
 void MailController::onMailEvent(const MailEvent& event) {
@@ -76,7 +77,7 @@ void MailController::onMailEvent(const MailEvent& event) {
     } else {
         showFromTop();
     }
-    showBadges();
+    showBadges(MailLogic::CountUnread());
 }
 
 void MailController::showTab(MailType mailType) {
@@ -109,8 +110,7 @@ MailCellLayer::Data MailController::rowOf(MailID mailID) {
     return {.mailID = mailID, .select = clearLayer_ && clearLayer_->checkMailSelect(mailID)};
 }
 
-void MailController::showBadges() {
-    const MailLogic::Unread unread = MailLogic::CountUnread();
+void MailController::showBadges(const MailLogic::Unread& unread) {
     tabs_->setNotice1(unread.notice);
     tabs_->setNotice2(unread.battle);
     tabs_->setNotice3(unread.person);
