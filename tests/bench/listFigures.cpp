@@ -64,16 +64,18 @@ std::string boardOf(int ownerID, int comments) {
     return board.SerializeAsString();
 }
 
-/// The frame in which the server sends `body` and the client takes it in and shows its rows, at the start of
-/// a second and to the game alone, as the other long lists are timed. The list fills as the reply is read, so
-/// that frame holds the whole cost; the frames after it would add only the screen's once-a-second updates.
-/// The bench refuses to go on if by its end the client does not hold `rows` entries or `list` shows none. A
-/// profiler can count this alone: it is kept out of line.
+/// The frame in which the client takes in `body`, which the server has just sent, and shows its rows, at the
+/// start of a second and to the game alone, as the other long lists are timed: sending a long reply is the
+/// server's work. The list fills as the reply is read, so that frame holds the whole cost; the frames after
+/// it would add only the screen's once-a-second updates. The bench refuses to go on if by its end the client
+/// does not hold `rows` entries or `list` shows none. A profiler can count this alone: it is kept out of
+/// line.
 [[gnu::noinline]] double costOfArrival(Session& session, CommandCode reply, const std::string& body,
                                        const std::string& list, const std::function<int()>& held, int rows) {
     sandbox::Sandbox& server = *session.shell().sandbox();
     waitForTheSecond(session);
-    const double cost = gameCost(showFrame(session, [&] { server.send(reply, body); }));
+    server.send(reply, body);
+    const double cost = gameCost(showFrame(session));
     const auto* shown = engine().runningScene()->find<UIListViewEx>(list);
     if (held() != rows || !shown || !shown->FindOneItembyIndex(0))
         throw std::runtime_error(list + " does not show its rows in the frame its reply came in");
