@@ -116,7 +116,8 @@ Database::Database(Path file) : file_(std::move(file)) {
     Query(*this, "PRAGMA synchronous = NORMAL").step();
     // What a transaction of a sweep must be able to undo is kept in memory, not in a file of its own.
     Query(*this, "PRAGMA temp_store = MEMORY").step();
-    pourJournalInSmallSteps(true);
+    // In place of SQLite's own pouring, which comes after any commit that finds the journal long.
+    sqlite3_wal_hook(opened, &Database::onJournalGrown, this);
     createTables();
     checkRecords();
     checkRows();
@@ -401,7 +402,6 @@ void Database::rollBack() {
 
 void Database::beginSweep(Pouring pouring) {
     if (inTransaction()) throw std::logic_error("a sweep cannot begin inside a transaction");
-    if (pouring == Pouring::AtTheEnd) pourJournalInSmallSteps(false);
     sweeping_ = true;
     pouring_ = pouring;
     sweepBegun_ = false;
@@ -410,11 +410,11 @@ void Database::beginSweep(Pouring pouring) {
 void Database::endSweep() {
     if (stepping_) throw std::logic_error("a sweep cannot end inside one of its transactions");
     failIfSweepUndone();
-    sweeping_ = false;
     if (std::exchange(sweepBegun_, false)) Query(*this, "COMMIT").step();
+    sweeping_ = false;
     if (pouring_ == Pouring::AsItGrows) return;
     Query(*this, "PRAGMA wal_checkpoint(TRUNCATE)").step();
-    pourJournalInSmallSteps(true);
+    journalPages_ = 0;
 }
 
 void Database::abandonSweep() {
@@ -423,15 +423,29 @@ void Database::abandonSweep() {
     sweepBegun_ = false;
     stepping_ = false;
     if (inTransaction()) Query(*this, "ROLLBACK").step();
-    if (pouring_ == Pouring::AtTheEnd) pourJournalInSmallSteps(true);
 }
 
 void Database::failIfSweepUndone() const {
     if (sweepBegun_ && !inTransaction()) fail("a failure undid the transactions written together");
 }
 
-void Database::pourJournalInSmallSteps(bool small) {
-    Query(*this, small ? "PRAGMA wal_autocheckpoint = 300" : "PRAGMA wal_autocheckpoint = 0").step();
+int Database::onJournalGrown(void* database, sqlite3*, const char*, int pages) {
+    auto& self = *static_cast<Database*>(database);
+    self.journalPages_ = pages;
+    // A long sweep pours its journal once, at its end.
+    const bool waitsForTheEnd = self.sweeping_ && self.pouring_ == Pouring::AtTheEnd;
+    if (pages >= pagesPouredAtOnce && !waitsForTheEnd) self.pourJournal();
+    return SQLITE_OK;
+}
+
+void Database::pourJournalIfLong() {
+    if (journalPages_ >= pagesPouredWhenQuiet && !inTransaction()) pourJournal();
+}
+
+/// As much as no reader holds back; the connection holds the file alone, so all of it.
+void Database::pourJournal() {
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    journalPages_ = 0;
 }
 
 void Database::begin() {

@@ -95,6 +95,10 @@ public:
     void rollBack();
     /// How a sweep's journal is poured into the file: as it grows, or once at the end of a long sweep.
     enum class Pouring { AsItGrows, AtTheEnd };
+    /// Pours the journal into the file if it has grown by a few hundred pages. For a moment when nothing else
+    /// is done: a commit pours it only once it has grown several times as long, so that a busy moment, which
+    /// has work enough of its own, seldom pays for it.
+    void pourJournalIfLong();
 
     /// Many transactions in a row that nobody waits for, such as the kingdom's catch-up at the start or the
     /// events of one poll: each is still kept or rolled back whole, but all are written to the file together
@@ -141,8 +145,9 @@ private:
     bool inTransaction() const;
     /// A sweep whose transaction the file has undone, after a failure, cannot go on.
     void failIfSweepUndone() const;
-    /// The journal is poured into the file every few pages, so that no one transaction waits long for it.
-    void pourJournalInSmallSteps(bool small);
+    /// After each commit, with the pages that the journal holds.
+    static int onJournalGrown(void* database, sqlite3* connection, const char* name, int pages);
+    void pourJournal();
     [[noreturn]] void fail(std::string_view reason) const;
 
     Path file_;
@@ -156,6 +161,11 @@ private:
     /// few, such as memberships, alliances and marches, are asked for many times an event. All are
     /// forgotten when anything is rolled back.
     mutable std::map<std::string, std::unordered_map<std::int64_t, Row>, std::less<>> foundRows_;
+    /// Pages of the journal past which a quiet moment pours it, and past which a commit does.
+    static constexpr int pagesPouredWhenQuiet = 300;
+    static constexpr int pagesPouredAtOnce = 4 * pagesPouredWhenQuiet;
+    /// As the last commit left the journal.
+    int journalPages_ = 0;
     bool sweeping_ = false;
     Pouring pouring_ = Pouring::AtTheEnd;
     /// Whether a sweep has opened the file's transaction.

@@ -93,12 +93,17 @@ void Sandbox::drainTimeline() {
     drainTimeline(std::chrono::steady_clock::duration::max());
 }
 
-/// What falls due in one poll is written to the file at once, and nothing of it leaves before.
+/// What falls due in one poll is written to the file at once, and nothing of it leaves before. A poll that
+/// finds nothing due pours the journal into the file, so that a busy one seldom has to.
 void Sandbox::drainTimeline(std::chrono::steady_clock::duration slice) {
-    if (world_.isSweeping()) return serveTimeline(slice);
+    if (world_.isSweeping()) {
+        serveTimeline(slice);
+        return;
+    }
     held_.emplace();
+    bool served = false;
     try {
-        world_.inOneSweep([&] { serveTimeline(slice); }, Database::Pouring::AsItGrows);
+        world_.inOneSweep([&] { served = serveTimeline(slice); }, Database::Pouring::AsItGrows);
     } catch (...) {
         held_.reset();
         inTransaction_ = false;
@@ -112,12 +117,17 @@ void Sandbox::drainTimeline(std::chrono::steady_clock::duration slice) {
     held_.reset();
     for (World::Letter& letter : letters)
         deliver(letter);
+    if (!served) world_.pourJournalIfLong();
 }
 
-void Sandbox::serveTimeline(std::chrono::steady_clock::duration slice) {
+bool Sandbox::serveTimeline(std::chrono::steady_clock::duration slice) {
     const auto began = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - began < slice)
-        if (!serveFirstKept() && !serveFirstDue()) return;
+    bool served = false;
+    while (std::chrono::steady_clock::now() - began < slice) {
+        if (!serveFirstKept() && !serveFirstDue()) return served;
+        served = true;
+    }
+    return served;
 }
 
 bool Sandbox::serveFirstKept() {

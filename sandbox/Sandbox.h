@@ -225,7 +225,8 @@ private:
     /// Commits `work` and delivers its messages, or rolls it back and returns the code that refused it.
     std::optional<int> transact(const std::function<void()>& work);
     void drainTimeline(std::chrono::steady_clock::duration slice);
-    void serveTimeline(std::chrono::steady_clock::duration slice);
+    /// Whether anything was due.
+    bool serveTimeline(std::chrono::steady_clock::duration slice);
 
     Options options_;
     World world_;

@@ -217,4 +217,8 @@ bool World::isSweeping() const {
     return database_->isSweeping();
 }
 
+void World::pourJournalIfLong() {
+    database_->pourJournalIfLong();
+}
+
 }  // namespace lantern::sandbox

@@ -205,6 +205,8 @@ public:
     /// file again, as it holds them.
     void abandonSweep();
     bool isSweeping() const;
+    /// For a moment when the kingdom has nothing else to do: see `Database::pourJournalIfLong`.
+    void pourJournalIfLong();
 
 private:
     struct Record {

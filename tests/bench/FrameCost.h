@@ -45,6 +45,10 @@ struct ListCost {
     double scrolling = 0;
 };
 
+/// How many turns a short and a long list take, after one of each, in every case that holds one against the
+/// other: enough that a median is not swayed by a few busy moments of a shared machine.
+inline constexpr int listTurns = 15;
+
 /// The median of the short case's cost, and that of the long case's as multiples of it.
 struct TurnFigure {
     double shortCase = 0;

@@ -112,8 +112,6 @@ void fillBoard(Session& session, int count) {
 /// moves as far over as many rows, whatever the list's length.
 constexpr double stretch = 600;
 constexpr double step = 20;
-/// Turns of the short and the long list, after one of each.
-constexpr int turns = 5;
 
 /// The mean frame of scrolling to and fro across the last `stretch` of the list, where a cost for each row
 /// above would show most. The jump there comes first and is not counted: a finger never makes it.
@@ -177,14 +175,14 @@ void measureAllianceLists(Session& session) {
         return costOfList(
             session, [] { openScreen(AllianceMemberRoute{}); }, "list_members");
     };
-    printLists("a member list of 100", takeTurns(turns, members));
+    printLists("a member list of 100", takeTurns(listTurns, members));
 
     const auto board = [&](bool isLong) {
         fillBoard(session, isLong ? 1000 : 10);
         return costOfList(
             session, [] { openScreen(AllianceReviewRoute{}); }, "list_messages");
     };
-    printLists("a board of 1,000 messages", takeTurns(turns, board));
+    printLists("a board of 1,000 messages", takeTurns(listTurns, board));
 }
 
 }  // namespace lantern::bench

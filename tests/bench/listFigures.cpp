@@ -33,8 +33,6 @@ using driver::Session;
 constexpr int shortList = 10;
 constexpr int longList = 1000;
 constexpr int scrollFrames = 60;
-/// Turns of the short and the long list, after one of each.
-constexpr int turns = 15;
 
 std::string rankingOf(int rows) {
     tutorial::RankingListPB list;
@@ -66,29 +64,35 @@ std::string boardOf(int ownerID, int comments) {
     return board.SerializeAsString();
 }
 
-/// The frame in which the server sends `body` and the client takes it in and shows its rows. The list fills
-/// as the reply is read, so that frame holds the whole cost; the frames after it would add only the screen's
-/// once-a-second updates. The bench refuses to go on if by its end the client does not hold `rows` entries
-/// or `list` shows none. A profiler can count this alone: it is kept out of line.
+/// The frame in which the client takes in `body`, which the server has just sent, and shows its rows, at the
+/// start of a second and to the game alone, as the other long lists are timed: sending a long reply is the
+/// server's work. The list fills as the reply is read, so that frame holds the whole cost; the frames after
+/// it would add only the screen's once-a-second updates. The bench refuses to go on if by its end the client
+/// does not hold `rows` entries or `list` shows none. A profiler can count this alone: it is kept out of
+/// line.
 [[gnu::noinline]] double costOfArrival(Session& session, CommandCode reply, const std::string& body,
                                        const std::string& list, const std::function<int()>& held, int rows) {
     sandbox::Sandbox& server = *session.shell().sandbox();
-    const double cost = showFrame(session, [&] { server.send(reply, body); }).beforeRasterising;
+    waitForTheSecond(session);
+    server.send(reply, body);
+    const double cost = gameCost(showFrame(session));
     const auto* shown = engine().runningScene()->find<UIListViewEx>(list);
     if (held() != rows || !shown || !shown->FindOneItembyIndex(0))
         throw std::runtime_error(list + " does not show its rows in the frame its reply came in");
     return cost;
 }
 
-/// The mean frame of a finger dragging the list up and down from its top. Kept out of line, as the arrival.
+/// The mean frame of a finger dragging the list up and down from its top, from the start of a second. Kept
+/// out of line, as the arrival.
 [[gnu::noinline]] double costOfDragging(Session& session) {
+    waitForTheSecond(session);
     const Vec2 start{screenSize().width / 2, 300};
     engine().input().touchDown(start);
     double cost = 0;
     for (int frame = 0; frame < scrollFrames; ++frame) {
         const double step = frame % 30 < 15 ? 12 : -12;
         const Vec2 to = start + Vec2(0, step * (frame % 15 + 1));
-        cost += showFrame(session, [&] { engine().input().touchMove(to); }).beforeRasterising / scrollFrames;
+        cost += gameCost(showFrame(session, [&] { engine().input().touchMove(to); })) / scrollFrames;
     }
     engine().input().cancelTouches();
     return cost;
@@ -131,7 +135,7 @@ void measureLongLists(Session& session) {
         return costOfList(session, openRanking, STC_REQUEST_RANKING_LIST_BACK.code, rankingOf(rows),
                           "list_rank", heldPlaces, rows);
     };
-    printLists("a ranking", takeTurns(turns, ranking));
+    printLists("a ranking", takeTurns(listTurns, ranking));
 
     const int own = sharedMgr<PlayerMgr>().GetPlayerid();
     const auto openBoard = [own] { return openScreen(PlayerReviewRoute{own}); };
@@ -144,7 +148,7 @@ void measureLongLists(Session& session) {
         return costOfList(session, openBoard, STC_REQUEST_OTHER_COMMENTS_BACK.code, boardOf(own, comments),
                           "list_comments", heldComments, comments);
     };
-    printLists("a comment board", takeTurns(turns, board));
+    printLists("a comment board", takeTurns(listTurns, board));
 }
 
 }  // namespace lantern::bench

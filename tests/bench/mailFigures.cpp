@@ -156,12 +156,11 @@ double costOfAnArrivingLine(Session& session, int count) {
 void measureMailAndChat(Session& session) {
     // The short and the long list take turns, after one of each that loads what every later one finds
     // loaded; the multiple is the median over the turns, so that the load of the moment falls on both alike.
-    constexpr int turns = 15;
     const TurnFigure mailbox = takeTurnsOfOne(
-        turns, [&session](bool isLong) { return costOfMailbox(session, isLong ? manyMails : fewMails); });
+        listTurns, [&session](bool isLong) { return costOfMailbox(session, isLong ? manyMails : fewMails); });
     print({"Opening a mailbox of 10 mails", mailbox.shortCase, "ms"});
     print({"  of 1,000 mails, as a multiple of that", mailbox.multiple, "", sameWithinNoise});
-    const TurnFigure chat = takeTurnsOfOne(turns, [&session](bool isLong) {
+    const TurnFigure chat = takeTurnsOfOne(listTurns, [&session](bool isLong) {
         return costOfScrollingChat(session, isLong ? manyLines : fewLines);
     });
     print({"A frame of the chat scrolling, 10 lines", chat.shortCase, "ms"});

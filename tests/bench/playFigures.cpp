@@ -16,6 +16,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/models/world/WorldMapMgr.h"
 #include "app/views/WindowView/WindowBase.h"
+#include "app/views/general/BadgeLayer.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/OffscreenDisplay.h"
@@ -106,11 +107,32 @@ void visitScreens(Session& session, int visits, double secondsEach) {
     }
 }
 
+std::size_t nodesIn(const Node& node) {
+    std::size_t count = 1;
+    for (const NodePtr& child : node.children())
+        count += nodesIn(*child);
+    return count;
+}
+
+/// The nodes of the badges on the buttons of the city's bar, below `node`.
+std::size_t nodesOfBarBadges(const Node& node) {
+    const Node* holder = node.parent();
+    const bool isBarButton = holder && holder->name() == "panel_bar";
+    std::size_t count = 0;
+    for (const NodePtr& child : node.children())
+        count += isBarButton && dynamic_cast<const BadgeLayer*>(child.get()) ? nodesIn(*child)
+                                                                             : nodesOfBarBadges(*child);
+    return count;
+}
+
 /// What a screen could leave behind. The countdowns of the tiles that the world map holds are the
-/// kingdom's: they begin and end with the marches and monsters on those tiles while screens come and go.
+/// kingdom's: they begin and end with the marches and monsters on those tiles while screens come and go. So
+/// are the badges of the city's bar: they count the mail, the finished quests and the alliance's calls for
+/// help and rallies, which the lords bring.
 driver::Census screensCensus() {
     driver::Census census = driver::takeCensus();
     census.timers -= sharedMgr<WorldMapMgr>().tileCountdowns();
+    if (const Scene* scene = engine().runningScene()) census.nodes -= nodesOfBarBadges(*scene);
     return census;
 }
 
@@ -214,13 +236,12 @@ void printStartAgain(Session& session, std::string_view when) {
 /// the multiple is the median over the turns of the whole line's cost over that of the short one just
 /// before it, so that the load of the moment falls on both alike.
 void measureEmpireTasks(Session& session) {
-    constexpr int turns = 15;
     const std::size_t whole = lookup<TaskLT>().Task().size();
     costOfEmpireTasks(session, MainTaskController::pageSize);
     costOfEmpireTasks(session, whole);
     std::vector<double> few;
     std::vector<double> multiples;
-    for (int turn = 0; turn < turns; ++turn) {
+    for (int turn = 0; turn < listTurns; ++turn) {
         few.push_back(costOfEmpireTasks(session, MainTaskController::pageSize));
         multiples.push_back(costOfEmpireTasks(session, whole) / few.back());
     }

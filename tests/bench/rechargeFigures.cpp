@@ -108,12 +108,11 @@ ListCost costOfOffers(Session& session, int count, bool scroll) {
 /// The lists take turns, after one round that loads what every later one finds loaded; each multiple is the
 /// median over the turns of the long list's cost over that of the shorter one just before it.
 void measureOfferList(Session& session) {
-    constexpr int turns = 7;
     std::vector<double> few;
     std::vector<double> full;
     std::vector<double> openings;
     std::vector<double> scrolls;
-    for (int turn = -1; turn < turns; ++turn) {
+    for (int turn = -1; turn < listTurns; ++turn) {
         const ListCost fewCost = costOfOffers(session, fewOffers, false);
         const ListCost fullCost = costOfOffers(session, fullOffers, true);
         const ListCost manyCost = costOfOffers(session, manyOffers, true);

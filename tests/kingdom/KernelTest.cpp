@@ -307,6 +307,35 @@ TEST_F(KernelTest, ASweepKeepsEachTransactionOrUndoesItWholeAndIsWrittenOnlyAtIt
     EXPECT_EQ(reopened.load(4, "kind"), "");
 }
 
+TEST_F(KernelTest, TheJournalIsPouredIntoTheFileAtAQuietMomentOrOnceItHasGrownLong) {
+    server.reset();
+    const Path file = home.path() / "sandbox.db";
+    sandbox::Database database(file);
+    const auto fileSize = [&] { return std::filesystem::file_size(file); };
+    // Some ten pages of the journal for each record.
+    const std::string record(40'000, 'x');
+    int player = 0;
+    const auto writePages = [&](int pages) {
+        for (int written = 0; written < pages; written += 10) {
+            database.store(++player, "kind", record);
+            database.commit();
+        }
+    };
+
+    const auto empty = fileSize();
+    writePages(500);
+    EXPECT_EQ(fileSize(), empty);
+    database.pourJournalIfLong();
+    const auto poured = fileSize();
+    EXPECT_GT(poured, empty + 500 * record.size() / 10 / 2);
+
+    writePages(100);
+    database.pourJournalIfLong();
+    EXPECT_EQ(fileSize(), poured);
+    writePages(1500);
+    EXPECT_GT(fileSize(), poured);
+}
+
 TEST_F(KernelTest, ARecordThatAPollsEventsChangeInTurnIsSavedAsTheKeptOnesLeftIt) {
     // Each event adds to the shared point; the refused one is undone, though the record is written to the
     // file only once the poll is over.

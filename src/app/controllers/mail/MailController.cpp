@@ -38,11 +38,9 @@ int tabOf(MailType mailType) {
 }
 
 /// The battle tab, unless only personal or notice mail is unread.
-MailType firstTab() {
-    using MailLogic::GetNewSize;
-    if (GetNewSize(MailType::ALL_MAIL) == 0 || GetNewSize(MailType::BATTLE_MAIL) > 0)
-        return MailType::BATTLE_MAIL;
-    if (GetNewSize(MailType::PERSON_MAIL) > 0) return MailType::PERSON_MAIL;
+MailType firstTab(const MailLogic::Unread& unread) {
+    if (unread.of(MailType::ALL_MAIL) == 0 || unread.battle > 0) return MailType::BATTLE_MAIL;
+    if (unread.person > 0) return MailType::PERSON_MAIL;
     return MailType::NOTICE_MAIL;
 }
 
@@ -50,17 +48,21 @@ MailType firstTab() {
 
 void MailController::viewDidLoad() {
     setTitle(i18n("mail_tittle"));
-    mailType_ = firstTab();
+    const MailLogic::Unread unread = MailLogic::CountUnread();
+    mailType_ = firstTab(unread);
     tabs_ = &widget("panel_tabs").add<TabBarThreeBtnLayer>();
     tabs_->setTitle({.title1 = i18n("btn_tittle_notity"),
                      .title2 = i18n("btn_tittle_battleresult"),
                      .title3 = i18n("btn_title_message"),
                      .listener = [this](int tag) { showTab(typeOfTab(tag)); }});
     tabs_->switchTab(tabOf(mailType_), true);
-    rows_.bind(recycler("list_mail"));
+    rows_.bind(recycler("list_mail"),
+               MailCellLayer::Listeners{.open = [this](MailID id) { openMail(id); },
+                                        .checklisten = [this](MailID id) { CheckMail(id); },
+                                        .cancellisten = [this](MailID id) { CancelCheckMail(id); }});
     listen(sharedMgr<MailMgr>(), [this](const MailEvent& event) { onMailEvent(event); });
     showFromTop();
-    showBadges();
+    showBadges(unread);
 }
 
 void MailController::onMailEvent(const MailEvent& event) {
@@ -75,7 +77,7 @@ void MailController::onMailEvent(const MailEvent& event) {
     } else {
         showFromTop();
     }
-    showBadges();
+    showBadges(MailLogic::CountUnread());
 }
 
 void MailController::showTab(MailType mailType) {
@@ -96,24 +98,22 @@ void MailController::redrawInPlace() {
 }
 
 std::vector<MailCellLayer::Data> MailController::currentRows() {
+    const std::vector<const MailItem*> mails = MailLogic::GetMailList(mailType_);
     std::vector<MailCellLayer::Data> rows;
-    for (const MailItem* mail : MailLogic::GetMailList(mailType_))
+    rows.reserve(mails.size());
+    for (const MailItem* mail : mails)
         rows.push_back(rowOf(mail->mailID()));
     return rows;
 }
 
 MailCellLayer::Data MailController::rowOf(MailID mailID) {
-    return {.mailID = mailID,
-            .select = clearLayer_ && clearLayer_->checkMailSelect(mailID),
-            .open = [this](MailID id) { openMail(id); },
-            .checklisten = [this](MailID id) { CheckMail(id); },
-            .cancellisten = [this](MailID id) { CancelCheckMail(id); }};
+    return {.mailID = mailID, .select = clearLayer_ && clearLayer_->checkMailSelect(mailID)};
 }
 
-void MailController::showBadges() {
-    tabs_->setNotice1(MailLogic::GetNewSize(MailType::NOTICE_MAIL));
-    tabs_->setNotice2(MailLogic::GetNewSize(MailType::BATTLE_MAIL));
-    tabs_->setNotice3(MailLogic::GetNewSize(MailType::PERSON_MAIL));
+void MailController::showBadges(const MailLogic::Unread& unread) {
+    tabs_->setNotice1(unread.notice);
+    tabs_->setNotice2(unread.battle);
+    tabs_->setNotice3(unread.person);
 }
 
 void MailController::openMail(MailID mailID) {

@@ -4,6 +4,7 @@
 
 #include "app/constant/WholeDefine.h"
 #include "app/controllers/general/SimpleControllerBase.h"
+#include "app/logic/mail/MailLogic.h"
 #include "app/views/mail/MailCellLayer.h"
 #include "framework/ui/RecycledRows.h"
 
@@ -26,7 +27,7 @@ private:
     void onMailEvent(const MailEvent& event);
     void showTab(MailType mailType);
     void showFromTop();
-    void showBadges();
+    void showBadges(const MailLogic::Unread& unread);
 
     void openMail(MailID mailID);
     void openDetail(const MailItem& mail);

@@ -1,7 +1,5 @@
 #include "app/logic/mail/MailLogic.h"
 
-#include <algorithm>
-
 #include "app/models/mail/MailMgr.h"
 
 namespace lantern::MailLogic {
@@ -13,16 +11,32 @@ std::vector<const MailItem*> GetMailList(MailType mailType) {
     return mails;
 }
 
-int GetNewSize(MailType mailType) {
+int Unread::of(MailType mailType) const {
     using enum MailType;
-    // A mail that no tab lists can never be read, so it must not light the badge.
-    if (mailType == ALL_MAIL)
-        return GetNewSize(PERSON_MAIL) + GetNewSize(BATTLE_MAIL) + GetNewSize(NOTICE_MAIL);
+    switch (mailType) {
+        case NOTICE_MAIL: return notice;
+        case BATTLE_MAIL: return battle;
+        case PERSON_MAIL: return person;
+        // A mail that no tab lists can never be read, so it must not light the badge.
+        case ALL_MAIL: return notice + battle + person;
+        default: return 0;
+    }
+}
 
-    return static_cast<int>(
-        std::ranges::count_if(sharedMgr<MailMgr>().maillist(), [mailType](const auto& entry) {
-            return entry.second.mailType() == mailType && entry.second.isUnread();
-        }));
+Unread CountUnread() {
+    using enum MailType;
+    Unread unread;
+    for (const auto& [mailID, mail] : sharedMgr<MailMgr>().maillist()) {
+        if (!mail.isUnread()) continue;
+        if (mail.mailType() == NOTICE_MAIL) ++unread.notice;
+        if (mail.mailType() == BATTLE_MAIL) ++unread.battle;
+        if (mail.mailType() == PERSON_MAIL) ++unread.person;
+    }
+    return unread;
+}
+
+int GetNewSize(MailType mailType) {
+    return CountUnread().of(mailType);
 }
 
 }  // namespace lantern::MailLogic

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "app/models/mail/MailMgr.h"
 #include "app/util/view/input.h"
 #include "app/util/view/palette.h"
@@ -11,12 +13,13 @@
 
 namespace lantern {
 
-MailCellLayer::MailCellLayer() : LayoutView("you_jian_huadong.json") {
+MailCellLayer::MailCellLayer(Listeners listeners)
+    : LayoutView("you_jian_huadong.json"), listeners_(std::move(listeners)) {
     onClick(button("btn_click"), [this] {
-        if (data_.open) data_.open(data_.mailID);
+        if (listeners_.open) listeners_.open(data_.mailID);
     });
     checkBox("btn_check").onToggled([this](bool selected) {
-        const auto& listener = selected ? data_.checklisten : data_.cancellisten;
+        const auto& listener = selected ? listeners_.checklisten : listeners_.cancellisten;
         if (listener) listener(data_.mailID);
     });
 }

@@ -13,15 +13,19 @@ class MailItem;
 /// the mail manager for the rest each time it is drawn.
 class MailCellLayer : public LayoutView {
 public:
+    /// What a row is: so little that a mailbox of a thousand costs no more to list than one of ten.
     struct Data {
         MailID mailID = 0;
         bool select = false;
+    };
+    /// What the row's taps tell, the same for every row.
+    struct Listeners {
         std::function<void(MailID)> open{};
         std::function<void(MailID)> checklisten{};
         std::function<void(MailID)> cancellisten{};
     };
 
-    MailCellLayer();
+    explicit MailCellLayer(Listeners listeners);
 
     void setData(const Data& data);
     const Data& getData() const { return data_; }
@@ -32,6 +36,7 @@ public:
 private:
     void showTitle(const MailItem& mail);
 
+    Listeners listeners_;
     Data data_;
 };
 
