@@ -25,8 +25,8 @@ constexpr double largestTextZoom = 3;
 Rect solidUnion(const Rect& kept, const Rect& added) {
     if (added.empty()) return kept;
     const Rect both = kept.united(added);
-    const bool stacked = kept.x == added.x && kept.width == added.width && added.y <= kept.top() &&
-                         kept.y <= added.top();
+    const bool stacked =
+        kept.x == added.x && kept.width == added.width && added.y <= kept.top() && kept.y <= added.top();
     const bool sideBySide = kept.y == added.y && kept.height == added.height && added.x <= kept.right() &&
                             kept.x <= added.right();
     if (kept.empty() || stacked || sideBySide || both == kept || both == added) return both;
