@@ -293,6 +293,7 @@ SDL_Texture* Texture::keptStretch(SDL_Texture& from, const Rect& part, Size pixe
     const auto found = stretched_.find(stretchKey(from, part, pixels, flip));
     if (found == stretched_.end()) return nullptr;
     found->second.lastDrawn = stamp;
+    lastStretch_ = &found->second;
     return found->second.pixels.get();
 }
 
@@ -310,31 +311,30 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
     SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels, flip);
     if (!copy) return nullptr;
-    stretchLooks_.emplace(copy.get(), StretchLook{});
-    return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
+    lastStretch_ = &stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second;
+    return lastStretch_->pixels.get();
 }
 
 bool Texture::isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pixels) {
-    const auto found = stretchLooks_.find(&copy);
-    if (found == stretchLooks_.end()) return false;
-    StretchLook& look = found->second;
-    // One drawn only once, as while the city zooms, is not worth reading back.
-    if (++look.draws == 2) {
-        const TexturePixels readable(copy);
-        look.opaque = readable ? isWhollyOpaque(readable) : isWhollyOpaque(renderer, copy, pixels);
+    Stretched* look = lastStretch_ && lastStretch_->pixels.get() == &copy ? lastStretch_ : nullptr;
+    if (!look) {
+        const auto found = std::ranges::find_if(
+            stretched_, [&](const auto& entry) { return entry.second.pixels.get() == &copy; });
+        if (found == stretched_.end()) return false;
+        look = &found->second;
     }
-    return look.opaque;
+    // One drawn only once, as while the city zooms, is not worth reading back.
+    if (++look->draws == 2) {
+        const TexturePixels readable(copy);
+        look->opaque = readable ? isWhollyOpaque(readable) : isWhollyOpaque(renderer, copy, pixels);
+    }
+    return look->opaque;
 }
 
 SDL_Texture* Texture::readableCopy(SDL_Renderer& renderer, SDL_Texture& copy) {
     const auto isCopy = [&](const auto& entry) { return entry.second.pixels.get() == &copy; };
     if (const auto found = std::ranges::find_if(stretched_, isCopy); found != stretched_.end()) {
-        auto look = stretchLooks_.extract(&copy);
         found->second.pixels = readable(renderer, std::move(found->second.pixels));
-        if (look) {
-            look.key() = found->second.pixels.get();
-            stretchLooks_.insert(std::move(look));
-        }
         return found->second.pixels.get();
     }
     if (const auto found = std::ranges::find_if(turned_, isCopy); found != turned_.end()) {
@@ -345,7 +345,7 @@ SDL_Texture* Texture::readableCopy(SDL_Renderer& renderer, SDL_Texture& copy) {
 }
 
 void Texture::dropStretch(decltype(stretched_)::iterator entry) {
-    stretchLooks_.erase(entry->second.pixels.get());
+    if (&entry->second == lastStretch_) lastStretch_ = nullptr;
     stretched_.erase(entry);
 }
 
@@ -432,7 +432,7 @@ void Texture::freePixels() {
     turned_.clear();
     turns_.clear();
     stretched_.clear();
-    stretchLooks_.clear();
+    lastStretch_ = nullptr;
     reduced_.clear();
     resized_.clear();
     decoding_ = {};

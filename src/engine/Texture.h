@@ -163,16 +163,15 @@ private:
     struct Stretched {
         SdlPtr<SDL_Texture> pixels;
         FrameStamp lastDrawn;
-    };
-    /// By the texture it was made from, the part, the size and the mirroring.
-    std::unordered_map<std::array<std::intptr_t, 8>, Stretched, CopyKeyHash> stretched_;
-    void dropStretch(decltype(stretched_)::iterator entry);
-    /// How often each copy of `stretched_` was asked whether it is opaque, and whether it is.
-    struct StretchLook {
+        /// How often a stretched copy was asked whether it is opaque, and whether it is.
         int draws = 0;
         bool opaque = false;
     };
-    std::unordered_map<const SDL_Texture*, StretchLook> stretchLooks_;
+    /// By the texture it was made from, the part, the size and the mirroring.
+    std::unordered_map<std::array<std::intptr_t, 8>, Stretched, CopyKeyHash> stretched_;
+    /// The stretched copy found or made last, which is the one asked next whether it is opaque.
+    Stretched* lastStretch_ = nullptr;
+    void dropStretch(decltype(stretched_)::iterator entry);
     /// The stretches that were asked for lately and are not kept.
     std::unordered_set<std::array<std::intptr_t, 8>, CopyKeyHash> stretchesAsked_;
     /// By the texture it was made from, the part, the size it is drawn at and the turn.
