@@ -21,6 +21,18 @@ constexpr double smallShare = 1.0 / 16;
 
 constexpr double largestTextZoom = 3;
 
+/// The one rectangle that two solid ones make together, where they do, or else the larger of them.
+Rect solidUnion(const Rect& kept, const Rect& added) {
+    if (added.empty()) return kept;
+    const Rect both = kept.united(added);
+    const bool stacked =
+        kept.x == added.x && kept.width == added.width && added.y <= kept.top() && kept.y <= added.top();
+    const bool sideBySide = kept.y == added.y && kept.height == added.height && added.x <= kept.right() &&
+                            kept.x <= added.right();
+    if (kept.empty() || stacked || sideBySide || both == kept || both == added) return both;
+    return added.width * added.height > kept.width * kept.height ? added : kept;
+}
+
 /// Rounds the edges, not the size, so that neighbours meet without a seam.
 Rect snapped(const Rect& rect) {
     const auto nearest = [](double value) { return std::floor(value + 0.5); };
@@ -152,6 +164,18 @@ void Canvas::notePixels(const Rect& pixels) {
     if (ink_) *ink_ = ink_->united(outward(pixels).intersection(clip_));
 }
 
+/// A part of a frame is cut out of the whole frame's painting, so what is solid is noted as the whole frame
+/// paints it: within the clips of the scene, not of the part.
+void Canvas::noteSolid(const SDL_Rect& pixels) {
+    if (!solid_ || !software_ || !drawsPixels_ || state_.additive || state_.tint.a != 255) return;
+    const Rect clipped = Rect(pixels.x, pixels.y, pixels.w, pixels.h).intersection(sceneClip_);
+    // Only whole pixels are opaque.
+    const Vec2 low(std::ceil(clipped.x), std::ceil(clipped.y));
+    const Vec2 high(std::floor(clipped.right()), std::floor(clipped.top()));
+    if (high.x <= low.x || high.y <= low.y) return;
+    *solid_ = solidUnion(*solid_, {low, {high.x - low.x, high.y - low.y}});
+}
+
 double Canvas::textDensity() const {
     const double zoom =
         std::max(state_.toPixels.xAxis.length(), state_.toPixels.yAxis.length()) / screenDensity_;
@@ -189,6 +213,7 @@ void Canvas::fillRect(const Rect& box, Color color) {
     }
     if (!drawsPixels_) return;
 
+    if (fill.a == 255) noteSolid(toSdl(state_.toPixels.apply(box).intersection(sceneClip_)));
     const SDL_Rect pixels = toSdl(state_.toPixels.apply(box).intersection(clip_));
     if (fillsOwnPixels(pixels, fill)) return;
     SDL_SetRenderDrawBlendMode(&renderer_, blendMode(state_.additive, fill.a == 255));
@@ -331,9 +356,19 @@ void Canvas::copyAtSize(Texture& owner, SDL_Texture& pixels, const SDL_Rect& fro
     // A copy made ahead is made readable once a part of a frame draws it; frames painted whole never do.
     SDL_Texture* drawn =
         frame_ && !TexturePixels::canRead(pixels) ? owner.readableCopy(renderer_, pixels) : &pixels;
+    if (opaque && solid_) noteSolidCopy(*drawn, from, to);
     if (copiesOwnPixels(*drawn, from, to, opaque)) return;
     setLook(*drawn, opaque);
     SDL_RenderCopy(&renderer_, drawn, &from, &to);
+}
+
+/// An opaque copy replaces what lies beneath it, unless it reaches beyond its picture, which the renderer
+/// would copy less of.
+void Canvas::noteSolidCopy(SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to) {
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(&pixels, nullptr, nullptr, &width, &height) != 0) return;
+    if (from.x >= 0 && from.y >= 0 && from.x + from.w <= width && from.y + from.h <= height) noteSolid(to);
 }
 
 SDL_Rect Canvas::ownClip() const {
@@ -574,6 +609,7 @@ void Canvas::paintInCircle(const Rect& square, const std::function<void()>& draw
 
     SDL_Texture* outerTarget = SDL_GetRenderTarget(&renderer_);
     SDL_Surface* const outerFrame = std::exchange(frame_, nullptr);
+    Rect* const outerSolid = std::exchange(solid_, nullptr);
     const Rect outerClip = clip_;
     const Rect outerSceneClip = sceneClip_;
     const Rect outerRegion = region_;
@@ -593,6 +629,7 @@ void Canvas::paintInCircle(const Rect& square, const std::function<void()>& draw
     eraseAroundCircle(pixels.size());
     SDL_SetRenderTarget(&renderer_, outerTarget);
     frame_ = outerFrame;
+    solid_ = outerSolid;
     sceneClip_ = outerSceneClip;
     region_ = outerRegion;
     targetOrigin_ = outerOrigin;

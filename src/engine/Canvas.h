@@ -113,6 +113,20 @@ public:
         bool* outerCover_;
     };
 
+    /// Makes what is drawn while it lives with opaque pixels, which hide all beneath them, count towards a
+    /// node's solid rectangle, in the display's pixels. Only the software renderer's frames note it.
+    class Solids {
+    public:
+        Solids(Canvas& canvas, Rect& solid) : canvas_(canvas), outer_(std::exchange(canvas.solid_, &solid)) {}
+        ~Solids() { canvas_.solid_ = outer_; }
+        Solids(const Solids&) = delete;
+        Solids& operator=(const Solids&) = delete;
+
+    private:
+        Canvas& canvas_;
+        Rect* outer_;
+    };
+
     /// Turns the canvas, while it lives, to noting all that is drawn without drawing any of it.
     class Recording {
     public:
@@ -200,6 +214,9 @@ private:
     void recordThenPaint(const Rect& clip, const std::function<void()>& drawContent,
                          const std::function<void()>& paint);
     void notePixels(const Rect& pixels);
+    /// Notes whole pixels of the frame that a copy or fill has just made opaque, whatever lay beneath.
+    void noteSolid(const SDL_Rect& pixels);
+    void noteSolidCopy(SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to);
     void setClip(const Rect& pixels);
     void copy(Texture& texture, Rect source, Rect box);
     /// The texture to draw `source` from at the size of `box`, made ahead where the renderer's own scaling
@@ -253,6 +270,7 @@ private:
     Rect* ink_ = nullptr;
     Rect* tree_ = nullptr;
     bool* covers_ = nullptr;
+    Rect* solid_ = nullptr;
     Display* copyingCounted_ = nullptr;
     SDL_Surface* frame_ = nullptr;  ///< The pixels that the canvas paints itself, while it draws on them.
     Rect area_;

@@ -192,6 +192,8 @@ void Engine::draw() {
     dropHidden(damage);
     const bool rested = restedSeconds_ >= restBeforeStillLayer;
     const auto changed = stillLayers_->update(damage, *scene_, area, display_, rested, paintedWholeAt_);
+    // The layers still learn of what changes under a solid picture: they keep what lies beneath it.
+    dropUnderSolids(damage);
 
     const std::vector<Rect> parts = mergeDamage(damage, area);
     if (coverage(parts) > Canvas::wholeShare * area.width * area.height) return paintWhole(area);
@@ -228,6 +230,22 @@ void Engine::dropHidden(std::vector<Damage>& damage) const {
     std::erase_if(damage, [&](const Damage& change) {
         return change.source && std::ranges::any_of(covers, [&](const Node* cover) {
                    return cover != change.source && change.source->isPaintedBefore(*cover);
+               });
+    });
+}
+
+/// Leaves out what changed wholly under the opaque painting of a node that comes after it, such as a
+/// window's ground over the city: that painting is the same in this frame, and hides it.
+void Engine::dropUnderSolids(std::vector<Damage>& damage) const {
+    std::vector<const Node*> shown;
+    for (const Node* solid : solids_)
+        if (!solid->solidInk_.empty() && solid->isShownOpaquely()) shown.push_back(solid);
+    if (shown.empty()) return;
+    std::erase_if(damage, [&](const Damage& change) {
+        return change.source && std::ranges::any_of(shown, [&](const Node* solid) {
+                   return solid != change.source &&
+                          change.pixels.intersection(solid->solidInk_) == change.pixels &&
+                          change.source->isPaintedBefore(*solid);
                });
     });
 }

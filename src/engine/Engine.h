@@ -100,6 +100,7 @@ private:
 
     void paintWhole(const Rect& area);
     void dropHidden(std::vector<Damage>& damage) const;
+    void dropUnderSolids(std::vector<Damage>& damage) const;
     std::vector<const Node*> hidingCovers() const;
     /// Whether all that a node paints lies behind a node that hid the whole screen when this frame began.
     bool isBehindCover(const Node& node) const;
@@ -127,6 +128,7 @@ private:
     std::vector<std::shared_ptr<Node>> removedNodes_;
     std::vector<Rect> damage_;         ///< In pixels: where removed nodes were.
     std::vector<const Node*> covers_;  ///< Those that may hide the whole screen.
+    std::vector<const Node*> solids_;  ///< Those whose opaque painting may hide what changes beneath.
     std::vector<const Node*> hiding_;  ///< Those that hid it when the frame being measured began.
     Rect drawnArea_;
     bool wholeFrameStale_ = true;

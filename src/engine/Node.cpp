@@ -30,6 +30,7 @@ Node::~Node() {
     for (const NodePtr& child : children_)
         child->parent_ = nullptr;
     if (isCover_) std::erase(engine().covers_, this);
+    if (isSolid_) std::erase(engine().solids_, this);
     --engine().nodeCount_;
 }
 
@@ -303,6 +304,7 @@ void Node::recordTree(Canvas& canvas) const {
     dirt_ = 0;
     ownInk_ = {};
     treeInk_ = {};
+    solidInk_ = {};
     if (isDrawn()) {
         const Canvas::Scope scope(canvas);
         canvas.transform(transformToParent());
@@ -353,7 +355,14 @@ void Node::measureTree(Canvas& canvas) const {
 void Node::drawSelf(Canvas& canvas) const {
     switch (canvas.pass()) {
         case Canvas::Pass::Repaint:
-            if (ownInk_.intersects(canvas.region()) && isOwnPaintingShared(canvas)) draw(canvas);
+            if (ownInk_.intersects(canvas.region()) && isOwnPaintingShared(canvas)) {
+                // A part of a frame paints a picture whole or not at all, so what it finds solid holds.
+                {
+                    const Canvas::Solids solids(canvas, solidInk_);
+                    draw(canvas);
+                }
+                noteIfSolid();
+            }
             return;
         case Canvas::Pass::Measure:
             if (!(dirt_ & ownChanged)) return;
@@ -362,13 +371,30 @@ void Node::drawSelf(Canvas& canvas) const {
         case Canvas::Pass::Paint: break;
     }
     ownInk_ = {};
+    solidInk_ = {};
     coversScreen_ = false;
     {
         const Canvas::Inking inking(canvas, ownInk_, coversScreen_);
+        const Canvas::Solids solids(canvas, solidInk_);
         draw(canvas);
     }
     if (coversScreen_ && !std::exchange(isCover_, true)) engine().covers_.push_back(this);
+    noteIfSolid();
     if (canvas.pass() == Canvas::Pass::Measure) canvas.damage(ownInk_, this);
+}
+
+void Node::noteIfSolid() const {
+    // Smaller solids seldom hide a whole change, and each costs a look at every change of every frame.
+    constexpr double leastSolidPixels = 32 * 32;
+    if (solidInk_.width * solidInk_.height < leastSolidPixels || std::exchange(isSolid_, true)) return;
+    engine().solids_.push_back(this);
+}
+
+bool Node::isShownOpaquely() const {
+    for (const Node* node = this; node; node = node->parent_)
+        if (!node->running_ || !node->visible_ || (node->cascadesOpacity_ && node->opacity() != 255))
+            return false;
+    return true;
 }
 
 bool Node::hidesScreen() const {

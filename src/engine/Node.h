@@ -286,6 +286,10 @@ private:
     bool isDrawn() const { return visible_ && !(opacity() == 0 && cascadesOpacity_); }
     /// Whether what this node paints hides the whole screen in this frame.
     bool hidesScreen() const;
+    /// Whether the node and all its ancestors are shown, at full opacity.
+    bool isShownOpaquely() const;
+    /// Lets the engine know of the node once its solid rectangle is large enough to hide a change.
+    void noteIfSolid() const;
     bool isPaintedBefore(const Node& other) const;
     /// Whether `node` is painted before `boundary`, or around it as an ancestor, rather than with it or
     /// after it.
@@ -325,6 +329,10 @@ private:
     mutable std::uint8_t dirt_;
     mutable bool coversScreen_ = false;  ///< Whether its own painting filled the whole screen, opaquely.
     mutable bool isCover_ = false;       ///< Whether the engine knows it as one that may.
+    /// Where its own painting last made the frame opaque, hiding all beneath: the largest rectangle of it, in
+    /// the display's pixels, as the software renderer paints it.
+    mutable Rect solidInk_;
+    mutable bool isSolid_ = false;  ///< Whether the engine knows it as one that may hide a change.
     mutable bool childrenSorted_ = true;
     bool visible_ = true;
     bool running_ = false;

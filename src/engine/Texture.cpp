@@ -201,13 +201,15 @@ SDL_Texture* Texture::upload(SDL_Renderer& renderer) {
 SDL_Texture* Texture::reduced(SDL_Renderer& renderer, const Rect& part, int halvings) {
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
     const auto [entry, isNew] = reduced_.try_emplace({source.x, source.y, source.w, source.h, halvings});
-    if (!isNew) return entry->second.get();
+    // Making the larger copies may rehash the map, which keeps its entries in place.
+    SdlPtr<SDL_Texture>& copy = entry->second;
+    if (!isNew) return copy.get();
 
     SDL_Texture* larger = halvings > 1 ? reduced(renderer, part, halvings - 1) : uploaded_.get();
     if (!larger) return nullptr;
-    entry->second = copyOf(renderer, *larger, halvings > 1 ? nullptr : &source,
-                           {source.w >> halvings, source.h >> halvings});
-    return entry->second.get();
+    copy = copyOf(renderer, *larger, halvings > 1 ? nullptr : &source,
+                  {source.w >> halvings, source.h >> halvings});
+    return copy.get();
 }
 
 SDL_Texture* Texture::keptReduction(const Rect& part, int halvings) const {
@@ -255,6 +257,10 @@ constexpr std::size_t mostAsked = 2 * mostTurns;
 /// A picture that moves by parts of a pixel is drawn a pixel wider or higher now and then; one that keeps
 /// changing its size, as while the city zooms, keeps only its latest few.
 constexpr std::size_t mostSizes = 4;
+/// Small pictures that grow and shrink, such as sparks and a pulsing glow, keep every size they pass
+/// through, up to these.
+constexpr std::size_t mostSmallSizes = 32;
+constexpr std::intptr_t smallSizesPixels = 256 * 256;
 
 std::array<std::intptr_t, 5> turnedPartKey(SDL_Texture& from, const TurnedCopy& copy) {
     const std::array<std::intptr_t, 8> key = stretchKey(from, copy.part, {});
@@ -287,6 +293,7 @@ SDL_Texture* Texture::keptStretch(SDL_Texture& from, const Rect& part, Size pixe
     const auto found = stretched_.find(stretchKey(from, part, pixels, flip));
     if (found == stretched_.end()) return nullptr;
     found->second.lastDrawn = stamp;
+    lastStretch_ = &found->second;
     return found->second.pixels.get();
 }
 
@@ -299,36 +306,35 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
             dropStretch(entry++);
         else
             ++entry;
-    dropOldestSizeBeyond(key, mostSizes - 1);
+    makeRoomForSize(key);
 
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
     SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels, flip);
     if (!copy) return nullptr;
-    stretchLooks_.emplace(copy.get(), StretchLook{});
-    return stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second.pixels.get();
+    lastStretch_ = &stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second;
+    return lastStretch_->pixels.get();
 }
 
 bool Texture::isOpaqueStretch(SDL_Renderer& renderer, SDL_Texture& copy, Size pixels) {
-    const auto found = stretchLooks_.find(&copy);
-    if (found == stretchLooks_.end()) return false;
-    StretchLook& look = found->second;
-    // One drawn only once, as while the city zooms, is not worth reading back.
-    if (++look.draws == 2) {
-        const TexturePixels readable(copy);
-        look.opaque = readable ? isWhollyOpaque(readable) : isWhollyOpaque(renderer, copy, pixels);
+    Stretched* look = lastStretch_ && lastStretch_->pixels.get() == &copy ? lastStretch_ : nullptr;
+    if (!look) {
+        const auto found = std::ranges::find_if(
+            stretched_, [&](const auto& entry) { return entry.second.pixels.get() == &copy; });
+        if (found == stretched_.end()) return false;
+        look = &found->second;
     }
-    return look.opaque;
+    // One drawn only once, as while the city zooms, is not worth reading back.
+    if (++look->draws == 2) {
+        const TexturePixels readable(copy);
+        look->opaque = readable ? isWhollyOpaque(readable) : isWhollyOpaque(renderer, copy, pixels);
+    }
+    return look->opaque;
 }
 
 SDL_Texture* Texture::readableCopy(SDL_Renderer& renderer, SDL_Texture& copy) {
     const auto isCopy = [&](const auto& entry) { return entry.second.pixels.get() == &copy; };
     if (const auto found = std::ranges::find_if(stretched_, isCopy); found != stretched_.end()) {
-        auto look = stretchLooks_.extract(&copy);
         found->second.pixels = readable(renderer, std::move(found->second.pixels));
-        if (look) {
-            look.key() = found->second.pixels.get();
-            stretchLooks_.insert(std::move(look));
-        }
         return found->second.pixels.get();
     }
     if (const auto found = std::ranges::find_if(turned_, isCopy); found != turned_.end()) {
@@ -339,7 +345,7 @@ SDL_Texture* Texture::readableCopy(SDL_Renderer& renderer, SDL_Texture& copy) {
 }
 
 void Texture::dropStretch(decltype(stretched_)::iterator entry) {
-    stretchLooks_.erase(entry->second.pixels.get());
+    if (&entry->second == lastStretch_) lastStretch_ = nullptr;
     stretched_.erase(entry);
 }
 
@@ -348,12 +354,23 @@ bool Texture::stretchesAhead(SDL_Texture& from, const Rect& part, Size pixels, i
     return !stretchesAsked_.insert(stretchKey(from, part, pixels, flip)).second;
 }
 
-/// Keeps at most `sizes` copies of the part that `key` names, those drawn last.
-void Texture::dropOldestSizeBeyond(const std::array<std::intptr_t, 8>& key, std::size_t sizes) {
+/// Drops the copies of the part that `key` names that were drawn longest ago, till there is room for the
+/// size it names.
+void Texture::makeRoomForSize(const std::array<std::intptr_t, 8>& key) {
     const auto isOfPart = [&](const auto& entry) {
         return std::equal(key.begin(), key.begin() + 5, entry.first.begin());
     };
-    while (std::size_t(std::ranges::count_if(stretched_, isOfPart)) > sizes) {
+    const auto hasRoom = [&] {
+        std::size_t sizes = 0;
+        std::intptr_t pixels = key[5] * key[6];
+        for (const auto& entry : stretched_) {
+            if (!isOfPart(entry)) continue;
+            ++sizes;
+            pixels += entry.first[5] * entry.first[6];
+        }
+        return sizes < mostSizes || (sizes < mostSmallSizes && pixels <= smallSizesPixels);
+    };
+    while (!hasRoom()) {
         auto oldest = stretched_.end();
         for (auto entry = stretched_.begin(); entry != stretched_.end(); ++entry)
             if (isOfPart(*entry) && (oldest == stretched_.end() ||
@@ -415,7 +432,7 @@ void Texture::freePixels() {
     turned_.clear();
     turns_.clear();
     stretched_.clear();
-    stretchLooks_.clear();
+    lastStretch_ = nullptr;
     reduced_.clear();
     resized_.clear();
     decoding_ = {};

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
-#include <map>
-#include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Color.h"
 #include "engine/FrameStamp.h"
@@ -60,6 +60,17 @@ struct TurnedCopy {
     bool mirrored = false;
 
     double degrees() const { return step * stepDegrees; }
+};
+
+/// Hashes the keys by which a texture finds the copies it keeps.
+struct CopyKeyHash {
+    template <class Number, std::size_t count>
+    std::size_t operator()(const std::array<Number, count>& key) const {
+        std::size_t hash = 0;
+        for (const Number number : key)
+            hash = hash * 1'000'003 ^ std::hash<Number>{}(number);
+        return hash;
+    }
 };
 
 /// Pixels to draw from. Those of a file are decoded when first needed, and can be freed and come back.
@@ -140,39 +151,39 @@ private:
     };
 
     static Decoded read(const std::filesystem::path& file);
-    void dropOldestSizeBeyond(const std::array<std::intptr_t, 8>& key, std::size_t sizes);
+    void makeRoomForSize(const std::array<std::intptr_t, 8>& key);
 
     std::filesystem::path file_;
     std::future<Decoded> decoding_;
     SdlPtr<SDL_Surface> pixels_;
     SdlPtr<SDL_Texture> uploaded_;
-    std::map<std::array<int, 5>, SdlPtr<SDL_Texture>> reduced_;  ///< By the part and the halvings.
-    std::map<std::array<int, 4>, SdlPtr<SDL_Texture>> resized_;  ///< By the part.
+    std::unordered_map<std::array<int, 5>, SdlPtr<SDL_Texture>, CopyKeyHash>
+        reduced_;  ///< By the part and the halvings.
+    std::unordered_map<std::array<int, 4>, SdlPtr<SDL_Texture>, CopyKeyHash> resized_;  ///< By the part.
     struct Stretched {
         SdlPtr<SDL_Texture> pixels;
         FrameStamp lastDrawn;
-    };
-    /// By the texture it was made from, the part, the size and the mirroring.
-    std::map<std::array<std::intptr_t, 8>, Stretched> stretched_;
-    void dropStretch(decltype(stretched_)::iterator entry);
-    /// How often each copy of `stretched_` was asked whether it is opaque, and whether it is.
-    struct StretchLook {
+        /// How often a stretched copy was asked whether it is opaque, and whether it is.
         int draws = 0;
         bool opaque = false;
     };
-    std::map<const SDL_Texture*, StretchLook> stretchLooks_;
+    /// By the texture it was made from, the part, the size and the mirroring.
+    std::unordered_map<std::array<std::intptr_t, 8>, Stretched, CopyKeyHash> stretched_;
+    /// The stretched copy found or made last, which is the one asked next whether it is opaque.
+    Stretched* lastStretch_ = nullptr;
+    void dropStretch(decltype(stretched_)::iterator entry);
     /// The stretches that were asked for lately and are not kept.
-    std::set<std::array<std::intptr_t, 8>> stretchesAsked_;
+    std::unordered_set<std::array<std::intptr_t, 8>, CopyKeyHash> stretchesAsked_;
     /// By the texture it was made from, the part, the size it is drawn at and the turn.
-    std::map<std::array<std::intptr_t, 10>, Stretched> turned_;
+    std::unordered_map<std::array<std::intptr_t, 10>, Stretched, CopyKeyHash> turned_;
     /// The turns, each with the size it is drawn at, that were asked for lately and are not kept, and
     /// whether the part keeps no turned copies.
     struct Turns {
-        std::set<std::array<std::intptr_t, 10>> asked;
+        std::unordered_set<std::array<std::intptr_t, 10>, CopyKeyHash> asked;
         bool free = false;
     };
     /// By the texture and the part.
-    std::map<std::array<std::intptr_t, 5>, Turns> turns_;
+    std::unordered_map<std::array<std::intptr_t, 5>, Turns, CopyKeyHash> turns_;
     Size size_;
     bool opaque_ = false;
     bool broken_ = false;

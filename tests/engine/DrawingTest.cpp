@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <tuple>
 
 #include "engine/Armature.h"
 #include "engine/Audio.h"
@@ -314,6 +315,77 @@ TEST_F(Drawing, APictureBackAtASizeIsSmoothedOnceAndMatchesTheWholeFrame) {
             << scale.x;
         walker.removeSelf();
         engine_.draw();
+    }
+}
+
+/// A spark that grows and shrinks passes through many small sizes, again and again; each is made once.
+TEST_F(Drawing, ASmallPictureKeepsEverySizeItComesBackTo) {
+    place<Sprite>("quarters.png").setScale(3.3);
+    auto& spark = scene().add<Sprite>("dot01.png");
+    spark.setPosition({150, 120});
+    engine_.draw();
+    std::vector<bool> madeAhead;
+    for (int round = 0; round < 3; ++round) {
+        const double copying = display_.copyingMilliseconds();
+        for (int step = 0; step < 12; ++step) {
+            spark.setScale(0.3 + 0.05 * step);
+            engine_.draw();
+        }
+        madeAhead.push_back(display_.copyingMilliseconds() > copying);
+    }
+    // The first round only notes each size, and the second makes it.
+    EXPECT_THAT(madeAhead, ElementsAre(true, true, false));
+    const auto drawn = display_.copyPixels();
+    engine_.redrawAll();
+    engine_.draw();
+    EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
+}
+
+/// What changes wholly under an opaque fill or picture that is painted after it cannot be seen, and is not
+/// painted; it shows as soon as what hid it is hidden or seen through.
+TEST_F(Drawing, AChangeWhollyUnderSomethingOpaqueIsNotPainted) {
+    place<Sprite>("quarters.png").setScale(3.3);
+    auto& walker = scene().add<Sprite>("dot02.png");
+    walker.setPosition({100, 100});
+    auto& window = scene().add<Node>();
+    auto& panel = window.add<ColorLayer>(Color(26, 33, 40), Size(80, 80));
+    panel.setPosition({60, 60});
+    auto& glass = window.add<ColorLayer>(Color(0, 0, 255, 128), Size(10, 10));
+    glass.setPosition({90, 90});
+    engine_.draw();
+
+    const std::vector<std::tuple<std::string_view, std::function<void()>, bool>> changes{
+        {"a move under the panel", [] {}, false},
+        {"a move over it as well",
+         [&] {
+             glass.setPosition({95, 95});
+         },
+         true},
+        {"the window seen through", [&] { window.setOpacity(200); }, true},
+        {"a move under the panel seen through", [] {}, true},
+        {"the window opaque again", [&] { window.setOpacity(255); }, true},
+        {"a move under the panel again", [] {}, false},
+        {"the window hidden", [&] { window.setVisible(false); }, true},
+        {"a move where the panel was", [] {}, true},
+        {"the window shown", [&] { window.setVisible(true); }, true},
+        {"a move out from under the panel",
+         [&] {
+             walker.setPosition({150, 100});
+         },
+         true},
+    };
+    double step = 0;
+    for (const auto& [what, change, shows] : changes) {
+        step += 1;
+        walker.setPosition({100 + step, 100});
+        change();
+        const int presented = display_.framesPresented();
+        engine_.draw();
+        EXPECT_EQ(display_.framesPresented(), presented + (shows ? 1 : 0)) << what;
+        const auto drawn = display_.copyPixels();
+        engine_.redrawAll();
+        engine_.draw();
+        EXPECT_EQ(display_.differenceFrom(*drawn).count, 0) << what;
     }
 }
 
