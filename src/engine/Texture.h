@@ -144,6 +144,7 @@ private:
 
     std::filesystem::path file_;
     std::future<Decoded> decoding_;
+    /// Until uploaded, in the file's own format where a texture can take it as it is.
     SdlPtr<SDL_Surface> pixels_;
     SdlPtr<SDL_Texture> uploaded_;
     std::map<std::array<int, 5>, SdlPtr<SDL_Texture>> reduced_;  ///< By the part and the halvings.
