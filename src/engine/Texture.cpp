@@ -113,23 +113,20 @@ bool convertsOnUpload(const SDL_Surface& pixels) {
 }
 
 /// Gives a texture of the engine's format a surface's pixels, converting them on the way: straight into the
-/// software renderer's own memory where it can be locked.
-void fill(SDL_Texture& texture, SDL_Surface& pixels) {
+/// software renderer's own memory where it can be locked. False if they could not be given.
+bool fill(SDL_Texture& texture, SDL_Surface& pixels) {
     const std::uint32_t format = pixels.format->format;
     void* target = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(&texture, nullptr, &target, &pitch) == 0) {
-        SDL_ConvertPixels(pixels.w, pixels.h, format, pixels.pixels, pixels.pitch, pixelFormat, target,
-                          pitch);
+        const int converted = SDL_ConvertPixels(pixels.w, pixels.h, format, pixels.pixels, pixels.pitch,
+                                                pixelFormat, target, pitch);
         SDL_UnlockTexture(&texture);
-        return;
+        return converted == 0;
     }
-    if (format == pixelFormat) {
-        SDL_UpdateTexture(&texture, nullptr, pixels.pixels, pixels.pitch);
-        return;
-    }
+    if (format == pixelFormat) return SDL_UpdateTexture(&texture, nullptr, pixels.pixels, pixels.pitch) == 0;
     const SdlPtr<SDL_Surface> converted(SDL_ConvertSurfaceFormat(&pixels, pixelFormat, 0));
-    if (converted) SDL_UpdateTexture(&texture, nullptr, converted->pixels, converted->pitch);
+    return converted && SDL_UpdateTexture(&texture, nullptr, converted->pixels, converted->pitch) == 0;
 }
 
 }  // namespace
@@ -217,12 +214,12 @@ SDL_Texture* Texture::upload(SDL_Renderer& renderer) {
     const auto pixels = std::move(pixels_);
     uploaded_.reset(
         SDL_CreateTexture(&renderer, pixelFormat, readableAccess(renderer), pixels->w, pixels->h));
+    if (uploaded_ && !fill(*uploaded_, *pixels)) uploaded_.reset();
     broken_ = !uploaded_;
     if (broken_) {
         logProblem("cannot draw picture {}: {}", file_.string(), SDL_GetError());
         return nullptr;
     }
-    fill(*uploaded_, *pixels);
     SDL_SetTextureScaleMode(uploaded_.get(), SDL_ScaleModeLinear);
     return uploaded_.get();
 }
