@@ -61,10 +61,13 @@ void announce(Player& player, int researchID) {
 
 void unlockWhatIsDue(Player& player) {
     const auto& table = player.lookup<TechnologyLT>();
+    // Found once: furnishing an established city calls this after each level that it raises.
+    auto& held = levels(player);
     for (const int id : table.TechnologyIDList()) {
+        if (held.contains(id)) continue;
         const TechnologyRow* terms = table.find(id, 0);
-        if (levels(player).contains(id) || !terms || !research::meets(player, terms->UnlockCond)) continue;
-        levels(player)[id] = 0;
+        if (!terms || !research::meets(player, terms->UnlockCond)) continue;
+        held[id] = 0;
         goods::announceAdded(player, recordOf(player, id));
     }
 }

@@ -188,8 +188,10 @@ void cancelCure(Player& player, const Job& job) {
 // Unlocks and the store house.
 
 void unlockWhatIsDue(Player& player) {
+    // Asked at every level of research that a city gains, when most kinds are open already.
     for (const auto& [kind, row] : player.lookup<TroopLT>().Troops())
-        if (research::meets(player, row->Cond)) troops::unlock(player, kind);
+        if (!troops::isUnlocked(player, kind) && research::meets(player, row->Cond))
+            troops::unlock(player, kind);
 }
 
 void listUnlocked(Player& player, tutorial::StoreHouseMsg& store) {

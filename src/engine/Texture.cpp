@@ -104,6 +104,31 @@ bool isWhollyOpaque(const TexturePixels& pixels) {
     return true;
 }
 
+/// Whether a decoded picture's pixels can go to a texture as they are, converted on the way: a file's own
+/// colours, with no palette and no colour that stands for clear. Converting them first would make a second
+/// copy of every picture, in fresh memory.
+bool convertsOnUpload(const SDL_Surface& pixels) {
+    return !SDL_ISPIXELFORMAT_INDEXED(pixels.format->format) &&
+           !SDL_HasColorKey(const_cast<SDL_Surface*>(&pixels));
+}
+
+/// Gives a texture of the engine's format a surface's pixels, converting them on the way: straight into the
+/// software renderer's own memory where it can be locked. False if they could not be given.
+bool fill(SDL_Texture& texture, SDL_Surface& pixels) {
+    const std::uint32_t format = pixels.format->format;
+    void* target = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(&texture, nullptr, &target, &pitch) == 0) {
+        const int converted = SDL_ConvertPixels(pixels.w, pixels.h, format, pixels.pixels, pixels.pitch,
+                                                pixelFormat, target, pitch);
+        SDL_UnlockTexture(&texture);
+        return converted == 0;
+    }
+    if (format == pixelFormat) return SDL_UpdateTexture(&texture, nullptr, pixels.pixels, pixels.pitch) == 0;
+    const SdlPtr<SDL_Surface> converted(SDL_ConvertSurfaceFormat(&pixels, pixelFormat, 0));
+    return converted && SDL_UpdateTexture(&texture, nullptr, converted->pixels, converted->pitch) == 0;
+}
+
 }  // namespace
 
 SdlPtr<SDL_Surface> makeSurface(Size pixels) {
@@ -145,8 +170,9 @@ Texture::Texture(std::filesystem::path file, bool opaque) : file_(std::move(file
 Texture::Texture(SdlPtr<SDL_Surface> pixels) : pixels_(std::move(pixels)), size_(pixels_->w, pixels_->h) {}
 
 Texture::Decoded Texture::read(const std::filesystem::path& file) {
-    const SdlPtr<SDL_Surface> raw(IMG_Load(file.c_str()));
-    SdlPtr<SDL_Surface> pixels(raw ? SDL_ConvertSurfaceFormat(raw.get(), pixelFormat, 0) : nullptr);
+    SdlPtr<SDL_Surface> pixels(IMG_Load(file.c_str()));
+    if (pixels && !convertsOnUpload(*pixels))
+        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), pixelFormat, 0));
     if (!pixels) return {nullptr, SDL_GetError()};
     return {std::move(pixels)};
 }
@@ -188,12 +214,12 @@ SDL_Texture* Texture::upload(SDL_Renderer& renderer) {
     const auto pixels = std::move(pixels_);
     uploaded_.reset(
         SDL_CreateTexture(&renderer, pixelFormat, readableAccess(renderer), pixels->w, pixels->h));
+    if (uploaded_ && !fill(*uploaded_, *pixels)) uploaded_.reset();
     broken_ = !uploaded_;
     if (broken_) {
         logProblem("cannot draw picture {}: {}", file_.string(), SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(uploaded_.get(), nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureScaleMode(uploaded_.get(), SDL_ScaleModeLinear);
     return uploaded_.get();
 }
@@ -447,8 +473,14 @@ std::size_t Texture::bytes() const {
 int Texture::leastAlpha(std::span<const Vec2> fromTopLeft) {
     decode();
     const auto reread = uploaded_ ? read(file_).pixels : nullptr;
-    const SDL_Surface* pixels = reread ? reread.get() : pixels_.get();
+    SDL_Surface* pixels = reread ? reread.get() : pixels_.get();
     if (!pixels) return 0;
+    SdlPtr<SDL_Surface> converted;
+    if (pixels->format->format != pixelFormat) {
+        converted.reset(SDL_ConvertSurfaceFormat(pixels, pixelFormat, 0));
+        if (!converted) return 0;
+        pixels = converted.get();
+    }
     int least = 255;
     for (const Vec2 point : fromTopLeft)
         least = std::min<int>(least, pixelOf(*pixels, int(point.x), int(point.y)).a);

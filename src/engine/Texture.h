@@ -155,6 +155,7 @@ private:
 
     std::filesystem::path file_;
     std::future<Decoded> decoding_;
+    /// Until uploaded, in the file's own format where a texture can take it as it is.
     SdlPtr<SDL_Surface> pixels_;
     SdlPtr<SDL_Texture> uploaded_;
     std::unordered_map<std::array<int, 5>, SdlPtr<SDL_Texture>, CopyKeyHash>

@@ -389,6 +389,35 @@ TEST_F(Drawing, AChangeWhollyUnderSomethingOpaqueIsNotPainted) {
     }
 }
 
+/// A picture file keeps its own pixel format until it is uploaded, and is converted on the way: each format
+/// shows its own colours, and its pixels are read the same before and after it is drawn.
+TEST_F(Drawing, EveryFormatOfPictureFileShowsItsOwnColours) {
+    for (const auto& [file, format] :
+         {std::pair{"rgb.png", SDL_PIXELFORMAT_RGB24}, std::pair{"rgba.png", SDL_PIXELFORMAT_ABGR8888},
+          std::pair{"palette.png", SDL_PIXELFORMAT_INDEX8}}) {
+        SCOPED_TRACE(file);
+        const SdlPtr<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, format));
+        if (pixels->format->palette) {
+            const std::array<SDL_Color, 2> colours{{{255, 0, 0, 255}, {0, 0, 255, 255}}};
+            SDL_SetPaletteColors(pixels->format->palette, colours.data(), 0, 2);
+        }
+        const SDL_Rect bottom{0, 10, 20, 10};
+        SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, 255, 0, 0, 255));
+        SDL_FillRect(pixels.get(), &bottom, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(pixels.get(), (content_.path() / file).c_str()), 0);
+
+        const SpriteFrame frame = pictures_.picture(file);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame.texture->leastAlpha(std::array{Vec2(2, 2), Vec2(15, 15)}), 255);
+        auto& sprite = place<Sprite>(file);
+        engine_.draw();
+        EXPECT_THAT(colorAt(100, 105), LooksLike(red));
+        EXPECT_THAT(colorAt(100, 95), LooksLike(blue));
+        EXPECT_EQ(frame.texture->leastAlpha(std::array{Vec2(15, 15)}), 255);
+        sprite.removeSelf();
+    }
+}
+
 /// A kept copy with no clear or translucent pixel is copied without blending, and one with them is blended
 /// as the whole frame blends it: taken for opaque, the red glass would hide the ground.
 TEST_F(Drawing, AKeptCopyMatchesTheWholeFrameWhetherOpaqueOrNot) {

@@ -1,7 +1,9 @@
 #include "app/resmgr/ResLoadMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "app/models/ModuleMgr.h"
@@ -17,12 +19,30 @@ using Names = std::vector<std::string>;
 
 constexpr int cityGroundSheets = 13;
 
+std::string groundSheet(int number) {
+    return "maincity" + std::to_string(number);
+}
+
 Names citySheets() {
     Names sheets{"jianzao", "jitan", "qizi", "shengji", "penquan"};
     for (int number = 1; number <= cityGroundSheets; ++number)
-        sheets.push_back("maincity" + std::to_string(number));
+        sheets.push_back(groundSheet(number));
     sheets.emplace_back("maincitybuildings3");
     return sheets;
+}
+
+/// The sheets of the groups above that the city does not draw as it opens on the castle: the ground beyond
+/// the castle's four tiles, the building sites, the upgrade and fire effects, the fountain's spray. A load
+/// counts them as done at once and has them decoded once the screen is up; whatever draws one sooner
+/// decodes it then.
+bool drawnLater(std::string_view sheet) {
+    static constexpr std::array<int, 4> castleGround{1, 2, 5, 6};
+    for (int number = 1; number <= cityGroundSheets; ++number)
+        if (sheet == groundSheet(number))
+            return std::ranges::find(castleGround, number) == castleGround.end();
+    static constexpr std::array<std::string_view, 7> later{
+        "jianzao", "jitan", "shengji", "penquan", "maincitybuildings3", "ranshao", "shop_items_2"};
+    return std::ranges::find(later, sheet) != later.end();
 }
 
 std::string captionSheet() {
@@ -67,15 +87,25 @@ public:
         if (callbacks_.finished) callbacks_.finished();
     }
 
+    /// For the next frame, once the screen that waited for the load is up.
+    void loadTheRest() const {
+        for (const std::string& sheet : later_)
+            engine().pictures().loadSheet(sheet);
+    }
+
 private:
     int total() const { return static_cast<int>(sheets_.size()); }
 
     void request(const std::string& sheet) {
         // The content decides how pictures are packed, and need not fill every sheet of a group.
-        if (engine().pictures().hasSheet(sheet))
-            requests_.keep(engine().pictures().loadSheetInBackground(sheet, [this] { ++arrived_; }));
-        else
+        if (!engine().pictures().hasSheet(sheet)) {
             ++arrived_;
+        } else if (drawnLater(sheet)) {
+            later_.push_back(sheet);
+            ++arrived_;
+        } else {
+            requests_.keep(engine().pictures().loadSheetInBackground(sheet, [this] { ++arrived_; }));
+        }
     }
 
     void complete() {
@@ -87,6 +117,7 @@ private:
     Callbacks callbacks_;
     Pace pace_;
     Subscriptions requests_;
+    Names later_;
     int requested_ = 0;
     int arrived_ = 0;
     int completed_ = 0;
@@ -99,6 +130,7 @@ Subscription ResLoadMgr::setTexture(const std::vector<TextureGroup>& groups, Cal
         if (load->step(running_)) return;
         Refresh();
         load->finish();
+        rest_ = runtime().timers.after(0, [load] { load->loadTheRest(); });
     });
     running_ = Ticket(steps);
     return steps;

@@ -12,7 +12,8 @@ namespace lantern {
 enum class TextureGroup { general, login, main, map, language };
 
 /// Has groups of sheets decoded before the screens that draw from them appear, and frees them afterwards.
-/// Any picture can be drawn without it, only with a pause at first sight.
+/// The sheets that a screen does not draw as it opens are decoded in the frame after, in the background, so
+/// that the screen comes sooner. Any picture can be drawn without it, only with a pause at first sight.
 class ResLoadMgr : public Manager {
 public:
     struct Callbacks {
@@ -41,6 +42,7 @@ private:
     class Load;
 
     Ticket running_;
+    Subscription rest_;  ///< Has the sheets drawn later decoded after the last load.
     std::set<std::string> cateMonsterCache_;
 };
 

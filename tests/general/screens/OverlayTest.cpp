@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "app/controllers/general/CloudLayer.h"
 #include "app/controllers/general/SimpleControllerBase.h"
@@ -144,6 +145,20 @@ TEST_F(ResLoadMgrTest, CountsEverySheetAndThenFinishesOnce) {
         sharedMgr<ResLoadMgr>().unloadTexture({TextureGroup::general, TextureGroup::map});
         EXPECT_FALSE(engine().pictures().isSheetLoaded("ui_res_1"));
     }
+}
+
+TEST_F(ResLoadMgrTest, WhatTheCityDoesNotDrawAtOnceIsLoadedAfterwards) {
+    const auto loaded = [] {
+        PictureCache& pictures = engine().pictures();
+        return std::vector{pictures.isSheetLoaded("maincity1"), pictures.isSheetLoaded("maincity3"),
+                           pictures.isSheetLoaded("ranshao")};
+    };
+    std::vector<bool> loadedAtFinish;
+    const Subscription load = sharedMgr<ResLoadMgr>().setTexture(
+        {TextureGroup::main, TextureGroup::general}, {.finished = [&] { loadedAtFinish = loaded(); }});
+    play(5);
+    EXPECT_THAT(loadedAtFinish, testing::ElementsAre(true, false, false));
+    EXPECT_THAT(loaded(), testing::ElementsAre(true, true, true));
 }
 
 TEST_F(ResLoadMgrTest, AnAbandonedLoadFallsSilent) {
