@@ -283,8 +283,10 @@ constexpr std::size_t mostAsked = 2 * mostTurns;
 /// A picture that moves by parts of a pixel is drawn a pixel wider or higher now and then; one that keeps
 /// changing its size, as while the city zooms, keeps only its latest few.
 constexpr std::size_t mostSizes = 4;
-/// Small pictures that grow and shrink, such as sparks and a pulsing glow, keep every size they pass
-/// through, up to these.
+/// Small pictures that grow and shrink, such as sparks, keep every size they pass through, up to these. A
+/// larger one, such as a tile of the world map while it zooms, keeps its few: it would hold many more
+/// pixels for each size, and there are hundreds of them.
+constexpr std::intptr_t smallPartPixels = 64 * 64;
 constexpr std::size_t mostSmallSizes = 32;
 constexpr std::intptr_t smallSizesPixels = 256 * 256;
 
@@ -394,7 +396,8 @@ void Texture::makeRoomForSize(const std::array<std::intptr_t, 8>& key) {
             ++sizes;
             pixels += entry.first[5] * entry.first[6];
         }
-        return sizes < mostSizes || (sizes < mostSmallSizes && pixels <= smallSizesPixels);
+        const bool small = key[3] * key[4] <= smallPartPixels;
+        return sizes < mostSizes || (small && sizes < mostSmallSizes && pixels <= smallSizesPixels);
     };
     while (!hasRoom()) {
         auto oldest = stretched_.end();
