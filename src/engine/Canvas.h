@@ -79,17 +79,23 @@ public:
         State saved_;
     };
 
-    /// Makes the notes of a node and its descendants go into a rectangle of its own while it lives.
-    class Collector {
+    /// Makes one of the canvas's notes go into a rectangle of the caller's while it lives.
+    class Redirect {
     public:
-        Collector(Canvas& canvas, Rect& tree) : canvas_(canvas), outer_(std::exchange(canvas.tree_, &tree)) {}
-        ~Collector() { canvas_.tree_ = outer_; }
-        Collector(const Collector&) = delete;
-        Collector& operator=(const Collector&) = delete;
+        Redirect(Rect*& note, Rect& into) : note_(note), outer_(std::exchange(note, &into)) {}
+        ~Redirect() { note_ = outer_; }
+        Redirect(const Redirect&) = delete;
+        Redirect& operator=(const Redirect&) = delete;
 
     private:
-        Canvas& canvas_;
+        Rect*& note_;
         Rect* outer_;
+    };
+
+    /// Makes the notes of a node and its descendants go into a rectangle of its own while it lives.
+    class Collector : Redirect {
+    public:
+        Collector(Canvas& canvas, Rect& tree) : Redirect(canvas.tree_, tree) {}
     };
 
     /// Makes what is drawn while it lives count as a node's own, and tells whether it hides the whole
@@ -115,16 +121,9 @@ public:
 
     /// Makes what is drawn while it lives with opaque pixels, which hide all beneath them, count towards a
     /// node's solid rectangle, in the display's pixels. Only the software renderer's frames note it.
-    class Solids {
+    class Solids : Redirect {
     public:
-        Solids(Canvas& canvas, Rect& solid) : canvas_(canvas), outer_(std::exchange(canvas.solid_, &solid)) {}
-        ~Solids() { canvas_.solid_ = outer_; }
-        Solids(const Solids&) = delete;
-        Solids& operator=(const Solids&) = delete;
-
-    private:
-        Canvas& canvas_;
-        Rect* outer_;
+        Solids(Canvas& canvas, Rect& solid) : Redirect(canvas.solid_, solid) {}
     };
 
     /// Turns the canvas, while it lives, to noting all that is drawn without drawing any of it.
