@@ -152,6 +152,35 @@ __attribute__((target("avx2"))) int blendRowWide(const std::uint32_t* source, st
     return done;
 }
 
+/// x / 255 rounded down, for x up to 255 * 255, sixteen channels at a time.
+__attribute__((target("avx2"))) __m256i dividedBy255Wide(__m256i value) {
+    const __m256i rounded =
+        _mm256_add_epi16(_mm256_add_epi16(value, _mm256_set1_epi16(1)), _mm256_srli_epi16(value, 8));
+    return _mm256_srli_epi16(rounded, 8);
+}
+
+/// Lays a colour over as many pixels as it can eight at a time, and tells how many: `added` is the
+/// colour's share of each channel and `rest` what is left of the pixel's, `kept` the bits that the target
+/// keeps.
+__attribute__((target("avx2"))) int blendFillRowWide(std::uint32_t* target, int count, __m128i added,
+                                                     __m128i rest, __m128i kept) {
+    const __m256i addedWide = _mm256_broadcastsi128_si256(added);
+    const __m256i restWide = _mm256_broadcastsi128_si256(rest);
+    const __m256i keptWide = _mm256_broadcastsi128_si256(kept);
+    const __m256i zero = _mm256_setzero_si256();
+    int done = 0;
+    for (; done + 8 <= count; done += 8) {
+        auto* to = reinterpret_cast<__m256i*>(target + done);
+        const __m256i under = _mm256_loadu_si256(to);
+        const __m256i low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), restWide);
+        const __m256i high = _mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), restWide);
+        const __m256i mixed = _mm256_packus_epi16(_mm256_add_epi16(dividedBy255Wide(low), addedWide),
+                                                  _mm256_add_epi16(dividedBy255Wide(high), addedWide));
+        _mm256_storeu_si256(to, _mm256_and_si256(mixed, keptWide));
+    }
+    return done;
+}
+
 bool hasWideRegisters() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
@@ -282,6 +311,7 @@ void blendFillRow(std::uint32_t* target, int count, Color color, bool targetHasA
     const __m128i rest = _mm_set1_epi16(short(255 - color.a));
     const __m128i zero = _mm_setzero_si128();
     const __m128i kept = _mm_set1_epi32(int(keptAlpha | ~alphaMask));
+    if (hasWideRegisters()) done = blendFillRowWide(target, count, added, rest, kept);
     for (; done + 4 <= count; done += 4) {
         auto* to = reinterpret_cast<__m128i*>(target + done);
         const __m128i under = _mm_loadu_si128(to);

@@ -354,8 +354,9 @@ void Canvas::copyToPixels(Texture& texture, SDL_Texture& pixels, const Rect& sou
 void Canvas::copyAtSize(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to,
                         bool opaque) {
     // A copy made ahead is made readable once a part of a frame draws it; frames painted whole never do.
+    const bool readable = TexturePixels::canRead(pixels);
     SDL_Texture* drawn =
-        frame_ && !TexturePixels::canRead(pixels) ? owner.readableCopy(renderer_, pixels) : &pixels;
+        frame_ && !readable && pass_ == Pass::Repaint ? owner.readableCopy(renderer_, pixels) : &pixels;
     if (opaque && solid_) noteSolidCopy(*drawn, from, to);
     if (copiesOwnPixels(*drawn, from, to, opaque)) return;
     setLook(*drawn, opaque);

@@ -209,6 +209,7 @@ void Engine::paintWhole(const Rect& area) {
     if (scene_) {
         Canvas canvas(display_.renderer(), screenSize_, area, Canvas::Pass::Paint, {}, nullptr, stamp());
         canvas.countCopyingOn(display_);
+        canvas.paintOwnPixelsOn(display_.framePixels());
         runtime_.guard([&] { scene_->render(canvas); });
     }
     display_.present();

@@ -33,7 +33,7 @@ Color OffscreenDisplay::pixel(int x, int y) {
 
 SDL_Surface* OffscreenDisplay::framePixels() {
     renderer();
-    return surface_.get();
+    return pixelsOffered_ ? surface_.get() : nullptr;
 }
 
 SdlPtr<SDL_Surface> OffscreenDisplay::copyPixels() {

@@ -19,6 +19,9 @@ public:
     SDL_Surface* framePixels() override;
     bool isLive() const override { return false; }
     bool keepsFrame() const override { return surface_ != nullptr; }
+    /// Whether the engine may paint on the frame's pixels itself, as on a window. Without them the renderer
+    /// paints all, which is what the engine's own painting must look like.
+    void offerPixels(bool offered) { pixelsOffered_ = offered; }
 
     /// What was last drawn, counted from the top left.
     Color pixel(int x, int y);
@@ -43,6 +46,7 @@ private:
     SdlPtr<SDL_Surface> surface_;
     SdlPtr<SDL_Renderer> renderer_;
     std::vector<Rect> lastShown_;
+    bool pixelsOffered_ = true;
 };
 
 }  // namespace lantern

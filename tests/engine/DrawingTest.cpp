@@ -52,6 +52,7 @@ protected:
                 "quarters.png": {"sheet": "kit", "rect": [0, 0, 80, 80], "size": [40, 40], "insets": [25, 5, 5, 25]},
                 "dot01.png": {"sheet": "kit", "rect": [0, 0, 40, 40], "size": [20, 20]},
                 "dot02.png": {"sheet": "kit", "rect": [40, 0, 40, 40], "size": [20, 20]},
+                "kit.png": {"sheet": "kit", "rect": [0, 0, 80, 80], "size": [80, 80]},
                 "cut.png": {"sheet": "cut", "rect": [0, 0, 8, 8], "size": [8, 8]},
                 "gone.png": {"sheet": "gone", "rect": [0, 0, 8, 8], "size": [8, 8]}},
             "captions": {"en": {"dot01.png": {"sheet": "kit", "rect": [0, 40, 40, 40], "size": [20, 20]}}}})");
@@ -448,6 +449,37 @@ TEST_F(Drawing, AKeptCopyMatchesTheWholeFrameWhetherOpaqueOrNot) {
 /// After each change only a part is painted again, and the screen shows what a whole frame would: a part
 /// that was missed would leave stale pixels, and a picture scaled differently where the part cuts it would
 /// leave a seam.
+TEST_F(Drawing, AWholeFrameLooksAsTheRendererWouldPaintIt) {
+    place<Sprite>("quarters.png").setScale(3.3);
+    auto& tinted = place<Sprite>("kit.png");
+    tinted.setColor(Color(200, 120, 40));
+    tinted.setOpacity(150);
+    auto& light = place<Sprite>("kit.png");
+    light.setPosition({130, 70});
+    light.setAdditive(true);
+    // Pictures drawn pixel for pixel, cut by a clip at each of its edges.
+    auto& clip = scene().add<ClipNode>(Rect(60, 60, 120, 90));
+    for (const Vec2 place : {Vec2(50, 100), Vec2(170, 100), Vec2(120, 50), Vec2(120, 160)})
+        clip.add<Sprite>("kit.png").setPosition(place);
+    clip.add<Sprite>("quarters.png").setScale(1.7);
+    place<Label>("Moss");
+    scene().add<ColorLayer>(Color(0, 0, 255, 128), Size(30, 30)).setPosition({120, 80});
+    auto& frame = scene().add<NineSlice>("quarters.png");
+    frame.setPosition({200, 200});
+    frame.setSize({70, 30});
+    // The first frame asks for the pictures, the next draws them.
+    engine_.draw();
+    engine_.advance(0);
+    engine_.redrawAll();
+    engine_.draw();
+    const auto ours = display_.copyPixels();
+
+    display_.offerPixels(false);
+    engine_.redrawAll();
+    engine_.draw();
+    EXPECT_EQ(display_.differenceFrom(*ours).count, 0);
+}
+
 TEST_F(Drawing, APartPaintedAgainMatchesTheWholeFrame) {
     auto& ground = place<Sprite>("quarters.png");
     ground.setScale(3.3);

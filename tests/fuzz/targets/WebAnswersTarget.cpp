@@ -21,7 +21,7 @@ class WebAnswersTarget : public FuzzTarget {
 
     std::vector<std::string> seeds() const override {
         return {
-            std::string("\0", 1) + R"({"sentences":[{"trans":"Hello, "},{"trans":"neighbour."}]})",
+            std::string(1, '\0').append(R"({"sentences":[{"trans":"Hello, "},{"trans":"neighbour."}]})"),
             "\1" + std::string(R"({"result":"success","status":1,"code":"K7Q2","invitecount":"3",)") +
                 R"("InviteLevel":["342,500","102001,1"],"list":[{"num":"1","name":"t1","status":1,)" +
                 R"("reword":["342,200"]},{"num":5,"name":"t5","reward":["10001,2"]}]})",
