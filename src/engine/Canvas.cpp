@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -94,6 +95,27 @@ Rect outward(const Rect& pixels) {
     const Vec2 low(std::floor(pixels.x) - 1, std::floor(pixels.y) - 1);
     return {low, {std::ceil(pixels.right()) + 1 - low.x, std::ceil(pixels.top()) + 1 - low.y}};
 }
+
+/// Counts the time that the canvas spends painting pixels itself as the renderer's, which a graphics card
+/// takes over. The steady clock is read, not the thread's: it costs far less than a call to the system, and
+/// a few rows of pixels are seldom interrupted.
+class OwnPainting {
+public:
+    explicit OwnPainting(Display* counted) : counted_(counted) {
+        if (counted_) start_ = std::chrono::steady_clock::now();
+    }
+    ~OwnPainting() {
+        if (!counted_) return;
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start_;
+        counted_->addPainting(spent.count());
+    }
+    OwnPainting(const OwnPainting&) = delete;
+    OwnPainting& operator=(const OwnPainting&) = delete;
+
+private:
+    Display* counted_;
+    std::chrono::steady_clock::time_point start_;
+};
 
 bool isSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
@@ -391,6 +413,8 @@ bool Canvas::copiesOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SD
     if (!frame_ || (replaces && !untinted) || from.w != to.w || from.h != to.h) return false;
     const SDL_Rect clip = ownClip();
     if (clip.w < 0) return false;
+    // What the renderer was given so far is rasterised first.
+    const OwnPainting painting(copyingCounted_);
     SDL_RenderFlush(&renderer_);
     const TexturePixels source(pixels);
     // The renderer would stretch what is left of a part that reaches beyond its picture.
@@ -439,6 +463,7 @@ bool Canvas::fillsOwnPixels(const SDL_Rect& pixels, Color fill) {
     const SDL_Rect asked{pixels.x, pixels.y, std::max(pixels.w, 1), std::max(pixels.h, 1)};
     SDL_Rect filled{};
     if (!SDL_IntersectRect(&asked, &clip, &filled)) return true;
+    const OwnPainting painting(copyingCounted_);
     SDL_RenderFlush(&renderer_);
     auto* target = static_cast<std::uint32_t*>(frame_->pixels);
     const int pitch = frame_->pitch / 4;

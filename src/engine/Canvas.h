@@ -172,7 +172,7 @@ public:
     bool isMostOfScreen(const Rect& pixels) const {
         return pixels.width * pixels.height >= wholeShare * screenPixels_;
     }
-    /// Counts the time spent on copies made ahead on the display.
+    /// Counts on the display the time spent on copies made ahead, and on the pixels that the canvas paints.
     void countCopyingOn(Display& display) { copyingCounted_ = &display; }
     /// Lets the canvas paint the common things itself, many pixels at a time, where the software renderer
     /// draws on these pixels: upright copies at their size, and colour fills. It paints them as the

@@ -44,6 +44,10 @@ public:
     /// were drawn, in milliseconds. It rasterises what was drawn so far too, which a graphics card would do.
     double copyingMilliseconds() const { return copyingMilliseconds_; }
     void addCopying(double milliseconds) { copyingMilliseconds_ += milliseconds; }
+    /// The time that the engine spent painting on the frame's pixels itself, with what the renderer was given
+    /// before, in milliseconds: rasterising too.
+    double paintingMilliseconds() const { return paintingMilliseconds_; }
+    void addPainting(double milliseconds) { paintingMilliseconds_ += milliseconds; }
 
     /// The format of the frame's pixels. A layer kept beside the frame takes it too, so that what is drawn
     /// on either blends the same.
@@ -59,6 +63,7 @@ protected:
 private:
     int framesPresented_ = 0;
     double copyingMilliseconds_ = 0;
+    double paintingMilliseconds_ = 0;
 };
 
 }  // namespace lantern

@@ -40,11 +40,15 @@ FrameCost showFrame(driver::Session& session, const std::function<void()>& input
     input();
     session.playFrame();
     auto& finishLine = engine().runningScene()->addChild(make<FinishLine>(), std::numeric_limits<int>::max());
-    const double copying = session.display().copyingMilliseconds();
+    const auto rasterised = [&] {
+        return session.display().copyingMilliseconds() + session.display().paintingMilliseconds();
+    };
+    const double rasterisedBefore = rasterised();
     session.shell().draw();
-    // The software renderer rasterises as it makes copies of pictures ahead, which a graphics card does not.
-    const double copiedAhead = session.display().copyingMilliseconds() - copying;
-    const FrameCost cost{finishLine.crossedAt() - start - copiedAhead, cpuMilliseconds() - start,
+    // The software renderer rasterises as it makes copies of pictures ahead, and the engine as it paints
+    // pixels itself, which a graphics card does instead.
+    const double rasterisedMeanwhile = rasterised() - rasterisedBefore;
+    const FrameCost cost{finishLine.crossedAt() - start - rasterisedMeanwhile, cpuMilliseconds() - start,
                          session.shell().servingMilliseconds() - served};
     finishLine.removeSelf();
     return cost;
