@@ -226,10 +226,9 @@ void Engine::paintWhole(const Rect& area) {
 }
 
 /// A frame that changed over most of the screen, such as a veil that fades in over the city, is painted as
-/// one part on a still layer where nothing changed beneath it, and otherwise whole. So is one in which a
-/// screen hides the whole of the scene: the layers are let go until it closes, which paints the frame whole.
+/// one part on a still layer where nothing changed beneath it, and otherwise whole.
 void Engine::paintMost(const Rect& area, const std::vector<std::vector<Rect>>& changed) {
-    if (!layerUnder(area, changed) || !hidingCovers().empty()) return paintWhole(area);
+    if (!layerUnder(area, changed)) return paintWhole(area);
     display_.startFrame();
     repaint(area, {area}, changed);
 }
