@@ -165,9 +165,7 @@ public:
     void damage(const Rect& pixels, const Node* source = nullptr);
     /// Whether so much must be painted again that the frame is best painted whole, and need be measured no
     /// further.
-    bool damagesWhole() const { return !measuresAll_ && damagedPixels_ >= wholeShare * screenPixels_; }
-    /// Measures every change, however much of the screen they cover: a still layer may yet hold most of it.
-    void measureAll() { measuresAll_ = true; }
+    bool damagesWhole() const { return damagedPixels_ >= wholeShare * screenPixels_; }
     /// Whether these pixels alone cover so much of the screen that a frame with them is best painted whole.
     bool isMostOfScreen(const Rect& pixels) const {
         return pixels.width * pixels.height >= wholeShare * screenPixels_;
@@ -277,7 +275,6 @@ private:
     Rect area_;
     std::vector<Damage>* damage_;
     double damagedPixels_ = 0;
-    bool measuresAll_ = false;
     FrameStamp stamp_;
     double screenDensity_;
     double screenPixels_;

@@ -182,7 +182,6 @@ void Engine::draw() {
 
     std::vector<Damage> damage;
     Canvas measure(display_.renderer(), screenSize_, area, Canvas::Pass::Measure, {}, &damage);
-    if (stillLayers_->isKept()) measure.measureAll();
     for (const Rect& removed : std::exchange(damage_, {}))
         measure.damage(removed);
     hiding_ = hidingCovers();
@@ -197,7 +196,7 @@ void Engine::draw() {
     dropUnderSolids(damage);
 
     const std::vector<Rect> parts = mergeDamage(damage, area);
-    if (coverage(parts) > Canvas::wholeShare * area.width * area.height) return paintMost(area, changed);
+    if (coverage(parts) > Canvas::wholeShare * area.width * area.height) return paintWhole(area);
     if (parts.empty()) return;
     display_.startFrame();
     repaint(area, parts, changed);
@@ -223,14 +222,6 @@ void Engine::paintWhole(const Rect& area) {
     ++wholeFrames_;
     // Only a whole frame draws every text that shows, and tells which pictures of texts are idle.
     typesetter_->frameDrawn();
-}
-
-/// A frame that changed over most of the screen, such as a veil that fades in over the city, is painted as
-/// one part on a still layer where nothing changed beneath it, and otherwise whole.
-void Engine::paintMost(const Rect& area, const std::vector<std::vector<Rect>>& changed) {
-    if (!layerUnder(area, changed)) return paintWhole(area);
-    display_.startFrame();
-    repaint(area, {area}, changed);
 }
 
 /// Leaves out what changed behind a node that hides the whole screen, such as a screen's ground.

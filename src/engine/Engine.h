@@ -99,7 +99,6 @@ private:
     Engine(Runtime& runtime, Display* display);
 
     void paintWhole(const Rect& area);
-    void paintMost(const Rect& area, const std::vector<std::vector<Rect>>& changed);
     void dropHidden(std::vector<Damage>& damage) const;
     void dropUnderSolids(std::vector<Damage>& damage) const;
     std::vector<const Node*> hidingCovers() const;

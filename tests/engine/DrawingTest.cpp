@@ -668,7 +668,6 @@ TEST_F(Drawing, ARestingSceneKeepsWhatStandsStillAndStillMatchesTheWholeFrame) {
     moving.setPosition({150, 60});
     auto& lantern = window.add<Sprite>("dot01.png");
     lantern.setPosition({90, 60});
-    auto& veil = scene().add<ColorLayer>(Color(0, 0, 0, 40));
     engine_.draw();
 
     double step = 0;
@@ -694,9 +693,6 @@ TEST_F(Drawing, ARestingSceneKeepsWhatStandsStillAndStillMatchesTheWholeFrame) {
          }},
         {"a part that moves is gone", [&] { walker.removeSelf(); }},
         {"nothing", [] {}},
-        // Over most of the screen: painted as one part from the layer beneath, or whole where it has changed.
-        {"a veil over all fades", [&] { veil.setOpacity(120); }},
-        {"the ground grows over all", [&] { ground.setScale(30); }},
     };
     for (const auto& [what, change] : changes) {
         play(1.5);
@@ -705,12 +701,10 @@ TEST_F(Drawing, ARestingSceneKeepsWhatStandsStillAndStillMatchesTheWholeFrame) {
         EXPECT_TRUE(engine_.keepsStillLayers()) << what;
         change();
         const int presented = display_.framesPresented();
-        const int whole = engine_.wholeFrames();
         engine_.draw();
         if (what == "nothing") {
             EXPECT_EQ(display_.framesPresented(), presented);
         }
-        EXPECT_EQ(engine_.wholeFrames(), whole + (what == "the ground grows over all")) << what;
         const auto drawn = display_.copyPixels();
         engine_.redrawAll();
         engine_.draw();
