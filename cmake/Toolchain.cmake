@@ -25,7 +25,8 @@ else()
     add_compile_options(-fwrapv)
 endif()
 add_compile_definitions(FMT_SHARED)
-add_link_options(-fuse-ld=mold -pthread)
+# Each test program holds the whole game, and its debug lines would take a hundred megabytes uncompressed.
+add_link_options(-fuse-ld=mold -pthread -Wl,--compress-debug-sections=zlib)
 include_directories(src . ${LANTERN_GENERATED} ${LANTERN_GENERATED}/protocol/proto)
 
 # Thin archives: a changed file does not copy its whole layer again.

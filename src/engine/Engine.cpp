@@ -170,9 +170,12 @@ void Engine::advance(double dt) {
     restedSeconds_ += dt;
     ++framesAdvanced_;
     tickNodes(dt);
-    if (nextScene_) switchScene();
+    const bool switching = nextScene_ != nullptr;
+    if (switching) switchScene();
     keyboard_->checkFocus();
     releaseRemovedNodes();
+    // The scene that went may have been all that showed some pictures, as the login's ground is.
+    if (switching) pictures_->purgeBeyond(0);
 }
 
 void Engine::draw() {

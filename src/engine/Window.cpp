@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -79,6 +80,21 @@ bool runsOnProcessor(SDL_Renderer& renderer) {
         [&](std::string_view software) { return device.find(software) != std::string_view::npos; });
 }
 
+/// Whether the system has a graphics device that OpenGL could draw on. Without one, an OpenGL context could
+/// only draw in software, and making one to find that out loads and starts a whole compiler (Mesa's llvmpipe
+/// keeps some 60 MB and a thread for every core) only to let it go again. Elsewhere than on Linux, where
+/// devices are not named so, it is asked of the renderer as before.
+bool mayHaveGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored))
+        if (entry.path().filename().string().starts_with("card")) return true;
+    return std::filesystem::exists("/dev/nvidia0", ignored);
+#else
+    return true;
+#endif
+}
+
 std::optional<EditKey> editKeyOf(SDL_Keycode key) {
     switch (key) {
         case SDLK_BACKSPACE: return EditKey::Backspace;
@@ -132,6 +148,10 @@ Window::Window(const std::string& title, std::optional<Size> size, std::optional
 
 void Window::makeRenderer(std::optional<RendererKind> kind) {
     if (kind == RendererKind::Software) return makeSoftwareRenderer();
+    if (!kind && !mayHaveGraphicsDevice()) {
+        logInfo("there is no graphics card, so SDL's own renderer draws");
+        return makeSoftwareRenderer();
+    }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) failToOpen();
     software_ = isSdlsOwn(*renderer_);

@@ -839,6 +839,17 @@ TEST_F(Drawing, BeyondABudgetOnlyPicturesThatNobodyShowsOrAskedForAreFreed) {
     }
 }
 
+TEST_F(Drawing, PicturesThatOnlyTheSceneThatWentShowedAreFreedWithIt) {
+    for (const bool loadedByName : {false, true}) {
+        if (loadedByName) pictures_.loadSheet("kit.plist");
+        place<Sprite>("quarters.png");
+        engine_.draw();
+        engine_.replaceScene(make<Scene>());
+        engine_.advance(frame);
+        EXPECT_EQ(pictures_.isSheetLoaded("kit.plist"), loadedByName);
+    }
+}
+
 TEST_F(Drawing, BackgroundLoadsCompleteInAFrameUnlessCancelled) {
     PictureCache pictures(runtime_, true);
     const Subscription wanted = pictures.loadSheetInBackground("kit.plist", note("kit"));

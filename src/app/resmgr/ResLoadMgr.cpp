@@ -33,8 +33,8 @@ Names citySheets() {
 
 /// The sheets of the groups above that the city does not draw as it opens on the castle: the ground beyond
 /// the castle's four tiles, the building sites, the upgrade and fire effects, the fountain's spray. A load
-/// counts them as done at once and has them decoded once the screen is up; whatever draws one sooner
-/// decodes it then.
+/// counts them as done at once and leaves them to be decoded when something first draws from them: decoded
+/// ahead, most would hold their memory for nothing, and the start would pay for them.
 bool drawnLater(std::string_view sheet) {
     static constexpr std::array<int, 4> castleGround{1, 2, 5, 6};
     for (int number = 1; number <= cityGroundSheets; ++number)
@@ -87,12 +87,6 @@ public:
         if (callbacks_.finished) callbacks_.finished();
     }
 
-    /// For the next frame, once the screen that waited for the load is up.
-    void loadTheRest() const {
-        for (const std::string& sheet : later_)
-            engine().pictures().loadSheet(sheet);
-    }
-
 private:
     int total() const { return static_cast<int>(sheets_.size()); }
 
@@ -101,7 +95,6 @@ private:
         if (!engine().pictures().hasSheet(sheet)) {
             ++arrived_;
         } else if (drawnLater(sheet)) {
-            later_.push_back(sheet);
             ++arrived_;
         } else {
             requests_.keep(engine().pictures().loadSheetInBackground(sheet, [this] { ++arrived_; }));
@@ -117,7 +110,6 @@ private:
     Callbacks callbacks_;
     Pace pace_;
     Subscriptions requests_;
-    Names later_;
     int requested_ = 0;
     int arrived_ = 0;
     int completed_ = 0;
@@ -130,7 +122,6 @@ Subscription ResLoadMgr::setTexture(const std::vector<TextureGroup>& groups, Cal
         if (load->step(running_)) return;
         Refresh();
         load->finish();
-        rest_ = runtime().timers.after(0, [load] { load->loadTheRest(); });
     });
     running_ = Ticket(steps);
     return steps;

@@ -12,8 +12,8 @@ namespace lantern {
 enum class TextureGroup { general, login, main, map, language };
 
 /// Has groups of sheets decoded before the screens that draw from them appear, and frees them afterwards.
-/// The sheets that a screen does not draw as it opens are decoded in the frame after, in the background, so
-/// that the screen comes sooner. Any picture can be drawn without it, only with a pause at first sight.
+/// The sheets that a screen does not draw as it opens are left to be decoded when first drawn, so that the
+/// screen comes sooner and nothing holds pixels that nobody shows. Any picture can be drawn without it, only with a pause at first sight.
 class ResLoadMgr : public Manager {
 public:
     struct Callbacks {
@@ -42,7 +42,6 @@ private:
     class Load;
 
     Ticket running_;
-    Subscription rest_;  ///< Has the sheets drawn later decoded after the last load.
     std::set<std::string> cateMonsterCache_;
 };
 

@@ -147,7 +147,7 @@ TEST_F(ResLoadMgrTest, CountsEverySheetAndThenFinishesOnce) {
     }
 }
 
-TEST_F(ResLoadMgrTest, WhatTheCityDoesNotDrawAtOnceIsLoadedAfterwards) {
+TEST_F(ResLoadMgrTest, WhatTheCityDoesNotDrawAtOnceIsLeftUntilItIsDrawn) {
     const auto loaded = [] {
         PictureCache& pictures = engine().pictures();
         return std::vector{pictures.isSheetLoaded("maincity1"), pictures.isSheetLoaded("maincity3"),
@@ -158,7 +158,7 @@ TEST_F(ResLoadMgrTest, WhatTheCityDoesNotDrawAtOnceIsLoadedAfterwards) {
         {TextureGroup::main, TextureGroup::general}, {.finished = [&] { loadedAtFinish = loaded(); }});
     play(5);
     EXPECT_THAT(loadedAtFinish, testing::ElementsAre(true, false, false));
-    EXPECT_THAT(loaded(), testing::ElementsAre(true, true, true));
+    EXPECT_THAT(loaded(), testing::ElementsAre(true, false, false));
 }
 
 TEST_F(ResLoadMgrTest, AnAbandonedLoadFallsSilent) {
