@@ -13,7 +13,8 @@ enum class TextureGroup { general, login, main, map, language };
 
 /// Has groups of sheets decoded before the screens that draw from them appear, and frees them afterwards.
 /// The sheets that a screen does not draw as it opens are left to be decoded when first drawn, so that the
-/// screen comes sooner and nothing holds pixels that nobody shows. Any picture can be drawn without it, only with a pause at first sight.
+/// screen comes sooner and nothing holds pixels that nobody shows. Any picture can be drawn without it, only
+/// with a pause at first sight.
 class ResLoadMgr : public Manager {
 public:
     struct Callbacks {
