@@ -21,14 +21,10 @@ void dropShield(Player& player, const tutorial::BuffPropertyListPB&) {
     buffs::end(player, PropertyAdditionID::WarFreeBuff);
 }
 
-void expire(Player& player, const Job&) {
-    buffs::announce(player);
-}
-
 }  // namespace
 
 void addBuffFamily(Sandbox& sandbox) {
-    jobs::define(sandbox.world(), QueueType::NoDefineQue, {.onEnd = expire});
+    jobs::define(sandbox.world(), QueueType::NoDefineQue, {.onEnd = buffs::expire});
     sandbox.onNewPlayer(Stage::Last, furnish);
     sandbox.on(CTS_REQUEST_BUFF_PROPERTY_LIST, STC_REQUEST_BUFF_PROPERTY_LIST_BACK, listBuffs);
     sandbox.on(CTS_DEL_FREEWAR, dropShield);

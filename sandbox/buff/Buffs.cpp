@@ -6,6 +6,7 @@
 #include "app/constant/ErrDefine.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "protocol/globalcmd/Buff.h"
+#include "sandbox/player/Profile.h"
 #include "sandbox/queue/Jobs.h"
 
 namespace lantern::sandbox::buffs {
@@ -32,6 +33,15 @@ bool isSameKind(const Effects& first, const Effects& second) {
     return !first.empty() && !second.empty() && first.front().propertyID == second.front().propertyID;
 }
 
+bool shields(const Effects& effects) {
+    return addsTo(effects, PropertyAdditionID::WarFreeBuff);
+}
+
+/// The city's public record says whether a shield is up, so its owner sees the dome rise and fall with it.
+void showShield(Player& player) {
+    if (player.isHere()) profile::show(player, player);
+}
+
 }  // namespace
 
 void grant(Player& player, int itemID, int count) {
@@ -49,12 +59,24 @@ void grant(Player& player, int itemID, int count) {
     }
     jobs::start(player, QueueType::NoDefineQue, seconds, {.subject = {itemID}});
     announce(player);
+    if (shields(item->Result)) showShield(player);
 }
 
 void end(Player& player, int propertyID) {
-    for (const Job& buff : held(player))
-        if (addsTo(effectsOf(player, buff), propertyID)) jobs::drop(player, buff.timeID);
+    bool shieldEnded = false;
+    for (const Job& buff : held(player)) {
+        const Effects& effects = effectsOf(player, buff);
+        if (!addsTo(effects, propertyID)) continue;
+        shieldEnded = shieldEnded || shields(effects);
+        jobs::drop(player, buff.timeID);
+    }
     announce(player);
+    if (shieldEnded) showShield(player);
+}
+
+void expire(Player& player, const Job& buff) {
+    announce(player);
+    if (shields(effectsOf(player, buff))) showShield(player);
 }
 
 double sum(Player& player, int propertyID) {

@@ -12,8 +12,13 @@ namespace tutorial {
 class BuffPropertyListPB;
 }
 
-/// A player's timed buffs. The list is pushed at every change, expiry included.
-/// A buff is a job of no queue whose subject is its item, so it expires in its turn among the other jobs.
+namespace lantern::sandbox {
+struct Job;
+}
+
+/// A player's timed buffs. The list is pushed at every change, expiry included, and the city's public record
+/// with it when a peace shield rises or falls. A buff is a job of no queue whose subject is its item, so it
+/// expires in its turn among the other jobs.
 namespace lantern::sandbox::buffs {
 
 /// Starts what a buff item grants, lasting `count` times as long. A running buff of the same kind is
@@ -21,6 +26,8 @@ namespace lantern::sandbox::buffs {
 void grant(Player& player, int itemID, int count = 1);
 /// Ends every buff that adds to the property.
 void end(Player& player, int propertyID);
+/// Tells of a buff that has run its time.
+void expire(Player& player, const Job& buff);
 
 double sum(Player& player, int propertyID);
 /// The sums of several properties, each as `sum` gives it, in their order, with the buffs read once.

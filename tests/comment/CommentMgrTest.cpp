@@ -94,6 +94,31 @@ TEST_F(CommentMgrTest, AReplyTheServerNeverSentDoesNotSwallowTheNextLoads) {
     }
 }
 
+TEST_F(CommentMgrTest, OnAndroidEveryPageOfABoardLosesItsEmoji) {
+    startGame(net, Language::English, DevicePlatform::Android);
+    sharedMgr<PlayerMgr>().SetPayerid(7);
+    const auto withEmoji = [](int count) {
+        CommentMgr::Reply board = page(8, count);
+        for (tutorial::BoardMessagePB& comment : *board.mutable_messagelist()) {
+            comment.set_content("Hail😀");
+            comment.set_playername("Moss😀");
+        }
+        return board;
+    };
+    CommentMgr& onPhone = sharedMgr<CommentMgr>();
+    onPhone.RequestOtherComments(8);
+    receive(STC_REQUEST_OTHER_COMMENTS_BACK, withEmoji(20));
+    receive(STC_REQUEST_OTHER_COMMENTS_BACK, withEmoji(3));
+
+    const CommentMgr::Board* board = onPhone.GetComments(8);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->size(), 23);
+    for (int index = 0; index < board->size(); ++index) {
+        EXPECT_EQ(board->at(index).content(), "Hail") << index;
+        EXPECT_EQ(board->at(index).playername(), "Moss") << index;
+    }
+}
+
 TEST_F(CommentMgrTest, TheBlackListIsTheServersAndOutlivesARefusal) {
     const auto& removals = record<event_blacklist_remove>(gViewEvent());
     receiveText(STC_ADD_COMMENTS_BLACKLIST_BACK, "Blacklist: [9, 8]");

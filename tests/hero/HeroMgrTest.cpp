@@ -118,6 +118,37 @@ TEST_F(HeroMgrTest, OnlyASkillThatPassesTheCheckIsRequested) {
     EXPECT_EQ(check.SkillLv->skillID, 53001);
 }
 
+TEST_F(HeroMgrTest, ALevelThatAsksForTwoSkillsNeedsBothAndNamesOneThatIsLacking) {
+    const Amounts twoSkills{{53001, 1}, {53002, 1}};
+    const struct {
+        const char* what;
+        Amounts skills;
+        Amounts conditions;
+        bool ok;
+        int named;
+        bool namedIsMet;
+    } cases[] = {
+        {"the first lacking", {{53001, 0}, {53002, 1}}, twoSkills, false, 53001, false},
+        {"the second lacking", {{53001, 1}, {53002, 0}}, twoSkills, false, 53002, false},
+        {"both lacking", {{53001, 0}, {53002, 0}}, twoSkills, false, 53001, false},
+        {"both held", {{53001, 1}, {53002, 1}}, twoSkills, true, 53002, true},
+        {"the skills held, a point lacking",
+         {{53001, 1}, {53002, 1}},
+         {{53001, 1}, {363, 1}},
+         false,
+         53001,
+         true},
+    };
+    for (const auto& c : cases) {
+        update(1, 0, c.skills);
+        const SkillCheck check = HeroLogic::CheckSkillConditions(aldric(), c.conditions);
+        EXPECT_EQ(check.ok, c.ok) << c.what;
+        ASSERT_TRUE(check.SkillLv) << c.what;
+        EXPECT_EQ(check.SkillLv->skillID, c.named) << c.what;
+        EXPECT_EQ(check.SkillLv->isMet(), c.namedIsMet) << c.what;
+    }
+}
+
 TEST_F(HeroMgrTest, SkillsWorkOnlyAtTheirPostAndEquipmentAtAny) {
     receiveText(STC_USE_OR_ADD_OBJECT_BACK, R"(item {objectid {ObjectID: 1000000 PrivateID: 4} Count: 1
                                                      equipData {gemSlot {index: 1 gemID: 75007}}})");

@@ -73,7 +73,8 @@ TEST_F(PrayMgrTest, AnyRefusalIsShownAndLeavesThePrayerRunningUntilTheNextStart)
     EXPECT_THAT(screen.tips, ElementsAre(Field(&Tip::content, i18n("pray_err_queue_full")),
                                          Field(&Tip::content, i18n("tip_errdefine_1000"))));
     EXPECT_TRUE(screen.notices.empty());
-    EXPECT_EQ(lists.size(), 1u);
+    // A refused claim is told, so that whoever disabled its button gives it back.
+    EXPECT_THAT(lists, ElementsAre(FieldsAre(Cause::getPrayList), FieldsAre(Cause::rewardRefused)));
 
     const TimeInfo shown = prayers.getPrayTimeInfo();
     prayers.Refresh();

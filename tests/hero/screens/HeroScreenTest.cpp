@@ -2,11 +2,16 @@
 #include <vector>
 
 #include "app/controllers/ScreenRegistry.h"
+#include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/hero/HeroScreens.h"
+#include "app/models/hero/HeroMgr.h"
+#include "app/models/player/OtherMgr.h"
 #include "app/util/view/scene.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Node.h"
+#include "protocol/globalcmd/Notity.h"
+#include "sandbox/player/Profile.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -69,6 +74,66 @@ TEST_F(HeroScreenTest, TheShownHeroShrinksAwayAndTheNextGrowsInFromTheOtherSide)
         EXPECT_NEAR(figures().front()->position().x, place.x, 0.01);
         EXPECT_NEAR(figures().front()->scale().x, full, 0.001);
     }
+}
+
+/// An established city in a kingdom of lords, one of whom holds the hero 10001 in its prison.
+class CaptorPanelTest : public SandboxScreenTest {
+protected:
+    CaptorPanelTest() {
+        lords = 12;
+        enterGame(sandbox::Start::Established);
+        play(2);
+        // What the start happened to learn of the captor is forgotten, so that each case tells it anew.
+        sharedMgr<OtherMgr>().Refresh();
+    }
+
+    static const HeroItem& held() {
+        for (const HeroItem* hero : sharedMgr<HeroMgr>().GetSelfHeroItemList())
+            if (hero->id().ObjectID == 10001) return *hero;
+        throw std::logic_error("no hero 10001");
+    }
+
+    /// Tells the player of the captor as the server would: its player record alone, or with its city's.
+    void tellOfCaptor(bool withCity) {
+        const int captorID = held().capturedPlayerID();
+        server->withPlayers([&](sandbox::Player& me) {
+            sandbox::Player captor(me.world(), captorID);
+            if (withCity) return sandbox::profile::show(me, captor);
+            tutorial::NotityPlayerListPB players;
+            *players.add_listdata() = sandbox::profile::recordOf(captor);
+            me.push(STC_NOTITY_PLAYERDATA, players);
+        });
+        settle();
+    }
+
+    std::string captorName() {
+        return sharedMgr<OtherMgr>().GetPlayerDataEx(held().capturedPlayerID())->playername();
+    }
+};
+
+TEST_F(CaptorPanelTest, NamesTheCaptorAndItsCityHoweverTheyBecameKnown) {
+    ASSERT_EQ(held().state(), HeroState::BeCaptured);
+
+    // The captor's record was known before the screen opened, and its city was not.
+    tellOfCaptor(false);
+    openScreen(HeroViewRoute{.hero = held().id()});
+    play(1);
+    ASSERT_TRUE(shows("lab_captor"));
+    EXPECT_THAT(textOf("lab_captor"), testing::HasSubstr(captorName()));
+    EXPECT_THAT(textOf("lab_coordinate"), testing::HasSubstr("X:"));
+    popToMain();
+    play(0.5);
+
+    // Nothing was known, the screen's own question goes unanswered, and both records come unasked.
+    sharedMgr<OtherMgr>().Refresh();
+    ASSERT_TRUE(server->muteNext("CTS_GET_PLAYER_BYID"));
+    openScreen(HeroViewRoute{.hero = held().id()});
+    play(1);
+    EXPECT_FALSE(shows("lab_captor"));
+    tellOfCaptor(true);
+    play(0.5);
+    ASSERT_TRUE(shows("lab_captor"));
+    EXPECT_THAT(textOf("lab_captor"), testing::HasSubstr(captorName()));
 }
 
 }  // namespace

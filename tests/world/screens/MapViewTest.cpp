@@ -147,6 +147,33 @@ TEST_F(MapViewTest, AnotherPlayersMarchThatIsSpedUpGoesOnAtItsNewPace) {
     EXPECT_LT((squad - target).length(), (home - target).length() * 0.2);
 }
 
+TEST_F(MapViewTest, AMarchWhoseRouteAndTimeHoldGoesOnUndisturbedByEachPushOfItsTile) {
+    const auto battle = [](int remaining, int target) {
+        return tile(97, Block_City,
+                    "playerID: 22 battleList { " +
+                        march(8, at(97), at(target), remaining, 60, BattleQueue_Battle, Rival) + " }");
+    };
+    const auto squad = [] { return currentScene().find("squad"); };
+    pushTiles(battle(60, 104));
+    play(1);
+    ASSERT_NE(squad(), nullptr);
+    // A squad drawn again is a new node, and the old one is gone at the end of its frame.
+    const std::weak_ptr<Node> walking = weak(*squad());
+
+    // Ten seconds on, the tile is pushed again: the same march, ten seconds nearer its end.
+    for (int push = 0; push < 4; ++push) {
+        play(10);
+        pushTiles(battle(50 - 10 * push, 104));
+        play(0.1);
+        EXPECT_EQ(squad(), walking.lock().get()) << push;
+    }
+    // Another target is another route.
+    pushTiles(battle(10, 105));
+    play(0.1);
+    EXPECT_EQ(walking.lock(), nullptr);
+    EXPECT_EQ(countNamed("squad"), 1);
+}
+
 TEST_F(MapViewTest, ASquadOpensItsMarchWhichOffersTheOwnerRecallAndSpeedUp) {
     pushTiles(tile(98, Block_Resources, "blockID: 30306 atkList { " + march(7, Home, at(98), 20, 40) + " }") +
               tile(99, Block_Resources,

@@ -1,5 +1,6 @@
 #include "app/controllers/equipment/SettingGemsViewController.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -175,6 +176,10 @@ void SelectGemController::showGems() {
     fillGrid(list("list_objects"), std::move(cells));
     const bool hasGems = !gems.empty();
     button("btn_right").setButtonEnabled(hasGems);
+    // The player's choice holds while the gem is still in the bag; else the first gem is the choice.
+    const bool stillOwned =
+        std::ranges::any_of(gems, [this](const BagRow& gem) { return gem.GoodID.ObjectID == chosen_; });
+    if (stillOwned) return choose(chosen_);
     choose(hasGems ? gems.front().GoodID.ObjectID : 0);
 }
 

@@ -22,7 +22,7 @@ private:
     IdPair card_;
 };
 
-/// The bag's gems, the first chosen; confirming sets it in the slot and closes.
+/// The bag's gems, the first chosen until the player picks one; confirming sets it in the slot and closes.
 class SelectGemController : public UIViewController {
 public:
     SelectGemController(IdPair card, int slot);

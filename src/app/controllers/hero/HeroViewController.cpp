@@ -105,14 +105,10 @@ void HeroViewController::viewDidLoad() {
             showHero(false);
     });
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent&) { showHero(false); });
-    listen(gViewEvent(), [this](const ViewEventEnum::event_search_playerinfo_success&) {
-        hasPlayer_ = true;
-        if (hasCity_) showHero(false);
-    });
-    listen(gViewEvent(), [this](const ViewEventEnum::event_other_city_data_receive&) {
-        hasCity_ = true;
-        if (hasPlayer_) showHero(false);
-    });
+    // The captor's records come by a reply, by pushes or were cached: each arrival may complete them.
+    listen(gViewEvent(), [this](const ViewEventEnum::event_search_playerinfo_success&) { refreshCaptor(); });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_other_city_data_receive&) { refreshCaptor(); });
+    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent&) { refreshCaptor(); });
     takeSwipes();
     start();
     addGuide();
@@ -168,8 +164,14 @@ void HeroViewController::showCaptor(const HeroItem& hero) {
     panel.setVisible(false);
     if (!isHeld(hero.state())) return;
     OtherMgr& others = sharedMgr<OtherMgr>();
-    const auto* player = others.GetPlayerData(hero.capturedPlayerID());
-    const auto* city = others.GetCityData(hero.capturedPlayerID(), hero.capturedCityID());
+    const int captorID = hero.capturedPlayerID();
+    const auto* player = others.GetPlayerData(captorID);
+    const auto* city = others.GetCityData(captorID, hero.capturedCityID());
+    // A player who is known comes without a question; the city is learnt by asking after the player.
+    if (player && !city && cityAskedOf_ != captorID) {
+        cityAskedOf_ = captorID;
+        others.reqPlayerByID(captorID);
+    }
     if (!player || !city) return;
 
     const bool dead = hero.state() == HeroState::Dead;
@@ -180,6 +182,10 @@ void HeroViewController::showCaptor(const HeroItem& hero) {
         .setText(i18n("captured_coordinate", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
     captorCity_ = point;
     panel.setVisible(true);
+}
+
+void HeroViewController::refreshCaptor() {
+    if (const HeroItem* hero = shown()) showCaptor(*hero);
 }
 
 void HeroViewController::addExperience() {

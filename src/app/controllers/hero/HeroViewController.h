@@ -25,6 +25,7 @@ private:
 
     const HeroItem* shown() const;
     void showCaptor(const HeroItem& hero);
+    void refreshCaptor();
     void showExperience(const HeroItem& hero);
     void addExperience();
     void tapPlace(int slot);
@@ -35,8 +36,8 @@ private:
 
     std::vector<IdPair> heroes_;
     std::optional<WorldPoint> captorCity_;
-    bool hasPlayer_ = false;
-    bool hasCity_ = false;
+    /// The captor whose city has been asked after, once for each captor shown.
+    std::optional<int> cityAskedOf_;
 };
 
 }  // namespace lantern

@@ -13,6 +13,7 @@
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleWindow.h"
 #include "app/views/general/BadgeLayer.h"
@@ -45,9 +46,7 @@ void MoreHelpController::viewDidLoad() {
         onClick(button(cell(entry, "btn_entry")), [this, entry] { open(entry); });
     showAvatar();
     showNewComments();
-    listen(sharedMgr<PlayerMgr>(), [this](const GoodsEvent& event) {
-        if (event.ObjectID == objectCateID::ICON) showAvatar();
-    });
+    keep(followAmount(objectCateID::ICON, [this] { showAvatar(); }));
     listen(gViewEvent(), [this](const ViewEventEnum::event_new_comment&) { showNewComments(); });
 }
 

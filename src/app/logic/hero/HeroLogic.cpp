@@ -25,8 +25,10 @@ bool examine(SkillCheck& check, const HeroItem& hero, int id, Amount needed) {
         logInfo("Hero {} lacks the skill {}", hero.id().ObjectID, id);
         return false;
     }
-    check.SkillLv = {{skill->lv_, needed}, id};
-    return check.SkillLv->isMet();
+    // Of several skills that the level asks for, the details name one that is lacking.
+    const SkillCheck::SkillLevel level{{skill->lv_, needed}, id};
+    if (!check.SkillLv || check.SkillLv->isMet()) check.SkillLv = level;
+    return level.isMet();
 }
 
 double GetOtherHeroSkillAddition(const tutorial::HeroDetailPB& hero, City_Position post, int propertyID) {
@@ -78,9 +80,13 @@ SkillCheck IsCanUpgradeHeroSkill(const HeroItem& hero, int skillID) {
     const HeroSkill* skill = hero.GetHeroSkill(skillID);
     if (!skill || skill->lv_ >= skill->MaxLv_) return {};
 
-    SkillCheck check{.ok = true};
     const int testedLevel = skill->UnLock_ ? skill->lv_ + 1 : skill->lv_;
-    for (const auto& [id, needed] : lookup<HeroLT>().GetHeroSkillResearchCond(skillID, testedLevel)) {
+    return CheckSkillConditions(hero, lookup<HeroLT>().GetHeroSkillResearchCond(skillID, testedLevel));
+}
+
+SkillCheck CheckSkillConditions(const HeroItem& hero, const Amounts& conditions) {
+    SkillCheck check{.ok = true};
+    for (const auto& [id, needed] : conditions) {
         if (!examine(check, hero, id, needed)) check.ok = false;
     }
     return check;

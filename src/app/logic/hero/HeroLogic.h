@@ -32,6 +32,8 @@ namespace HeroLogic {
 
 /// A skill that is still locked is tested against what unlocks it; one at its top level fails.
 SkillCheck IsCanUpgradeHeroSkill(const HeroItem& hero, int skillID);
+/// The hero against the conditions of a skill's level, each id with the amount it needs; every one must hold.
+SkillCheck CheckSkillConditions(const HeroItem& hero, const Amounts& conditions);
 
 /// The types of that category of which the player has a hero; absent when there is none.
 std::optional<std::vector<int>> GetHeroListByCate(Hero_Cate category);

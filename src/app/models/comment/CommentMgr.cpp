@@ -36,7 +36,7 @@ void append(CommentMgr::Board& board, const CommentMgr::Board& page) {
 }  // namespace
 
 CommentMgr::CommentMgr() {
-    // Boards are kept as they come, not copied.
+    // Boards are kept as they come, not copied, wherever their texts need no filter.
     onLongReply<Board>(STC_LOAD_COMMENTS_BACK, [this](Board&& reply) { onOwnPage(std::move(reply)); });
     onLongReply<Board>(STC_REQUEST_OTHER_COMMENTS_BACK,
                        [this](Board&& reply) { onOtherPage(std::move(reply)); });
@@ -155,10 +155,12 @@ void CommentMgr::onOtherPage(Board&& reply) {
 std::optional<CommentMgr::Page> CommentMgr::storePage(int ownerID, Page page, Board&& reply) {
     const bool isFull = reply.size() == page.size;
     const auto stored = boards_.find(ownerID);
-    if (page.start == DEFAULT_START || stored == boards_.end())
+    const bool isFirst = page.start == DEFAULT_START || stored == boards_.end();
+    // The first page starts the board afresh, and is kept as it came where the filter would change nothing.
+    if (isFirst && !filtersEmoji())
         boards_.insert_or_assign(ownerID, std::move(reply));
     else
-        append(stored->second, reply);
+        append(isFirst ? boards_.insert_or_assign(ownerID, Board{}).first->second : stored->second, reply);
 
     if (isFull) return Page{page.start + page.size, page.size};
     gViewEvent().dispatch(ViewEventEnum::event_refresh_comment_list{ownerID});

@@ -7,9 +7,10 @@
 
 namespace lantern {
 
-/// From PrayMgr: a reply has replaced the prayer record or, for `newShareGift`, the list of gifts.
+/// From PrayMgr: a reply has replaced the prayer record or, for `newShareGift`, the list of gifts. After
+/// `rewardRefused` the record is as it was, and the claim may be tried again.
 struct PrayListEvent {
-    enum class Cause { RequestPray, getReward, getPrayList, newShareGift };
+    enum class Cause { RequestPray, getReward, getPrayList, newShareGift, rewardRefused };
 
     Cause id;
 };

@@ -125,7 +125,10 @@ void PrayMgr::RequestPrayRsp(const tutorial::MoonBayDataListPB& reply) {
 }
 
 void PrayMgr::getPrayRewardRsp(const tutorial::MoonBayDataListPB& reply) {
-    if (isErr(reply)) return;
+    if (isErr(reply)) {
+        dispatch(PrayListEvent{Cause::rewardRefused});
+        return;
+    }
     store(reply);
     dispatch(PrayListEvent{Cause::getReward});
     presenter().setPopInfo({.type = InfoType::PrayExp, .itemID = heroID_, .num = exp_});

@@ -6,8 +6,11 @@
 namespace lantern {
 
 std::string filterEmoji(const std::string& text) {
-    const NativeLayer& native = device().native;
-    return native.platform() == DevicePlatform::Android ? native.FilterEmoji(text) : text;
+    return filtersEmoji() ? device().native.FilterEmoji(text) : text;
+}
+
+bool filtersEmoji() {
+    return device().native.platform() == DevicePlatform::Android;
 }
 
 }  // namespace lantern

@@ -1,9 +1,12 @@
 #include "app/views/player/SetIconWindow.h"
 
+#include <fmt/core.h>
+
 #include "app/config/general/PlayerLT.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
 #include "engine/Action.h"
 #include "engine/FrameAnimation.h"
@@ -39,6 +42,7 @@ SetIconWindow::SetIconWindow()
         for (std::size_t at = first; at < avatars.size() && at < first + rowCount; ++at) {
             auto& cell = row->addChild(
                 make<IconCellLayer>(avatars[at].Index, [](int id) { sharedMgr<PlayerMgr>().SetIcon(id); }));
+            cell.setName(fmt::format("icon_{}", avatars[at].Index));
             const double margin = (rowSize.width - rowCount * cell.size().width) / 2;
             cell.setPosition({margin + static_cast<double>(at - first) * cell.size().width, 0});
             cells_[avatars[at].Index] = &cell;
@@ -46,9 +50,7 @@ SetIconWindow::SetIconWindow()
         icons.insertRowView(row);
     }
     markCurrent();
-    listen(sharedMgr<PlayerMgr>(), [this](const GoodsEvent& event) {
-        if (event.ObjectID == objectCateID::ICON) markCurrent();
-    });
+    keep(followAmount(objectCateID::ICON, [this] { markCurrent(); }));
 }
 
 void SetIconWindow::markCurrent() {
@@ -57,6 +59,7 @@ void SetIconWindow::markCurrent() {
     if (mark_) mark_->removeSelf();
     Node& cell = *found->second;
     mark_ = &cell.add<Sprite>("touxiangtixing01.png");
+    mark_->setName("mark_current");
     mark_->setScale(markScale);
     mark_->setPosition({cell.size().width / 2, cell.size().height / 2});
     mark_->runAction(forever(animate({numberedFrames("touxiangtixing", markFrames)})));

@@ -188,6 +188,7 @@ void CitiesLayer::showCityState() {
     const bool shielded = city && city->warfree() != 0;
     if (shielded && !shield_ && findWidget("mianzhan1")) {
         shield_ = &add<Sprite>();
+        shield_->setName("peace_shield");
         shield_->setPosition(shieldPlace);
         shield_->runAction(forever(animate({numberedFrames("mianzhan", effectFrames), frameSeconds})));
         widget("mianzhan1").setVisible(false);

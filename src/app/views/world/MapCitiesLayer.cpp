@@ -34,6 +34,7 @@
 #include "app/views/world/OwnCityInfoLayer.h"
 #include "app/views/world/ResBlockInfoLayer.h"
 #include "app/views/world/WorldPositionView.h"
+#include "base/Runtime.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "protocol/proto/NotityDataPB.pb.h"
@@ -61,6 +62,9 @@ constexpr double labelDrop = 40;
 constexpr double highlightFade = 0.3;
 constexpr int throneBarracksLayout = 30154;
 constexpr int roamingMonsterLayout = 30900;
+/// A march's end is worked out from the whole seconds that a push gives, so one that has not changed may seem
+/// to have moved by up to this much.
+constexpr double endTolerance = 2;
 
 WorldMapMgr& worldMap() {
     return sharedMgr<WorldMapMgr>();
@@ -82,6 +86,11 @@ bool isKindDrawn(MapBlockCate cate) {
 
 TilePos tileOf(WorldPoint point) {
     return {point.x, point.y};
+}
+
+/// The moment on the clock at which the march arrives, as its record tells now.
+double endOf(const MarchRecord& march) {
+    return runtime().clock.now() + static_cast<double>(march.timeInfo->remaining());
 }
 
 std::optional<WorldPoint> homePoint() {
@@ -171,14 +180,20 @@ void MapCitiesLayer::updateArmyData(const std::vector<MarchRecord>& marches,
         Marching& known = entry->second;
         if (targetPlayer) known.targetPlayer = targetPlayer;
         if (!known.line) continue;
-        // A march whose time has changed, such as another player's that was sped up, goes on at its new pace.
-        if (march.timeInfo->interval() != known.march.timeInfo->interval() ||
-            std::abs(march.timeInfo->remaining() - known.march.timeInfo->remaining()) > 1) {
+        // A march whose route or time has changed, such as another player's that was sped up, goes on at its
+        // new pace; one that only came again goes on undisturbed.
+        if (hasNewCourse(known, march)) {
             redrawArmy(march.queueID, march);
             continue;
         }
         if (targetPlayer) known.line->setTargetPlayerID(*targetPlayer);
     }
+}
+
+bool MapCitiesLayer::hasNewCourse(const Marching& known, const MarchRecord& march) {
+    const bool sameRoute = march.out == known.march.out && march.target == known.march.target;
+    return !sameRoute || march.timeInfo->interval() != known.march.timeInfo->interval() ||
+           std::abs(endOf(march) - known.endsAt) > endTolerance;
 }
 
 void MapCitiesLayer::drawArmy(Marching& entry) {
@@ -188,6 +203,7 @@ void MapCitiesLayer::drawArmy(Marching& entry) {
                          target->GetBlockCate() != Block_Resources;
     const MarchLine::Ends ends{mapGeometry::mapPosFromTilePos(tileOf(march.out)),
                                mapGeometry::mapPosFromTilePos(tileOf(march.target))};
+    entry.endsAt = endOf(march);
     auto& line = addChild(make<MarchLine>(march, ends, attacks, entry.targetPlayer), lineOrder);
     line.onEnded([this, queueID = march.queueID] {
         if (const auto found = marches_.find(queueID); found != marches_.end()) found->second.line = nullptr;

@@ -57,6 +57,8 @@ private:
         MarchRecord march;
         std::optional<int> targetPlayer;
         MarchLine* line = nullptr;
+        /// On the clock, as the record drawn gave it.
+        double endsAt = 0;
     };
 
     void setUp() override;
@@ -64,6 +66,7 @@ private:
 
     void mapdataCallBack(const std::vector<WorldPoint>& points);
     void updateArmyData(const std::vector<MarchRecord>& marches, std::optional<int> targetPlayer);
+    static bool hasNewCourse(const Marching& known, const MarchRecord& march);
     void drawArmy(Marching& entry);
     void removeArmy(int queueID);
     void redrawArmy(int queueID, const MarchRecord& march);

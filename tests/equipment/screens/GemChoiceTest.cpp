@@ -1,0 +1,54 @@
+#include "app/controllers/equipment/SettingGemsViewController.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "protocol/globalcmd/EquipCard.h"
+#include "protocol/globalcmd/StoreHouse.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+/// The choice of a gem for the first slot of a card, over a bag that changes while it is open.
+class GemChoiceTest : public ScreenTest {
+protected:
+    GemChoiceTest() {
+        sharedMgr<EquipCardMgr>();
+        receiveText(STC_USE_OR_ADD_OBJECT_BACK,
+                    "item { objectid { ObjectID: 1000000 PrivateID: 4 } Count: 1 }");
+        gain(75000, 2);
+        gain(75007, 1);
+        pushScreen<SelectGemController>(IdPair{1000000, 4}, 1);
+        play(0.5);
+    }
+
+    void gain(int gemID, int count) {
+        receiveText(STC_USE_OR_ADD_OBJECT_BACK,
+                    fmt::format("item {{ objectid {{ ObjectID: {} }} Count: {} }}", gemID, count));
+        play(0.1);
+    }
+
+    /// The gem that confirming sets in the slot.
+    int confirmed() {
+        net.sent.clear();
+        tap("btn_right");
+        const auto requests = sent(CTS_REQUEST_EQUIP_CARD);
+        return requests.empty() ? 0 : requests.back().equipid().objectid();
+    }
+};
+
+TEST_F(GemChoiceTest, TheChosenGemStaysChosenWhileTheBagChangesAndIsOwned) {
+    tap("gem_75007/btn_object");
+    gain(75000, 1);
+    EXPECT_EQ(confirmed(), 75007);
+
+    // Once the chosen gem is gone, another is chosen in its place.
+    pushScreen<SelectGemController>(IdPair{1000000, 4}, 1);
+    play(0.5);
+    tap("gem_75007/btn_object");
+    gain(75007, -1);
+    EXPECT_FALSE(shows("gem_75007"));
+    EXPECT_EQ(confirmed(), 75000);
+}
+
+}  // namespace
+}  // namespace lantern
