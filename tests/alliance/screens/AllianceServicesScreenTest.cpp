@@ -6,8 +6,10 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/city/buildingJumps.h"
+#include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/general/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
@@ -172,6 +174,22 @@ TEST_P(AllianceServicesScreenTest, AMemberJoinsAnotherMembersRallyThroughTheMarc
     tap("btn_goto_goldshop");
     play(1);
     EXPECT_FALSE(shows("AllianceMemGiftPopWin"));
+}
+
+TEST_P(AllianceServicesScreenTest, ARallysCountdownFollowsItsNewerRecord) {
+    openScreen(AllianceBattleInfoRoute{1, leadersRally()});
+    play(1);
+    tutorial::DeclareBattleListDB lists;
+    tutorial::RallyPB& rally = *lists.add_declarelist();
+    rally.set_declareid(7);
+    rally.mutable_atkdata()->set_playerid(leader);
+    rally.mutable_timeinfo()->set_remaining(300);
+    rally.set_maxarmycount(WholeDefine::BaseHelpSlot);
+    rally.set_maxcapacity(100'000);
+    CommandMessage message = makeMessage(STC_ALLIANCE_DECLARE_BATTLE_DATA_BACK, lists);
+    gModuleMgr().svrconn().dispatchcmd(message);
+    play(2.5);
+    EXPECT_EQ(textOf("bar_departure/lab_countdown"), "00:04:58");
 }
 
 TEST_P(AllianceServicesScreenTest, ARallyMissingFromTheAlliancesListIsOverAndCanNoLongerBeJoined) {
