@@ -129,6 +129,7 @@ void RechargeMgr::ReqRechargeListRsp(const tutorial::RechargeListPB& reply) {
     first_ = reply.first();
     lv_ = reply.lv();
     exp_ = reply.exp();
+    countDownTimedOffers(reply);
     readStorePrices();
 
     rechargeList_.clear();
@@ -137,7 +138,6 @@ void RechargeMgr::ReqRechargeListRsp(const tutorial::RechargeListPB& reply) {
     std::ranges::stable_sort(rechargeList_, {}, placeInList);
     takeOutFirstPayOffer();
     std::erase_if(rechargeList_, std::not_fn(canBePaidHere));
-    countDownTimedOffers();
     std::erase_if(rechargeList_, [this](const RechargeOffer& offer) { return hasEnded(offer); });
     placeOffers();
     dispatch(RechargeEvent{});
@@ -182,12 +182,12 @@ RechargeOffer RechargeMgr::priced(tutorial::RechargeDataPB data) const {
             .order_amount = yuan};
 }
 
-/// Each timed offer ends at its own moment.
-void RechargeMgr::countDownTimedOffers() {
+/// Each timed offer ends at its own moment, one that this device will not list as well.
+void RechargeMgr::countDownTimedOffers(const tutorial::RechargeListPB& reply) {
     ends_.clear();
     const Amount now = runtime().clock.seconds();
-    for (const RechargeOffer& offer : rechargeList_)
-        if (!offer.data.fixed()) ends_[offer.data.id()] = now + offer.data.timeinfo().remaining();
+    for (const tutorial::RechargeDataPB& data : reply.rechargedata())
+        if (!data.fixed()) ends_[data.id()] = now + data.timeinfo().remaining();
     countDownToNextEnd();
 }
 

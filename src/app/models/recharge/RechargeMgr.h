@@ -51,7 +51,7 @@ private:
     void readStorePrices();
     void setPriceData(const StorePrice& price);
     RechargeOffer priced(tutorial::RechargeDataPB data) const;
-    void countDownTimedOffers();
+    void countDownTimedOffers(const tutorial::RechargeListPB& reply);
     void countDownToNextEnd();
     bool hasEnded(const RechargeOffer& offer) const;
     void dropEndedOffers();
