@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "app/constant/AllianceDefine.h"
+#include "protocol/globalcmd/GameAlliance.h"
 #include "sandbox/march/Battles.h"
 #include "sandbox/march/Marches.h"
 #include "sandbox/world/Atlas.h"
@@ -9,9 +11,19 @@ namespace {
 
 using enum MapBlockCate;
 
+/// The members' war halls list the alliance's rallies, so they ask again once one has gone.
+void tellAlliance(World& world, const Rally& rally) {
+    const std::optional<int> aid = world.allianceOf(rally.declarer());
+    if (!aid) return;
+    tutorial::NotifyPB notice;
+    notice.set_id(static_cast<int>(AllianceNotifyEnum::Notify_DeclareBattle));
+    world.postToAlliance(*aid, makeMessage(STC_ALLIANCE_NOTIFY, notice));
+}
+
 void forget(World& world, std::int64_t declareID, const Rally& rally) {
     world.ledger<Rally>().erase(declareID);
     Atlas(world).announce({worldPoint(rally.from()), worldPoint(rally.target())});
+    tellAlliance(world, rally);
 }
 
 std::vector<armies::Entry> joinedArmies(World& world, const Rally& rally) {

@@ -38,14 +38,19 @@ struct OfferRow {
     int Exp = 0;
     int ActivityID = 0;
     int Limit = 0;  ///< 0: none.
+    /// Of an event's offer, the days from the event's start for which it is sold.
+    int Days = 0;
     bool FirstPay = false;
 
-    LANTERN_COLUMNS(Id, productID, Dollars, Gold, Other, Scales, Exp, ActivityID, Limit, FirstPay)
+    LANTERN_COLUMNS(Id, productID, Dollars, Gold, Other, Scales, Exp, ActivityID, Limit, Days, FirstPay)
 };
 
+/// An event's offers begin with it and end each on its own day.
 SalesWindow windowOf(const Player& player, const OfferRow& offer) {
-    return offer.ActivityID == Standing ? SalesWindow::permanent()
-                                        : SalesWindow::recurring(player.now(), EventSeconds);
+    if (offer.ActivityID == Standing) return SalesWindow::permanent();
+    SalesWindow window = SalesWindow::recurring(player.now(), EventSeconds);
+    window.end = window.begin + offer.Days * macros::ONE_DAY_SEC;
+    return window;
 }
 
 int bought(Player& player, const OfferRow& offer) {
@@ -57,7 +62,8 @@ std::vector<const OfferRow*> listed(Player& player) {
     const Amount event = Standing + 1 + floorMod(floorDiv(player.now(), EventSeconds), EventCount);
     std::vector<const OfferRow*> offers;
     for (const OfferRow& offer : player.world().tables().rows<OfferRow>("L_RechargeOffer")) {
-        const bool isInSeason = offer.ActivityID == Standing || offer.ActivityID == event;
+        const bool isInSeason = offer.ActivityID == Standing ||
+                                (offer.ActivityID == event && player.now() < windowOf(player, offer).end);
         if (isInSeason && !(offer.FirstPay && bought(player, offer) > 0)) offers.push_back(&offer);
     }
     return offers;

@@ -7,7 +7,8 @@
 #include "sandbox/Player.h"
 
 /// The gold that is sold for money. No money moves here: whoever calls `credit` vouches for the payment.
-/// Beside the standing offers there are those of one event, and the events take turns week by week.
+/// Beside the standing offers there are those of one event, and the events take turns week by week. An
+/// event's offers end on days of their own.
 namespace lantern::sandbox::offers {
 
 tutorial::RechargeListPB list(Player& player);

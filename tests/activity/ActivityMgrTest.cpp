@@ -48,12 +48,19 @@ TEST_F(ActivityMgrTest, AnEventCountsDownAndStaysUntilAListReplacesIt) {
     receiveText(STC_TASK_GET_SOLO_LIST_BACK, "err: 200");
     pass(10);
     EXPECT_EQ(activities.GetShortTime(), 20);
+    EXPECT_TRUE(activities.isRunning(Solo_Alliance));
+    // The ended one stays, and the countdown goes on to the next end.
     pass(30);
-    EXPECT_EQ(activities.GetShortTime(), 0);
+    EXPECT_EQ(activities.GetShortTime(), 60);
     EXPECT_THAT(activities.getSoloNum(), FieldsAre(1, 1));
+    EXPECT_FALSE(activities.isRunning(Solo_Alliance));
+    EXPECT_TRUE(activities.isRunning(Solo_Player));
 
     receiveText(STC_REQUEST_ALLIANCE_EVENT_LIST_BACK, "err: 0");
     EXPECT_EQ(activities.GetShortTime(), 60);
+    pass(60);
+    EXPECT_EQ(activities.GetShortTime(), 0);
+    EXPECT_FALSE(activities.isRunning(Solo_Player));
 }
 
 TEST_F(ActivityMgrTest, TheRatingOfferOutlastsAGameStartAndEndsInSilence) {

@@ -1,4 +1,5 @@
 #include "app/constant/ErrDefine.h"
+#include "app/constant/objectCateID.h"
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ViewEvents.h"
 #include "protocol/globalcmd/Quest.h"
@@ -224,6 +225,52 @@ TEST_F(Membership, EveryChangeOfTheOwnMembershipReloadsTheServicesLists) {
         EXPECT_EQ(sent(CTS_ALLIANCE_GIFT_DATA).size(), 1u) << each.what;
         EXPECT_EQ(sent(CTS_ALLIANCE_DECLARE_BATTLE_DATA).size(), 1u) << each.what;
         EXPECT_EQ(sent(CTS_GET_RESOURCEHELP_LIST).size(), 1u) << each.what;
+    }
+}
+
+TEST_F(Membership, EveryChangeOfTheOwnMembershipReloadsTheAllianceQuests) {
+    struct Case {
+        std::string what;
+        int post;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"founded", AORG_APOS_NONE,
+         [&] {
+             base.CreateAlliance("Moss", "MOS", 2000, 1000, std::nullopt);
+             receiveText(STC_ALLIANCE_CREATE_BACK, "allianceInfo {aid: 7 name: 'Moss'}");
+         }},
+        {"joined by invitation", AORG_APOS_NONE,
+         [&] {
+             base.AgreeInvite(7);
+             receive(STC_ALLIANCE_AGREE_INVITATION_BACK);
+         }},
+        {"joined by an approved application", AORG_APOS_NONE,
+         [&] { receiveText(STC_ALLIANCE_NOTIFY, "id: 1 cid: 1"); }},
+        {"removed", AORG_APOS_MEMBER, [&] { receiveText(STC_ALLIANCE_NOTIFY, "id: 6 pid: 1"); }},
+        {"dismissed", AORG_APOS_MEMBER, [&] { receiveText(STC_ALLIANCE_NOTIFY, "id: 7"); }},
+        {"dismissed it", AORG_APOS_PRESIDENT,
+         [&] {
+             base.Dismiss();
+             receive(STC_ALLIANCE_DISMISS_BACK);
+         }},
+        {"left", AORG_APOS_MEMBER,
+         [&] {
+             base.Quit();
+             receive(STC_ALLIANCE_QUIT_BACK);
+         }},
+    };
+    for (const Case& each : cases) {
+        base.Refresh();
+        if (each.post == AORG_APOS_NONE)
+            startAlone();
+        else
+            startAs(each.post);
+        each.change();
+        std::vector<int> kinds;
+        for (const tutorial::QuestCatePB& asked : sent(CTS_GET_QUESTLIST))
+            kinds.push_back(asked.cate());
+        EXPECT_THAT(kinds, ElementsAre(objectCateID::ALLIANCE_TASK)) << each.what;
     }
 }
 

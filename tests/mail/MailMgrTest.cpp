@@ -41,8 +41,11 @@ protected:
 TEST_F(MailMgrTest, FullPagesAskForTheNextAndOnlyTheEndIsAnnounced) {
     mailbox.ReqMailList(2, 1);
     receivePage(1, 2);
-    receiveText(STC_MAIL_GET_MAIL_LIST_BACK, "err: 5 size: 2 mail {mailID: 9 mailType: 3}");
     EXPECT_THAT(events, IsEmpty());
+    // A refused page ends the loading with what came before it.
+    receiveText(STC_MAIL_GET_MAIL_LIST_BACK, "err: 5 size: 2 mail {mailID: 9 mailType: 3}");
+    EXPECT_THAT(events, ElementsAre(FieldsAre(REFRESHLIST, ALL_MAIL, std::nullopt)));
+    EXPECT_THAT(tab(NOTICE_MAIL), ElementsAre(2, 1));
     ASSERT_EQ(sent(CTS_MAIL_GET_MAIL_LIST).size(), 2);
 
     mailbox.ReqMailList();
@@ -50,7 +53,8 @@ TEST_F(MailMgrTest, FullPagesAskForTheNextAndOnlyTheEndIsAnnounced) {
               R"(playerID: 7 start: 3 size: 2 type: 0 version: "3.0.75")");
     receivePage(3, 2);
     receiveText(STC_MAIL_GET_MAIL_LIST_BACK, "size: 1 mail {mailID: 5 mailType: 0}");
-    EXPECT_THAT(events, ElementsAre(FieldsAre(REFRESHLIST, ALL_MAIL, std::nullopt)));
+    EXPECT_THAT(events, ElementsAre(FieldsAre(REFRESHLIST, ALL_MAIL, std::nullopt),
+                                    FieldsAre(REFRESHLIST, ALL_MAIL, std::nullopt)));
     EXPECT_THAT(tab(NOTICE_MAIL), ElementsAre(4, 3, 2, 1));
     EXPECT_EQ(mailbox.GetMailItem(5), nullptr);
 

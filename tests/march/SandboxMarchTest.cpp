@@ -9,6 +9,7 @@
 #include "app/constant/objectCateID.h"
 #include "app/logic/mail/MailLogic.h"
 #include "app/logic/march/BattleLogic.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/hero/HeroItem.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/march/ArmyMgr.h"
@@ -500,6 +501,29 @@ TEST_F(SandboxMarchTest, ACancelledRallySendsEveryoneHome) {
     pass(3600);
     EXPECT_EQ(server->world().ledger<sandbox::Army>().count(), 0);
     EXPECT_THAT(mailsOf(foe, MessageType::MAIL_BATTLE_RESULT), IsEmpty());
+}
+
+TEST_F(SandboxMarchTest, ARallyThatEndsLeavesTheWarHallOfItsAlliance) {
+    addAlly();
+    const int foe = server->addAccount("foe", sandbox::Start::Established).value();
+    const auto rallies = [] { return sharedMgr<AllianceExtMgr>().declareList().size(); };
+    const auto declare = [&] {
+        armies().ReqAllianceDecBattle(hero(), {{80000, 100}}, cityOf(foe), 600);
+        settle();
+        sharedMgr<AllianceExtMgr>().AllianceDeclareBattleData();
+        settle();
+        EXPECT_EQ(rallies(), 1u);
+        return map().GetPointData(home())->declareList().at(0).declareID;
+    };
+
+    map().ReqCancelAllDecBattle(declare());
+    settle();
+    EXPECT_EQ(rallies(), 0u) << "cancelled";
+
+    declare();
+    pass(600);
+    pass(static_cast<double>(marchFrom(home()).timeInfo->interval()));
+    EXPECT_EQ(rallies(), 0u) << "fought";
 }
 
 TEST_F(SandboxMarchTest, AlliesReinforceAnEmbassyThatFightsBesideTheCityAndTradeGoodsToIt) {

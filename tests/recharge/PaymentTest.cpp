@@ -107,6 +107,25 @@ TEST_F(PaymentTest, LimitsHoldUntilTheNextEventAndTheFirstPayOfferIsSoldOnce) {
     EXPECT_FALSE(recharge().GetRechargeList().front().isSoldOut());
 }
 
+TEST_F(PaymentTest, AnEventsOffersEndOnTheirOwnDays) {
+    enterOn(Desktop);
+    std::vector<RechargeOffer> timed;
+    for (const RechargeOffer& offer : recharge().GetRechargeList())
+        if (!offer.data.fixed()) timed.push_back(offer);
+    ASSERT_EQ(timed.size(), 2u);
+    const Amount sooner = recharge().GetOfferTime(timed[0].data.id());
+    const Amount later = recharge().GetOfferTime(timed[1].data.id());
+    EXPECT_GT(sooner, 0);
+    EXPECT_EQ(later - sooner, 2 * 24 * 3600);
+    EXPECT_EQ(recharge().GetActivityTime(), sooner);
+
+    clock.advance(static_cast<double>(sooner));
+    pass(1);
+    EXPECT_FALSE(recharge().GetRechargeInfo(timed[0].data.id()));
+    EXPECT_TRUE(recharge().GetRechargeInfo(timed[1].data.id()));
+    EXPECT_EQ(recharge().GetOfferTime(timed[1].data.id()), later - sooner - 1);
+}
+
 TEST_F(PaymentTest, AReceiptCountsOnceEvenAfterARestart) {
     const auto post = [this](int playerID) {
         const std::string order = fmt::format("pack,4,99,1,{}", playerID);

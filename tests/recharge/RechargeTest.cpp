@@ -37,20 +37,28 @@ protected:
     }
 };
 
-TEST_F(RechargeTest, TimedOffersLeadAndTheLastOneSetsTheCountdown) {
+TEST_F(RechargeTest, TimedOffersLeadAndEachEndsAtItsOwnMoment) {
     EXPECT_THAT(list(standing(1, 1) + timed(2, 30, 50) + timed(3, 4.99, 50) + timed(4, 99, 20) +
                      timed(5, 1, 60) + standing(6, 50, "rechargeCount: 1 limitData { maxCount: 3 }")),
                 ElementsAre(4, 3, 2, 5, 6, 1));
     EXPECT_EQ(recharge().GetRechargeInfo(3)->priceStr, "¥29.94");
     EXPECT_EQ(recharge().GetRechargeInfo(2)->priceStr, "¥180");
     EXPECT_EQ(recharge().GetRechargeInfo(1)->data.limitdata().maxcount(), 9999);
+    EXPECT_EQ(recharge().GetOfferTime(4), 20);
+    EXPECT_EQ(recharge().GetOfferTime(5), 60);
+    EXPECT_EQ(recharge().GetOfferTime(1), 0);
 
-    pass(59);
+    // The first to end leaves the list, and the list is asked again.
+    pass(19);
     EXPECT_EQ(recharge().GetActivityTime(), 1);
     pass(1);
     EXPECT_EQ(sent(CTS_RECHARGE_LIST).size(), 1);
+    EXPECT_EQ(recharge().GetRechargeInfo(4), std::nullopt);
+    EXPECT_EQ(recharge().GetActivityTime(), 30);
+    EXPECT_EQ(recharge().GetOfferTime(5), 40);
 
-    list(timed(1, 1, 10));
+    // An offer that the server lists as ended is not shown.
+    EXPECT_THAT(list(timed(1, 1, 10) + timed(2, 1, 0)), ElementsAre(1));
     list(standing(1, 1));
     pass(60);
     EXPECT_EQ(recharge().GetActivityTime(), 0);

@@ -28,6 +28,8 @@ EVENT_SUPPLIES = {
 EVENT_TIERS = (TIERS[0], TIERS[2])
 EVENT_SCALES = 300
 EVENT_LIMIT = 3
+# An event lasts a week; its small pack is sold only in the first five days of it, its larger one all week.
+EVENT_DAYS = {TIERS[0]: 5, TIERS[2]: 7}
 
 FIRST_PAY = {41004: 3, 102004: 1, 46400: 5, 97008: 2, 96500: 2, 96501: 2}
 
@@ -72,6 +74,7 @@ def sandbox_row(offer):
         "Exp": offer.tier.yuan,
         "ActivityID:id": offer.event,
         "Limit": 0 if offer.event == STANDING else EVENT_LIMIT,
+        "Days": 0 if offer.event == STANDING else EVENT_DAYS[offer.tier],
         "FirstPay": 0,
     }
 

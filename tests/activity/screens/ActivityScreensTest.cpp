@@ -47,12 +47,12 @@ protected:
     }
 };
 
-TEST_F(ActivityScreensTest, AKindWhoseFirstEventHasEndedShowsNoRowsAndARunningRowEndsInPlace) {
+TEST_F(ActivityScreensTest, AKindShowsWhileAnyOfItsEventsRunsAndARunningRowEndsInPlace) {
     personalEvent(0);
     receiveText(STC_REQUEST_ALLIANCE_EVENT_LIST_BACK, "activityEventList { actID: 21 remainingTime: 3 }");
     receiveText(STC_REQUEST_COMMENT_STAR_DATA_BACK, "reward { key: 342 value: 200 }");
     openList();
-    EXPECT_FALSE(shows("@activity_title_personal"));
+    EXPECT_FALSE(shows("@activity_title_personal")) << "none of its events runs";
     EXPECT_TRUE(shows("@activity_title_alliance"));
     EXPECT_TRUE(shows("@activity_comment_star_title"));
     EXPECT_TRUE(shows("btn_to"));
@@ -61,6 +61,18 @@ TEST_F(ActivityScreensTest, AKindWhoseFirstEventHasEndedShowsNoRowsAndARunningRo
     play(4);
     EXPECT_TRUE(shows("@activity_state_soon"));
     EXPECT_FALSE(shows("btn_to#2"));
+
+    // The first has ended, the second runs: both show. The alliance's one event has ended meanwhile.
+    receiveText(STC_TASK_GET_SOLO_LIST_BACK,
+                "activityEventList { actID: 11 remainingTime: 0 } activityEventList { actID: 12 "
+                "remainingTime: 600 }");
+    play(0.2);
+    EXPECT_TRUE(shows("@activity_title_personal"));
+    EXPECT_TRUE(shows("@activity_state_soon"));
+    EXPECT_TRUE(shows("@activity_state_active"));
+    EXPECT_FALSE(shows("@activity_title_alliance"));
+    EXPECT_TRUE(untidyLabels().empty());
+    shot("activity_list_second_event");
 }
 
 TEST_F(ActivityScreensTest, ATapBeforeTheRankingWaitsForItAndOpensTheEvent) {

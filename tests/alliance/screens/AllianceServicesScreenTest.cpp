@@ -6,9 +6,12 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/city/buildingJumps.h"
+#include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/models/general/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
 #include "protocol/globalcmd/Alliance.h"
@@ -47,6 +50,21 @@ protected:
         sharedMgr<AllianceBaseMgr>().ApplyAlliance(aid);
         play(1);
         EXPECT_EQ(server->world().allianceOf(player().id()), aid);
+    }
+
+    /// The leader's rally as the war hall would hand it to the screen, ten minutes before it leaves.
+    DeclareBattleRecord leadersRally() const {
+        DeclareBattleRecord rally;
+        rally.declareID = 7;
+        rally.atkData.set_playerid(leader);
+        rally.atkData.mutable_point()->set_x(120);
+        rally.atkData.mutable_point()->set_y(112);
+        rally.timeInfo = std::make_shared<tutorial::TimeInfoPB>();
+        rally.timeInfo->set_remaining(600);
+        rally.maxArmyCount = WholeDefine::BaseHelpSlot;
+        rally.maxCapacity = 100'000;
+        rally.curTroopCount = 60'000;
+        return rally;
     }
 
     void expectTidy(const std::string& name) {
@@ -140,17 +158,7 @@ TEST_P(AllianceServicesScreenTest, EveryScreenOfTheServicesLooksRight) {
 }
 
 TEST_P(AllianceServicesScreenTest, AMemberJoinsAnotherMembersRallyThroughTheMarchScreen) {
-    DeclareBattleRecord rally;
-    rally.declareID = 7;
-    rally.atkData.set_playerid(leader);
-    rally.atkData.mutable_point()->set_x(120);
-    rally.atkData.mutable_point()->set_y(112);
-    rally.timeInfo = std::make_shared<tutorial::TimeInfoPB>();
-    rally.timeInfo->set_remaining(600);
-    rally.maxArmyCount = WholeDefine::BaseHelpSlot;
-    rally.maxCapacity = 100'000;
-    rally.curTroopCount = 60'000;
-    openScreen(AllianceBattleInfoRoute{1, rally});
+    openScreen(AllianceBattleInfoRoute{1, leadersRally()});
     play(1);
     EXPECT_FALSE(shows("slot_1/btn_lock"));
     EXPECT_FALSE(shows("slot_" + std::to_string(WholeDefine::BaseHelpSlot + 1)));
@@ -166,6 +174,37 @@ TEST_P(AllianceServicesScreenTest, AMemberJoinsAnotherMembersRallyThroughTheMarc
     tap("btn_goto_goldshop");
     play(1);
     EXPECT_FALSE(shows("AllianceMemGiftPopWin"));
+}
+
+TEST_P(AllianceServicesScreenTest, ARallysCountdownFollowsItsNewerRecord) {
+    openScreen(AllianceBattleInfoRoute{1, leadersRally()});
+    play(1);
+    tutorial::DeclareBattleListDB lists;
+    tutorial::RallyPB& rally = *lists.add_declarelist();
+    rally.set_declareid(7);
+    rally.mutable_atkdata()->set_playerid(leader);
+    rally.mutable_timeinfo()->set_remaining(300);
+    rally.set_maxarmycount(WholeDefine::BaseHelpSlot);
+    rally.set_maxcapacity(100'000);
+    CommandMessage message = makeMessage(STC_ALLIANCE_DECLARE_BATTLE_DATA_BACK, lists);
+    gModuleMgr().svrconn().dispatchcmd(message);
+    play(2.5);
+    EXPECT_EQ(textOf("bar_departure/lab_countdown"), "00:04:58");
+}
+
+TEST_P(AllianceServicesScreenTest, ARallyMissingFromTheAlliancesListIsOverAndCanNoLongerBeJoined) {
+    openScreen(AllianceBattleInfoRoute{1, leadersRally()});
+    play(1);
+    EXPECT_TRUE(shows("bar_departure"));
+
+    // The sandbox knows no such rally, so the war hall's list comes without it.
+    sharedMgr<AllianceExtMgr>().AllianceDeclareBattleData();
+    play(3);
+    EXPECT_FALSE(shows("bar_departure"));
+    EXPECT_EQ(textOf("lab_battle"), i18n("alliance_rally_over"));
+    EXPECT_FALSE(shows("slot_1"));
+    EXPECT_FALSE(shows("btn_check"));
+    expectTidy("alliance_rally_over");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AllianceServicesScreenTest,

@@ -53,6 +53,19 @@ TEST_F(MailboxScreenTest, ItOpensOnTheReportsAndCountsWhatIsUnreadInEachTab) {
     EXPECT_FALSE(shows("mail_3"));
 }
 
+TEST_F(MailboxScreenTest, ARefusedPageStillShowsThePagesThatCameBeforeIt) {
+    sharedMgr<MailMgr>().ReqMailList(10, 1);
+    tutorial::MailList page;
+    page.set_size(10);
+    for (MailID id = 11; id <= 20; ++id)
+        *page.add_mail() = fromText<tutorial::Mail>(fmt::format("mailID: {} mailType: 2 messageType: 4", id));
+    receive(STC_MAIL_GET_MAIL_LIST_BACK, page);
+    receiveText(STC_MAIL_GET_MAIL_LIST_BACK, "err: 5");
+    play(0.5);
+    EXPECT_TRUE(shows("mail_20"));
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+}
+
 /// Each line at the font's own size: a shrunk text would be lower than its lines.
 TEST_F(MailboxScreenTest, ALongNoticeGrowsItsBlockRatherThanShrinkingItsText) {
     std::string longText;

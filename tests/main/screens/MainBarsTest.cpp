@@ -71,6 +71,16 @@ TEST_F(MainBarsTest, TheHeaderFollowsGoldAndBuffs) {
     EXPECT_FALSE(shows("lab_time"));
 }
 
+TEST_F(MainBarsTest, TheEventsCountdownPassesOverAnEventThatHasEnded) {
+    tutorial::ActivityEventListPB events;
+    events.add_activityeventlist()->set_remainingtime(0);
+    events.add_activityeventlist()->set_remainingtime(3600);
+    push(STC_TASK_GET_SOLO_LIST_BACK, events);
+    play(3);
+    ASSERT_TRUE(shows("lab_solo_time"));
+    EXPECT_THAT(textOf("lab_solo_time"), testing::StartsWith("00:59:5"));
+}
+
 TEST_F(MainBarsTest, OnlyTheLastResourceTappedOpens) {
     const auto& opened = leadToScreen<ResourceGetRoute>();
     for (const char* name : {"Button_food", "Button_wood"}) {

@@ -31,11 +31,12 @@ std::string rewards(int count) {
     return text;
 }
 
-std::string timed(int id, int rewardCount, const std::string& limit = "count: 0 maxCount: 3") {
+std::string timed(int id, int rewardCount, const std::string& limit = "count: 0 maxCount: 3",
+                  int remaining = 90) {
     return fmt::format(
         "rechargeData {{ id: {} originalAmount: 4.99 toAmount: 1200 scales: 300 rechargeCount: 1 {} "
-        "timeInfo {{ remaining: 90 activityID: 206 }} limitData {{ {} }} }} ",
-        id, rewards(rewardCount), limit);
+        "timeInfo {{ remaining: {} activityID: 206 }} limitData {{ {} }} }} ",
+        id, rewards(rewardCount), remaining, limit);
 }
 
 std::string standing(int id, int rewardCount) {
@@ -113,6 +114,25 @@ TEST_F(RechargeScreensTest, TheOfferPopUpListsEveryRewardAndTheWindowsTheirShare
     EXPECT_EQ(textOf("lab_time"), "00:01:28");
     EXPECT_THAT(untidyLabels(), IsEmpty());
     shot("recharge_contents");
+}
+
+TEST_F(RechargeScreensTest, EachTimedOfferCountsDownToItsOwnEndAndLeavesThen) {
+    const std::string limit = "count: 0 maxCount: 3";
+    list(timed(TimedOffer + 1, 1, limit, 3600) + timed(TimedOffer, 1, limit, 90) +
+         standing(StandingOffer, 1));
+    ASSERT_TRUE(openScreen(RechargeWinRoute{}));
+    list(timed(TimedOffer + 1, 1, limit, 3600) + timed(TimedOffer, 1, limit, 90) +
+         standing(StandingOffer, 1));
+    EXPECT_EQ(textOf("lab_time#1"), i18n("recharge_endtime") + "00:01:30");
+    EXPECT_EQ(textOf("lab_time#2"), i18n("recharge_endtime") + "01:00:00");
+    EXPECT_EQ(rowsOf("btn_recharge"), 3);
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+    shot("recharge_timed_offers");
+
+    play(91);
+    EXPECT_EQ(rowsOf("btn_recharge"), 2);
+    EXPECT_EQ(textOf("lab_time#1"), i18n("recharge_endtime") + "00:58:29");
+    EXPECT_THAT(sent(CTS_RECHARGE_LIST), testing::SizeIs(2));
 }
 
 TEST_F(RechargeScreensTest, EveryBuyButtonRefusesAnOfferAtItsLimit) {

@@ -70,18 +70,48 @@ TEST_F(RouletteScreenTest, ASpinSlowsOntoTheDrawnSlotAndAWaitingPrizeShowsAtOnce
     EXPECT_THAT(untidyLabels(), testing::IsEmpty());
     shot("roulette_won");
 
-    // Leaving without the claim: the prize waits, and the window is back at once.
-    pressBack();
-    pressBack();
-    play(0.5);
-    openWheel();
-    EXPECT_TRUE(shows("btn_get"));
     const Amount chips = sharedMgr<PlayerMgr>().GetGoodsCount(CHIP_COIN);
     tap("btn_get");
     play(0.5);
     EXPECT_FALSE(record().rewardflag());
     EXPECT_TRUE(board().button("btn_lucky").isButtonEnabled());
     EXPECT_GE(sharedMgr<PlayerMgr>().GetGoodsCount(CHIP_COIN), chips);
+
+    // Leaving during a spin: the prize waits, and the window is back at once.
+    tap("btn_lucky");
+    play(2);
+    ASSERT_TRUE(record().rewardflag());
+    pressBack();
+    play(0.5);
+    openWheel();
+    EXPECT_TRUE(shows("btn_get"));
+}
+
+TEST_F(RouletteScreenTest, AWindowClosedWithoutItsButtonClaimsThePrizeAndFreesTheWheel) {
+    struct Way {
+        std::string spin;
+        std::string name;
+        std::function<void()> close;
+    };
+    const std::vector<Way> ways{
+        {"btn_lucky", "a tap outside",
+         [this] {
+             tapAt({10, 10});
+         }},
+        {"btn_lucky", "the back key", [this] { pressBack(); }},
+        {"btn_gold", "the back key before a card is picked", [this] { pressBack(); }},
+    };
+    for (const Way& way : ways) {
+        tap(way.spin);
+        play(SpinSeconds);
+        ASSERT_TRUE(record().rewardflag()) << way.name;
+        way.close();
+        play(0.5);
+        EXPECT_FALSE(shows("btn_get")) << way.name;
+        EXPECT_FALSE(record().rewardflag()) << way.name;
+        EXPECT_TRUE(board().button("btn_lucky").isButtonEnabled()) << way.name;
+        EXPECT_TRUE(board().button("btn_gold").isButtonEnabled()) << way.name;
+    }
 }
 
 TEST_F(RouletteScreenTest, AnAnswerWithoutAResultOrNoAnswerStopsTheWheel) {

@@ -28,10 +28,10 @@ void ActivityViewController::refreshView() {
     UIListView& rows = list("list_events");
     rows.removeAllItems();
     const ActivityMgr::EventCounts counts = activities.getSoloNum();
-    if (activities.GetLastTime(Solo_Player, 1) > 0)
+    if (activities.isRunning(Solo_Player))
         for (int sign = 1; sign <= counts.personal; ++sign)
             rows.addRow<ActivityTypeCell>(Solo_Player, sign);
-    if (activities.GetLastTime(Solo_Alliance, 1) > 0)
+    if (activities.isRunning(Solo_Alliance))
         for (int sign = 1; sign <= counts.alliance; ++sign)
             rows.addRow<ActivityTypeCell>(Solo_Alliance, sign);
     if (activities.GetCommentStarStatus()) rows.addRow<ActivityTypeCell>(Comment_Star, 0);

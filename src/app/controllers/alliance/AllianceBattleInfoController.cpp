@@ -1,5 +1,7 @@
 #include "app/controllers/alliance/AllianceBattleInfoController.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/config/alliance/AllianceRules.h"
@@ -8,6 +10,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/ViewEvents.h"
 #include "app/models/alliance/AllianceEvents.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
@@ -48,12 +51,22 @@ AllianceBattleInfoController::AllianceBattleInfoController(int, DeclareBattleRec
 void AllianceBattleInfoController::viewDidLoad() {
     setName("AllianceBattleInfoController");
     setTitle(i18n("alliance_battle"));
-    widget("panel_top").add<AllianceBattleTopLayer>(data_);
+    top_ = &widget("panel_top").add<AllianceBattleTopLayer>(data_);
     listen(gViewEvent(), [this](const ViewEventEnum::event_declaredata_change& event) {
         if (event.data.declareID != data_.declareID) return;
         data_ = event.data;
         rebuild();
     });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_declaredata_back&) { checkStillListed(); });
+    rebuild();
+}
+
+void AllianceBattleInfoController::checkStillListed() {
+    if (over_) return;
+    const std::vector<DeclareBattleRecord>& listed = sharedMgr<AllianceExtMgr>().declareList();
+    if (std::ranges::count(listed, data_.declareID, &DeclareBattleRecord::declareID) > 0) return;
+    over_ = true;
+    top_->showOver();
     rebuild();
 }
 
@@ -65,6 +78,8 @@ void AllianceBattleInfoController::rebuild() {
     for (int slot = 1; slot <= WholeDefine::MaxHelpSlot; ++slot) {
         if (slot <= joined)
             rows.addRow<SupportArmyCell>(slot, data_.armyList[slot - 1]);
+        else if (over_)
+            break;
         else if (slot <= data_.maxArmyCount)
             rows.addRow<SlotCell>(slot, true, [this] { join(); });
         else if (sponsor)
@@ -74,6 +89,7 @@ void AllianceBattleInfoController::rebuild() {
 
 /// The time comes first, so that the sponsor too hears that the rally has left.
 std::optional<std::string> AllianceBattleInfoController::CheckCanHelp() const {
+    if (over_) return i18n("tip_alliance_rally_over");
     if (!data_.timeInfo || data_.timeInfo->remaining() <= 0) return i18n("tip_alliance_help_tip");
     if (isOwn(data_.atkData.playerid())) return i18n("tip_alliance_helpself_tip");
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "app/controllers/alliance/AllianceSupportController.h"
 
 #include <cmath>
+#include <limits>
 
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ModuleMgr.h"
@@ -58,7 +59,10 @@ void AllianceSupportController::viewDidLoad() {
 
 void AllianceSupportController::onCityList() {
     supportListBack_ = true;
-    dataListenerBack_ = cities_.start();
+    dataListenerBack_ = cities_.start([this] {
+        dataListenerBack_ = true;
+        refreshView();
+    });
     refreshView();
 }
 
@@ -84,7 +88,8 @@ void AllianceSupportController::refreshView() {
     if (!adding_) adding_ = static_cast<int>(schedule(addTick, [this] { addItemCell(); }));
 }
 
-/// Measured from the own city, which the list names; without it, from the city that the map knows.
+/// Measured from the own city, which the list names; without it, from the city that the map knows. A city
+/// whose record has not come is put last.
 std::vector<AllianceSupportController::Entry> AllianceSupportController::initData() const {
     const auto& members = sharedMgr<AllianceExtMgr>().GetAllMemberCityList();
     const int own = sharedMgr<PlayerMgr>().GetPlayerid();
@@ -95,7 +100,7 @@ std::vector<AllianceSupportController::Entry> AllianceSupportController::initDat
     std::vector<Entry> entries;
     for (const auto& member : members) {
         const std::optional<WorldPoint> point = cityPointOf(member);
-        const int distance = point && home ? distanceBetween(*home, *point) : 0;
+        const int distance = point && home ? distanceBetween(*home, *point) : std::numeric_limits<int>::max();
         entries.push_back({member, member.playerid() == own ? 0 : distance});
     }
     AllianceLogic::GetMemberSortByDistance(entries);

@@ -12,8 +12,9 @@ namespace lantern {
 
 class CustomerListView;
 
-/// The members' cities, nearest first, each with the way to reinforce it. Rows are built only once the city
-/// list and, after it, the records of all its cities have come; a new list moves the rows it keeps.
+/// The members' cities, nearest first, each with the way to reinforce it. Rows are built once the city list
+/// and, after it, the records of all its cities have come, or a while after the list with those that have;
+/// a new list moves the rows it keeps.
 class AllianceSupportController : public UIViewController {
 public:
     AllianceSupportController();

@@ -17,19 +17,21 @@ void MailMessageController::viewDidLoad() {
     setTitle(i18n("btn_title_message"));
     const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(mailID_);
     if (!mail) return close();
-    shown_ = mail->content();
     message_ = &list("list_rows").addRow<LayoutView>("mail_message.json");
     message_->label("lab_tittle").setText(mail->tabSubTitle());
-    message_->label("lab_content").setText(shown_);
+    message_->label("lab_content").setText(mail->content());
     onClick(message_->button("btn_translate"), [this] { Translate(); });
     onClick(message_->button("btn_reply"), [this] { reply(); });
     onClick(message_->button("btn_delete"), [this] { remove(); });
 }
 
+/// The mail's text as it came is what is translated, every time. Going back to it drops an answer still to
+/// come, which would otherwise replace it.
 void MailMessageController::Translate() {
     const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(mailID_);
     if (!mail) return;
     Label& content = message_->label("lab_content");
+    translation_.cancel();
     if (!isTranslate_) {
         isTranslate_ = true;
         content.setText(mail->content());
@@ -38,13 +40,10 @@ void MailMessageController::Translate() {
     isTranslate_ = false;
     if (mail->record().sender() == sharedMgr<PlayerMgr>().GetPlayerid()) return;
     content.setText(i18n("chat_translate"));
-    translation_.cancel();
-    translation_ =
-        keep(requestTranslation(mail->content(), {}, [this](std::optional<std::string> translation) {
+    translation_ = keep(requestTranslation(
+        mail->content(), {}, [this, original = mail->content()](std::optional<std::string> translation) {
             if (!translation) isTranslate_ = true;
-            const MailItem* shown = sharedMgr<MailMgr>().GetMailItem(mailID_);
-            if (translation) shown_ = std::move(*translation);
-            message_->label("lab_content").setText(translation || !shown ? shown_ : shown->content());
+            message_->label("lab_content").setText(translation.value_or(original));
         }));
 }
 

@@ -23,7 +23,6 @@ private:
     MailID mailID_;
     /// The next tap of the translate button asks for a translation.
     bool isTranslate_ = true;
-    std::string shown_;
     LayoutView* message_ = nullptr;
     Ticket translation_;
 };

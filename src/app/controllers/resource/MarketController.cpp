@@ -55,7 +55,10 @@ void MarketController::offerToJoin() const {
 
 void MarketController::onCityList() {
     supportListBack_ = true;
-    dataListenerBack_ = cities_.start();
+    dataListenerBack_ = cities_.start([this] {
+        dataListenerBack_ = true;
+        refreshListView();
+    });
     refreshListView();
 }
 

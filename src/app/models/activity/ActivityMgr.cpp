@@ -46,11 +46,18 @@ Amount ActivityMgr::GetLastTime(soloType kind, int index) const {
     return event ? event->remaining : 0;
 }
 
+bool ActivityMgr::isRunning(soloType kind) const {
+    const auto events = events_.find(kind);
+    if (events == events_.end()) return false;
+    return std::ranges::any_of(events->second, [](const Event& event) { return event.remaining > 0; });
+}
+
+/// An event that has ended is passed over: the header counts down to the next end still to come.
 Amount ActivityMgr::GetShortTime() const {
     std::optional<Amount> shortest;
     for (const auto& [kind, events] : events_)
         for (const Event& event : events)
-            shortest = std::min(shortest.value_or(event.remaining), event.remaining);
+            if (event.remaining > 0) shortest = std::min(shortest.value_or(event.remaining), event.remaining);
     return shortest.value_or(0);
 }
 

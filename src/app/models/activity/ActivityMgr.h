@@ -39,7 +39,9 @@ public:
     /// The id under which an event's ranking of this kind is asked for.
     std::optional<int> getSoloID(RankingListType ranking, int index) const;
     Amount GetLastTime(soloType kind, int index) const;
-    /// The least time left of all listed events, and so 0 once any has ended.
+    /// Whether any event of the kind still has time left, the first or a later one.
+    bool isRunning(soloType kind) const;
+    /// The least time left of the listed events that still run; 0 when none does.
     Amount GetShortTime() const;
     /// The points so far.
     Amount GetActivation(soloType kind, int index) const;

@@ -53,18 +53,20 @@ void tipAndStop(int code) {
     presenter().stopWaiting();
 }
 
+/// The alliance's quests are offered only to its members, so they change with every joining and leaving.
+void reloadAllianceTasks() {
+    sharedMgr<TaskMgr>().ReqTaskList(objectCateID::ALLIANCE_TASK);
+}
+
 /// Gifts, rallies and calls for help and for resources are those of the player's alliance, so they change
-/// with it.
+/// with it, as its quests do.
 void reloadServices() {
     AllianceExtMgr& services = sharedMgr<AllianceExtMgr>();
     services.ReqAllianceGiftList();
     services.AllianceDeclareBattleData();
     services.GetAllianceHelpList();
     services.AllianceResList();
-}
-
-void reloadAllianceTasks() {
-    sharedMgr<TaskMgr>().ReqTaskList(objectCateID::ALLIANCE_TASK);
+    reloadAllianceTasks();
 }
 
 }  // namespace
@@ -230,13 +232,13 @@ void AllianceBaseMgr::CreateAllianceRsp(const Reply& reply, const Request&) {
     ReqAllianceMemberList();
     ReqPlayerInfo(playerid());
     requestalliancextinfo();
+    reloadAllianceTasks();
     gViewEvent().dispatch(event_enter_alliance{aid});
     ErrHandle::PopupTip({.content = i18n("alliance_tip_create_success")});
 }
 
 void AllianceBaseMgr::AgreeInviteRsp(const Reply&, const Request&) {
     reloadAfterJoining();
-    reloadAllianceTasks();
     reloadServices();
 }
 
@@ -247,7 +249,6 @@ void AllianceBaseMgr::ApplyAllianceRsp(const Reply& reply, const Request& reques
         takeAllianceOf(playerid(), reply.allianceinfo());
         reloadAfterJoining();
     }
-    reloadAllianceTasks();
     reloadServices();
 }
 
@@ -260,6 +261,7 @@ void AllianceBaseMgr::QuitRsp(const Reply&, const Request&) {
 
 void AllianceBaseMgr::DismissRsp(const Reply&, const Request&) {
     request({.operation = CTS_ALLIANCE_GET_PLAYERINFO});
+    reloadAllianceTasks();
     gViewEvent().dispatch(event_dismiss_alliance{});
 }
 

@@ -85,8 +85,12 @@ void MailMgr::GetItemMail(MailID mailid) {
     MailCmd::sendGetItemMail(mailid);
 }
 
+/// A refused page ends the loading too, so that a mailbox that is open shows the pages that came before it.
 void MailMgr::MailListRsp(const tutorial::MailList& reply) {
-    if (reply.err() != Err_None) return;
+    if (reply.err() != Err_None) {
+        dispatch(MailEvent{OperateType::REFRESHLIST});
+        return;
+    }
     for (const tutorial::Mail& mail : reply.mail())
         if (MailType{mail.mailtype()} != MailType::ALL_MAIL) store(mail);
 

@@ -16,6 +16,7 @@
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/rules/platform.h"
+#include "base/Runtime.h"
 #include "base/Split.h"
 #include "platform/Device.h"
 #include "protocol/globalcmd/MoreMoney.h"
@@ -75,7 +76,10 @@ RechargeMgr::RechargeMgr() {
     RechargeCmd::registerallpbfiles();
     onReply(STC_RECHARGE_LIST_BACK, &RechargeMgr::ReqRechargeListRsp);
     onReply(STC_MOREMONEY_RECHARGE_BACK, &RechargeMgr::RechargeRsp);
-    activityTimer_.addStopEventListener([this] { ReqRechargeList(); });
+    activityTimer_.addStopEventListener([this] {
+        dropEndedOffers();
+        ReqRechargeList();
+    });
 
     if (device().native.platform() == DevicePlatform::IOS) askStoreForPrices();
 }
@@ -88,6 +92,7 @@ void RechargeMgr::Refresh() {
     lv_ = 1;
     exp_ = 0;
     priceList_.clear();
+    ends_.clear();
     activityRemaining_ = 0;
     activityTimer_.removeTime();
 }
@@ -133,8 +138,14 @@ void RechargeMgr::ReqRechargeListRsp(const tutorial::RechargeListPB& reply) {
     std::ranges::stable_sort(rechargeList_, {}, placeInList);
     takeOutFirstPayOffer();
     std::erase_if(rechargeList_, std::not_fn(canBePaidHere));
+    std::erase_if(rechargeList_, [this](const RechargeOffer& offer) { return hasEnded(offer); });
     placeOffers();
     dispatch(RechargeEvent{});
+}
+
+Amount RechargeMgr::GetOfferTime(int offerID) const {
+    const auto end = ends_.find(offerID);
+    return end == ends_.end() ? 0 : std::max<Amount>(0, end->second - runtime().clock.seconds());
 }
 
 void RechargeMgr::RechargeRsp(const RechargeResult& reply) {
@@ -171,15 +182,36 @@ RechargeOffer RechargeMgr::priced(tutorial::RechargeDataPB data) const {
             .order_amount = yuan};
 }
 
-/// The last timed offer of the reply decides, even one that this device will not list.
+/// Each timed offer ends at its own moment, one that this device will not list as well.
 void RechargeMgr::countDownTimedOffers(const tutorial::RechargeListPB& reply) {
-    activityRemaining_ = 0;
+    ends_.clear();
+    const Amount now = runtime().clock.seconds();
     for (const tutorial::RechargeDataPB& data : reply.rechargedata())
-        if (!data.fixed()) activityRemaining_ = data.timeinfo().remaining();
+        if (!data.fixed()) ends_[data.id()] = now + data.timeinfo().remaining();
+    countDownToNextEnd();
+}
 
+/// To the nearest end still to come, at which the offer leaves the list and the list is asked again.
+void RechargeMgr::countDownToNextEnd() {
+    activityRemaining_ = 0;
+    for (const auto& [offerID, end] : ends_) {
+        const Amount left = GetOfferTime(offerID);
+        if (left > 0 && (activityRemaining_ == 0 || left < activityRemaining_)) activityRemaining_ = left;
+    }
     activityTimer_.removeTime();
     if (activityRemaining_ > 0)
         activityTimer_.start(activityRemaining_, [this](Amount left) { activityRemaining_ = left; });
+}
+
+bool RechargeMgr::hasEnded(const RechargeOffer& offer) const {
+    return !offer.data.fixed() && GetOfferTime(offer.data.id()) <= 0;
+}
+
+void RechargeMgr::dropEndedOffers() {
+    std::erase_if(rechargeList_, [this](const RechargeOffer& offer) { return hasEnded(offer); });
+    placeOffers();
+    countDownToNextEnd();
+    dispatch(RechargeEvent{});
 }
 
 /// The first offer of each id counts, as it would in a search from the top.

@@ -37,8 +37,10 @@ public:
     /// What the next level still takes; 0 or less at the top.
     Amount GetUpgradeLastExp() const;
 
-    /// The seconds until the timed offers end; 0 without any.
+    /// The seconds until the first of the timed offers ends; 0 without any.
     Amount GetActivityTime() const { return activityRemaining_; }
+    /// The seconds until this timed offer ends; 0 for one that is not timed or no longer listed.
+    Amount GetOfferTime(int offerID) const;
     /// The description whose name and text head the standing offers.
     static constexpr int GetActivityID() { return 200; }
 
@@ -50,6 +52,9 @@ private:
     void setPriceData(const StorePrice& price);
     RechargeOffer priced(tutorial::RechargeDataPB data) const;
     void countDownTimedOffers(const tutorial::RechargeListPB& reply);
+    void countDownToNextEnd();
+    bool hasEnded(const RechargeOffer& offer) const;
+    void dropEndedOffers();
     void takeOutFirstPayOffer();
     void placeOffers();
 
@@ -62,6 +67,8 @@ private:
     Amount exp_ = 0;
     /// The price text of each product that the store has reported.
     std::map<std::string, std::string> priceList_;
+    /// When each timed offer of the list ends, on the clock.
+    std::map<int, Amount> ends_;
     Amount activityRemaining_ = 0;
     TimerItem activityTimer_;
 };

@@ -22,8 +22,7 @@ using QueueLogic::CheckQueue;
 
 bool anEventRuns() {
     const ActivityMgr& activities = sharedMgr<ActivityMgr>();
-    return activities.GetLastTime(soloType::Solo_Player, 1) != 0 ||
-           activities.GetLastTime(soloType::Solo_Alliance, 1) != 0;
+    return activities.isRunning(soloType::Solo_Player) || activities.isRunning(soloType::Solo_Alliance);
 }
 
 bool bonusWaits() {

@@ -38,6 +38,7 @@ AllianceBattleTopLayer::AllianceBattleTopLayer(DeclareBattleRecord data)
         if (event.data.declareID != data_.declareID) return;
         data_ = event.data;
         fillTroops();
+        showDeparture();
     });
     fillNames();
     fillTroops();
@@ -59,6 +60,7 @@ void AllianceBattleTopLayer::fillTroops() {
 }
 
 void AllianceBattleTopLayer::showDeparture() {
+    removeDeparture();
     Label& marching = label("lab_battle");
     if (data_.inBattle || !data_.timeInfo || data_.timeInfo->remaining() <= 0) {
         marching.setText(i18n("marching"));
@@ -70,10 +72,21 @@ void AllianceBattleTopLayer::showDeparture() {
         .timeInfo = data_.timeInfo, .size = barSize, .tip = i18n("march_time")});
     bar.setName("bar_departure");
     bar.setPosition({(holder.size().width - barSize.width) / 2, 0});
-    bar.addLBFinishEventListener([&bar, &marching] {
-        bar.removeSelf();
+    bar.addLBFinishEventListener([this, &marching] {
+        removeDeparture();
         marching.setText(i18n("marching"));
     });
+    departure_ = &bar;
+}
+
+void AllianceBattleTopLayer::removeDeparture() {
+    if (departure_) departure_->removeSelf();
+    departure_ = nullptr;
+}
+
+void AllianceBattleTopLayer::showOver() {
+    removeDeparture();
+    label("lab_battle").setText(i18n("alliance_rally_over"));
 }
 
 /// The map opens under the screens, which close.

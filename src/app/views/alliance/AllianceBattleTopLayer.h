@@ -11,13 +11,19 @@ class AllianceBattleTopLayer : public LayoutView {
 public:
     explicit AllianceBattleTopLayer(DeclareBattleRecord data);
 
+    /// The rally has left the alliance's list: it has fought or was called off.
+    void showOver();
+
 private:
     void fillNames();
     void fillTroops();
     void showDeparture();
+    void removeDeparture();
     void goToTarget();
 
     DeclareBattleRecord data_;
+    /// A newer record of the rally brings a time record of its own, which is the one counted down.
+    Node* departure_ = nullptr;
 };
 
 }  // namespace lantern

@@ -7,6 +7,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerEvents.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
@@ -39,6 +40,11 @@ AllianceShopMarkView::AllianceShopMarkView(int shopid)
         AllianceExtLogic::GetShopItemCount(AllianceExtLogic::stockedGoodOf(shopid_)).value_or(0);
     label("lab_have_num").setText(i18n("items_lab_alliance_own", {{"num", convertkDecimalStyle(stocked)}}));
     onClick(button("btn_mark"), [this] { btnMarkCallback(); });
+    // The names of members whose records were not held yet come later, each as its record does.
+    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
+        if (event.type == OperateType::CHANGE && std::ranges::count(playerList_, event.PlayerID) > 0)
+            refreshScrollView();
+    });
     updatePlayerList();
 }
 

@@ -93,7 +93,7 @@ DialogOwnCell::DialogOwnCell(const ChatMessage& line) : DialogCell("dui_hua_kuan
 }
 
 DialogOtherCell::DialogOtherCell(std::shared_ptr<const ChatMessage> line)
-    : DialogCell("dui_hua_kuang.json"), line_(std::move(line)), shown_(filterEmoji(line_->content)) {
+    : DialogCell("dui_hua_kuang.json"), line_(std::move(line)) {
     setData(*line_);
     UIPushButton& translate = button("btn_translate");
     translate.setVisible(!line_->isSystem());
@@ -101,25 +101,35 @@ DialogOtherCell::DialogOtherCell(std::shared_ptr<const ChatMessage> line)
     addWidgetTouchEventListener(image("img_bubble"), [this] { getPlayerInfo(); });
 }
 
+/// The line as it came is what is translated, every time. Going back to it ends the wait, and drops an
+/// answer still to come, which would otherwise replace it.
 void DialogOtherCell::Translate() {
+    stopTranslating();
     if (!isTranslate_) {
         isTranslate_ = true;
-        showText(filterEmoji(line_->content));
+        showText(original());
         return;
     }
     isTranslate_ = false;
     if (line_->playerID == sharedMgr<PlayerMgr>().GetPlayerid()) return;
-    stopAction(spinner_);
     ticks_ = 0;
     spinner_ = schedule(SpinSeconds, [this] { updateAngle(); });
+    translation_ =
+        keep(requestTranslation(line_->content, {Browser}, [this](std::optional<std::string> translation) {
+            stopTranslating();
+            if (!translation) isTranslate_ = true;
+            showText(translation.value_or(original()));
+        }));
+}
+
+void DialogOtherCell::stopTranslating() {
     translation_.cancel();
-    translation_ = keep(requestTranslation(shown_, {Browser}, [this](std::optional<std::string> translation) {
-        stopAction(spinner_);
-        button("btn_translate").setRotation(0);
-        if (!translation) isTranslate_ = true;
-        showText(translation ? *translation : filterEmoji(line_->content));
-        if (translation) shown_ = std::move(*translation);
-    }));
+    stopAction(spinner_);
+    button("btn_translate").setRotation(0);
+}
+
+std::string DialogOtherCell::original() const {
+    return filterEmoji(line_->content);
 }
 
 /// Turns the button, and shows the line and "chat_translate" by turns while the answer is awaited.
@@ -129,7 +139,7 @@ void DialogOtherCell::updateAngle() {
     ++ticks_;
     if (ticks_ == TicksEach) showText(i18n("chat_translate"));
     if (ticks_ == 2 * TicksEach) {
-        showText(shown_);
+        showText(original());
         ticks_ = 0;
     }
 }

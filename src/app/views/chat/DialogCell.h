@@ -34,6 +34,8 @@ public:
 
 private:
     void Translate();
+    void stopTranslating();
+    std::string original() const;
     void updateAngle();
     void getPlayerInfo();
     void stopWaitingForPlayer();
@@ -41,7 +43,6 @@ private:
     std::shared_ptr<const ChatMessage> line_;
     /// The next tap of the translate button translates.
     bool isTranslate_ = true;
-    std::string shown_;
     ActionId spinner_{};
     int ticks_ = 0;
     bool waitingForPlayer_ = false;

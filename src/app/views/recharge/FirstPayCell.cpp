@@ -79,11 +79,11 @@ void FirstPayCell::showCountdown() {
     label("label_time")
         .setText(getTimeStringBySeconds(static_cast<double>(offer_.data.timeinfo().remaining())));
     tick();
-    if (offerCountdown()) countdown_ = every(1, [this] { tick(); });
+    if (offerCountdown(offer_)) countdown_ = every(1, [this] { tick(); });
 }
 
 void FirstPayCell::tick() {
-    if (const auto left = offerCountdown())
+    if (const auto left = offerCountdown(offer_))
         label("label_time").setText(*left);
     else
         countdown_.cancel();

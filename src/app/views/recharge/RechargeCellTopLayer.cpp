@@ -13,12 +13,12 @@ RechargeCellTopLayer::RechargeCellTopLayer(const RechargeOffer& offer)
         label("lab_time").setVisible(false);
         return;
     }
-    showTimeLeft();
-    countdown_ = every(1, [this] { showTimeLeft(); });
+    showTimeLeft(offer);
+    countdown_ = every(1, [this, offer] { showTimeLeft(offer); });
 }
 
-void RechargeCellTopLayer::showTimeLeft() {
-    const auto left = offerCountdown(true);
+void RechargeCellTopLayer::showTimeLeft(const RechargeOffer& offer) {
+    const auto left = offerCountdown(offer, true);
     label("lab_time").setVisible(left.has_value());
     if (left) {
         label("lab_time").setText(*left);

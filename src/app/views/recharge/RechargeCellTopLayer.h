@@ -6,13 +6,13 @@
 namespace lantern {
 
 /// The head of an offer in a list: the gold it buys, its bonus and, for a timed offer, the time that is left
-/// to all timed offers.
+/// to it.
 class RechargeCellTopLayer : public LayoutView {
 public:
     explicit RechargeCellTopLayer(const RechargeOffer& offer);
 
 private:
-    void showTimeLeft();
+    void showTimeLeft(const RechargeOffer& offer);
 
     Ticket countdown_;
 };

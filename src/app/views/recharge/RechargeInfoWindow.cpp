@@ -33,7 +33,7 @@ RechargeInfoWindow::RechargeInfoWindow(const RechargeOffer& offer)
 }
 
 void RechargeInfoWindow::showTimeLeft() {
-    const auto left = offerCountdown();
+    const auto left = offerCountdown(offer_);
     widget("panel_time").setVisible(left.has_value());
     if (left)
         label("lab_time").setText(*left);

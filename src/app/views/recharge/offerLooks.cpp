@@ -78,8 +78,8 @@ PatronProgress patronProgress() {
             .percent = share * 100};
 }
 
-std::optional<std::string> offerCountdown(bool withCaption) {
-    const Amount left = sharedMgr<RechargeMgr>().GetActivityTime();
+std::optional<std::string> offerCountdown(const RechargeOffer& offer, bool withCaption) {
+    const Amount left = sharedMgr<RechargeMgr>().GetOfferTime(offer.data.id());
     if (left <= 0) return std::nullopt;
     const std::string time = getTimeStringBySeconds(static_cast<double>(left));
     return withCaption ? i18n("recharge_endtime") + time : time;

@@ -42,7 +42,7 @@ struct PatronProgress {
 };
 PatronProgress patronProgress();
 
-/// "12:00:05" from the timed offers' countdown, with "Ends in " before it if asked. Absent once it is over.
-std::optional<std::string> offerCountdown(bool withCaption = false);
+/// "12:00:05" until the timed offer ends, with "Ends in " before it if asked. Absent once it is over.
+std::optional<std::string> offerCountdown(const RechargeOffer& offer, bool withCaption = false);
 
 }  // namespace lantern

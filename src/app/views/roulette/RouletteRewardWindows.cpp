@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "app/models/roulette/RouletteMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/fitting.h"
@@ -34,10 +36,12 @@ RouletteBaseRewardWin::RouletteBaseRewardWin(const Prize& prize)
     playSoundDeffect(rankSound(prize.rank));
     showPrize(widget("panel_item"), prize.key, prize.value, prize.rank);
     HideCloseBtn();
-    onClick(button("btn_get"), [this] {
-        sharedMgr<RouletteMgr>().RequestGetReward();
-        closeWindow();
-    });
+    onClick(button("btn_get"), [this] { closeWindow(); });
+}
+
+void RouletteBaseRewardWin::closeWindow() {
+    if (!std::exchange(hasClaimed_, true)) sharedMgr<RouletteMgr>().RequestGetReward();
+    WindowBase::closeWindow();
 }
 
 RouletteExRewardWin::RouletteExRewardWin(const Prize& prize)
@@ -52,6 +56,12 @@ RouletteExRewardWin::RouletteExRewardWin(const Prize& prize)
         addWidgetTouchEventListener(
             *cards_[card], [this, card] { pick(card); }, TouchPhase::Ended, rankSound(prize.rank));
     }
+}
+
+void RouletteExRewardWin::closeWindow() {
+    if (!hasPicked_) sharedMgr<RouletteMgr>().RequestGetReward();
+    hasPicked_ = true;
+    WindowBase::closeWindow();
 }
 
 void RouletteExRewardWin::pick(std::size_t card) {

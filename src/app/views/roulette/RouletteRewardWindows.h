@@ -11,7 +11,8 @@ namespace lantern {
 
 class ItemIconCellLayer;
 
-/// What a base spin won. Its button claims it; a tap outside leaves it waiting on the server.
+/// What a base spin won. Its button claims it, and so does closing it by a tap outside or the back key, so
+/// that the wheel is free again however the window goes.
 class RouletteBaseRewardWin : public WindowBase {
 public:
     struct Prize {
@@ -21,10 +22,16 @@ public:
     };
 
     explicit RouletteBaseRewardWin(const Prize& prize);
+
+    void closeWindow() override;
+
+private:
+    bool hasClaimed_ = false;
 };
 
 /// An extra spin: four cards face down. The one picked claims the prize, which the server fixed with the
-/// spin, and then the others turn to what might have been. The close button shows only then.
+/// spin, and then the others turn to what might have been. The close button shows only then; a window
+/// closed before a card was picked claims the prize all the same.
 class RouletteExRewardWin : public WindowBase {
 public:
     struct Prize {
@@ -34,6 +41,8 @@ public:
     };
 
     explicit RouletteExRewardWin(const Prize& prize);
+
+    void closeWindow() override;
 
     static constexpr double turnDelay = 0.3;
 
