@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "base/Owned.h"
@@ -40,6 +41,24 @@ std::string sha256(std::string_view bytes) {
     unsigned int size = 0;
     EVP_Digest(bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(digest.data()), &size,
                EVP_sha256(), nullptr);
+    digest.resize(size);
+    return lowerHex(digest);
+}
+
+std::optional<std::string> FileDigests::sha256Of(const Path& path) {
+    constexpr std::size_t BufferBytes = 1 << 18;
+    const Owned<std::FILE, std::fclose> file(std::fopen(path.c_str(), "rb"));
+    const Context context(EVP_MD_CTX_new());
+    if (!file || !context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+        return std::nullopt;
+    buffer_.resize(BufferBytes);
+    while (const std::size_t read = std::fread(buffer_.data(), 1, buffer_.size(), file.get()))
+        EVP_DigestUpdate(context.get(), buffer_.data(), read);
+    if (std::ferror(file.get())) return std::nullopt;
+
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char*>(digest.data()), &size);
     digest.resize(size);
     return lowerHex(digest);
 }
