@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 
@@ -72,6 +73,15 @@ std::string newSecret() {
     if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size())) != 1)
         throw std::runtime_error("the system gives no random bytes");
     return lowerHex(bytes);
+}
+
+std::string hmacSha256(std::string_view key, std::string_view message) {
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytesOf(message), message.size(),
+         reinterpret_cast<unsigned char*>(digest.data()), &size);
+    digest.resize(size);
+    return lowerHex(digest);
 }
 
 std::optional<std::string> sign(std::string_view privateKey, std::string_view message) {

@@ -27,6 +27,9 @@ bool sameSecret(std::string_view a, std::string_view b);
 /// 32 random bytes from the system, in hexadecimal.
 std::string newSecret();
 
+/// HMAC-SHA256, in lower-case hexadecimal: what only the holder of the key can make or check.
+std::string hmacSha256(std::string_view key, std::string_view message);
+
 /// Ed25519, with keys in PEM text. Nothing if the key cannot be read.
 std::optional<std::string> sign(std::string_view privateKey, std::string_view message);
 /// False for a key or a signature that cannot be read, as for a wrong one.
