@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Split.h"
+#include "protocol/Cipher.h"
 #include "protocol/Signing.h"
 #include "sandbox/recharge/Offers.h"
 #include "sandbox/recharge/RechargeState.pb.h"
@@ -35,14 +36,17 @@ std::optional<Parts> partsOf(std::string_view receipt) {
     return Parts{parts[0], static_cast<int>(*offerID), parts[2]};
 }
 
-/// The receipt's order, if the store issued it to this player for this offer.
-std::optional<std::string> orderOf(Player& player, int offerID, std::string_view receipt) {
+bool isTheStores(Player& player, int offerID, std::string_view receipt) {
     const std::string& secret = player.world().readShared<Store>().secret();
     const std::optional<Parts> parts = partsOf(receipt);
-    if (secret.empty() || !parts || parts->offerID != offerID) return std::nullopt;
-    const std::string expected = hmacSha256(secret, signedText(parts->order, offerID, player.id()));
-    if (!sameSecret(parts->signature, expected)) return std::nullopt;
-    return parts->order;
+    if (secret.empty() || !parts || parts->offerID != offerID) return false;
+    return sameSecret(parts->signature, hmacSha256(secret, signedText(parts->order, offerID, player.id())));
+}
+
+/// Settled receipts are kept by digest, so that a store whose secret was lost and whose orders count afresh
+/// still issues receipts that pay.
+bool isSettled(Player& player, std::string_view receipt) {
+    return player.world().readShared<Receipts>().settled().contains(md5(receipt));
 }
 
 void forget(Player& player, std::string_view receipt) {
@@ -70,21 +74,19 @@ std::string issue(Player& player, int offerID) {
 }
 
 Outcome settle(Player& player, int offerID, std::string_view receipt) {
-    const std::optional<std::string> order = orderOf(player, offerID, receipt);
-    if (!order) return Outcome::NotTheStores;
-    if (player.world().readShared<Receipts>().settled().contains(*order)) return Outcome::AlreadySettled;
+    if (!isTheStores(player, offerID, receipt)) return Outcome::NotTheStores;
+    if (isSettled(player, receipt)) return Outcome::AlreadySettled;
     if (!offers::credit(player, offerID)) return Outcome::NotOnSale;
-    (*player.world().shared<Receipts>().mutable_settled())[*order] = player.id();
+    (*player.world().shared<Receipts>().mutable_settled())[md5(receipt)] = player.id();
     forget(player, receipt);
     return Outcome::Credited;
 }
 
 std::optional<std::string> unsettled(Player& player, int offerID) {
-    const Receipts& settled = player.world().readShared<Receipts>();
-    for (const UnsettledReceipts::Receipt& kept : player.read<UnsettledReceipts>().receipts()) {
-        const std::optional<std::string> order = orderOf(player, offerID, kept.text());
-        if (order && !settled.settled().contains(*order)) return kept.text();
-    }
+    for (const UnsettledReceipts::Receipt& kept : player.read<UnsettledReceipts>().receipts())
+        if (kept.offer() == offerID && isTheStores(player, offerID, kept.text()) &&
+            !isSettled(player, kept.text()))
+            return kept.text();
     return std::nullopt;
 }
 
