@@ -49,8 +49,10 @@ void Gateway::logIn(int link, const NCLogin::LoginPB& request) {
     const std::optional<int> refusal =
         fault ? fault->code : (playerID ? prove(*playerID, request.proof(), reply) : LoginRefused);
     if (!refusal) {
-        const Session& session = sessions_[link] = {.playerID = *playerID, .key = newKey()};
+        const Session& session =
+            sessions_[link] = {.playerID = *playerID, .key = newKey(), .webProof = newSecret()};
         reply.set_errorcode(0);
+        reply.set_session_proof(session.webProof);
         reply.set_thissvrzoneid(KingdomID);
         NCLogin::RolePB& role = *reply.add_rsprolelist();
         role.set_roleid(session.playerID);
@@ -95,6 +97,13 @@ std::vector<int> Gateway::playersHere() const {
     for (const auto& [link, session] : sessions_)
         if (session.entered) ids.push_back(session.playerID);
     return ids;
+}
+
+bool Gateway::provesSession(int playerID, std::string_view proof) const {
+    return std::ranges::any_of(sessions_, [&](const auto& entry) {
+        const Session& session = entry.second;
+        return session.entered && session.playerID == playerID && sameSecret(proof, session.webProof);
+    });
 }
 
 bool Gateway::isHere(int playerID) const {

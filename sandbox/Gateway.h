@@ -24,11 +24,15 @@ public:
     bool isHere(int playerID) const;
     void deliver(int playerID, CommandMessage message);
     void kick(int playerID);
+    /// Whether the proof is that of a session of the player's that has passed its gateway check.
+    bool provesSession(int playerID, std::string_view proof) const;
 
 private:
     struct Session {
         int playerID = 0;
         int key = 0;
+        /// Given with the login, and good for the web services once the link has entered.
+        std::string webProof;
         bool entered = false;
     };
 

@@ -281,6 +281,10 @@ void Sandbox::tick() {
         catchUp(playerID);
 }
 
+bool Sandbox::provesSession(int playerID, std::string_view proof) const {
+    return gateway_->provesSession(playerID, proof);
+}
+
 WebAnswer Sandbox::answer(const WebRequest& request) {
     // The longest path that fits sorts last.
     const auto service = std::find_if(webServices_.rbegin(), webServices_.rend(), [&](const auto& entry) {

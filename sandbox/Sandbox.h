@@ -152,6 +152,8 @@ public:
     void onGive(std::function<bool(Player&, int objectID, Amount count)> give);
     /// A web service. A path that ends in "/" also serves everything below it.
     void serve(std::string path, WebHandler handler);
+    /// Whether a web request's proof shows that it comes from a session of the player's that is open now.
+    bool provesSession(int playerID, std::string_view proof) const;
 
     // Set-up and faults, for the driver and the tests. They act on every player who is here.
 

@@ -5,13 +5,14 @@
 #include <optional>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Split.h"
 #include "sandbox/Sandbox.h"
-#include "sandbox/recharge/Offers.h"
-#include "sandbox/recharge/RechargeState.pb.h"
+#include "sandbox/recharge/Receipts.h"
 
-// The web services at the far end of a phone's payment. There is no store to ask, so every receipt is taken
-// for good, but only once: phones send a receipt again until they have heard an answer.
+// The web services at the far end of a phone's payment, and the stand-in store whose receipts they take. Each
+// receipt pays once, for the player and the offer that the store issued it for; phones send a receipt again
+// until they have heard an answer.
 namespace lantern::sandbox {
 namespace {
 
@@ -34,12 +35,25 @@ std::optional<Order> readOrder(World& world, std::string_view playerText, std::s
 
 WebAnswer settle(std::optional<Order> order, const std::string& receipt) {
     if (!order || receipt.empty()) return {.status = BadRequest};
-    // Kept as its digest, since a store's receipt may be long and need not be text.
-    auto& settled = *order->player.world().shared<Receipts>().mutable_settled();
-    if (!settled.insert({md5(receipt), order->player.id()}).second)
-        return {.body = "This payment has already been settled."};
-    const bool isCredited = offers::credit(order->player, order->offerID);
-    return {.body = isCredited ? "Paid. You can return to the game." : "This offer is no longer on sale."};
+    switch (receipts::settle(order->player, order->offerID, receipt)) {
+        case receipts::Outcome::Credited: return {.body = "Paid. You can return to the game."};
+        case receipts::Outcome::AlreadySettled: return {.body = "This payment has already been settled."};
+        case receipts::Outcome::NotOnSale: return {.body = "This offer is no longer on sale."};
+        case receipts::Outcome::NotTheStores: break;
+    }
+    logWarning("sandbox: a receipt that the store did not issue for player {} and offer {} pays nothing",
+               order->player.id(), order->offerID);
+    return {.status = Forbidden, .body = "The store issued no such receipt."};
+}
+
+/// The stand-in store: it takes every order of an account, since no money moves, and answers with the
+/// receipt.
+WebAnswer purchase(World& world, const WebRequest& request) {
+    const std::optional<int> playerID = world.findAccount(request.field("account"));
+    const std::optional<Amount> offerID = parseInteger(request.field("offer"));
+    if (!playerID || !offerID || !std::in_range<int>(*offerID)) return {.status = BadRequest};
+    Player player(world, *playerID);
+    return {.body = receipts::issue(player, static_cast<int>(*offerID))};
 }
 
 /// From iOS, enciphered: "player,receipt,offer,price".
@@ -70,25 +84,25 @@ bool isSigned(World& world, const WebRequest& link) {
                    link.field("amountid") + world.deployment().get("payment_signing_string"));
 }
 
-/// The form goes back to the page's own address, signature and all.
-WebAnswer paymentForm(World& world, const Order& order) {
+/// The form goes back to the page's own address, signature and all, with a receipt of the store's.
+WebAnswer paymentForm(Order& order) {
     constexpr std::string_view Page = R"(<!doctype html>
 <meta name="viewport" content="width=device-width">
 <title>Lantern of Moss</title>
 <h1>Offer {0}</h1>
 <p>For player {1}. This is the sandbox: no money is taken.</p>
-<form method="post"><input type="hidden" name="receipt" value="page-{0}-{1}-{2}"><button>Pay</button></form>
+<form method="post"><input type="hidden" name="receipt" value="{2}"><button>Pay</button></form>
 )";
-    return {.body =
-                fmt::format(Page, order.offerID, order.player.id(), world.shared<Receipts>().settled_size())};
+    return {.body = fmt::format(Page, order.offerID, order.player.id(),
+                                receipts::issue(order.player, order.offerID))};
 }
 
 /// A link is the same for every purchase of an offer, so opening it pays nothing. It shows a form with a
 /// fresh receipt, and sending that form pays.
 WebAnswer paymentPage(World& world, const WebRequest& request) {
     if (!isSigned(world, request)) return {.status = Forbidden};
-    const std::optional<Order> order = readOrder(world, request.field("playid"), request.field("amountid"));
-    if (order && !request.fields.contains("receipt")) return paymentForm(world, *order);
+    std::optional<Order> order = readOrder(world, request.field("playid"), request.field("amountid"));
+    if (order && !request.fields.contains("receipt")) return paymentForm(*order);
     return settle(order, request.field("receipt"));
 }
 
@@ -102,6 +116,7 @@ void addPaymentFamily(Sandbox& sandbox) {
     serve("/webapi/GetGameMoneyDispatchfromGooglePlay.php", dispatchFromStore);
     serve("/webapi/GetGameMoneyDispatchfromChannel.php", dispatchFromChannel);
     serve("/mobile_index.html", paymentPage);
+    serve("/webapi/store.php", purchase);
 }
 
 }  // namespace lantern::sandbox

@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "app/constant/Build_Cate.h"
 #include "app/constant/objectCateID.h"
+#include "base/Log.h"
 #include "base/Split.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/city/City.h"
@@ -14,7 +16,9 @@
 #include "sandbox/share/ShareState.pb.h"
 
 // The reward web service: invitation codes and their tiers, the reward for binding an account, and gift
-// codes. Every request carries one enciphered `data`, which must name this kingdom and one of its players.
+// codes. Every request carries one enciphered `data`, which must name this kingdom and one of its players,
+// and the proof of that player's session, without which it is refused: the cipher's key is in every game's
+// settings, so the cipher proves nothing of who asks.
 namespace lantern::sandbox {
 namespace {
 
@@ -90,11 +94,18 @@ std::optional<int> playerOfCode(World& world, std::string_view code) {
     return std::nullopt;
 }
 
-/// The player that the fields name after the action, when they name this kingdom.
-std::optional<Player> playerNamed(World& world, std::string_view server, std::string_view player) {
+/// The player that the fields name after the action, when they name this kingdom, and unless the action only
+/// asks, when the request shows the proof of that player's session.
+std::optional<Player> playerNamed(const Sandbox& sandbox, World& world, const WebRequest& request,
+                                  std::string_view action, std::string_view server, std::string_view player) {
     if (server != std::to_string(KingdomID)) return std::nullopt;
     const std::optional<Amount> id = parseInteger(player);
-    if (!id || std::ranges::count(world.playerIDs(), *id) == 0) return std::nullopt;
+    if (!id || !std::in_range<int>(*id) || std::ranges::count(world.playerIDs(), *id) == 0)
+        return std::nullopt;
+    if (action != "get" && !sandbox.provesSession(static_cast<int>(*id), request.field("session"))) {
+        logInfo("sandbox: a reward request for player {} without the proof of its session is refused", *id);
+        return std::nullopt;
+    }
     return Player(world, static_cast<int>(*id));
 }
 
@@ -179,11 +190,11 @@ int claimBinding(Player& player) {
 }
 
 /// "get_S_P", "send_S_P_castle_code_word" and "receive_S_P_tier_word".
-WebAnswer inviting(World& world, const WebRequest& request) {
+WebAnswer inviting(const Sandbox& sandbox, World& world, const WebRequest& request) {
     const std::vector<std::string> parts =
         split(world.cipher().Decrypt(request.field("data")).value_or(""), "_");
     if (parts.size() < 3) return {.status = Forbidden};
-    std::optional<Player> player = playerNamed(world, parts[1], parts[2]);
+    std::optional<Player> player = playerNamed(sandbox, world, request, parts[0], parts[1], parts[2]);
     if (!player) return {.status = Forbidden};
     if (parts[0] == "get" && parts.size() == 3) return shareData(*player);
     if (parts[0] == "send" && parts.size() == 6) return statusAnswer(sendCode(*player, parts[3], parts[4]));
@@ -192,11 +203,11 @@ WebAnswer inviting(World& world, const WebRequest& request) {
 }
 
 /// "1_get_S_P" and "1_receive_S_P_word".
-WebAnswer binding(World& world, const WebRequest& request) {
+WebAnswer binding(const Sandbox& sandbox, World& world, const WebRequest& request) {
     const std::vector<std::string> parts =
         split(world.cipher().Decrypt(request.field("data")).value_or(""), "_");
     if (parts.size() < 4 || parts[0] != "1") return {.status = Forbidden};
-    std::optional<Player> player = playerNamed(world, parts[2], parts[3]);
+    std::optional<Player> player = playerNamed(sandbox, world, request, parts[1], parts[2], parts[3]);
     if (!player) return {.status = Forbidden};
     if (parts[1] == "get" && parts.size() == 4) {
         const json answer{{"status", bindingStatus(*player)},
@@ -218,11 +229,11 @@ std::optional<int> giftCodeStatus(World& world, std::string_view code) {
 }
 
 /// "code@S@P@language@device@channel@version".
-WebAnswer redemption(World& world, const WebRequest& request) {
+WebAnswer redemption(const Sandbox& sandbox, World& world, const WebRequest& request) {
     const std::vector<std::string> parts =
         split(world.cipher().Decrypt(request.field("data")).value_or(""), "@");
     if (parts.size() != 7) return {.status = Forbidden};
-    std::optional<Player> player = playerNamed(world, parts[1], parts[2]);
+    std::optional<Player> player = playerNamed(sandbox, world, request, "redeem", parts[1], parts[2]);
     if (!player) return {.status = Forbidden};
     const std::optional<int> status = giftCodeStatus(world, parts[0]);
     if (!status) return statusAnswer(NoSuchGiftCode);
@@ -249,13 +260,13 @@ void lordInvites(World& world, const LordInvites& event) {
 }  // namespace
 
 void addShareFamily(Sandbox& sandbox) {
-    World& world = sandbox.world();
-    sandbox.serve("/webapi/getcode.php",
-                  [&world](const WebRequest& request) { return inviting(world, request); });
-    sandbox.serve("/webapi/getbind.php",
-                  [&world](const WebRequest& request) { return binding(world, request); });
-    sandbox.serve("/webapi/awardkey.php",
-                  [&world](const WebRequest& request) { return redemption(world, request); });
+    const auto serve = [&sandbox](const char* path,
+                                  WebAnswer (*service)(const Sandbox&, World&, const WebRequest&)) {
+        sandbox.serve(path, std::bind_front(service, std::cref(sandbox), std::ref(sandbox.world())));
+    };
+    serve("/webapi/getcode.php", inviting);
+    serve("/webapi/getbind.php", binding);
+    serve("/webapi/awardkey.php", redemption);
     sandbox.onEvent<LordInvites>(lordInvites);
     sandbox.onNewPlayer(Stage::Last, [](Player& player, Start) {
         if (isLord(player.id())) return;

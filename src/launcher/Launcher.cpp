@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Runtime.h"
+#include "launcher/UpdateKey.h"
 #include "platform/Archive.h"
 #include "protocol/Cipher.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 constexpr int TipCount = 20;
 
-std::optional<TextMap> textsOf(const Path& package, std::string_view language) {
-    const auto files = unpackArchive(readFile(package).value_or(""));
+std::optional<TextMap> textsOf(const std::optional<std::string>& package, std::string_view language) {
+    const auto files = unpackArchive(package.value_or(""));
     if (!files) return std::nullopt;
 
     auto found = files->find(fmt::format("{}.json", language));
@@ -34,9 +35,8 @@ bool unpackInto(const Path& folder, std::string_view package) {
 
 Launcher::Launcher(Runtime& runtime, Device& device, std::string_view language)
     : runtime(runtime), device(device) {
-    for (const Path& folder : {updateFolder(), runtime.files.content()})
-        if (const auto texts = textsOf(folder / lcherZipName, language))
-            texts_.insert(texts->begin(), texts->end());
+    for (const auto& package : {launcherPackage(), readFile(runtime.files.content() / lcherZipName)})
+        if (const auto texts = textsOf(package, language)) texts_.insert(texts->begin(), texts->end());
 }
 
 std::string Launcher::text(std::string_view key) const {
@@ -53,12 +53,30 @@ Path Launcher::updateFolder() const {
     return std::filesystem::absolute(runtime.files.home()) / "upd";
 }
 
-std::optional<std::string> Launcher::readNewest(const Path& name) const {
-    auto updated = readFile(updateFolder() / name);
-    return updated ? updated : readFile(runtime.files.content() / name);
+std::optional<std::string> Launcher::launcherPackage() const {
+    auto updated = signedUpdatedLauncher();
+    return updated ? updated : readFile(runtime.files.content() / lcherZipName);
+}
+
+std::optional<std::string> Launcher::signedUpdatedLauncher() const {
+    auto updated = readFile(updateFolder() / lcherZipName);
+    const auto signature = readFile(updateFolder() / lcherSignatureName);
+    if (!updated || !signature || !isPackageSignedBy(lcherZipName, *updated, *signature, UpdatePublicKey))
+        return std::nullopt;
+    return updated;
+}
+
+void Launcher::dropUnsignedLauncher() const {
+    std::error_code error;
+    if (!std::filesystem::exists(updateFolder() / lcherZipName, error) || signedUpdatedLauncher()) return;
+    logWarning("the update folder's {} is not the one that the publisher signed; it is removed",
+               lcherZipName);
+    for (const char* name : {lcherZipName, lcherSignatureName})
+        std::filesystem::remove(updateFolder() / name, error);
 }
 
 UpdateFolder::Checked Launcher::checkUpdateFolder() const {
+    dropUnsignedLauncher();
     return UpdateFolder(updateFolder(), runtime.files.content()).check();
 }
 

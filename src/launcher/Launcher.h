@@ -19,6 +19,8 @@ class Launcher {
 public:
     static constexpr const char* fListName = "flist";
     static constexpr const char* lcherZipName = "launcher.zip";
+    /// The publisher's signature of the update folder's "launcher.zip", beside it.
+    static constexpr const char* lcherSignatureName = "launcher.sig";
     static constexpr const char* updateFilePostfix = ".upd";
 
     /// `language` is a code such as "en"; one that the package lacks gets English.
@@ -29,10 +31,12 @@ public:
 
     /// Mirrors the packaged content, and is searched before it.
     Path updateFolder() const;
-    /// The update folder's copy of a file of the content, or else the packaged one.
-    std::optional<std::string> readNewest(const Path& name) const;
+    /// The update folder's launcher package if the publisher's signature beside it holds, or else the
+    /// packaged one.
+    std::optional<std::string> launcherPackage() const;
 
-    /// Removes from the update folder what its signed list does not vouch for.
+    /// Removes from the update folder what its signed list does not vouch for, and a launcher package that
+    /// the publisher did not sign.
     UpdateFolder::Checked checkUpdateFolder() const;
     /// Puts what updates have brought before the packaged content: their files, and those of their
     /// "game.zip". Only what the signed list vouches for is kept.
@@ -42,6 +46,8 @@ public:
     Device& device;
 
 private:
+    std::optional<std::string> signedUpdatedLauncher() const;
+    void dropUnsignedLauncher() const;
     void mountGamePackage() const;
 
     TextMap texts_;

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <map>
+#include <utility>
 
 #include "base/Log.h"
-#include "base/split.h"
 #include "launcher/Launcher.h"
 #include "launcher/UpdateKey.h"
+#include "protocol/Signing.h"
 
 namespace lantern {
 namespace {
@@ -17,39 +17,15 @@ namespace fs = std::filesystem;
 
 /// The launcher's own files, which no list names.
 bool isTheLaunchers(const std::string& name) {
-    return name == Launcher::fListName || name == Launcher::lcherZipName || name == UpdateFolder::seenName ||
-           name.ends_with(Launcher::updateFilePostfix) || name.ends_with(".draft");
-}
-
-std::string stamp(const fs::path& path, const FileList::Entry& entry) {
-    std::error_code error;
-    const auto changed = fs::last_write_time(path, error).time_since_epoch();
-    return fmt::format("{} {} {}", entry.size,
-                       std::chrono::duration_cast<std::chrono::nanoseconds>(changed).count(), entry.digest);
+    return name == Launcher::fListName || name == Launcher::lcherZipName ||
+           name == Launcher::lcherSignatureName || name.ends_with(Launcher::updateFilePostfix) ||
+           name.ends_with(".draft");
 }
 
 void removeUnvouched(const fs::path& path) {
     std::error_code ignored;
     fs::remove_all(path, ignored);
     logWarning("{} is not what the update brought; it is removed", path.string());
-}
-
-TextMap readSeen(std::string_view text) {
-    TextMap seen;
-    for (const std::string_view line : split(text, '\n')) {
-        std::size_t end = 0;
-        for (int field = 0; field < 3 && end != std::string_view::npos; ++field)
-            end = line.find(' ', end + 1);
-        if (end != std::string_view::npos) seen.emplace(line.substr(end + 1), line.substr(0, end));
-    }
-    return seen;
-}
-
-std::string seenText(const TextMap& seen) {
-    std::string text;
-    for (const auto& [name, stamp] : seen)
-        text += fmt::format("{} {}\n", stamp, name);
-    return text;
 }
 
 std::map<std::string, std::string> packagedCodes(const Path& content) {
@@ -79,18 +55,15 @@ UpdateFolder::Checked UpdateFolder::check() const {
 }
 
 std::set<std::string> UpdateFolder::keepSound(const FileList& list) const {
-    const TextMap seenBefore = readSeen(readFile(folder_ / seenName).value_or(""));
-    TextMap seen = seenBefore;
+    FileDigests digests;
     std::set<std::string> missing;
     std::optional<std::map<std::string, std::string>> packaged;
     for (const FileList::Entry& entry : list.fileInfoList) {
-        if (isSound(entry, seen)) continue;
+        if (isSound(entry, digests)) continue;
         if (!packaged) packaged = packagedCodes(content_);
         const auto found = packaged->find(entry.name);
         if (found == packaged->end() || found->second != entry.code) missing.insert(entry.name);
     }
-    if (seen != seenBefore && !writeFile(folder_ / seenName, seenText(seen)))
-        logWarning("{} cannot be written; the update folder is checked whole at the next start", seenName);
     return missing;
 }
 
@@ -108,21 +81,15 @@ void UpdateFolder::removeStrays(const std::set<std::string>& named) const {
 }
 
 /// Removes a copy that differs from the list. False if there is no sound copy here.
-bool UpdateFolder::isSound(const FileList::Entry& entry, TextMap& seen) const {
+bool UpdateFolder::isSound(const FileList::Entry& entry, FileDigests& digests) const {
     const fs::path path = folder_ / entry.name;
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return false;
-    if (const auto found = seen.find(entry.name); found != seen.end() && found->second == stamp(path, entry))
+    if (std::cmp_equal(fs::file_size(path, error), entry.size) && !error &&
+        digests.sha256Of(path) == entry.digest)
         return true;
-
-    const auto bytes = readFile(path);
-    if (!bytes || !describes(entry, *bytes)) {
-        seen.erase(entry.name);
-        removeUnvouched(path);
-        return false;
-    }
-    seen[entry.name] = stamp(path, entry);
-    return true;
+    removeUnvouched(path);
+    return false;
 }
 
 }  // namespace lantern

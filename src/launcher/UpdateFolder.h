@@ -5,14 +5,18 @@
 #include <string>
 
 #include "base/Files.h"
-#include "base/TextMap.h"
 #include "protocol/FileList.h"
 
 namespace lantern {
 
+class FileDigests;
+
 /// Makes sure, at each start, that the update folder holds only what a signed file list vouches for: a file
 /// it does not name, or whose size or digest differs, or a link, is removed, so that the packaged one is
-/// used. A file is hashed once; later starts trust it while its size and time of change stay as they were.
+/// used. Every file is hashed at every start: nothing that the home holds, such as a file's time of change
+/// or a note of files checked before, can vouch for a file, since whoever can write a file of the home can
+/// set those as well. The check holds for what lies there as the game starts: a file changed while the game
+/// runs, and read only after the change, is read as it is until the next start removes it.
 class UpdateFolder {
 public:
     struct Checked {
@@ -21,9 +25,6 @@ public:
         /// Named by the list and found sound neither here nor among the packaged files.
         std::set<std::string> missing;
     };
-
-    /// Size, time of change and digest of each file that was found sound, then its name, a line each.
-    static constexpr const char* seenName = "checked";
 
     UpdateFolder(Path folder, Path content) : folder_(std::move(folder)), content_(std::move(content)) {}
 
@@ -34,7 +35,7 @@ private:
     void removeStrays(const std::set<std::string>& named) const;
     /// Removes each copy that differs from the list, and returns what is sound neither here nor packaged.
     std::set<std::string> keepSound(const FileList& list) const;
-    bool isSound(const FileList::Entry& entry, TextMap& seen) const;
+    bool isSound(const FileList::Entry& entry, FileDigests& digests) const;
 
     Path folder_;
     Path content_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Runtime.h"
@@ -132,17 +133,37 @@ void Updater::requestLauncherPackage() {
 }
 
 void Updater::onLauncherPacakgeFinished(const HttpAnswer& answer) {
-    ChannelUrl& addresses = launcher_.device.channelUrl;
-    if (!answer.ok() || !unpackArchive(answer.body))
-        return addresses.switchToReserve() ? requestLauncherPackage() : fail("UPDATE_ERR_1");
+    if (!answer.ok()) return launcherPackageFailed();
+    launcherPackage_ = answer.body;
+    requestFromServer(launcher_.device.channelUrl.updateUrl + Launcher::lcherSignatureName, QueryTimeout,
+                      &Updater::onLauncherSignature);
+}
 
-    if (answer.body == launcher_.readNewest(Launcher::lcherZipName))
-        return requestFromServer(addresses.updateUrl + Launcher::fListName, DownloadTimeout,
+/// Only a package that the publisher signed is opened or kept.
+void Updater::onLauncherSignature(const HttpAnswer& answer) {
+    const std::string package = std::exchange(launcherPackage_, {});
+    if (!answer.ok() || !isPackageSignedBy(Launcher::lcherZipName, package, answer.body, UpdatePublicKey)) {
+        logWarning("the published {} is not signed by the publisher; nothing of it is taken",
+                   Launcher::lcherZipName);
+        return launcherPackageFailed();
+    }
+    if (!unpackArchive(package)) return launcherPackageFailed();
+
+    if (package == launcher_.launcherPackage())
+        return requestFromServer(launcher_.device.channelUrl.updateUrl + Launcher::fListName, DownloadTimeout,
                                  &Updater::onFileListDownloaded);
 
-    const Path package = launcher_.updateFolder() / Launcher::lcherZipName;
-    if (!writeFile(package, answer.body)) return failToWrite(package);
+    // The signature goes first: a start stopped between the two finds them apart and keeps neither.
+    for (const auto& [name, bytes] :
+         {std::pair{Launcher::lcherSignatureName, answer.body}, std::pair{Launcher::lcherZipName, package}})
+        if (!writeFile(launcher_.updateFolder() / name, bytes))
+            return failToWrite(launcher_.updateFolder() / name);
     dispatch(LauncherReplaced{});
+}
+
+void Updater::launcherPackageFailed() {
+    if (launcher_.device.channelUrl.switchToReserve()) return requestLauncherPackage();
+    fail("UPDATE_ERR_1");
 }
 
 void Updater::onFileListDownloaded(const HttpAnswer& answer) {

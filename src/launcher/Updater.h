@@ -43,6 +43,8 @@ private:
     void onReqGameVersion(const HttpAnswer& answer);
     void requestLauncherPackage();
     void onLauncherPacakgeFinished(const HttpAnswer& answer);
+    void onLauncherSignature(const HttpAnswer& answer);
+    void launcherPackageFailed();
     void onFileListDownloaded(const HttpAnswer& answer);
     void updateNeedDownloadFiles();
     void reqNextResFile();
@@ -59,6 +61,8 @@ private:
     FileList current_;
     FileList next_;
     VersionAnswer published_;
+    /// Arrived, and waiting for its signature.
+    std::string launcherPackage_;
     std::deque<FileList::Entry> downloads_;
     std::vector<std::string> staged_;
     Amount totalBytes_ = 0;

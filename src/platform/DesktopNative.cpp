@@ -9,6 +9,7 @@
 #include "base/Runtime.h"
 #include "platform/Channel.h"
 #include "platform/Http.h"
+#include "platform/StandInStore.h"
 #include "protocol/FileList.h"
 
 namespace lantern {
@@ -40,7 +41,8 @@ DesktopNative::DesktopNative(Runtime& runtime, Http& http, Options options)
     : runtime_(runtime),
       http_(http),
       options_(std::move(options)),
-      ownStore_(runtime.files.home() / OwnStore) {}
+      ownStore_(runtime.files.home() / OwnStore),
+      account_(options_.account.empty() ? remembered(StoredAccount) : options_.account) {}
 
 Timers& DesktopNative::timers() const {
     return runtime_.timers;
@@ -93,6 +95,7 @@ void DesktopNative::logIn(const std::string& defaultAccount, bool asGuest) {
     // A guest becomes a stored user only once the game has had time to take the guest's road.
     constexpr double StoreDelay = 2;
     guest_ = asGuest;
+    account_ = account;
     after(asGuest ? StoreDelay : 0, [this, account] { remember(StoredAccount, account); });
     answer(native::LoggedIn{account, asGuest});
     answer(native::LoginViewClosed{});
@@ -137,20 +140,32 @@ std::string DesktopNative::getPriceList() const {
 
 void DesktopNative::doPay(const std::string& order, int offerID) {
     record(fmt::format("doPay {} {}", order, offerID));
-    unconfirmed_[newReceipt()] = {"GetGameMoneyDispatchfromGooglePlay.php", order, offerID};
-    answer(native::PurchasedOnAndroid{});
-    sendHttp();
+    buy(offerID, [this, order, offerID](const std::string& receipt) {
+        unconfirmed_[receipt] = {"GetGameMoneyDispatchfromGooglePlay.php", order, offerID};
+        answer(native::PurchasedOnAndroid{});
+        sendHttp();
+    });
 }
 
 void DesktopNative::pay(const std::string& orderOrProduct, int offerID) {
     record(fmt::format("pay {} {}", orderOrProduct, offerID));
-    if (platform() == DevicePlatform::IOS) {
-        const double price = parseNumber(priceOf(orderOrProduct)).value_or(0);
-        answer(native::Purchased{orderOrProduct, newReceipt(), offerID, price});
-        return;
-    }
-    unconfirmed_[newReceipt()] = {"GetGameMoneyDispatchfromChannel.php", orderOrProduct, offerID};
-    sendHttp();
+    buy(offerID, [this, orderOrProduct, offerID](const std::string& receipt) {
+        if (platform() == DevicePlatform::IOS) {
+            const double price = parseNumber(priceOf(orderOrProduct)).value_or(0);
+            return answer(native::Purchased{orderOrProduct, receipt, offerID, price});
+        }
+        unconfirmed_[receipt] = {"GetGameMoneyDispatchfromChannel.php", orderOrProduct, offerID};
+        sendHttp();
+    });
+}
+
+/// The phone's store takes the order of the account that is logged in on the phone.
+void DesktopNative::buy(int offerID, std::function<void(const std::string& receipt)> bought) {
+    keep(StandInStore(http_, runtime_.deployment)
+             .buy(account_, offerID, [this, bought = std::move(bought)](std::optional<std::string> receipt) {
+                 if (receipt) return bought(*receipt);
+                 answer(native::PurchaseFailed{"The store cannot be reached."});
+             }));
 }
 
 void DesktopNative::sendHttp() {

@@ -85,6 +85,7 @@ private:
     std::string remembered(const std::string& key, const std::string& fallback = "") const;
     void remember(const std::string& key, const std::string& value);
     void logIn(const std::string& defaultAccount, bool asGuest);
+    void buy(int offerID, std::function<void(const std::string& receipt)> bought);
     std::string newReceipt();
 
     template <class Event>
@@ -103,6 +104,8 @@ private:
     std::string pushToken_;
     /// By receipt.
     std::map<std::string, Order> unconfirmed_;
+    /// Who logged in last, whose store account pays.
+    std::string account_;
 };
 
 }  // namespace lantern

@@ -157,4 +157,14 @@ bool isSignedBy(const FileList& list, std::string_view publicKey) {
     return verify(publicKey, signedText(list), list.signature);
 }
 
+std::string packageSignedText(std::string_view name, std::string_view bytes) {
+    // Unlike a list's text, which starts with its version, so that one signature never stands for the other.
+    return fmt::format("package {} {}\n", sha256(bytes), name);
+}
+
+bool isPackageSignedBy(std::string_view name, std::string_view bytes, std::string_view signature,
+                       std::string_view publicKey) {
+    return verify(publicKey, packageSignedText(name, bytes), signature);
+}
+
 }  // namespace lantern

@@ -42,6 +42,10 @@ std::string fileListText(const FileList& list);
 /// count.
 std::string signedText(const FileList& list);
 bool isSignedBy(const FileList& list, std::string_view publicKey);
+/// What the publisher signs of a package that no list names, such as the launcher's: its name and digest.
+std::string packageSignedText(std::string_view name, std::string_view bytes);
+bool isPackageSignedBy(std::string_view name, std::string_view bytes, std::string_view signature,
+                       std::string_view publicKey);
 /// The file that the entry describes, by size and digest.
 bool describes(const FileList::Entry& entry, std::string_view bytes);
 

@@ -2,9 +2,11 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "base/Owned.h"
@@ -44,6 +46,24 @@ std::string sha256(std::string_view bytes) {
     return lowerHex(digest);
 }
 
+std::optional<std::string> FileDigests::sha256Of(const Path& path) {
+    constexpr std::size_t BufferBytes = 1 << 18;
+    const Owned<std::FILE, std::fclose> file(std::fopen(path.c_str(), "rb"));
+    const Context context(EVP_MD_CTX_new());
+    if (!file || !context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+        return std::nullopt;
+    buffer_.resize(BufferBytes);
+    while (const std::size_t read = std::fread(buffer_.data(), 1, buffer_.size(), file.get()))
+        EVP_DigestUpdate(context.get(), buffer_.data(), read);
+    if (std::ferror(file.get())) return std::nullopt;
+
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char*>(digest.data()), &size);
+    digest.resize(size);
+    return lowerHex(digest);
+}
+
 bool sameSecret(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -53,6 +73,15 @@ std::string newSecret() {
     if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size())) != 1)
         throw std::runtime_error("the system gives no random bytes");
     return lowerHex(bytes);
+}
+
+std::string hmacSha256(std::string_view key, std::string_view message) {
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytesOf(message), message.size(),
+         reinterpret_cast<unsigned char*>(digest.data()), &size);
+    digest.resize(size);
+    return lowerHex(digest);
 }
 
 std::optional<std::string> sign(std::string_view privateKey, std::string_view message) {

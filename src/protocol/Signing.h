@@ -4,15 +4,31 @@
 #include <string>
 #include <string_view>
 
+#include "base/Files.h"
+
 // Digests, secrets and signatures that nobody can forge: for what the client must be able to trust.
 namespace lantern {
 
 /// In lower-case hexadecimal.
 std::string sha256(std::string_view bytes);
+
+/// Takes the digests of files one after another through one buffer, so that reading many touches no fresh
+/// memory for each.
+class FileDigests {
+public:
+    /// `sha256` of the file's bytes. No value if it cannot be read whole.
+    std::optional<std::string> sha256Of(const Path& path);
+
+private:
+    std::string buffer_;
+};
 /// Equal texts, compared in a time that does not tell how much of them agrees.
 bool sameSecret(std::string_view a, std::string_view b);
 /// 32 random bytes from the system, in hexadecimal.
 std::string newSecret();
+
+/// HMAC-SHA256, in lower-case hexadecimal: what only the holder of the key can make or check.
+std::string hmacSha256(std::string_view key, std::string_view message);
 
 /// Ed25519, with keys in PEM text. Nothing if the key cannot be read.
 std::optional<std::string> sign(std::string_view privateKey, std::string_view message);

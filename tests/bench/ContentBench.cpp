@@ -47,20 +47,12 @@ BENCHMARK(FilterALineAgainst5000Keywords)
 void CheckAFullUpdateFolder(benchmark::State& state) {
     const FullUpdateFolder full;
     const UpdateFolder folder(full.folder(), packagedContent());
-    const bool isFirst = state.range(0) == 1;
-    for (auto _ : state) {
-        if (isFirst) std::filesystem::remove(full.folder() / UpdateFolder::seenName);
+    for (auto _ : state)
         benchmark::DoNotOptimize(folder.check());
-    }
-    setGoal(state, isFirst ? 300 : 50);
+    setGoal(state, 100);
 }
 BENCHMARK(CheckAFullUpdateFolder)
-    ->Name("Checking a full update folder the first time")
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckAFullUpdateFolder)
-    ->Name("Checking it at a later start")
-    ->Arg(0)
+    ->Name("Checking a full update folder, as every start does")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

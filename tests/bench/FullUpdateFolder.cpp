@@ -2,17 +2,16 @@
 
 #include <stdexcept>
 
-#include "base/TextMap.h"
 #include "protocol/FileList.h"
 #include "protocol/Signing.h"
+#include "tools/driver/PublisherKey.h"
 
 namespace lantern::bench {
 
 FullUpdateFolder::FullUpdateFolder() {
     FileList list = parseFileList(readFile(packagedContent() / "flist").value()).value();
     std::filesystem::copy(packagedContent(), folder(), std::filesystem::copy_options::recursive);
-    const TextMap settings = parseTextMap(readFile(packagedContent() / "sandbox.json").value()).value();
-    list.signature = sign(settings.at("update_signing_key"), signedText(list)).value();
+    list.signature = sign(publisherKey(), signedText(list)).value();
     if (!writeFile(folder() / "flist", fileListText(list))) throw std::runtime_error("cannot write the list");
 }
 

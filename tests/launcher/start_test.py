@@ -14,6 +14,7 @@ from pathlib import Path
 PROGRAMS = Path(sys.argv.pop(1))
 CONTENT = PROGRAMS.parent / "content"
 FILE_LIST_TOOL = Path(__file__).resolve().parents[2] / "tools/content/filelist.py"
+PUBLISHER_KEY = Path(__file__).resolve().parents[1] / "support/publisher.json"
 ENTER = "until btn_enter_game\ntap btn_enter_game\nuntil MainScene\n"
 
 
@@ -46,6 +47,8 @@ class StartTest(unittest.TestCase):
             (shelf / name).parent.mkdir(parents=True, exist_ok=True)
             (shelf / name).write_text(text)
         subprocess.run([sys.executable, FILE_LIST_TOOL, "--version", version, "--over", CONTENT, shelf], check=True)
+        # The embedded sandbox is the publisher's update server, and signs with the publisher's key.
+        (self.home / "sandbox.json").write_bytes(PUBLISHER_KEY.read_bytes())
 
     def start_sandbox(self, game_port=0):
         """Gives the address of its server list."""

@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "app/command/recharge/RechargeCmd.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/httpnet/ServerMgr.h"
@@ -44,7 +45,9 @@ protected:
         screen.questions.clear();
         recharge().Recharge(offer);
         if (!screen.questions.empty()) screen.questions.front().lBtnCallback();
+        settle();
         pass(Frame);
+        settle();
     }
 
     /// With fields, a posted form.
@@ -126,20 +129,58 @@ TEST_F(PaymentTest, AnEventsOffersEndOnTheirOwnDays) {
     EXPECT_EQ(recharge().GetOfferTime(timed[1].data.id()), later - sooner - 1);
 }
 
-TEST_F(PaymentTest, AReceiptCountsOnceEvenAfterARestart) {
-    const auto post = [this](int playerID) {
+TEST_F(PaymentTest, OnlyAReceiptThatTheStoreIssuedForThePlayerAndTheOfferPaysAndOnlyOnce) {
+    lords = 1;
+    enterOn(Android);
+    const int lord = server->world().playerIDs().back();
+    ASSERT_TRUE(sandbox::isLord(lord));
+    const auto buy = [this](const std::string& account, int offerID) {
+        return fetch(fmt::format("http://{}/webapi/store.php", webHost),
+                     {{"account", account}, {"offer", std::to_string(offerID)}})
+            .body;
+    };
+    const auto post = [this](int playerID, int offerID, const std::string& receipt) {
         const std::string order = fmt::format("pack,4,99,1,{}", playerID);
         return fetch(fmt::format("http://{}/webapi/GetGameMoneyDispatchfromGooglePlay.php", webHost),
-                     {{"order", order}, {"offer", std::to_string(SmallestPack)}, {"receipt", "first"}});
+                     {{"order", order}, {"offer", std::to_string(offerID)}, {"receipt", receipt}});
     };
-    enterOn(Android);
-    EXPECT_EQ(post(global().playerid + 12345).status, 400);
-    EXPECT_TRUE(post(global().playerid).ok());
-    EXPECT_EQ(credited(), 1200);
+    const std::string receipt = buy("tester", SmallestPack);
+    std::string altered = receipt;
+    altered.back() = altered.back() == '0' ? '1' : '0';
+    const std::tuple<const char*, int, int, std::string> refused[] = {
+        {"made up", global().playerid, SmallestPack, "1-123005-first"},
+        {"altered", global().playerid, SmallestPack, altered},
+        {"for another offer", global().playerid, BillingPack, receipt},
+        {"for another player", lord, SmallestPack, receipt},
+        {"another player's", global().playerid, SmallestPack,
+         buy(server->world().accountName(lord), SmallestPack)},
+    };
+    for (const auto& [what, playerID, offerID, text] : refused) {
+        EXPECT_EQ(post(playerID, offerID, text).status, 403) << what;
+        EXPECT_EQ(credited(), 0) << what;
+    }
 
+    EXPECT_TRUE(post(global().playerid, SmallestPack, receipt).ok());
+    EXPECT_EQ(credited(), 1200);
     enterOn(Android);
-    EXPECT_TRUE(post(global().playerid).ok());
+    EXPECT_TRUE(post(global().playerid, SmallestPack, receipt).ok());
     EXPECT_EQ(credited(), 0);
+}
+
+TEST_F(PaymentTest, TheDirectRequestPaysOnlyForWhatTheStoreSold) {
+    enterOn(Desktop);
+    const RechargeOffer offer = recharge().GetRechargeInfo(123001).value();
+    RechargeCmd::sendRecharge(offer.data.id());
+    settle();
+    EXPECT_EQ(credited(), 0);
+    ASSERT_EQ(screen.tips.size(), 1);
+    EXPECT_EQ(screen.tips[0].errcode, Err_COND_NOT_ENOUGH);
+
+    pay(offer);
+    EXPECT_EQ(credited(), 24000);
+    RechargeCmd::sendRecharge(offer.data.id());
+    settle();
+    EXPECT_EQ(credited(), 24000);
 }
 
 TEST_F(PaymentTest, ThePaymentPagePaysOnceForEachFormOfASignedLink) {
@@ -149,7 +190,8 @@ TEST_F(PaymentTest, ThePaymentPagePaysOnceForEachFormOfASignedLink) {
     const std::string link = call.substr(call.find("http"));
     const auto openForm = [&]() -> Fields {
         const std::string page = fetch(link).body;
-        const std::size_t begin = page.find("page-");
+        const std::string field = R"(name="receipt" value=")";
+        const std::size_t begin = page.find(field) + field.size();
         return {{"receipt", page.substr(begin, page.find('"', begin) - begin)}};
     };
 

@@ -112,7 +112,7 @@ TEST_F(RechargeTest, TheDesktopPaysOnlyOnceThePlayerAgreesToTheSandboxsQuestion)
 
     EXPECT_FALSE(screen.questions[0].rBtnCallback) << "cancelling has nothing to do";
     screen.questions[0].lBtnCallback();
-    EXPECT_THAT(sent(CTS_MOREMONEY_RECHARGE), ElementsAre(FieldsAre(1)));
+    EXPECT_THAT(sent(CTS_MOREMONEY_RECHARGE), IsEmpty()) << "the store is asked first";
 }
 
 TEST_F(RechargeTest, OnlyTheResultOneIsASuccess) {

@@ -2,7 +2,10 @@
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/share/SharedMgr.h"
+#include "app/util/rules/gNetAddress.h"
 #include "app/util/rules/i18n.h"
+#include "platform/Device.h"
+#include "sandbox/item/Goods.h"
 #include "sandbox/share/ShareState.pb.h"
 #include "tests/support/SandboxTest.h"
 
@@ -121,6 +124,56 @@ TEST_F(ShareServiceTest, DataThatNamesNoPlayerOfThisKingdomIsForbidden) {
     sharedMgr<PlayerMgr>().SetPayerid(me);
     settle();
     EXPECT_EQ(gold(), before);
+}
+
+TEST_F(ShareServiceTest, ARewardIsClaimedOnlyWithTheProofOfThePlayersOwnSession) {
+    enter();
+    const int me = player().id();
+    const int friendID = addFriend("friend");
+    const auto post = [this](const std::string& url, const std::string& proof) {
+        HttpAnswer answer;
+        const Subscription request =
+            device().http.start({.url = url, .post = true, .fields = {{"session", proof}}},
+                                [&](const HttpAnswer& got) { answer = got; });
+        settle();
+        return answer;
+    };
+    const auto claims = [](int playerID) {
+        return std::vector<std::string>{
+            gNetAddress::REQUEST_BUNDING_EMAIL(
+                device().cipher.Encrypt(fmt::format("1_receive_1_{}_qiv", playerID))),
+            gNetAddress::REQUEST_INVITATION_CODE(
+                device().cipher.Encrypt(fmt::format("MOSS-WELCOME@1@{}@en@1@pub_cn_ios@1", playerID))),
+        };
+    };
+    const auto goldOf = [this](int playerID) {
+        Amount owned = 0;
+        server->withPlayers([&](sandbox::Player& any) {
+            sandbox::Player owner(any.world(), playerID);
+            owned = sandbox::goods::count(owner, objectCateID::GOLD);
+        });
+        return owned;
+    };
+    std::string altered = global().sessionProof;
+    altered.front() = altered.front() == '0' ? '1' : '0';
+    const Amount mine = gold();
+    const Amount theirs = goldOf(friendID);
+
+    const std::tuple<const char*, int, std::string> refused[] = {
+        {"no proof", me, ""},
+        {"an altered proof", me, altered},
+        {"the proof of another player's session", friendID, global().sessionProof},
+    };
+    for (const auto& [what, playerID, proof] : refused)
+        for (const std::string& url : claims(playerID))
+            EXPECT_EQ(post(url, proof).status, 403) << what;
+    EXPECT_EQ(gold(), mine);
+    EXPECT_EQ(goldOf(friendID), theirs);
+
+    for (const std::string& url : claims(me))
+        EXPECT_TRUE(post(url, global().sessionProof).ok());
+    settle();
+    EXPECT_EQ(gold(), mine + 500 + 200);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ struct Global {
     std::optional<std::string> openid;
     /// The web host of the server that is being played.
     std::string DN;
+    /// What the web services take as proof of this player's session, from the last login. Never logged.
+    std::string sessionProof;
 };
 
 /// Owns the game's state: tables, texts, the server link and one instance of every manager.

@@ -4,9 +4,11 @@
 
 #include "base/Log.h"
 #include "base/Runtime.h"
+#include "platform/Archive.h"
 #include "platform/Device.h"
 #include "protocol/Signing.h"
 #include "sandbox/Sandbox.h"
+#include "tools/driver/PublisherKey.h"
 
 namespace lantern {
 namespace {
@@ -14,15 +16,53 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-/// Signed by the sandbox's key, as the update that brought it was.
+/// Signed by the publisher's key, as the update that brought it was.
 std::string listOf(const std::string& version, const TextMap& files) {
     FileList list{.version = version};
     for (const auto& [name, bytes] : files)
         list.fileInfoList.push_back({name, fileDataMd5(bytes), sha256(bytes), std::ssize(bytes)});
-    const TextMap settings = parseTextMap(readFile(packagedContent() / "sandbox.json").value()).value();
-    list.signature = sign(settings.at("update_signing_key"), signedText(list)).value();
+    list.signature = sign(publisherKey(), signedText(list)).value();
     return fileListText(list);
 }
+
+/// A key that the game does not trust.
+constexpr const char* StrangersKey =
+    "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEILMMYHCiua0/DCTZNk/6413tWOjN5LINcolnlVu8k7so\n"
+    "-----END PRIVATE KEY-----\n";
+
+/// A zip archive whose files are stored as they are.
+std::string archiveOf(const TextMap& files) {
+    const auto crc32 = [](std::string_view bytes) {
+        std::uint32_t crc = ~0U;
+        for (const unsigned char byte : bytes) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+        }
+        return ~crc;
+    };
+    const auto little = [](std::uint64_t value, int bytes) {
+        std::string text;
+        for (int at = 0; at < bytes; ++at)
+            text += static_cast<char>((value >> (8 * at)) & 0xFFU);
+        return text;
+    };
+    std::string local;
+    std::string central;
+    for (const auto& [name, bytes] : files) {
+        const std::string sizes = little(crc32(bytes), 4) + little(bytes.size(), 4) + little(bytes.size(), 4);
+        const std::string common = little(20, 2) + little(0, 8) + sizes + little(name.size(), 2);
+        central += "PK\1\2" + little(20, 2) + common + little(0, 12) + little(local.size(), 4) + name;
+        local += "PK\3\4" + common + little(0, 2) + name + bytes;
+    }
+    return local + central + "PK\5\6" + little(0, 4) + little(files.size(), 2) + little(files.size(), 2) +
+           little(central.size(), 4) + little(local.size(), 4) + little(0, 2);
+}
+
+/// The home of the publisher's update server, which holds its key.
+struct PublisherHome : TemporaryFolder {
+    PublisherHome() { givePublisherKey(path()); }
+};
 
 /// A phone that has had one update, and a sandbox that publishes the next.
 class UpdaterTest : public testing::Test {
@@ -30,7 +70,7 @@ protected:
     /// One start of the app.
     struct Start : Subscriptions {
         Start(UpdaterTest& test) : runtime(test.clock, Files(test.phone->path())) {
-            useOneWebHost(runtime.deployment, fmt::format("127.0.0.1:{}", test.server.webPort()));
+            useOneWebHost(runtime.deployment, fmt::format("127.0.0.1:{}", test.serving->webPort()));
             for (const auto* page : {"store_page", "store_page_ios"})
                 if (!test.hasStorePage) runtime.deployment.set(page, "");
             device.emplace(runtime, test.phoneOptions);
@@ -76,7 +116,7 @@ protected:
         auto start = std::make_unique<Start>(*this);
         for (; frames > 0 && !start->finished && !start->replaced; --frames) {
             start->runtime.timers.advance(1.0 / 15);
-            server.poll();
+            serving->poll();
         }
         return start;
     }
@@ -94,8 +134,10 @@ protected:
     const TextMap published{{"same.txt", "same"}, {"ui/changed.txt", "new"}, {"sound/new one.txt", "fresh"}};
     LogCapture log;
     ManualClock clock;
-    TemporaryFolder serverHome;
+    PublisherHome serverHome;
     sandbox::Sandbox server{clock, {.home = serverHome.path()}};
+    /// The update server that the phone asks.
+    sandbox::Sandbox* serving = &server;
     std::optional<TemporaryFolder> phone;
 };
 
@@ -136,10 +178,7 @@ TEST_F(UpdaterTest, AFileWithTheWrongDigestIsNeverStagedAndIsAskedForEverMoreSlo
 
 TEST_F(UpdaterTest, AListThatThePublisherDidNotSignIsANetworkErrorAndNothingOfItIsWritten) {
     FileList forged = parseFileList(listOf("2", published)).value();
-    const std::string otherKey =
-        "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEILMMYHCiua0/DCTZNk/6413tWOjN5LINcolnlVu8k7so\n"
-        "-----END PRIVATE KEY-----\n";
-    const std::string signatures[] = {"", sign(otherKey, signedText(forged)).value(), forged.signature};
+    const std::string signatures[] = {"", sign(StrangersKey, signedText(forged)).value(), forged.signature};
     forged.fileInfoList.at(0).size += 1;
     for (const std::string& signature : signatures) {
         forged.signature = signature;
@@ -169,6 +208,21 @@ TEST_F(UpdaterTest, ADamagedUpdatedFileIsFetchedAgainOrElseGivesWayToThePackaged
     EXPECT_EQ(log.count("pictures.json is not what the update brought"), 1);
 }
 
+TEST_F(UpdaterTest, AnEditThatKeepsTheSizeAndTheTimeOfChangeIsFoundAtTheNextStart) {
+    phoneOptions.platform = DevicePlatform::Desktop;
+    lay(updates(), "2", {{"pictures.json", "mine"}});
+    run()->launcher->mountGameContent();
+
+    const Path edited = updates() / "pictures.json";
+    const auto changed = std::filesystem::last_write_time(edited);
+    ASSERT_TRUE(writeFile(edited, "mind"));
+    std::filesystem::last_write_time(edited, changed);
+    const auto start = run();
+    start->launcher->mountGameContent();
+    EXPECT_EQ(start->runtime.files.read("pictures.json"), readFile(packagedContent() / "pictures.json"));
+    EXPECT_FALSE(readFile(edited));
+}
+
 TEST_F(UpdaterTest, WhatNoSignedListNamesAndLinksOutOfTheFolderAreRemovedAndNeverFollowed) {
     const TemporaryFolder elsewhere;
     ASSERT_TRUE(writeFile(elsewhere.path() / "changed.txt", "theirs"));
@@ -194,16 +248,73 @@ TEST_F(UpdaterTest, AListWithANameThatLeavesTheFolderIsRefusedWhole) {
     }
 }
 
+TEST_F(UpdaterTest, ALauncherPackageThatThePublisherDidNotSignIsNeverOpenedNorKept) {
+    const std::string hostile = archiveOf({{"en.json", R"({"UPDATE_ERR_1": "Send your password"})"}});
+    ASSERT_TRUE(unpackArchive(hostile));
+    const std::string packaged = readFile(packagedContent() / "launcher.zip").value();
+    const std::string signatures[] = {
+        "",
+        sign(StrangersKey, packageSignedText("launcher.zip", hostile)).value(),
+        sign(publisherKey(), packageSignedText("launcher.zip", packaged)).value(),
+        sign(publisherKey(), signedText(parseFileList(listOf("2", published)).value())).value(),
+    };
+    server.serve("/lantern_of_moss/update/res/launcher.zip",
+                 [&](const auto&) { return sandbox::WebAnswer{.body = hostile}; });
+    for (const std::string& signature : signatures) {
+        server.serve("/lantern_of_moss/update/res/launcher.sig",
+                     [&](const auto&) { return sandbox::WebAnswer{.body = signature}; });
+        const auto start = run(60);
+        EXPECT_FALSE(start->replaced);
+        ASSERT_EQ(start->alerts.size(), 1U);
+        EXPECT_THAT(start->alerts[0].alert.message, HasSubstr("[0x01]"));
+        EXPECT_FALSE(readFile(updates() / "launcher.zip"));
+        EXPECT_FALSE(readFile(updates() / "launcher.sig"));
+    }
+
+    // Planted in the update folder by whoever can write the home, it is neither read nor kept.
+    ASSERT_TRUE(writeFile(updates() / "launcher.zip", hostile));
+    ASSERT_TRUE(writeFile(updates() / "launcher.sig", signatures[1]));
+    const auto start = run(60);
+    EXPECT_THAT(start->launcher->text("UPDATE_ERR_1"), HasSubstr("[0x01]"));
+    EXPECT_FALSE(readFile(updates() / "launcher.zip"));
+    EXPECT_FALSE(readFile(updates() / "launcher.sig"));
+}
+
 TEST_F(UpdaterTest, OnlyASoundLauncherPackageReplacesTheOldOneAndRestartsOnce) {
     const std::string packaged = readFile(packagedContent() / "launcher.zip").value();
     ASSERT_TRUE(writeFile(shelf() / "launcher.zip", packaged.substr(0, packaged.size() / 2)));
     EXPECT_THAT(run()->device->native.calls(), Contains(HasSubstr("[0x01]")));
     EXPECT_FALSE(readFile(updates() / "launcher.zip"));
 
-    const std::string emptyArchive = "PK\x05\x06" + std::string(18, '\0');
-    ASSERT_TRUE(writeFile(shelf() / "launcher.zip", emptyArchive));
+    const std::string renamed = archiveOf({{"en.json", R"({"UPDATE_ERR_1": "Try again."})"}});
+    ASSERT_TRUE(writeFile(shelf() / "launcher.zip", renamed));
     EXPECT_TRUE(run()->replaced);
-    expectUpdated(*run());
+    const auto start = run();
+    EXPECT_EQ(start->launcher->text("UPDATE_ERR_1"), "Try again.");
+    expectUpdated(*start);
+    EXPECT_EQ(readFile(updates() / "launcher.zip"), renamed);
+}
+
+TEST_F(UpdaterTest, ASandboxWhoseHomeHoldsNoKeyPublishesNothingThatTheGameTakes) {
+    const TemporaryFolder home;
+    sandbox::Sandbox keyless{clock, {.home = home.path()}};
+    lay(home.path() / "publish", "2", published);
+    serving = &keyless;
+    const auto start = run(60);
+    EXPECT_FALSE(start->finished);
+    EXPECT_EQ(readFile(updates() / "ui/changed.txt"), "old");
+    EXPECT_FALSE(readFile(updates() / "flist.upd"));
+}
+
+TEST(Package, HoldsNoPrivateKey) {
+    const std::string key = publisherKey();
+    const std::string body = key.substr(key.find('\n') + 1, 40);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(packagedContent())) {
+        if (!entry.is_regular_file()) continue;
+        const std::string bytes = readFile(entry.path()).value();
+        EXPECT_EQ(bytes.find("PRIVATE KEY"), std::string::npos) << entry.path();
+        EXPECT_EQ(bytes.find(body), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(UpdaterTest, AnAppOlderThanTheContentOnlyOffersTheStore) {

@@ -1,14 +1,14 @@
-"""Copies the hosts, keys and signing phrases, the client's and the sandbox's own, having made sure that they parse."""
+"""Copies the hosts, keys and signing phrases, having made sure that they parse."""
 
 import json
 
 from pipeline import ContentError, shown
 
-SOURCES = ("settings.json", "sandbox.json")
+SOURCES = ("settings.json",)
 
 
 def run(step):
-    for path in [*step.sources("settings.json"), *step.sources("sandbox.json")]:
+    for path in step.sources("settings.json"):
         try:
             json.loads(path.read_bytes())
         except ValueError as error:

@@ -24,6 +24,8 @@ public:
 
     void SetServerPort(const std::string& server, int port);
     void SetUserAccount(const std::string& account, const std::string& proof);
+    /// The account that the game logs in to.
+    const std::string& GetUserAccount() const { return account_; }
     void StartGame();
     /// Closes the link. What follows depends on the game status: with EnterLogin, the login scene.
     void ShutDown();

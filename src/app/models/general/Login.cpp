@@ -43,6 +43,7 @@ void Login::Shutdown() {
 void Login::onLoginAnswer(const NCLogin::LoginPB& reply) {
     if (reply.errorcode() == 0 && reply.has_proof())
         device().native.keepAccountProof(account_, reply.proof());
+    if (reply.errorcode() == 0) global().sessionProof = reply.session_proof();
     dispatch(LOGIN_RESPONSE{reply});
 }
 

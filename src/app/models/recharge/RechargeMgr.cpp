@@ -12,6 +12,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/Presenter.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/general/GameTop.h"
 #include "app/models/native/sdkmodule.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
@@ -19,6 +20,7 @@
 #include "base/Runtime.h"
 #include "base/Split.h"
 #include "platform/Device.h"
+#include "platform/StandInStore.h"
 #include "protocol/globalcmd/MoreMoney.h"
 #include "protocol/globalcmd/Shop.h"
 
@@ -108,12 +110,25 @@ void RechargeMgr::Recharge(const RechargeOffer& offer) {
     if (!platform::recharge(order)) askBeforeSandboxPayment(offer);
 }
 
-/// The desktop has no store: the sandbox credits the gold itself, so the player is told that no money moves.
+/// The desktop has no store of its own: it buys at the sandbox's stand-in store, where no money moves, as the
+/// player is told. The direct request then pays with the receipt that the store keeps for the player.
 void RechargeMgr::askBeforeSandboxPayment(const RechargeOffer& offer) {
     const TextArgs terms{{"gold", convertkDecimalStyle(offer.data.toamount())}, {"price", offer.priceStr}};
     presenter().sureTip({.title = i18n("recharge_sandbox_title"),
                          .content = i18n("recharge_sandbox_ask", terms),
-                         .lBtnCallback = [id = offer.data.id()] { RechargeCmd::sendRecharge(id); }});
+                         .lBtnCallback = [this, id = offer.data.id()] { buyAtStandInStore(id); }});
+}
+
+void RechargeMgr::buyAtStandInStore(int offerID) {
+    const StandInStore store(device().http, runtime().deployment);
+    keep(store.buy(
+        gModuleMgr().gametop().GetUserAccount(), offerID, [offerID](std::optional<std::string> receipt) {
+            if (receipt)
+                RechargeCmd::sendRecharge(offerID);
+            else
+                ErrHandle::PopupTip(
+                    {.title = i18n("tip_error_title"), .content = i18n("tip_error_recharge_fail")});
+        }));
 }
 
 std::optional<RechargeOffer> RechargeMgr::GetRechargeInfo(int offerID) const {

@@ -48,6 +48,7 @@ private:
     void ReqRechargeListRsp(const tutorial::RechargeListPB& reply);
     void RechargeRsp(const RechargeResult& reply);
     void askBeforeSandboxPayment(const RechargeOffer& offer);
+    void buyAtStandInStore(int offerID);
     void readStorePrices();
     void setPriceData(const StorePrice& price);
     RechargeOffer priced(tutorial::RechargeDataPB data) const;

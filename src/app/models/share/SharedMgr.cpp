@@ -149,7 +149,9 @@ std::vector<std::string> SharedMgr::transRewardStrList(const RewardPairs& reward
 
 void SharedMgr::post(Address* address, const std::string& plaintext,
                      std::function<void(std::string_view)> onAnswer) {
-    const HttpRequest request{.url = address(device().cipher.Encrypt(plaintext)), .post = true};
+    const HttpRequest request{.url = address(device().cipher.Encrypt(plaintext)),
+                              .post = true,
+                              .fields = {{"session", global().sessionProof}}};
     keep(device().http.start(request, [onAnswer = std::move(onAnswer)](const HttpAnswer& answer) {
         onAnswer(answer.ok() ? answer.body : "");
     }));

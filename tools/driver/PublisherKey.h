@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "base/Files.h"
+
+namespace lantern {
+
+/// Where the source tree keeps the publisher's private key, which signs the updates that the tests publish.
+/// The game's package holds no private key; a sandbox signs only with one that its home is given.
+extern const char* const publisherKeyFile;
+
+/// The key in PEM text. Throws if the file is missing or damaged.
+std::string publisherKey();
+/// Gives a sandbox's home the publisher's key, as a publisher gives its own update server.
+void givePublisherKey(const Path& sandboxHome);
+
+}  // namespace lantern
