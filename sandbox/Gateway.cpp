@@ -14,6 +14,11 @@ namespace lantern::sandbox {
 namespace {
 
 constexpr int LoginRefused = 1;
+/// In bytes. The game's own names of accounts are a few dozen.
+constexpr std::size_t LongestAccount = 64;
+/// One link founds no more new accounts than this in a window of so many seconds.
+constexpr std::size_t FoundingsPerWindow = 3;
+constexpr std::int64_t FoundingWindow = 60;
 
 /// Not from the game's generator, whose seed is no secret.
 int newKey() {
@@ -43,8 +48,7 @@ void Gateway::logIn(int link, const NCLogin::LoginPB& request) {
     const auto fault = sandbox_.takeFault(CTS_ACTION_LOGIN.name);
     if (fault && !fault->code) return;
 
-    const auto playerID =
-        fault ? std::nullopt : sandbox_.admit(request.accountid(), sandbox_.options().start);
+    const auto playerID = fault ? std::nullopt : admit(link, request.accountid());
     NCLogin::LoginPB reply;
     const std::optional<int> refusal =
         fault ? fault->code : (playerID ? prove(*playerID, request.proof(), reply) : LoginRefused);
@@ -61,6 +65,27 @@ void Gateway::logIn(int link, const NCLogin::LoginPB& request) {
         reply.set_errorcode(*refusal);
     }
     sandbox_.network_->send(link, makeMessage(STC_ACTION_LOGIN_BACK, reply));
+}
+
+std::optional<int> Gateway::admit(int link, const std::string& account) {
+    if (account.size() > LongestAccount) {
+        logInfo("sandbox: a login with an account name of {} bytes is refused", account.size());
+        return std::nullopt;
+    }
+    if (!sandbox_.world().findAccount(account) && !mayFound(link)) {
+        logInfo("sandbox: link {} founds accounts too fast, and a new one is refused", link);
+        return std::nullopt;
+    }
+    return sandbox_.admit(account, sandbox_.options().start);
+}
+
+bool Gateway::mayFound(int link) {
+    std::vector<std::int64_t>& founded = foundings_[link];
+    const std::int64_t now = sandbox_.world().now();
+    std::erase_if(founded, [now](std::int64_t at) { return at <= now - FoundingWindow; });
+    if (founded.size() >= FoundingsPerWindow) return false;
+    founded.push_back(now);
+    return true;
 }
 
 std::optional<int> Gateway::prove(int playerID, const std::string& proof, NCLogin::LoginPB& reply) {

@@ -18,7 +18,10 @@ public:
     explicit Gateway(Sandbox& sandbox) : sandbox_(sandbox) {}
 
     void onMessage(int link, CommandMessage& message);
-    void onClosed(int link) { sessions_.erase(link); }
+    void onClosed(int link) {
+        sessions_.erase(link);
+        foundings_.erase(link);
+    }
 
     std::vector<int> playersHere() const;
     bool isHere(int playerID) const;
@@ -37,6 +40,10 @@ private:
     };
 
     void logIn(int link, const NCLogin::LoginPB& request);
+    /// The account's player, founded if it is new. None for a name that is too long, or for a new one from
+    /// a link that has founded too many of late.
+    std::optional<int> admit(int link, const std::string& account);
+    bool mayFound(int link);
     /// An account's first login is given a secret, which every later one must show. Only its digest is kept.
     /// Nothing if the login may go on.
     std::optional<int> prove(int playerID, const std::string& proof, NCLogin::LoginPB& reply);
@@ -44,6 +51,8 @@ private:
 
     Sandbox& sandbox_;
     std::map<int, Session> sessions_;
+    /// When each link founded its new accounts, within the last window.
+    std::map<int, std::vector<std::int64_t>> foundings_;
 };
 
 }  // namespace lantern::sandbox

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/config/TextRules.h"
 #include "app/config/general/PlayerLT.h"
 #include "app/constant/ErrDefine.h"
 
@@ -45,6 +46,7 @@ std::optional<Entry> tagged(World& world, const std::string& sign) {
 void requireFitName(Player& player, const std::string& name, const std::string& sign, int self) {
     require(!name.empty() && sign.size() >= TagLength, Err_Name_Invalid);
     require(name.size() <= LongestName && sign.size() <= TagLength, Err_Name_Too_Long);
+    require(isValidUtf8(name) && !hasHiddenCharacter(name), Err_Name_Invalid);
     require(isSpaced(name) && !isFiltered(player, name), Err_Name_Invalid);
     require(std::ranges::all_of(sign, [](unsigned char c) { return c < 0x80 && std::isalnum(c); }),
             Err_Name_Invalid);

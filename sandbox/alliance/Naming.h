@@ -17,8 +17,9 @@ inline constexpr std::size_t TagLength = 3;
 std::optional<Entry> named(World& world, const std::string& name);
 std::optional<Entry> tagged(World& world, const std::string& sign);
 
-/// Refuses a name or tag that is empty, too long, holds filtered words or any white space but single spaces
-/// between words, or is taken by another alliance than `self`. A tag is three letters or digits.
+/// Refuses a name or tag that is empty, too long, no sound UTF-8, holds filtered words, hidden characters or
+/// any white space but single spaces between words, or is taken by another alliance than `self`. A tag is
+/// three letters or digits.
 void requireFitName(Player& player, const std::string& name, const std::string& sign, int self = 0);
 
 }  // namespace lantern::sandbox::alliance

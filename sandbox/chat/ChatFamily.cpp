@@ -26,7 +26,8 @@ namespace {
 constexpr int KeptLines = 200;
 /// In bytes.
 constexpr std::size_t LongestLine = 500;
-/// The same line this many times within the window is a flood, and silences its sender for a while.
+/// The same line this many times within the window is a flood, and so are as many lines that each came too
+/// soon after the one before. A flood silences its sender for a while.
 constexpr int FloodRepeats = 3;
 constexpr std::int64_t FloodWindow = 60;
 constexpr std::int64_t BanSeconds = 10 * 60;
@@ -123,30 +124,62 @@ void tellBan(Player& player) {
     player.push(STC_USER_CHATBAN, notice);
 }
 
-/// Whether the player is silenced: by a ban that runs, or by this line, which makes a flood and starts one.
-/// Either way the player is told until when.
-bool isSilenced(Player& player, const std::string& content) {
+void ban(Player& player) {
+    Chatter& chatter = player.state<Chatter>();
+    chatter.clear_recent();
+    chatter.clear_hasty();
+    chatter.set_ban_begin(player.now());
+    chatter.set_ban_end(player.now() + BanSeconds);
+    tellBan(player);
+}
+
+void forgetBefore(Chatter& chatter, std::int64_t time) {
+    auto& recent = *chatter.mutable_recent();
+    const auto stale =
+        std::ranges::find_if(recent, [&](const Chatter::Said& said) { return said.time() > time; });
+    recent.erase(recent.begin(), stale);
+    auto& hasty = *chatter.mutable_hasty();
+    hasty.erase(hasty.begin(), std::ranges::find_if(hasty, [&](std::int64_t at) { return at > time; }));
+}
+
+/// What becomes of a line: it is said, refused for coming before the cool-down of the sender's last has
+/// passed, as the game's input bar would refuse it, or silenced, by a ban that runs or by a flood that this
+/// line makes and that starts one. A flood is the same line too often, or too many lines too soon. Either
+/// way a silenced player is told until when.
+enum class Hearing { Said, TooSoon, Silenced };
+
+Hearing hear(Player& player, const std::string& content) {
     Chatter& chatter = player.state<Chatter>();
     const std::int64_t now = player.now();
     if (now < chatter.ban_end()) {
         tellBan(player);
-        return true;
+        return Hearing::Silenced;
     }
-    auto& recent = *chatter.mutable_recent();
-    const auto stale = std::ranges::find_if(
-        recent, [&](const Chatter::Said& said) { return said.time() > now - FloodWindow; });
-    recent.erase(recent.begin(), stale);
-    const auto repeats =
-        std::ranges::count_if(recent, [&](const Chatter::Said& said) { return said.content() == content; });
-    Chatter::Said& said = *recent.Add();
+    forgetBefore(chatter, now - FloodWindow);
+    if (chatter.has_last_line() && now < chatter.last_line() + ChatSpacing) {
+        chatter.add_hasty(now);
+        if (chatter.hasty_size() < FloodRepeats) return Hearing::TooSoon;
+        ban(player);
+        return Hearing::Silenced;
+    }
+    const auto repeats = std::ranges::count_if(
+        chatter.recent(), [&](const Chatter::Said& said) { return said.content() == content; });
+    if (repeats + 1 >= FloodRepeats) {
+        ban(player);
+        return Hearing::Silenced;
+    }
+    Chatter::Said& said = *chatter.add_recent();
     said.set_content(content);
     said.set_time(now);
-    if (repeats + 1 < FloodRepeats) return false;
-    recent.Clear();
-    chatter.set_ban_begin(now);
-    chatter.set_ban_end(now + BanSeconds);
-    tellBan(player);
-    return true;
+    chatter.set_last_line(now);
+    return Hearing::Said;
+}
+
+/// Not by a refusal, which would forget that the line came.
+void refuseLine(Player& player) {
+    ChatDelivery refusal;
+    refusal.result = ACTION_BACK_FAILED;
+    player.push(STC_USER_CHAT_BACK, refusal);
 }
 
 void speak(Player& player, const ChatRequest& request) {
@@ -154,6 +187,7 @@ void speak(Player& player, const ChatRequest& request) {
     const ChatType channel{request.chatType};
     require(channel == ChatType::COUNTRY_CHAT || channel == ChatType::UNION_CHAT, Err_Bad_Request);
     require(!request.content.empty() && request.content.size() <= LongestLine, Err_Bad_Request);
+    require(isValidUtf8(request.content) && !hasControlCharacter(request.content), Err_Bad_Request);
     ChatLine line;
     line.chatType = request.chatType;
     line.playerID = player.id();
@@ -169,7 +203,9 @@ void speak(Player& player, const ChatRequest& request) {
         line.allianceName = alliance::get(world, member->aid).record.name();
     }
     require(channel != ChatType::UNION_CHAT || line.allianceID > 0, Err_Alliance_Not_Member);
-    if (isSilenced(player, line.content)) return;
+    const Hearing hearing = hear(player, line.content);
+    if (hearing == Hearing::TooSoon) return refuseLine(player);
+    if (hearing == Hearing::Silenced) return;
     const Courier& courier = world.service<Courier>();
     if (courier.heard) courier.heard(world, line);
     courier.say(world, std::move(line));

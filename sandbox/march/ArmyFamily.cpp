@@ -55,7 +55,10 @@ void sendToFight(Player& player, armies::Entry& army, WorldPoint target) {
     require(
         armies::legSeconds(player, army.record, home, target, BattleQueue_Battle) <= WholeDefine::MaxMoveTime,
         Err_March_Target);
-    const tutorial::BlockDataPB there = Atlas(world).contentOf(target);
+    const Atlas atlas(world);
+    // Nothing stands on water or rock, and no army goes there, as no city moves there.
+    require(atlas.isLand(target), Err_March_Target);
+    const tutorial::BlockDataPB there = atlas.contentOf(target);
     const MapBlockCate cate{there.cate()};
     require(cate != Block_ProtectBlock && cate != Block_Throne && cate != Block_ThroneBarracks,
             Err_March_Target);

@@ -42,8 +42,8 @@ std::string name(Player& player) {
 }
 
 bool isFitName(const Player& player, const std::string& name) {
-    constexpr std::size_t LongestName = 24;
-    return trimStr(name) == TrimmedText{true, name} && calcCharCount(name) <= LongestName &&
+    return isValidUtf8(name) && !hasHiddenCharacter(name) && trimStr(name) == TrimmedText{true, name} &&
+           calcCharCount(name) <= LongestName &&
            player.lookup<PlayerLT>().CheckLeachKeyWord(name).text == name;
 }
 

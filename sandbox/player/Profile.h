@@ -14,7 +14,8 @@ class NotityPlayerPB;
 namespace lantern::sandbox::profile {
 
 std::string name(Player& player);
-/// Whether a player or a city may bear the name: trimmed, short enough, and free of filtered words.
+/// Whether a player or a city may bear the name: sound UTF-8 with nothing hidden, trimmed, short enough,
+/// and free of filtered words.
 bool isFitName(const Player& player, const std::string& name);
 
 /// A family fills in its part of the player's record (alliance, battles), or adds the player's cities.

@@ -89,6 +89,7 @@ void stockRevengeShop(int goods) {
         item.mutable_limitdata()->set_maxcount(5);
     }
     CommandMessage reply = makeMessage(STC_REQUEST_SHOP_DATA_BACK, shop);
+    gModuleMgr().svrconn().awaitReply(codeOf(reply));
     gModuleMgr().svrconn().dispatchcmd(reply);
 }
 

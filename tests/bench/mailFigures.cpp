@@ -42,6 +42,7 @@ constexpr int fewLines = 10;
 constexpr int manyLines = 5000;
 
 void arrive(CommandMessage&& message) {
+    gModuleMgr().svrconn().awaitReply(codeOf(message));
     gModuleMgr().svrconn().dispatchcmd(message);
 }
 

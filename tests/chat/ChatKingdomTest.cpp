@@ -14,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 std::vector<std::string> texts(const ChatMessages& lines) {
     std::vector<std::string> contents;
@@ -56,8 +57,16 @@ protected:
         request.name = "anyone";
         request.content = text;
         const auto code = server->act(who, makeMessage(CTS_USER_CHAT, request));
-        settle();
+        pass(ChatSpacing);
         return code;
+    }
+
+    /// What one speaker has said in the kingdom's channel, as the player heard it.
+    std::vector<std::string> heardFrom(int who) {
+        std::vector<std::string> contents;
+        for (const auto& line : chat().GetWorldChat())
+            if (line->playerID == who) contents.push_back(line->content);
+        return contents;
     }
 
     std::string nameOf(int pid) {
@@ -144,6 +153,46 @@ TEST_F(ChatKingdomTest, ALineSaidThreeTimesInAMinuteBansItsSpeakerForTenMinutes)
     chat().SendChatMsg(ChatType::COUNTRY_CHAT, "Something else");
     settle();
     EXPECT_THAT(texts(chat().GetWorldChat()), Contains("Something else"));
+}
+
+TEST_F(ChatKingdomTest, ARawFloodGetsOneLineOutAndSilencesItsSpeaker) {
+    ChatRequest request;
+    request.chatType = static_cast<std::uint8_t>(ChatType::COUNTRY_CHAT);
+    for (int line = 0; line < 50; ++line) {
+        request.content = fmt::format("Cheap gold, offer {}", line);
+        server->act(friendly, makeMessage(CTS_USER_CHAT, request));
+    }
+    settle();
+    EXPECT_THAT(heardFrom(friendly), ElementsAre("Cheap gold, offer 0"));
+    pass(9 * 60);
+    EXPECT_EQ(say(friendly, ChatType::COUNTRY_CHAT, "Still here"), std::nullopt);
+    EXPECT_THAT(heardFrom(friendly), ElementsAre("Cheap gold, offer 0"));
+    pass(60);
+    say(friendly, ChatType::COUNTRY_CHAT, "Sorry");
+    EXPECT_THAT(heardFrom(friendly), ElementsAre("Cheap gold, offer 0", "Sorry"));
+
+    // The player's own client keeps the pace, and the server keeps it too when the client does not.
+    chat().SendChatMsg(ChatType::COUNTRY_CHAT, "One");
+    chat().SendChatMsg(ChatType::UNION_CHAT, "Two");
+    settle();
+    pass(ChatSpacing);
+    chat().SendChatMsg(ChatType::COUNTRY_CHAT, "Three");
+    settle();
+    EXPECT_THAT(heardFrom(player().id()), ElementsAre("One", "Three"));
+    EXPECT_THAT(texts(chat().GetAllianceChat()), IsEmpty());
+    EXPECT_FALSE(chat().GetChatBan());
+}
+
+TEST_F(ChatKingdomTest, ALineThatIsNoSoundTextIsRefusedAndReachesNobody) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"nul\0byte"s, "bell\a"s, "overlong \xC0\xAF"s, "cut \xE9\xBE"s,
+                                    "surrogate \xED\xA0\x80"s, "stray \xFF"s})
+        EXPECT_EQ(say(friendly, ChatType::COUNTRY_CHAT, text), Err_Bad_Request) << text;
+    EXPECT_THAT(heardFrom(friendly), IsEmpty());
+    EXPECT_EQ(
+        say(friendly, ChatType::COUNTRY_CHAT, "Hail \xE2\x80\x8F\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 🌿"),
+        std::nullopt);
+    EXPECT_THAT(heardFrom(friendly), SizeIs(1));
 }
 
 TEST_F(ChatKingdomTest, TheSameLineSpreadOverMoreThanAMinuteIsNoFlood) {

@@ -45,6 +45,38 @@ TEST(TextRules, JudgeTypedText) {
     EXPECT_FALSE(compareIsSameCode("1", "2"));
 }
 
+TEST(TextRules, KnowSoundUtf8AndWhatANameMayNotHide) {
+    struct Case {
+        std::string_view text;
+        bool valid;
+        bool control;
+        bool hidden;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"Rowan 龙 é 🌿", true, false, false},
+        {"tab\there", true, false, true},
+        {"nul\0byte"sv, true, true, true},
+        {"esc\x1b[31m", true, true, true},
+        {"c1 \xC2\x85", true, true, true},
+        {"rtl \xE2\x80\xAEnaw", true, false, true},
+        {"zero\xE2\x80\x8Bwidth", true, false, true},
+        {"bom \xEF\xBB\xBF", true, false, true},
+        {"overlong \xC0\xAF", false, false, false},
+        {"overlong \xE0\x80\xAF", false, false, false},
+        {"surrogate \xED\xA0\x80", false, false, false},
+        {"beyond \xF4\x90\x80\x80", false, false, false},
+        {"lead \xFC\x80\x80\x80", false, false, false},
+        {"cut \xE9\xBE", false, false, false},
+        {"stray \x80", false, false, false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(isValidUtf8(test.text), test.valid) << test.text;
+        EXPECT_EQ(hasControlCharacter(test.text), test.control) << test.text;
+        EXPECT_EQ(hasHiddenCharacter(test.text), test.hidden) << test.text;
+    }
+}
+
 void checkDatesInASummerTimeZone() {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();

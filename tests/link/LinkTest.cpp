@@ -168,6 +168,38 @@ TEST_F(GatewayTest, ALoginWithoutTheAccountsProofIsRefusedAndThePlayerStaysIn) {
     EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
 }
 
+TEST_F(GatewayTest, AnAccountsNameIsBoundedAndOneLinkFoundsFewAccountsAMinute) {
+    const auto accounts = [&] { return server->world().playerIDs().size(); };
+    const auto homeSize = [&] {
+        std::uintmax_t size = 0;
+        for (const char* file : {"sandbox.db", "sandbox.db-wal"})
+            if (exists(home.path() / file)) size += file_size(home.path() / file);
+        return size;
+    };
+    const std::size_t before = accounts();
+    const std::uintmax_t sizeBefore = homeSize();
+    for (int login = 0; login < 40; ++login) {
+        const NCLogin::LoginPB reply =
+            strangerTries(std::string(65 + login * 2000, static_cast<char>('a' + login % 26)));
+        EXPECT_NE(reply.errorcode(), 0);
+        EXPECT_THAT(reply.rsprolelist(), testing::IsEmpty());
+    }
+    EXPECT_EQ(accounts(), before);
+    EXPECT_LT(homeSize(), sizeBefore + 1'000'000);
+
+    for (const char* founder : {"first", "second", "third"})
+        EXPECT_EQ(strangerTries(founder).errorcode(), 0) << founder;
+    EXPECT_NE(strangerTries("fourth").errorcode(), 0);
+    EXPECT_EQ(accounts(), before + 3);
+    EXPECT_EQ(strangerLogsIn().roleid(), global().playerid);
+
+    clock.advance(60);
+    EXPECT_EQ(strangerTries("fourth").errorcode(), 0);
+    EXPECT_EQ(accounts(), before + 4);
+    settle();
+    EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
+}
+
 TEST_F(GatewayTest, TheKeyIsCheckedAndASecondEntryKicksTheFirst) {
     EXPECT_FALSE(strangerPasses(0, 0));
     NCLogin::RolePB role = strangerLogsIn();

@@ -22,6 +22,7 @@
 #include "sandbox/Deeds.h"
 #include "sandbox/HeroFate.h"
 #include "sandbox/Kingdom.pb.h"
+#include "sandbox/Terrain.h"
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
@@ -315,6 +316,32 @@ TEST_F(SandboxMarchTest, OrdersThatBreakARuleAreRefusedWithTheirCodes) {
     server->withPlayers([](sandbox::Player& owner) { sandbox::buffs::grant(owner, 42000); });
     const WorldPoint myCity = home();
     EXPECT_EQ(act(lord, attackOrder(myCity, {{80000, 10}})), Err_Target_Protected);
+}
+
+TEST_F(SandboxMarchTest, NoArmyMarchesOntoWaterOrRockAndNothingIsSpent) {
+    std::vector<WorldPoint> closed;
+    const sandbox::Terrain& terrain = sandbox::Terrain::of(server->world());
+    for (int distance = 1; distance < 60 && closed.size() < 12; ++distance)
+        for (int dx = -distance; dx <= distance; ++dx)
+            if (const WorldPoint point{1, home().x + dx, home().y + distance}; !terrain.isOpen(point))
+                closed.push_back(point);
+    ASSERT_THAT(closed, SizeIs(Ge(12U)));
+
+    const auto idle = [this] {
+        Amounts troops;
+        server->withPlayers([&](sandbox::Player& owner) { troops = sandbox::troops::idle(owner); });
+        return troops;
+    };
+    const Amounts before = idle();
+    for (const WorldPoint point : closed)
+        EXPECT_EQ(act(global().playerid, attackOrder(point, {{80000, 10}})), Err_March_Target)
+            << point.x << "," << point.y;
+    settle();
+    EXPECT_EQ(idle(), before);
+    EXPECT_THAT(map().GetArmyList(), IsEmpty());
+
+    EXPECT_EQ(act(global().playerid, attackOrder(nearest(Block_Resources, 30306), {{80000, 10}})),
+              std::nullopt);
 }
 
 TEST_F(SandboxMarchTest, ARecallTakesATownPortalOnTheRoadAndWritesNoBattleReport) {

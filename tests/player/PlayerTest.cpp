@@ -132,6 +132,25 @@ TEST_F(PlayerPlayTest, ARenameTakesTheCardAndLastsAndEveryRefusalSaysWhy) {
     EXPECT_EQ(me().GetName(), "Aldermoor");
 }
 
+TEST_F(PlayerPlayTest, ANameThatHidesOrBreaksItsLettersIsRefusedAndTheCardIsKept) {
+    using namespace std::string_literals;
+    const std::string before = me().GetName();
+    const std::string hostile[] = {
+        "Rowan\x1b[2J"s,      "Ro\0wan"s,           "Ro\xE2\x80\xAEnaw"s, "Ro\xE2\x80\x8Bwan"s,
+        "Ro\xE2\x81\xA6wan"s, "Ro\xEF\xBB\xBFwan"s, "Ro\xC0\xAFwan"s,     "Ro\xED\xA0\x80wan"s,
+        "Ro\xFFwan"s,         "Rowan\xE9"s,
+    };
+    for (const std::string& name : hostile)
+        rename(name);
+    ASSERT_THAT(screen.tips, SizeIs(std::size(hostile)));
+    for (const Tip& tip : screen.tips)
+        EXPECT_EQ(tip.errcode, Err_Name_Invalid);
+    EXPECT_EQ(me().GetName(), before);
+
+    rename("Rowan");
+    EXPECT_EQ(others().GetPlayerData()->playername(), "Rowan");
+}
+
 TEST_F(PlayerPlayTest, AvatarAndPowerArriveAsDifferences) {
     const Amount powerBefore = me().GetGoodsCount(objectCateID::POWER);
     sandbox::power::addSource(server->world(), [](sandbox::Player&) { return 40; });

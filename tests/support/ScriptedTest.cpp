@@ -20,6 +20,7 @@ ScriptedTest::~ScriptedTest() {
 }
 
 void ScriptedTest::receive(CommandMessage message) {
+    gModuleMgr().svrconn().awaitReply(codeOf(message));
     gModuleMgr().svrconn().dispatchcmd(message);
 }
 

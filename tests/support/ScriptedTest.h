@@ -39,6 +39,7 @@ protected:
         receive(command, fromText<Body>(text));
     }
 
+    /// As the answer to a request, whether or not the client sent one.
     void receive(CommandMessage message);
 
     template <ProtoBody Body>

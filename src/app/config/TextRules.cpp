@@ -71,6 +71,50 @@ std::int64_t standardOffset(std::int64_t seconds) {
     return offset;
 }
 
+struct Decoded {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+
+/// The code point at the start of a text, if the bytes there are a sound encoding of one.
+std::optional<Decoded> decodeFirst(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80) return Decoded{lead, 1};
+    const std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || length > text.size()) return std::nullopt;
+    char32_t codePoint = lead & (0x7F >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if (!isContinuationByte(text[at])) return std::nullopt;
+        codePoint = codePoint << 6 | (static_cast<unsigned char>(text[at]) & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> shortest{0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < shortest.at(length) || surrogate || codePoint > 0x10FFFF) return std::nullopt;
+    return Decoded{codePoint, length};
+}
+
+/// Whether any code point of a valid UTF-8 text is one of those the test picks.
+template <class Test>
+bool holdsAny(std::string_view text, Test test) {
+    while (!text.empty()) {
+        const std::optional<Decoded> decoded = decodeFirst(text);
+        if (!decoded) return false;
+        if (test(decoded->codePoint)) return true;
+        text.remove_prefix(decoded->length);
+    }
+    return false;
+}
+
+constexpr bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+/// The marks of direction, the joiners and spaces of no width, and the line and paragraph separators.
+constexpr bool isInvisible(char32_t c) {
+    return c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
 }  // namespace
 
 TrimmedText trimStr(std::string_view text) {
@@ -80,6 +124,23 @@ TrimmedText trimStr(std::string_view text) {
 
 std::size_t calcCharCount(std::string_view text) {
     return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, isContinuationByte));
+}
+
+bool isValidUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::optional<Decoded> decoded = decodeFirst(text);
+        if (!decoded) return false;
+        text.remove_prefix(decoded->length);
+    }
+    return true;
+}
+
+bool hasControlCharacter(std::string_view text) {
+    return holdsAny(text, [](char32_t c) { return isControl(c) && c != U'\t'; });
+}
+
+bool hasHiddenCharacter(std::string_view text) {
+    return holdsAny(text, [](char32_t c) { return isControl(c) || isInvisible(c); });
 }
 
 ScriptClass getCodeByStr(std::string_view text) {

@@ -28,6 +28,21 @@ constexpr bool isContinuationByte(char byte) {
 /// The characters of a UTF-8 text.
 std::size_t calcCharCount(std::string_view text);
 
+/// The most characters of a player's or a city's name, in the edit box, the rename window and the server.
+inline constexpr std::size_t LongestName = 24;
+
+/// The seconds that must pass between two lines of one player's chat, in any channel.
+inline constexpr std::int64_t ChatSpacing = 5;
+
+/// Whether it is UTF-8 as the standard has it: no stray or missing continuation byte, no overlong form, no
+/// surrogate and nothing beyond U+10FFFF.
+bool isValidUtf8(std::string_view text);
+/// Whether a valid UTF-8 text holds a control character other than a tab.
+bool hasControlCharacter(std::string_view text);
+/// Whether a valid UTF-8 text holds what a name may not: a control character, a mark that turns the
+/// direction of writing, or a character of no width.
+bool hasHiddenCharacter(std::string_view text);
+
 /// Whether it holds a space, tab or line break of any kind.
 constexpr bool hasWhiteSpace(std::string_view text) {
     return text.find_first_of(" \t\n\v\f\r") != std::string_view::npos;

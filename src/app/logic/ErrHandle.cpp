@@ -4,6 +4,7 @@
 #include "app/constant/PropertyAdditionID.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/general/Svrconn.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "base/Log.h"
@@ -28,6 +29,13 @@ void explainRefusedBuff(Tip& tip) {
         i18n("tip_errdefine_150", {{"time", getTimeStringBySeconds(static_cast<double>(tip.time))}});
 }
 
+/// A reply that answers no request and is taken as a push refuses nothing.
+bool isNobodysRefusal(int code) {
+    if (!gModuleMgr().svrconn().handsOutUnaskedReply()) return false;
+    logInfo("ErrHandle: errcode={} answers no request", code);
+    return true;
+}
+
 }  // namespace
 
 std::string textOf(int code) {
@@ -35,6 +43,7 @@ std::string textOf(int code) {
 }
 
 void Handle(int code, std::optional<std::string> text) {
+    if (isNobodysRefusal(code)) return;
     logInfo("ErrHandle.Handle errcode={}", code);
     gViewEvent().dispatch(ViewEventEnum::event_request_refused{});
     if (code == Task_Status_Error || code == Err_Building_Tag_Engaged) return;
@@ -53,6 +62,7 @@ void PopupTip(Tip tip) {
 }
 
 void PopupCodeText(int code) {
+    if (isNobodysRefusal(code)) return;
     gViewEvent().dispatch(ViewEventEnum::event_request_refused{});
     PopupTip({.content = textOf(code)});
 }
@@ -64,6 +74,7 @@ void SureTip(Question question) {
 }
 
 void PopGoToRecharge() {
+    if (isNobodysRefusal(Err_Gold)) return;
     gViewEvent().dispatch(ViewEventEnum::event_request_refused{});
     Tip tip{.title = i18n("tip_error_title"), .content = textOf(Err_Gold)};
     offerRecharge(tip);

@@ -9,8 +9,12 @@ Timers& Model::timers() const {
     return runtime().timers;
 }
 
-void Model::addCallback(CommandCode code, std::function<void(CommandMessage&)> callback) {
-    keep(gModuleMgr().svrconn().addcmdcallback(code, std::move(callback)));
+Arrival Model::arrivalOf(std::string_view name) {
+    return name.ends_with("_BACK") ? Arrival::AsReply : Arrival::AsPush;
+}
+
+void Model::addCallback(CommandCode code, Arrival arrival, std::function<void(CommandMessage&)> callback) {
+    keep(gModuleMgr().svrconn().addcmdcallback(code, std::move(callback), arrival));
 }
 
 }  // namespace lantern

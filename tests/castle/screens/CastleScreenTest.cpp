@@ -39,16 +39,22 @@ TEST_F(CastleScreenTest, ANameIsCheckedAndThenShowsOnTheOpenCard) {
     enterGame(sandbox::Start::Established);
     openCastle();
 
+    // Lengths count characters, however many bytes each takes.
+    std::string twelveLetters;
+    for (int letter = 0; letter < 12; ++letter)
+        twelveLetters += "苔";
     const std::map<std::string, std::string> refusals{{"", "@content_nil"},
                                                       {"  ", "@content_wrong_style"},
-                                                      {" " + std::string(24, 'x'), "@content_too_long"}};
+                                                      {" " + std::string(24, 'x'), "@content_too_long"},
+                                                      {std::string(25, 'x'), "@content_too_long"},
+                                                      {" " + twelveLetters, "@content_wrong_style"}};
     for (const auto& [name, objection] : refusals) {
         rename(name);
-        EXPECT_TRUE(shows(objection)) << objection;
+        EXPECT_TRUE(shows(objection)) << name;
         pressBack();
     }
-    rename("Aldermoor  ");
-    EXPECT_EQ(textOf("card_city/lab_title"), "City: Aldermoor");
+    rename(twelveLetters + twelveLetters + "  ");
+    EXPECT_EQ(textOf("card_city/lab_title"), "City: " + twelveLetters + twelveLetters);
 }
 
 using ScriptedCastleTest = ScreenTest;

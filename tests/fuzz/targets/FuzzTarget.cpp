@@ -138,6 +138,7 @@ std::unique_ptr<FuzzTarget> makeFuzzTarget(std::string_view name) {
     if (name == "table") return std::make_unique<TableTarget>();
     if (name == "web") return makeWebAnswersTarget();
     if (name == "worldmap") return makeWorldMapTarget();
+    if (name == "mapreply") return makeMapReplyTarget();
     throw std::invalid_argument("there is no such fuzz target");
 }
 

@@ -24,12 +24,13 @@ public:
 };
 
 inline constexpr std::array FuzzTargetNames{"frames", "replies", "filelist", "layout",
-                                            "table",  "web",     "worldmap"};
+                                            "table",  "web",     "worldmap", "mapreply"};
 
 /// Throws for a name that is none of the above.
 std::unique_ptr<FuzzTarget> makeFuzzTarget(std::string_view name);
 std::unique_ptr<FuzzTarget> makeRepliesTarget();
 std::unique_ptr<FuzzTarget> makeWebAnswersTarget();
 std::unique_ptr<FuzzTarget> makeWorldMapTarget();
+std::unique_ptr<FuzzTarget> makeMapReplyTarget();
 
 }  // namespace lantern

@@ -151,9 +151,12 @@ private:
         start_ = std::move(recorder.received);
     }
 
+    /// As answers: a reply that nobody waits for would be dropped before its handler could be tried.
     static void deliver(Messages messages) {
-        for (CommandMessage& message : messages)
+        for (CommandMessage& message : messages) {
+            gModuleMgr().svrconn().awaitReply(codeOf(message));
             gModuleMgr().svrconn().dispatchcmd(message);
+        }
     }
 
     static CommandMessage withBody(CommandCode code, std::string_view body) {

@@ -136,6 +136,7 @@ TEST_F(GoblinShopScreensTest, AClosedExchangeKeepsItsRowButOpensNothing) {
     closed.set_managerid(GOBLIN_SHOP_ITEM);
     closed.set_err(Err_Shop_Close);
     CommandMessage message = makeMessage(STC_REQUEST_SHOP_DATA_BACK, closed);
+    gModuleMgr().svrconn().awaitReply(codeOf(message));
     gModuleMgr().svrconn().dispatchcmd(message);
     play(0.5);
     EXPECT_TRUE(shows("@goblin_shop_close"));

@@ -5,6 +5,7 @@
 #include "app/controllers/city/buildingJumps.h"
 #include "app/controllers/prayer/PrayerScreens.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/general/Svrconn.h"
 #include "app/models/prayer/PrayMgr.h"
 #include "protocol/globalcmd/BlessingGifts.h"
 #include "protocol/globalcmd/City.h"
@@ -29,6 +30,8 @@ protected:
     void push(const Command<Body>& command, const std::string& text) {
         Body body;
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &body)) << text;
+        // As the answer to a request.
+        gModuleMgr().svrconn().awaitReply(command.code);
         server->send(command.code, body.SerializeAsString());
         play(0.5);
     }

@@ -33,10 +33,11 @@ protected:
         return *opened;
     }
 
-    /// The client receives this as if the server had pushed it.
+    /// The client receives this as if the server had pushed it, or had answered a request with it.
     template <class Body>
     void push(const Command<Body>& command, const std::type_identity_t<Body>& body = {}) {
         CommandMessage message = makeMessage(command, body);
+        gModuleMgr().svrconn().awaitReply(command.code);
         gModuleMgr().svrconn().dispatchcmd(message);
     }
 

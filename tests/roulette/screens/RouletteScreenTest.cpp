@@ -46,6 +46,7 @@ protected:
     /// As if the server had answered the spin with this.
     void answerSpin(const tutorial::RoulettePB& reply) {
         CommandMessage message = makeMessage(STC_BEGIN_RAND_ROULETTE_BACK, reply);
+        gModuleMgr().svrconn().awaitReply(codeOf(message));
         gModuleMgr().svrconn().dispatchcmd(message);
     }
 };
@@ -160,6 +161,7 @@ TEST_F(RouletteScreenTest, ASlotWhosePrizeChangedInAmountOrRankIsDrawnAgain) {
     changed.mutable_roulettelist(0)->mutable_reward()->set_key(GOLD);
     changed.mutable_roulettelist(0)->mutable_reward()->set_value(777);
     CommandMessage message = makeMessage(STC_REQUEST_ROULETTE_LIST_BACK, changed);
+    gModuleMgr().svrconn().awaitReply(codeOf(message));
     gModuleMgr().svrconn().dispatchcmd(message);
     play(0.1);
     EXPECT_EQ(textOf("panl_item_1/bmf_count"), "777");

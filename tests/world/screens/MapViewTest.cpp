@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "app/controllers/Stage.h"
@@ -128,6 +130,26 @@ TEST_F(MapViewTest, MarchesWithoutLengthOrTimeAndTilesOffTheMapBreakNothing) {
     play(12);
     EXPECT_EQ(countNamed("my_squad"), 0);
     EXPECT_EQ(countNamed("block_30306"), 1);
+}
+
+TEST_F(MapViewTest, AReplyWithPointsFarOffTheMapIsDroppedAtOnceAndTheMapGoesOn) {
+    constexpr int Far = 1'000'000'000;
+    const auto asked = std::chrono::steady_clock::now();
+    receiveText(STC_REQUEST_MAPDATA_BACK,
+                tile(104, Block_Resources,
+                     "blockID: 30306 atkList { " + march(7, Home, at(Far), 20, 40) + " } atkList { " +
+                         march(8, at(-Far), at(104), 20, 40) + " }") +
+                    tile(Far, Block_City, "blockID: 999999 playerID: 22"));
+    play(0.5);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
+    EXPECT_EQ(countNamed("march_line"), 0);
+    EXPECT_EQ(map().findPointData(at(Far)), nullptr);
+    EXPECT_THAT(map().findPointData(at(104))->GetArriveArmyList(), testing::IsEmpty());
+
+    pushTiles(
+        tile(104, Block_Resources, "blockID: 30306 atkList { " + march(9, Home, at(104), 20, 40) + " }"));
+    play(0.5);
+    EXPECT_EQ(countNamed("my_squad"), 1);
 }
 
 TEST_F(MapViewTest, AnotherPlayersMarchThatIsSpedUpGoesOnAtItsNewPace) {

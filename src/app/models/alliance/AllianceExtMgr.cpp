@@ -74,16 +74,16 @@ AllianceExtMgr::AllianceExtMgr() {
 
 void AllianceExtMgr::listenToHelpAndGifts() {
     const auto stopWaiting = [](const auto&) { presenter().stopWaiting(); };
-    onReply(STC_ALLIANCE_REQUEST_HELP_LIST_BACK, &AllianceExtMgr::AllianceRequestHelpListRsp);
+    onReplyOrPush(STC_ALLIANCE_REQUEST_HELP_LIST_BACK, &AllianceExtMgr::AllianceRequestHelpListRsp);
     onReply(STC_GET_ALLIANCE_REQUEST_HELP_BACK, stopWaiting);
-    onReply(STC_GET_ALLIANCE_HELP_LIST_BACK, &AllianceExtMgr::GetAllianceHelpListRsp);
-    onReply(STC_ALLIANCE_GIFT_DATA_BACK, &AllianceExtMgr::ReqAllianceGiftListRsp);
+    onReplyOrPush(STC_GET_ALLIANCE_HELP_LIST_BACK, &AllianceExtMgr::GetAllianceHelpListRsp);
+    onReplyOrPush(STC_ALLIANCE_GIFT_DATA_BACK, &AllianceExtMgr::ReqAllianceGiftListRsp);
     onReply(STC_GET_ALLIANCE_GIFT_BACK, stopWaiting);
-    onReply(STC_ADD_ALLIANCE_LOYALTY_BACK, AddAllianceLoyaltyRsp);
+    onReplyOrPush(STC_ADD_ALLIANCE_LOYALTY_BACK, AddAllianceLoyaltyRsp);
     onReply(STC_USE_ALLIANCE_LOYALTY_BACK, AddAllianceLoyaltyRsp);
     onReply(STC_SET_ALLIANCE_BADGE_BACK, SetAllianceBadgeRsp);
     // The fund comes with the alliance's record, which the alliance notice has reloaded.
-    onReply(STC_ADD_ALLIANCE_FUND_BACK, [](const tutorial::FundDataPB&) {});
+    onReplyOrPush(STC_ADD_ALLIANCE_FUND_BACK, [](const tutorial::FundDataPB&) {});
 }
 
 void AllianceExtMgr::listenToBoardAndShops() {

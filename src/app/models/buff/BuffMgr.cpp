@@ -32,7 +32,7 @@ bool names(const tutorial::BuffPropertyListPB& list, int timeID) {
 }  // namespace
 
 BuffMgr::BuffMgr() {
-    onReply(STC_REQUEST_BUFF_PROPERTY_LIST_BACK, &BuffMgr::BuffListRsp);
+    onReplyOrPush(STC_REQUEST_BUFF_PROPERTY_LIST_BACK, &BuffMgr::BuffListRsp);
     onReply(STC_ADD_SHOPBUFF, &BuffMgr::RevengeBuffListRsp);
     BuffCmd::registerallpbfiles();
 }

@@ -66,7 +66,7 @@ void markAlliance(ChatMarks& marks) {
 }  // namespace
 
 ChatMgr::ChatMgr() {
-    onReply(STC_USER_CHAT_BACK, &ChatMgr::SendChatMsgRsp);
+    onReplyOrPush(STC_USER_CHAT_BACK, &ChatMgr::SendChatMsgRsp);
     onReply(STC_USER_CHATBAN, &ChatMgr::ChatBanRsp);
     onReply(STC_CHAT_CACHE_BACK, &ChatMgr::GetChatCacheRsp);
     onReply(STC_SHIELD_ONE_CHAT_BACK, &ChatMgr::ShieldSomebodyRsp);

@@ -67,9 +67,9 @@ EquipCardMgr::EquipCardMgr() {
     onReply(STC_BREAK_EQUIP_BACK, showRefusal);
     onReply(STC_MERGE_GEM_BACK, &EquipCardMgr::MergeGemRsp);
     onReply(STC_MERGE_EQUIP_BACK, &EquipCardMgr::MergeEquipRsp);
-    onReply(STC_MERGE_EQUIP_LIST_BACK, &EquipCardMgr::MergeEquipListRsp);
+    onReplyOrPush(STC_MERGE_EQUIP_LIST_BACK, &EquipCardMgr::MergeEquipListRsp);
     // It tells nothing that the store-house notices after it do not.
-    onReply(STC_BREAK_DATA_BACK, [](const tutorial::BreakEquipData&) {});
+    onReplyOrPush(STC_BREAK_DATA_BACK, [](const tutorial::BreakEquipData&) {});
 }
 
 void EquipCardMgr::Refresh() {

@@ -7,8 +7,27 @@
 
 namespace lantern {
 
+namespace {
+
+/// Says what is being handed out until the callback returns, however it returns.
+class Handing {
+public:
+    Handing(bool& unaskedReply, bool now)
+        : unaskedReply_(unaskedReply), before_(std::exchange(unaskedReply, now)) {}
+    ~Handing() { unaskedReply_ = before_; }
+    Handing(const Handing&) = delete;
+    Handing& operator=(const Handing&) = delete;
+
+private:
+    bool& unaskedReply_;
+    bool before_;
+};
+
+}  // namespace
+
 struct Svrconn::Listener : Registration {
     Callback callback;
+    Arrival arrival = Arrival::AsPush;
 };
 
 Svrconn::Svrconn(LNetCenter& netCenter)
@@ -54,10 +73,11 @@ bool Svrconn::CheckLNState() const {
     return netCenter_.getState() == SocketState::SOCKETCONNECTED;
 }
 
-Subscription Svrconn::addcmdcallback(CommandCode code, Callback callback) {
+Subscription Svrconn::addcmdcallback(CommandCode code, Callback callback, Arrival arrival) {
     logInfo("addcallback cmd={:x}, action={:x}", code.cmd, code.action);
     auto listener = std::make_shared<Listener>();
     listener->callback = std::move(callback);
+    listener->arrival = arrival;
     cmdcb_[code] = listener;
     return Subscription(std::move(listener));
 }
@@ -65,6 +85,7 @@ Subscription Svrconn::addcmdcallback(CommandCode code, Callback callback) {
 void Svrconn::sendcmd(const CommandMessage& message) {
     logInfo("Svrconn:sendcmd cmd={:x} ,action={:x}", message.Cmd(), message.Action());
     netCenter_.sendCmdP(message);
+    ++awaited_[{message.Cmd(), message.Action() + 1}];
 }
 
 void Svrconn::dispatchcmd(CommandMessage& message) {
@@ -77,6 +98,13 @@ void Svrconn::dispatchcmd(CommandMessage& message) {
         logWarning("Svrconn:dispatchcmd cmd={:x}, action={:x} is ignored", code.cmd, code.action);
         return;
     }
+    const bool asked = takeAwaited(code);
+    if (!asked && listener->arrival == Arrival::AsReply) {
+        logWarning("Svrconn:dispatchcmd cmd={:x}, action={:x} answers no request and is dropped", code.cmd,
+                   code.action);
+        return;
+    }
+    const Handing handing(unaskedReply_, !asked && listener->arrival == Arrival::AsReplyOrPush);
     try {
         listener->callback(message);
     } catch (const MalformedMessage& error) {
@@ -85,12 +113,21 @@ void Svrconn::dispatchcmd(CommandMessage& message) {
     }
 }
 
+bool Svrconn::takeAwaited(CommandCode code) {
+    const auto found = awaited_.find(code);
+    if (found == awaited_.end()) return false;
+    if (--found->second == 0) awaited_.erase(found);
+    return true;
+}
+
 void Svrconn::tryToConnect() {
     // Coming back from the background logs in afresh, so the old link is given up at once.
     if (global().gameStatus == gameStatusEnum::EnterForeground) {
         machine_.fire(Event::blocked);
         return;
     }
+    // What was asked on the old link is answered on none.
+    awaited_.clear();
     netCenter_.connectHost(host_, port_);
     // A second failure must be noticed although it reads the same as the first.
     ncstate_ = SocketState::SOCKETUNDEFINED;

@@ -18,7 +18,7 @@ constexpr std::array guideOrder{guideID::op_BuildThirdIn, guideID::op_ProductTro
 
 GuideMgr::GuideMgr() {
     GuideCmd::registerallpbfiles();
-    onReply(STC_GUILD_UPDATE_STEP_BACK, &GuideMgr::GuideDataRsp);
+    onReplyOrPush(STC_GUILD_UPDATE_STEP_BACK, &GuideMgr::GuideDataRsp);
 }
 
 void GuideMgr::RequestGuideData() {

@@ -81,8 +81,8 @@ void leaveGame(int err) {
 
 ItemCenter::ItemCenter() {
     onReply(STC_REQUEST_ITEM_STORE_HOUSE_BACK, &ItemCenter::LibraryBack);
-    onReply(STC_USE_OR_ADD_OBJECT_BACK, &ItemCenter::UseOrAddNotify);
-    onReply(STC_USE_UPDATE_OBJECT_BACK, &ItemCenter::UpdateNotify);
+    onReplyOrPush(STC_USE_OR_ADD_OBJECT_BACK, &ItemCenter::UseOrAddNotify);
+    onReplyOrPush(STC_USE_UPDATE_OBJECT_BACK, &ItemCenter::UpdateNotify);
     onReply(STC_REQUIST_USE_BOJECT_BACK, &ItemCenter::UseItemBack);
     itemcentercmd::registerallpbfiles();
 }

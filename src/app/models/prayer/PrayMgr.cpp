@@ -56,7 +56,7 @@ PrayMgr::PrayMgr() {
 
     onReply(STC_REQUEST_PRAY_BACK, &PrayMgr::RequestPrayRsp);
     onReply(STC_GET_PRAY_REWARD_BACK, &PrayMgr::getPrayRewardRsp);
-    onReply(STC_GET_MOONBAY_PRAY_DATALIST_BACK, &PrayMgr::getPrayListRsp);
+    onReplyOrPush(STC_GET_MOONBAY_PRAY_DATALIST_BACK, &PrayMgr::getPrayListRsp);
     onReply(STC_REQUEST_BLESSING_GIFTS_LIST_BACK, &PrayMgr::sendBlessingGiftsListRsp);
     onReply(STC_GET_BLESSING_GIFTS_REWARD_BACK, &PrayMgr::sendGetShareRewardRsp);
     onReply(STC_NEW_BLESSING_GIFTS, &PrayMgr::newBlessingGiftsRsp);

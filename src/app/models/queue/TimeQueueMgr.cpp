@@ -10,8 +10,8 @@
 namespace lantern {
 
 TimeQueueMgr::TimeQueueMgr() {
-    onReply(STC_TIME_SPEED_UP_BACK, &TimeQueueMgr::TimeSpeedUpRsp);
-    onReply(STC_TIME_CANCEL_BACK, &TimeQueueMgr::CancelSpeedUpRsp);
+    onReplyOrPush(STC_TIME_SPEED_UP_BACK, &TimeQueueMgr::TimeSpeedUpRsp);
+    onReplyOrPush(STC_TIME_CANCEL_BACK, &TimeQueueMgr::CancelSpeedUpRsp);
     onReply(STC_ALLIANCE_HELP_FEEDBACK, &TimeQueueMgr::AllianceHelpFeedBack);
     TimeUpdateCmd::registerallpbfiles();
 }

@@ -76,8 +76,8 @@ bool canBePaidHere(const RechargeOffer& offer) {
 
 RechargeMgr::RechargeMgr() {
     RechargeCmd::registerallpbfiles();
-    onReply(STC_RECHARGE_LIST_BACK, &RechargeMgr::ReqRechargeListRsp);
-    onReply(STC_MOREMONEY_RECHARGE_BACK, &RechargeMgr::RechargeRsp);
+    onReplyOrPush(STC_RECHARGE_LIST_BACK, &RechargeMgr::ReqRechargeListRsp);
+    onReplyOrPush(STC_MOREMONEY_RECHARGE_BACK, &RechargeMgr::RechargeRsp);
     activityTimer_.addStopEventListener([this] {
         dropEndedOffers();
         ReqRechargeList();

@@ -103,11 +103,11 @@ TaskMgr::TaskMgr() {
     onReply(STC_REFRESH_ALLIANCE_QUESTLIST_BACK, &TaskMgr::refreshAllianceRsp);
     onReply(STC_AUTO_COMPLETE_BACK, &TaskMgr::autoCompleteRsp);
     onReply(STC_QUEST_FINISH, &TaskMgr::TaskFinishRsp);
-    onReply(STC_AUTOREFREH_BACK, &TaskMgr::AutoFinishRsp);
+    onReplyOrPush(STC_AUTOREFREH_BACK, &TaskMgr::AutoFinishRsp);
     onReply(STC_TASK_GET_TASK_LIST_BACK, &TaskMgr::getEmpireTaskListRsp);
     onReply(STC_TASK_CLAIM_PRIZE_BACK, &TaskMgr::getEmpireTaskRewardRsp);
     onReply(STC_SYN_CLIENT_TASK_PROCESS, &TaskMgr::updateEmpireTaskStateRsp);
-    onReply(STC_REQUEST_LIMIT_CHALLENGE_BACK, &TaskMgr::getLimtChallengeListRsp);
+    onReplyOrPush(STC_REQUEST_LIMIT_CHALLENGE_BACK, &TaskMgr::getLimtChallengeListRsp);
     onReply(STC_BEGIN_LIMIT_CHALLENGE_BACK, &TaskMgr::BeginLimtChallengeRsp);
     onReply(STC_GET_CHALLENGE_REWARD_BACK, &TaskMgr::getLimtChallengeRewardRsp);
 }

@@ -46,10 +46,10 @@ Amount upkeepOfArmies(const CityItem& city) {
 
 BarracksMgr::BarracksMgr() {
     TroopCmd::registerallpbfiles();
-    onReply(STC_TROOP_PRODUCT_DATA_BACK, &BarracksMgr::onProductData);
+    onReplyOrPush(STC_TROOP_PRODUCT_DATA_BACK, &BarracksMgr::onProductData);
     onReply(STC_REQUEST_TROOP_PRODUCT_BACK, &BarracksMgr::onProductReply);
     onReply(STC_TROOP_PRODUCT_FINISH, &BarracksMgr::onProductFinish);
-    onReply(STC_REQUEST_CURE_TROOP_LIST_BACK, &BarracksMgr::onCureList);
+    onReplyOrPush(STC_REQUEST_CURE_TROOP_LIST_BACK, &BarracksMgr::onCureList);
     onReply(STC_CURE_TROOP_BACK, &BarracksMgr::onCureReply);
     onReply(STC_CURE_TROOP_FINISH, &BarracksMgr::onCureFinish);
     onReply(STC_UPDATE_TROOP_CENTER, &BarracksMgr::onTroopCenter);

@@ -18,7 +18,11 @@ using enum MapBlockCate;
 
 BlockData::Marches readMarches(const google::protobuf::RepeatedPtrField<tutorial::MarchRecordPB>& received) {
     BlockData::Marches marches;
-    std::ranges::transform(received, std::back_inserter(marches), readMarch);
+    for (const tutorial::MarchRecordPB& record : received) {
+        MarchRecord march = readMarch(record);
+        if (BlockData::isOnMap(march.out) && BlockData::isOnMap(march.target))
+            marches.push_back(std::move(march));
+    }
     return marches;
 }
 
@@ -57,6 +61,11 @@ BlockData::BlockData(const tutorial::BlockDataPB& record)
     if (cate_ == Block_Resources && record.gatherdata().armyinfo().playerid() > 0)
         startGathering(record.gatherdata());
     startCountdowns();
+}
+
+bool BlockData::isOnMap(WorldPoint point) {
+    using namespace WholeDefine;
+    return point.x >= MapMinX && point.x <= MapMaxX && point.y >= MapMinY && point.y <= MapMaxY;
 }
 
 void BlockData::startGathering(const tutorial::GatherDataPB& received) {

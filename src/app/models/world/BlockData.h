@@ -49,7 +49,10 @@ class BlockData {
 public:
     using Marches = std::vector<MarchRecord>;
 
+    /// Drops the marches that come from or go to a point off the map.
     explicit BlockData(const tutorial::BlockDataPB& record);
+    /// Within the world map's bounds, in any kingdom.
+    static bool isOnMap(WorldPoint point);
 
     MapBlockCate GetBlockCate() const { return cate_; }
     int GetBlockID() const { return blockID_; }

@@ -21,7 +21,8 @@ class PlayerPointPB;
 namespace lantern {
 
 /// Mirrors the tiles of the world map that the server has sent, and with them every march. It asks for more
-/// as the view moves, and carries the map's actions that are no marches. No tile is dropped during a game.
+/// as the view moves, and carries the map's actions that are no marches. No tile is dropped during a game;
+/// one that lies off the map, or a march that comes from or goes to such a point, is never taken.
 class WorldMapMgr : public Manager, public QueueOwner {
 public:
     WorldMapMgr();

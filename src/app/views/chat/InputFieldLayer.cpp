@@ -16,8 +16,6 @@
 namespace lantern {
 namespace {
 
-constexpr std::int64_t Spacing = 5;
-
 std::int64_t now() {
     return runtime().clock.seconds();
 }
@@ -50,7 +48,7 @@ void InputFieldLayer::sendMsg() {
     else
         sharedMgr<ChatMgr>().SendChatMsg(channel_, masked);
     input.setText("");
-    sendTime_ = now() + Spacing;
+    sendTime_ = now() + ChatSpacing;
 }
 
 void InputFieldLayer::refuse(std::string_view title, std::string_view content) const {

@@ -12,14 +12,14 @@ namespace lantern {
 
 namespace {
 
-constexpr std::size_t longestName = 24;
-
-/// What to tell the player about a name that will not do.
+/// What to tell the player about a name that will not do. Its length counts characters, as the edit box and
+/// the server count them.
 std::optional<std::string> objectionTo(const TrimmedText& name) {
     if (lookup<PlayerLT>().CheckLeachKeyWord(name.text).masked) return i18n("reenter_because_of_shielded");
-    if (name.acceptable) return std::nullopt;
     if (name.text.empty()) return i18n("content_nil");
-    return name.text.size() > longestName ? i18n("content_too_long") : i18n("content_wrong_style");
+    if (calcCharCount(name.text) > LongestName) return i18n("content_too_long");
+    if (!name.acceptable) return i18n("content_wrong_style");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ ChangeNameWindow::ChangeNameWindow(std::optional<IdPair> city)
                   .layout = "change_name_window.json"}),
       city_(city) {
     UIInput& input = field("field_name");
-    input.setMaxLength(longestName);
+    input.setMaxLength(LongestName);
     input.onChanged([&input](const std::string& text) {
         if (text.ends_with('%')) input.setText(text.substr(0, text.size() - 1));
     });
