@@ -6,7 +6,9 @@ from pathlib import Path
 
 DRAWING = ["SDL", "pango/", "cairo"]
 NETWORK = ["event2/", "curl/", "sys/socket.h"]
-KEPT_OUT_OF_HEADERS = DRAWING + NETWORK + ["nlohmann/json.hpp"]
+LANGUAGE_RULES = ["unicode/"]
+OWNED_BY_ONE_LAYER = DRAWING + NETWORK + LANGUAGE_RULES
+KEPT_OUT_OF_HEADERS = OWNED_BY_ONE_LAYER + ["nlohmann/json.hpp"]
 
 # name: (folders, layers it may use besides itself, libraries that only it may see)
 LAYERS = {
@@ -15,7 +17,7 @@ LAYERS = {
     "engine": (["engine/"], "base", DRAWING),
     "platform": (["platform/"], "base protocol", NETWORK),
     "ui": (["framework/ui/", "framework/layoutloader/"], "base engine framework", []),
-    "framework": (["framework/"], "base", []),
+    "framework": (["framework/"], "base", LANGUAGE_RULES),
     "launcher": (["launcher/"], "base protocol engine platform framework ui", []),
     "config": (["app/constant/", "app/config/"], "base", []),
     "state": (
@@ -55,7 +57,7 @@ def fault_of(source, layer, bracket, included):
         if target not in [layer, *usable.split()]:
             return f"the {layer} layer may not use {target or 'a path that starts at no layer'}"
     elif included.startswith(tuple(KEPT_OUT_OF_HEADERS)):
-        if included.startswith(tuple(DRAWING + NETWORK)) and not included.startswith(tuple(libraries)):
+        if included.startswith(tuple(OWNED_BY_ONE_LAYER)) and not included.startswith(tuple(libraries)):
             return f"the {layer} layer may not see this library"
         if source.suffix == ".h" and "detail" not in source.parts:
             return "only a source file or a header under detail/ may include this library"

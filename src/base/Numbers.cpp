@@ -34,6 +34,18 @@ std::string numberText(double value) {
     return fmt::format("{:.14g}", value == 0 ? 0.0 : value);
 }
 
+std::string withFigureMarks(std::string plain, const FigureMarks& marks) {
+    if (plain.empty() || plain.find_first_not_of("-.0123456789") != std::string::npos) return plain;
+    const std::size_t firstFigure = plain.starts_with('-') ? 1 : 0;
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    std::string text = plain.substr(point);
+    std::ranges::replace(text, '.', marks.decimal);
+    std::size_t end = point;
+    for (; end > firstFigure + 3; end -= 3)
+        text.insert(0, marks.group + plain.substr(end - 3, 3));
+    return plain.substr(0, end) + text;
+}
+
 std::optional<double> parseNumber(std::string_view text) {
     const auto value = parseWhole<double>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;

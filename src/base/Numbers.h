@@ -13,6 +13,17 @@ using Amount = std::int64_t;
 /// 14 significant digits, with no trailing zeros or point: 0.1 + 0.2 reads "0.3".
 std::string numberText(double value);
 
+/// How a language writes a number: the mark between each three figures of its whole part, and the one before
+/// its decimals. The default writes it as `numberText` does.
+struct FigureMarks {
+    std::string group;
+    char decimal = '.';
+};
+
+/// "-1.234,5" for "-1234.5" and German marks. A text that is no plain number, such as "1e+21", stays as it
+/// stands.
+std::string withFigureMarks(std::string plain, const FigureMarks& marks);
+
 /// The number that the whole text spells, blanks around it aside.
 std::optional<double> parseNumber(std::string_view text);
 std::optional<std::int64_t> parseInteger(std::string_view text);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,36 +19,52 @@ struct CatalogueError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Which plural form a language takes for a number, by the common rules of languages.
+class PluralRules;
+
 /// The fixed texts of every language, by key. What the current locale lacks is taken from English.
 class Catalogue {
 public:
     static constexpr std::string_view fallbackLocale = "en_us";
 
-    /// Adds a JSON object of key → text, or key → plural forms. `file` is only named in a `CatalogueError`.
-    void load(std::string_view locale, std::string_view file, std::string_view json);
+    Catalogue();
+    ~Catalogue();
+    Catalogue(Catalogue&&) noexcept;
+    Catalogue& operator=(Catalogue&&) noexcept;
+
+    /// Adds a JSON object of key → text, or key → plural forms. `language` is the table's language as a
+    /// language tag ("ru", "ar"), whose rules choose among its forms. `file` is only named in a
+    /// `CatalogueError`.
+    void load(std::string_view locale, std::string_view language, std::string_view file,
+              std::string_view json);
 
     const std::string& locale() const { return locale_; }
     void setLocale(std::string_view locale);
+    /// How numbers given to a text are written: plain until it is set.
+    void setFigureMarks(FigureMarks marks) { marks_ = std::move(marks); }
 
     /// The text with its placeholders filled; nothing when no table holds the key. The argument `count`
-    /// chooses among plural forms.
+    /// chooses among plural forms, by the rules of the language the text is written in.
     std::optional<std::string> translate(std::string_view key, const TextArgs& args = {}) const;
 
 private:
-    /// Russian needs "few" and "many" besides "one"; an empty form falls back to "other".
-    struct Forms {
-        std::string other;
-        std::string one;
-        std::string few;
-        std::string many;
+    /// "zero", "one", "two", "few", "many" and "other", in this order; an empty form falls back to "other".
+    using Forms = std::array<std::string, 6>;
+    struct Table {
+        std::unordered_map<std::string, Forms> texts;
+        std::shared_ptr<const PluralRules> rules;
     };
-    using Table = std::unordered_map<std::string, Forms>;
+    struct Found {
+        const Forms* forms;
+        const PluralRules* rules;
+    };
 
-    const Forms* find(std::string_view locale, const std::string& key) const;
-    const std::string& formFor(const Forms& forms, const TextArgs& args) const;
+    std::optional<Found> find(std::string_view locale, const std::string& key) const;
+    static const std::string& formFor(const Found& found, const TextArgs& args);
 
     std::map<std::string, Table, std::less<>> tables_;
     std::string locale_{fallbackLocale};
+    FigureMarks marks_;
 };
 
 }  // namespace lantern

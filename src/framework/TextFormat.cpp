@@ -44,8 +44,9 @@ std::optional<Placeholder> placeholderAtStart(std::string_view text) {
     return Placeholder{name, letter, close + 3};
 }
 
-std::string convert(const TextArg* arg, char conversion) {
+std::string convert(const TextArg* arg, char conversion, const FigureMarks& marks) {
     if (!arg) return "nil";
+    if (conversion == 's' && arg->isNumber()) return withFigureMarks(arg->text(), marks);
     if (conversion == 'q') return fmt::format("{:?}", arg->text());
     const auto number = conversion == 's' ? std::nullopt : arg->number();
     if (!number) return arg->text();
@@ -63,11 +64,7 @@ std::string withSinglePercents(std::string text) {
 }  // namespace
 
 std::optional<double> TextArg::number() const {
-    return parseNumber(text_);
-}
-
-std::string TextArg::textOf(double number) {
-    return numberText(number);
+    return number_ ? number_ : parseNumber(text_);
 }
 
 const TextArg* findArg(const TextArgs& args, std::string_view name) {
@@ -75,7 +72,7 @@ const TextArg* findArg(const TextArgs& args, std::string_view name) {
     return arg == args.end() ? nullptr : &*arg;
 }
 
-std::string fillText(std::string_view text, const TextArgs& args) {
+std::string fillText(std::string_view text, const TextArgs& args, const FigureMarks& marks) {
     std::string settled;
     std::string open;  // What the final pass has yet to see.
     while (!text.empty()) {
@@ -85,7 +82,7 @@ std::string fillText(std::string_view text, const TextArgs& args) {
             settled += text.substr(1, 2);
             used = 3;
         } else if (const auto placeholder = placeholderAtStart(text)) {
-            open += convert(findArg(args, placeholder->name), placeholder->conversion);
+            open += convert(findArg(args, placeholder->name), placeholder->conversion, marks);
             used = placeholder->length;
         } else {
             open += text.front();

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "app/constant/ErrDefine.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
@@ -199,15 +203,22 @@ TEST_F(CityMgrTest, TellsOfTheBonusOnceAfterAnExecutionAndNeverAfterARefusedOne)
     cityMgr.ExecuteHero(1);
     receiveText(STC_EXECUTED_HERO_BACK, "err: 1503");
     receiveText(STC_UPDATE_PRISON_DATA, bonusRuns);
-    EXPECT_THAT(screen.questions, IsEmpty());
+    const auto bonusTips = [this] {
+        std::vector<Tip> found;
+        std::ranges::copy_if(screen.tips, std::back_inserter(found),
+                             [](const Tip& tip) { return tip.title == i18n("prison_kill_get_buff_title"); });
+        return found;
+    };
+    EXPECT_THAT(bonusTips(), IsEmpty());
 
     cityMgr.ExecuteHero(1);
     receiveText(STC_EXECUTED_HERO_BACK, "err: 0");
     receiveText(STC_UPDATE_PRISON_DATA, bonusRuns);
     receiveText(STC_UPDATE_PRISON_DATA, bonusRuns);
-    ASSERT_THAT(screen.questions, SizeIs(1));
-    EXPECT_THAT(screen.questions[0].content,
-                Optional(HasSubstr("+1%" + i18n("prison_kill_get_buff_separator"))));
+    // It tells of what was done, so it asks nothing.
+    EXPECT_THAT(screen.questions, IsEmpty());
+    ASSERT_THAT(bonusTips(), SizeIs(1));
+    EXPECT_THAT(bonusTips()[0].content, Optional(HasSubstr("+1%" + i18n("prison_kill_get_buff_separator"))));
 }
 
 }  // namespace

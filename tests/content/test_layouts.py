@@ -44,6 +44,16 @@ class LayoutCompilerTest(unittest.TestCase):
                 box = self.compile(f"{{size: [420, 100], {children}}}")["b"]
                 self.assertEqual([box[key] for key in ("x", "y", "width", "height")], expected)
 
+    def test_a_row_says_where_its_children_stand_when_it_reads_from_the_right(self):
+        named = self.compile(
+            "{size: [420, 100], pad: [0, 10, 0, 20], gap: 20, row: [{box: a, w: 60}, {hint: b, w: fill},"
+            " {box: c, size: 20, at: top-right}, {glyph: d, picture: arrow_right, mirror: true}]}"
+        )
+        # Boxes stand on their corner and the rest on their middle; the pads change sides, and what floats stays.
+        self.assertEqual([named[name].get("x") for name in "abcd"], [20, 229, 400, 394])
+        self.assertEqual([named[name].get("mirroredX") for name in "abcd"], [340, 191, None, 26])
+        self.assertTrue(named["d"]["mirror"])
+
     def test_what_fills_takes_the_screens_extra_height(self):
         named = self.compile("{screen: ~, column: [title: head, list: rows, green: foot]}")
         slopes = [(named[name].get("stretchY"), named[name].get("stretchHeight")) for name in ("head", "rows", "foot")]

@@ -122,6 +122,37 @@ TEST_F(LayoutLoaderTest, PlacesChildrenByTheirRules) {
     }
 }
 
+TEST_F(LayoutLoaderTest, WhereLinesReadFromTheRightARowStandsTheOtherWayRound) {
+    const json arrow = {{"name", "arrow"},
+                        {"x", 180},
+                        {"mirroredX", 20},
+                        {"width", 32},
+                        {"height", 32},
+                        {"mirror", true},
+                        {"fileNameData", {{"path", "arrow_right.png"}}}};
+    const json pointer = {{"name", "pointer"}, {"x", 100},
+                          {"width", 60},       {"height", 52},
+                          {"mirror", true},    {"normalData", {{"path", "arrow_right.png"}}}};
+    const json caption = {{"name", "caption"}, {"x", 40}, {"mirroredX", 160}, {"y", 30}};
+    const json layout = panel({node("ImageView", arrow), node("Button", pointer), node("Label", caption)});
+
+    const NodePtr leftToRight = load(layout);
+    EXPECT_THAT(leftToRight->find("caption")->position(), IsAt(40, 30));
+    EXPECT_FALSE(leftToRight->find<Sprite>("arrow")->isFlippedX());
+
+    layoutloader().setReadsFromRight(true);
+    const NodePtr rightToLeft = load(layout);
+    layoutloader().setReadsFromRight(false);
+    EXPECT_THAT(rightToLeft->find("caption")->position(), IsAt(160, 30));
+    EXPECT_THAT(rightToLeft->find("arrow")->position(), IsAt(20, 0));
+    EXPECT_TRUE(rightToLeft->find<Sprite>("arrow")->isFlippedX());
+    // What stands in no row keeps its place, though it turns round.
+    EXPECT_THAT(rightToLeft->find("pointer")->position(), IsAt(100, 0));
+    const auto* face = dynamic_cast<const Sprite*>(rightToLeft->find("pointer")->children().front().get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->isFlippedX());
+}
+
 TEST_F(LayoutLoaderTest, RulesThatCannotBeFollowedKeepTheEditorsPlace) {
     const NodePtr root = load(panel({ruled("a", beside("b", 17)), ruled("b", beside("a", 17)),
                                      ruled("c", beside("nobody", 17)), ruled("d", beside("a", 99))}));

@@ -99,6 +99,47 @@ TEST_F(TranslatedFormats, GroupFiguresAndMarkDecimalsAsTheLanguageWrites) {
     EXPECT_EQ(groupedText(1e21), "1e+21");
 }
 
+TEST_F(TranslatedFormats, ACountedTextTakesTheFormAndTheFiguresOfTheLanguage) {
+    const auto gifts = [](int count) {
+        return i18n("alliance_gift_level_count", {{"level", 2}, {"count", count}});
+    };
+    struct Case {
+        Language language;
+        std::vector<std::pair<int, std::string>> gifts;
+        std::string troops;
+    };
+    const Case cases[] = {
+        {Language::English,
+         {{1, "Level 2: 1 gift"}, {0, "Level 2: 0 gifts"}, {1500, "Level 2: 1,500 gifts"}},
+         "Troops: 4,678"},
+        {Language::German,
+         {{1, "Stufe 2: 1 Geschenk"}, {1500, "Stufe 2: 1.500 Geschenke"}},
+         "Truppen: 4.678"},
+        {Language::Russian,
+         {{1, "Уровень 2: 1 подарок"},
+          {3, "Уровень 2: 3 подарка"},
+          {5, "Уровень 2: 5 подарков"},
+          {21, "Уровень 2: 21 подарок"}},
+         "Войска: 4\u00a0678"},
+        {Language::Arabic,
+         {{0, "المستوى 2: لا هدايا"},
+          {1, "المستوى 2: هدية واحدة"},
+          {2, "المستوى 2: هديتان"},
+          {3, "المستوى 2: 3 هدايا"},
+          {11, "المستوى 2: 11 هدية"},
+          {100, "المستوى 2: 100 هدية"}},
+         "القوات: 4,678"},
+    };
+    for (const Case& expected : cases) {
+        startGame(net, expected.language);
+        for (const auto& [count, text] : expected.gifts)
+            EXPECT_EQ(gifts(count), text) << count;
+        EXPECT_EQ(i18n("barrack_lab_total_troops", {{"num", 4678}}), expected.troops);
+    }
+    // What names rather than counts goes as a text, as it stands.
+    EXPECT_EQ(i18n("player_ID", {{"ID", "10000023"}}), "معرّف اللاعب: 10000023");
+}
+
 TEST_F(TranslatedFormats, TellATimeInItsLargestUnit) {
     expectTexts(
         convertTimeToTimeBeforeString,

@@ -1,9 +1,12 @@
+#include <vector>
+
 #include "app/config/buildingdata/BuildLT.h"
 #include "app/constant/Build_Cate.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/PropertyAdditionID.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/util/rules/i18n.h"
 #include "sandbox/HeroFate.h"
 #include "sandbox/buff/Additions.h"
 #include "sandbox/hero/Captivity.h"
@@ -65,6 +68,9 @@ protected:
 
     int refusal() {
         settle();
+        // The tip that tells of an execution's bonus is no refusal.
+        std::erase_if(screen.tips,
+                      [](const Tip& tip) { return tip.title == i18n("prison_kill_get_buff_title"); });
         const int code = screen.tips.empty() ? Err_None : screen.tips.back().errcode.value_or(-1);
         screen.tips.clear();
         return code;

@@ -8,11 +8,11 @@ KINDS = [
     ("cut-diamond", "silver", "钻石", "部队防御", "Diamond", "troop defence"),
     ("emerald", "#4fe08a", "祖母绿", "部队与陷阱生命", "Emerald", "troop and trap health"),
     ("rupee", "#e0607e", "石榴石", "步兵攻击", "Garnet", "infantry attack"),
-    ("topaz", "#ffc94a", "黄玉", "弓兵攻击", "Topaz", "ranged attack"),
+    ("topaz", "#ffc94a", "黄玉", "远程部队攻击", "Topaz", "ranged attack"),
     ("amethyst", "#c78bff", "紫水晶", "骑兵攻击", "Amethyst", "cavalry attack"),
     ("floating-crystal", "#ff9a3c", "日光石", "攻城器械攻击", "Sunstone", "siege attack"),
     ("saphir", "#5aa9ff", "蓝宝石", "步兵防御", "Sapphire", "infantry defence"),
-    ("crystal-growth", "#9be0b0", "翡翠", "弓兵防御", "Jade", "ranged defence"),
+    ("crystal-growth", "#9be0b0", "翡翠", "远程部队防御", "Jade", "ranged defence"),
     ("mineral-pearls", "ore", "月光石", "骑兵防御", "Moonstone", "cavalry defence"),
     ("crystal-cluster", "#ffd6e8", "石英", "攻城器械防御", "Quartz", "siege defence"),
 ]

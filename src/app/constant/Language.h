@@ -57,6 +57,7 @@ struct LanguageInfo {
     LanguageType device;
     std::string_view groupMark;  ///< Between each three figures of a number's whole part.
     char decimalMark;            ///< Before a number's decimals.
+    std::string_view tag;        ///< Its language tag, which names its plural rules.
 };
 
 /// A space that keeps the figures on either side on one line.
@@ -64,15 +65,15 @@ inline constexpr std::string_view noBreakSpace = "\xc2\xa0";
 
 /// In the order of `Language`.
 inline constexpr std::array<LanguageInfo, 9> languages{{
-    {Language::Chinese, "zh", "zh_cn", "local_zh_cn", "", LanguageType::CHINESE, ",", '.'},
-    {Language::English, "en", "en_us", "local_en_us", "_EN", LanguageType::ENGLISH, ",", '.'},
-    {Language::Arabic, "ar", "arab", "local_arab", "_AR", LanguageType::ARABIC, ",", '.'},
-    {Language::German, "de", "en_de", "local_de", "_DE", LanguageType::GERMAN, ".", ','},
-    {Language::French, "fr", "en_FR", "local_fr", "_FR", LanguageType::FRENCH, noBreakSpace, ','},
-    {Language::Russian, "ru", "en_RU", "local_ru", "_RU", LanguageType::RUSSIAN, noBreakSpace, ','},
-    {Language::Turkish, "tr", "tr", "local_tr", "_TR", LanguageType::TURKEY, ".", ','},
-    {Language::Vietnamese, "vn", "vn", "local_vn", "_VN", LanguageType::VIETNAM, ".", ','},
-    {Language::Thai, "th", "th", "local_th", "_TH", LanguageType::THAILAND, ",", '.'},
+    {Language::Chinese, "zh", "zh_cn", "local_zh_cn", "", LanguageType::CHINESE, ",", '.', "zh"},
+    {Language::English, "en", "en_us", "local_en_us", "_EN", LanguageType::ENGLISH, ",", '.', "en"},
+    {Language::Arabic, "ar", "arab", "local_arab", "_AR", LanguageType::ARABIC, ",", '.', "ar"},
+    {Language::German, "de", "en_de", "local_de", "_DE", LanguageType::GERMAN, ".", ',', "de"},
+    {Language::French, "fr", "en_FR", "local_fr", "_FR", LanguageType::FRENCH, noBreakSpace, ',', "fr"},
+    {Language::Russian, "ru", "en_RU", "local_ru", "_RU", LanguageType::RUSSIAN, noBreakSpace, ',', "ru"},
+    {Language::Turkish, "tr", "tr", "local_tr", "_TR", LanguageType::TURKEY, ".", ',', "tr"},
+    {Language::Vietnamese, "vn", "vn", "local_vn", "_VN", LanguageType::VIETNAM, ".", ',', "vi"},
+    {Language::Thai, "th", "th", "local_th", "_TH", LanguageType::THAILAND, ",", '.', "th"},
 }};
 
 inline constexpr Language defaultLanguage = Language::Chinese;

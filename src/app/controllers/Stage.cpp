@@ -29,6 +29,7 @@ constexpr double glanceSeconds = 0.3;
 Stage::Stage(Language language) {
     engine().pictures().setLanguage(std::string(languageInfo(language).code));
     layoutloader().setTranslator([](std::string_view key) { return i18n(key); });
+    layoutloader().setReadsFromRight(readsRightToLeft(language));
     addAllRoutes(registry_);
 }
 

@@ -60,14 +60,26 @@ NodePtr LayoutBuilder::buildNode(const LayoutNode& record, Vec2 offset) const {
 
     NodePtr node =
         makeWidget(record, {caption(record.options, "text"), caption(record.options, "placeHolder")});
-    node->setPosition(record.position + offset);
+    node->setPosition(placeOf(record) + offset);
     applyCommonOptions(*node, record);
+    turnRound(*node, record.options);
 
     const Vec2 anchorOffset = record.children.empty() ? Vec2() : node->size().at(node->anchorPoint());
     for (const LayoutNode& childRecord : record.children) {
         if (NodePtr child = buildNode(childRecord, anchorOffset)) attach(*node, std::move(child));
     }
     return node;
+}
+
+Vec2 LayoutBuilder::placeOf(const LayoutNode& record) const {
+    if (!readsFromRight_ || !record.options.has("mirroredX")) return record.position;
+    return {record.options.number("mirroredX"), record.position.y};
+}
+
+void LayoutBuilder::turnRound(Node& node, const LayoutOptions& options) const {
+    if (!readsFromRight_ || !options.flag("mirror")) return;
+    if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlipX(!sprite->isFlippedX());
+    if (auto* button = dynamic_cast<UIButton*>(&node)) button->mirror();
 }
 
 std::string LayoutBuilder::caption(const LayoutOptions& options, const std::string& option) const {

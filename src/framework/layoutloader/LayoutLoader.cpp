@@ -26,7 +26,7 @@ Node* seek(Node* node, const std::predicate<const Node&> auto& matches) {
 NodePtr LayoutLoader::load(std::string_view jsonFile) {
     logInfo("layoutloader load json {:.3f} {}", double(std::clock()) / CLOCKS_PER_SEC, jsonFile);
     const auto layout = document(jsonFile);
-    return layout ? LayoutBuilder(jsonFile, translator_).build(*layout) : nullptr;
+    return layout ? LayoutBuilder(jsonFile, translator_, readsFromRight_).build(*layout) : nullptr;
 }
 
 std::shared_ptr<const LayoutDocument> LayoutLoader::document(std::string_view jsonFile) {

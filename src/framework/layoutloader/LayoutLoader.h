@@ -19,6 +19,9 @@ public:
 
     /// Gives the captions of the layouts in the player's language. The game sets it before its first scene.
     void setTranslator(Translator translator) { translator_ = std::move(translator); }
+    /// Where lines read from the right, the children of a row stand in the other order, and the pictures
+    /// that point along the line turn round. The game sets it with the translator.
+    void setReadsFromRight(bool fromRight) { readsFromRight_ = fromRight; }
 
     /// Looks for the file on the search paths and in their "ui" folder. One that is missing or broken is
     /// reported, gives null, and is tried again the next time.
@@ -34,6 +37,7 @@ private:
 
     std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>> jsonFilePool_;
     Translator translator_;
+    bool readsFromRight_ = false;
 };
 
 /// The loader of the current engine.

@@ -38,6 +38,11 @@ void UIButton::setButtonImage(State state, std::string_view image) {
     showState();
 }
 
+void UIButton::mirror() {
+    picture_->setFlipX(!picture_->isFlippedX());
+    if (icon_) icon_->setFlipX(!icon_->isFlippedX());
+}
+
 void UIButton::setButtonIcon(std::string_view image) {
     if (!icon_) icon_ = &add<UIImage>();
     icon_->setImage(image);

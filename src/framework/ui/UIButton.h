@@ -36,6 +36,8 @@ public:
     void setButtonImage(State state, std::string_view image);
     /// A small picture before the title, or in the middle when there is no title. An empty name removes it.
     void setButtonIcon(std::string_view image);
+    /// Turns the picture and the icon round, for a button that points along a line read from the right.
+    void mirror();
     void setSize(Size size) override;
     void setButtonSize(Size size) { setSize(size); }
     Size getButtonSize() const { return size(); }

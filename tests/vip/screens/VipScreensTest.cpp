@@ -103,7 +103,7 @@ TEST_F(VipScreensTest, ALevelListsItsBonusesThenTheRightsItHas) {
     const std::string autoAlliance = objectName(static_cast<int>(Vip_cate::AllianceQuestAutoComplete));
     const auto speedUp = [](int minutes) {
         return i18n("vip_construct_speedup",
-                    {{"right", objectName(static_cast<int>(Vip_cate::BuildingSpeedUp))}, {"num", minutes}});
+                    {{"right", objectName(static_cast<int>(Vip_cate::BuildingSpeedUp))}, {"count", minutes}});
     };
     EXPECT_THAT(vipLevelLines(7), Contains(autoDaily));
     EXPECT_THAT(vipLevelLines(7), Not(Contains(autoAlliance)));

@@ -39,6 +39,16 @@ def _position(box, parent):
     ]
 
 
+def _mirrored_x(box, parent):
+    """Where the anchor of a row's child lies when the row reads from the right; None off a row."""
+    if parent is None or parent.widget.container != "row" or "at" in box.widget.props:
+        return None
+    if parent.widget.kind in SCROLLING:
+        return None
+    corner = parent.inner[X] - box.origin[X] - box.size[X]
+    return corner + _anchor(box.widget) * box.size[X] - _anchor(parent.widget) * parent.size[X]
+
+
 def _tidy(options):
     return {
         key: round(value, 4) if isinstance(value, float) else value
@@ -61,6 +71,7 @@ class _Writer:
         common = {
             "name": None if widget.get("name") is None else str(widget.get("name")),
             "x": x,
+            "mirroredX": _mirrored_x(box, parent),
             "y": y,
             "width": box.size[X],
             "height": box.size[Y],
@@ -75,6 +86,7 @@ class _Writer:
             "opacity": widget.get("opacity"),
             "flipX": widget.get("flipX"),
             "flipY": widget.get("flipY"),
+            "mirror": widget.get("mirror"),
             "touchAble": widget.get("touch"),
         }
         children = [self.node(child, tall, box, taller) for child, tall in zip(box.children, taller.children)]

@@ -19,11 +19,11 @@ _PICTURE = {"picture", "slice"}
 #: What each kind of widget understands besides its placement and the arrangement of its children.
 KINDS = {
     "box": _PICTURE | {"color", "gradient", "clip", "touch"},
-    "image": _PICTURE | {"fit", "flipX", "flipY", "color", "touch"},
+    "image": _PICTURE | {"fit", "flipX", "flipY", "mirror", "color", "touch"},
     "label": _TYPE | {"text", "literal", "lines", "textAlign", "valign"},
     "digits": {"literal", "picture", "cell", "first"},
     "bitmap": {"literal", "font"},
-    "button": _TYPE | _PICTURE | {"text", "literal", "pressed", "disabled", "disabledColor", "icon", "flipX"},
+    "button": _TYPE | _PICTURE | {"text", "literal", "pressed", "disabled", "disabledColor", "icon", "flipX", "mirror"},
     "check": {"picture", "mark"},
     "progress": _PICTURE | {"percent", "reverse"},
     "range": _PICTURE | {"fill", "thumb", "percent"},

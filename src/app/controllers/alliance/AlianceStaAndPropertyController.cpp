@@ -7,6 +7,7 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/alliance/AllianceExtMgr.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/palette.h"
 #include "app/views/info/Form.h"
@@ -63,7 +64,8 @@ void AlianceStaAndPropertyController::draw() {
         "alliance_sp_power_title",
         {rowOf("alliance_sp_attack", info.attack()), rowOf("alliance_sp_citydestroy", info.citydestroy()),
          rowOf("alliance_sp_battlewin", info.battlewin()), rowOf("alliance_sp_battlelost", info.battlelost()),
-         rowOf("alliance_sp_battleratio", fmt::format("{}:{}", info.battlewin(), info.battlelost()))}));
+         rowOf("alliance_sp_battleratio",
+               fmt::format("{}:{}", groupedText(info.battlewin()), groupedText(info.battlelost())))}));
     forms.addRow<Form>(
         formOf("alliance_sp_rank_title", {rowOf("alliance_sp_power_rank", info.powerrank()),
                                           rowOf("alliance_sp_troopkilled_rank", info.troopkilledrank()),

@@ -64,7 +64,7 @@ void AllianceInfoController::refreshView() {
     label("lab_name")
         .setText(i18n("alliance_player",
                       {{"alliance", filterEmoji(info.sign())}, {"name", filterEmoji(info.name())}}));
-    label("lab_AllianceID").setText(i18n("alliance_ID", {{"ID", aid_}}));
+    label("lab_AllianceID").setText(i18n("alliance_ID", {{"ID", std::to_string(aid_)}}));
     label("lab_info_2").setText(groupedText(static_cast<double>(info.power())));
     label("lab_info_3").setText(fmt::format("{}/{}", info.headcount(), AllianceLogic::GetMemberLimit()));
     leaderID_ = info.presidentid();

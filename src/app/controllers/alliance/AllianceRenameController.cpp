@@ -89,7 +89,7 @@ bool AllianceRenameController::check(Check& checked) {
     Label& hint = label(checked.hint);
     const std::string text = box.getText();
     if (text.empty()) {
-        hint.setText(i18n("alliance_input_name_tip", {{"num", checked.limit}}));
+        hint.setText(i18n("alliance_input_name_tip", {{"count", checked.limit}}));
         hint.setColor(palette::text);
         return false;
     }

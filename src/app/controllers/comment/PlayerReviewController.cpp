@@ -26,7 +26,7 @@ void PlayerReviewController::viewDidLoad() {
     Node& place = widget<Node>("panel_input");
     input_ = &place.addChild(make<InputFieldLayer>());
     input_->setTitle(i18n("comment_btn_send"));
-    input_->setBtnCallBack([this](const std::string& text) { post(text); });
+    input_->setBtnCallBack([this](const std::string& text) { post(text); }, i18n("comment_input_default"));
     if (playerID_ == sharedMgr<PlayerMgr>().GetPlayerid()) input_->button("btn_send").setButtonEnabled(false);
 
     listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_comment_list& event) {

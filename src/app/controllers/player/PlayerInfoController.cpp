@@ -120,7 +120,7 @@ void PlayerInfoController::refreshView() {
     label("lab_vip_value")
         .setText(record->vipbuff() == 1 ? "VIP" + std::to_string(record->viplv())
                                         : i18n("player_info_no_vip"));
-    label("lab_playerID").setText(i18n("player_ID", {{"ID", record->playerid()}}));
+    label("lab_playerID").setText(i18n("player_ID", {{"ID", std::to_string(record->playerid())}}));
     label("lab_player_name").setText(record->playername());
     label("lab_power_value").setText(groupedText(static_cast<double>(record->power())));
     label("lab_kill_value").setText(groupedText(static_cast<double>(record->kills())));

@@ -6,6 +6,7 @@
 #include "app/controllers/general/WaitingView.h"
 #include "app/logic/city/BuildingLogic.h"
 #include "app/models/city/CityMgr.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 
 namespace lantern {
@@ -19,7 +20,9 @@ void GoldOreViewController::refreshView() {
     ResourceScreenBase::refreshView();
     const BuildingLogic::GoldOreData gold = BuildingLogic::GetGoldOreData(buildingID().PrivateID);
     showAmount("lab_hourlyincome", gold.goldhour);
-    label("lab_gold_upkeep").setText(fmt::format("{}/{}", gold.curGold, gold.limit));
+    label("lab_gold_upkeep")
+        .setText(fmt::format("{}/{}", groupedText(static_cast<double>(gold.curGold)),
+                             groupedText(static_cast<double>(gold.limit))));
     button("btn_getgold").setButtonEnabled(gold.curGold >= WholeDefine::GetGoldCount);
 }
 

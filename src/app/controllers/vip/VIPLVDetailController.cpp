@@ -24,8 +24,7 @@ std::optional<std::string> rightLine(Vip_cate right, int value) {
             if (value > 0) return name;
             return std::nullopt;
         case Vip_cate::BuildingSpeedUp:
-            return i18n("vip_construct_speedup",
-                        {{"right", name}, {"num", numberText(value / SecondsPerMinute)}});
+            return i18n("vip_construct_speedup", {{"right", name}, {"count", value / SecondsPerMinute}});
     }
     return std::nullopt;
 }

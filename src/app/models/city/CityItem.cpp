@@ -32,7 +32,7 @@ void showExecutionBonus() {
         content += fmt::format("{}{}+{}", separator, name, convertPercent(rate));
         separator = i18n("prison_kill_get_buff_separator");
     }
-    ErrHandle::SureTip({.title = i18n("prison_kill_get_buff_title"), .content = content});
+    ErrHandle::PopupTip({.title = i18n("prison_kill_get_buff_title"), .content = content});
 }
 
 }  // namespace

@@ -139,7 +139,8 @@ void ShopMgr::ReqShopInfoRsp(const tutorial::ShopPB& reply) {
     if (reply.err() == Err_None || reply.err() == Err_Shop_Close)
         rebuild(reply, OperateType::ADD, std::nullopt);
     else
-        ErrHandle::Handle(reply.err(), i18n("tip_error_get_shopinfo_fail", {{"errcode", reply.err()}}));
+        ErrHandle::Handle(reply.err(),
+                          i18n("tip_error_get_shopinfo_fail", {{"errcode", std::to_string(reply.err())}}));
 }
 
 void ShopMgr::finishPurchase(const tutorial::ShopPB& reply, std::optional<int> shopID) {

@@ -207,14 +207,16 @@ void TaskMgr::StartTaskRsp(const tutorial::QuestCatePB& reply) {
     presenter().stopWaiting();
     applyQuestList(reply);
     if (deservesTip(reply.err()))
-        ErrHandle::Handle(reply.err(), i18n("tip_error_start_task_fail", {{"errcode", reply.err()}}));
+        ErrHandle::Handle(reply.err(),
+                          i18n("tip_error_start_task_fail", {{"errcode", std::to_string(reply.err())}}));
 }
 
 void TaskMgr::GetTaskRewardRsp(const tutorial::QuestCatePB& reply) {
     presenter().stopWaiting();
     applyQuestList(reply);
     if (deservesTip(reply.err()))
-        ErrHandle::Handle(reply.err(), i18n("tip_error_get_task_reward_fail", {{"errcode", reply.err()}}));
+        ErrHandle::Handle(reply.err(),
+                          i18n("tip_error_get_task_reward_fail", {{"errcode", std::to_string(reply.err())}}));
 }
 
 void TaskMgr::refreshDailyRsp(const tutorial::QuestCatePB& reply) {

@@ -95,15 +95,7 @@ std::string convertkDecimalStyle(std::int64_t number) {
 }
 
 std::string withGroupedFigures(std::string plain) {
-    // A number too large for figures alone, "1e+21", reads as it stands.
-    if (plain.find_first_not_of("-.0123456789") != std::string::npos) return plain;
-    const std::size_t firstFigure = plain.starts_with('-') ? 1 : 0;
-    const std::size_t point = std::min(plain.find('.'), plain.size());
-    std::string text = withDecimalMark(plain.substr(point));
-    std::size_t end = point;
-    for (; end > firstFigure + 3; end -= 3)
-        text.insert(0, std::string(spoken().groupMark) + plain.substr(end - 3, 3));
-    return plain.substr(0, end) + text;
+    return withFigureMarks(std::move(plain), figureMarks(spoken()));
 }
 
 std::string convertPercent(double fraction, std::optional<int> decimals) {

@@ -10,15 +10,20 @@
 
 namespace lantern {
 
+FigureMarks figureMarks(const LanguageInfo& info) {
+    return {.group = std::string(info.groupMark), .decimal = info.decimalMark};
+}
+
 Catalogue localize(const Files& files, Language language) {
     Catalogue catalogue;
     for (const LanguageInfo& info : languages) {
         const std::string file = fmt::format("language/{}.json", info.table);
         const auto json = files.read(file);
         if (!json) throw CatalogueError(file + ": the file is missing");
-        catalogue.load(info.locale, file, *json);
+        catalogue.load(info.locale, info.tag, file, *json);
     }
     catalogue.setLocale(languageInfo(language).locale);
+    catalogue.setFigureMarks(figureMarks(languageInfo(language)));
     return catalogue;
 }
 

@@ -11,6 +11,9 @@ namespace lantern {
 
 class Files;
 
+/// How the language writes the figures of a number.
+FigureMarks figureMarks(const LanguageInfo& info);
+
 /// A catalogue of all nine language tables, set to one of them. Throws `CatalogueError`.
 Catalogue localize(const Files& files, Language language);
 

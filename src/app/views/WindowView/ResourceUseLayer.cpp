@@ -6,6 +6,7 @@
 
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/buttons.h"
 #include "app/util/view/input.h"
@@ -50,7 +51,8 @@ ResourceUseLayer::ResourceUseLayer(const Options& options)
 
 void ResourceUseLayer::setCount(int count) {
     count_ = std::clamp(count, 0, maxNum_);
-    label("lab_num").setText(fmt::format("{}/{}", count_, maxNum_));
+    label("lab_num").setText(fmt::format("{}/{}", groupedText(static_cast<double>(count_)),
+                                         groupedText(static_cast<double>(maxNum_))));
     if (price_) label("lab_total").setText(convertkDecimalStyle(*price_ * count_));
     slider("slider_train_num").setSliderValue(100.0 * count_ / std::max(1, maxNum_));
 }

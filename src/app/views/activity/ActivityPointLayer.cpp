@@ -90,7 +90,7 @@ void ActivityPointLayer::showMarks() {
         Sprite& mark = band.add<Sprite>("progress_yellow.png");
         mark.setSize({MarkWidth, 26});
         mark.align(anchor::center, {std::min(x, width - MarkWidth / 2), middle});
-        Label& figure = band.add<Label>(numberText(static_cast<double>(tiers[at].prizeid())), 18);
+        Label& figure = band.add<Label>(groupedText(static_cast<double>(tiers[at].prizeid())), 18);
         const bool above = at % 2 == 0;
         figure.align(above ? anchor::bottom : anchor::top,
                      {std::clamp(x, 30.0, width - 30), middle + (above ? 16 : -16)});

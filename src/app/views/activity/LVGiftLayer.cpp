@@ -8,6 +8,7 @@
 #include "app/models/city/BuildingItem.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/descriptions.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
@@ -92,7 +93,7 @@ void LVGiftLayer::addGift(int goodID, bool isLock) {
         if (entry.rate != 1) continue;
         list_->addRow<SingleCell>(SingleCell::Data{.objID = entry.key,
                                                    .desc = objectName(entry.key),
-                                                   .num = numberText(static_cast<double>(entry.value)),
+                                                   .num = groupedText(static_cast<double>(entry.value)),
                                                    .isBK = (at + 1) % 2 == 0});
     }
 }

@@ -34,11 +34,11 @@ void show(Label& notice, std::string text, Color color) {
 }
 
 std::string nameHint() {
-    return i18n("alliance_input_name_tip", {{"num", nameLimit}});
+    return i18n("alliance_input_name_tip", {{"count", nameLimit}});
 }
 
 std::string signHint() {
-    return i18n("alliance_input_sign_tip", {{"num", signLimit}});
+    return i18n("alliance_input_sign_tip", {{"count", signLimit}});
 }
 
 FilteredText filtered(const std::string& text) {
@@ -60,9 +60,9 @@ CreateAllianceView::CreateAllianceView(Size viewSize) : LayoutView("lian_meng_hu
 
 void CreateAllianceView::bindForm() {
     label("lab_name_notice").setText(nameHint());
-    label("lab_name_desc").setText(i18n("alliance_create_name_desc", {{"num", nameLimit}}));
+    label("lab_name_desc").setText(i18n("alliance_create_name_desc", {{"count", nameLimit}}));
     label("lab_sign_notice").setText(signHint());
-    label("lab_sign_desc").setText(i18n("alliance_create_sign_desc", {{"num", signLimit}}));
+    label("lab_sign_desc").setText(i18n("alliance_create_sign_desc", {{"count", signLimit}}));
     UIInput& nameBox = field("panel_input_name");
     UIInput& signBox = field("panel_input_sign");
     nameBox.onReturn([this](const std::string&) { checkName(); });
@@ -113,7 +113,7 @@ void CreateAllianceView::checkSign() {
     sign_.accepted = false;
     refreshCreateButton();
     if (text.size() != signLimit)
-        return show(notice, i18n("tip_error_alliance_sign_len", {{"num", signLimit}}), palette::red);
+        return show(notice, i18n("tip_error_alliance_sign_len", {{"count", signLimit}}), palette::red);
     if (!std::ranges::all_of(text, isPlainLetterOrDigit))
         return show(notice, i18n("tip_error_alliance_sign"), palette::red);
     if (maskedInBox(box, notice)) return;

@@ -50,7 +50,7 @@ private:
     /// The name and the place stay blank until the city's public record has arrived.
     void showRecord(IdPair city) {
         const int playerID = sharedMgr<PlayerMgr>().GetPlayerid();
-        label("lab_player").setText(i18n("player_ID", {{"ID", playerID}}));
+        label("lab_player").setText(i18n("player_ID", {{"ID", std::to_string(playerID)}}));
 
         const OtherMgr::CityRecord* record = sharedMgr<OtherMgr>().GetCityData(playerID, city);
         if (!record) return;

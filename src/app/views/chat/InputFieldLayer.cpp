@@ -32,6 +32,18 @@ void InputFieldLayer::setTitle(std::optional<std::string> sendText) {
     button("btn_send").setButtonLabelString(sendText.value_or(i18n("chat_send")));
 }
 
+void InputFieldLayer::setChannel(ChatType channel) {
+    channel_ = channel;
+    const bool alliance = channel == ChatType::UNION_CHAT;
+    field("txt_input").setPlaceHolder(i18n(alliance ? "chat_input_alliance" : "chat_input_default"));
+}
+
+void InputFieldLayer::setBtnCallBack(std::function<void(const std::string&)> callback,
+                                     const std::string& placeholder) {
+    callback_ = std::move(callback);
+    field("txt_input").setPlaceHolder(placeholder);
+}
+
 void InputFieldLayer::sendMsg() {
     UIInput& input = field("txt_input");
     const std::string typed = filterEmoji(input.getText());

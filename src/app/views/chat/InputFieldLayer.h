@@ -21,9 +21,10 @@ public:
 
     /// The send button's caption, "chat_send" without one.
     void setTitle(std::optional<std::string> sendText);
-    void setChannel(ChatType channel) { channel_ = channel; }
-    /// From now on an accepted text goes here in place of the chat.
-    void setBtnCallBack(std::function<void(const std::string&)> callback) { callback_ = std::move(callback); }
+    /// Also says to whom the line goes, in the empty field.
+    void setChannel(ChatType channel);
+    /// From now on an accepted text goes here in place of the chat; `placeholder` is the empty field's text.
+    void setBtnCallBack(std::function<void(const std::string&)> callback, const std::string& placeholder);
     /// What the send button does: checks, cleans and masks the typed line, and sends it, or says why not.
     void sendMsg();
 

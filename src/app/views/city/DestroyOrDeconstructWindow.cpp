@@ -10,6 +10,7 @@
 #include "app/models/item/BagMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
 
@@ -19,7 +20,9 @@ namespace {
 /// Empty when the shop does not sell the item.
 std::string priceText() {
     const auto price = lookup<ShopLT>().GetCond(objectCateID::SHOP_ITEM, SpecialItem::SHOP_DEMOLITION);
-    return price && price->contains(objectCateID::GOLD) ? std::to_string(price->at(objectCateID::GOLD)) : "";
+    return price && price->contains(objectCateID::GOLD)
+               ? groupedText(static_cast<double>(price->at(objectCateID::GOLD)))
+               : "";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/views/general/MenuCell.h"
 
+#include "app/constant/Language.h"
+#include "app/models/ModuleMgr.h"
 #include "app/util/view/input.h"
 #include "app/views/general/BadgeLayer.h"
 
@@ -47,8 +49,10 @@ void MenuCell::setWidth(double width) {
         const Rect box = stretched->boundingBox();
         stretched->align(anchor::bottomLeft, box.origin()).setSize({box.width + growth, box.height});
     }
-    Node& arrow = button("btn_to");
-    arrow.setX(arrow.position().x + growth);
+    // The row's far end moves with its edge: the arrow, or the icon where the row reads from the right.
+    const bool fromRight = readsRightToLeft(gModuleMgr().services().language);
+    Node& farEnd = fromRight ? static_cast<Node&>(image("img_obj")) : button("btn_to");
+    farEnd.setX(farEnd.position().x + growth);
 }
 
 }  // namespace lantern

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/config/ItemLibClassify.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/view/scene.h"
 #include "app/views/general/ObjectIconView.h"
 #include "engine/Action.h"
@@ -28,7 +29,7 @@ public:
     explicit ResourceItem(const ShowResource::Gain& gain) : LayoutView("huo_de_wu_pin_0.json") {
         image("img_back").setImage(ItemLibClassify::getQualityFrame(gain.objectid));
         image("img_icon").setImage(ObjectIconView::pictureOf(gain.objectid));
-        label("lab_desc").setText("x" + std::to_string(gain.count));
+        label("lab_desc").setText("x" + groupedText(static_cast<double>(gain.count)));
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "app/constant/Language.h"
+#include "app/models/ModuleMgr.h"
+
 namespace lantern {
 
 namespace {
@@ -15,7 +18,12 @@ constexpr double lineSpacing = 1.25;
 StarTextWidgetCell::StarTextWidgetCell(const Options& options)
     : LayoutView("star_text.json"), text_(label("lab_text")) {
     setAnchorPoint(anchor::bottomRight);
+    const double designWidth = size().width;
     setSize({options.width, 0});
+    // Where the row reads from the right, the star keeps its place at the right edge of the narrower row.
+    Sprite& star = image("img_star");
+    if (readsRightToLeft(gModuleMgr().services().language))
+        star.setX(star.position().x - designWidth + options.width);
     text_.align(anchor::bottomLeft, {text_.boundingBox().x, 0});
     text_.setBox({options.width - besideText, 0});
     refreshView(options.text, options.labProperty);

@@ -70,7 +70,7 @@ Notice helpedNotice(const PopInfo& info) {
 /// It shows the level at which the points were gained.
 Notice vipNotice(const PopInfo& info) {
     const Amount level = ownedAmount(objectCateID::VIP_LV) - info.viplv_add;
-    return {"VIP", i18n("vip_exp_add", {{"num", convertkDecimalStyle(info.num)}}),
+    return {"VIP", i18n("vip_exp_add", {{"count", info.num}}),
             fmt::format("vip_lv{}.png", std::max<Amount>(level, 0)), "vip_lv_cell_bk.png"};
 }
 

@@ -10,7 +10,7 @@ namespace lantern {
 
 FreeFinishCell::FreeFinishCell(const QueueJob& job) : building_{job.ObjectID, job.PrivateID} {
     const Amount freeMinutes = VipLogic::GetBuildingSpeedUpTime() / macros::ONE_MINUTE_SEC;
-    showTexts({}, i18n("free_speedup_detail", {{"minutes", freeMinutes}}), "speedup.png", "frame_purple.png");
+    showTexts({}, i18n("free_speedup_detail", {{"count", freeMinutes}}), "speedup.png", "frame_purple.png");
     setName("row_free");
     finishButton_ = &offerFree();
     setTimeInfo(job.timeInfo);

@@ -10,6 +10,7 @@
 #include "app/models/recharge/RechargeMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "engine/TextNode.h"
 #include "framework/ui/LayoutView.h"
@@ -73,9 +74,10 @@ PatronProgress patronProgress() {
     const Amount exp = recharge.GetRechargeExp();
     const Amount threshold = lookup<ShopLT>().GetEXP(recharge.GetRechargeLv());
     const double share = std::min(1.0, static_cast<double>(exp) / static_cast<double>(threshold));
-    return {.missing = i18n("recharge_needGold", {{"count", missing}}),
-            .points = std::to_string(exp) + "/" + std::to_string(threshold),
-            .percent = share * 100};
+    return {
+        .missing = i18n("recharge_needGold", {{"count", missing}}),
+        .points = groupedText(static_cast<double>(exp)) + "/" + groupedText(static_cast<double>(threshold)),
+        .percent = share * 100};
 }
 
 std::optional<std::string> offerCountdown(const RechargeOffer& offer, bool withCaption) {

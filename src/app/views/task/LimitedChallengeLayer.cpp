@@ -12,6 +12,7 @@
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/palette.h"
@@ -90,7 +91,8 @@ public:
         label("lab_title").setText(objectName(taskID_));
         label("lab_desc").setText(objectDescription(taskID_));
         Label& progress = label("lab_progress");
-        progress.setText("(" + std::to_string(doneOf(task)) + "/" + std::to_string(neededOf(task)) + ")");
+        progress.setText("(" + groupedText(static_cast<double>(doneOf(task))) + "/" +
+                         groupedText(static_cast<double>(neededOf(task))) + ")");
         if (isDone(task)) progress.setColor(palette::green);
         image("img_ok").setVisible(isDone(task));
         button("btn_goto").setVisible(!isDone(task));

@@ -29,7 +29,7 @@ AllianceDeclareWindow::AllianceDeclareWindow(std::shared_ptr<const BlockData> bl
       block_(std::move(block)) {
     setName("AllianceDeclareWindow");
     for (const int minutes : durations) {
-        label(fmt::format("lab_{}", minutes)).setText(i18n("alliance_declare_time", {{"time", minutes}}));
+        label(fmt::format("lab_{}", minutes)).setText(i18n("alliance_declare_time", {{"count", minutes}}));
         UICheckBoxButton& box = checkBox(fmt::format("check_{}", minutes));
         box.setTag(minutes * secondsPerMinute);
         box.onToggled([this, minutes](bool) { choose(minutes); });
