@@ -10,6 +10,8 @@ namespace lantern {
 /// meanwhile (zeros without anything), and draws again whenever statistics arrive.
 class AlianceStaAndPropertyController : public UIViewController {
 public:
+    /// The node's own painting, which the `draw` below, a redraw of its content, leaves in place.
+    using Node::draw;
     /// Without an id, the own alliance.
     explicit AlianceStaAndPropertyController(std::optional<int> aid = std::nullopt);
 

@@ -9,6 +9,8 @@ namespace lantern {
 /// until the player resets.
 class AllianceSignController : public SimpleControllerBase {
 public:
+    /// The node's own painting, which the `draw` below, a redraw of its content, leaves in place.
+    using Node::draw;
     AllianceSignController() : SimpleControllerBase("geng_gai_lian_meng_biaozi.json") {}
 
 private:

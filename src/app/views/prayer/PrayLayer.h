@@ -14,6 +14,8 @@ class Armature;
 /// announcement of the prayer manager, and counts the wait down from the prayer's live time record.
 class PrayLayer : public LayoutView {
 public:
+    /// The node's own painting, which the `draw` below, a redraw of its content, leaves in place.
+    using Node::draw;
     PrayLayer();
 
 private:

@@ -12,6 +12,8 @@ namespace lantern {
 /// fold out below it. The button stays disabled from a tap until the blocker lifts or the next list arrives.
 class DailyTaskCell : public LayoutView {
 public:
+    /// The node's own painting, which the `draw` below, a redraw of its content, leaves in place.
+    using Node::draw;
     /// The list that holds the row is told whenever the row changes its height.
     DailyTaskCell(TaskItem quest, std::function<void(DailyTaskCell&)> onResized);
 

@@ -14,6 +14,8 @@ class Sprite;
 /// change of the empire list picks the task again and throws sparks; it sends no request of its own.
 class EmpireRecommendTaskCell : public LayoutView {
 public:
+    /// The node's own painting, which the `draw` below, a redraw of its content, leaves in place.
+    using Node::draw;
     EmpireRecommendTaskCell() : LayoutView("tui_jian_ren_wu.json") {}
 
     void setFingerPointVisible();
