@@ -187,6 +187,7 @@ TEST_P(AllianceServicesScreenTest, ARallysCountdownFollowsItsNewerRecord) {
     rally.set_maxarmycount(WholeDefine::BaseHelpSlot);
     rally.set_maxcapacity(100'000);
     CommandMessage message = makeMessage(STC_ALLIANCE_DECLARE_BATTLE_DATA_BACK, lists);
+    gModuleMgr().svrconn().awaitReply(codeOf(message));
     gModuleMgr().svrconn().dispatchcmd(message);
     play(2.5);
     EXPECT_EQ(textOf("bar_departure/lab_countdown"), "00:04:58");
