@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/ui/LayoutView.h"
 
 namespace lantern {
@@ -12,6 +14,12 @@ public:
     static constexpr double lifeTime = 3;
 
     explicit BottomPopLayer(const Notice& notice);
+
+    /// Moves up, out of the way, where it would cover what the player is to tap; see noticePlace.h.
+    void keepClearOf(const std::vector<Rect>& places);
+
+private:
+    bool low_;
 };
 
 }  // namespace lantern

@@ -1,0 +1,78 @@
+#include "app/views/main/noticePlace.h"
+
+#include <algorithm>
+
+#include "app/util/view/scene.h"
+#include "engine/Engine.h"
+#include "engine/Label.h"
+#include "framework/ui/UIPushButton.h"
+
+namespace lantern {
+namespace {
+
+/// A finger of the tutorial, or of the recommended quest, whose host is what the player is asked to tap.
+constexpr std::string_view fingerName = "img_finger";
+
+/// The tutorial's button in the hole of its shade.
+constexpr std::string_view holeName = "btn_guide";
+
+/// A button that says what it does, as the window's deeds do; not a picture that opens more about itself.
+bool isDeed(const Node& node) {
+    if (!dynamic_cast<const UIPushButton*>(&node)) return false;
+    if (node.name() == holeName) return true;
+    return std::ranges::any_of(node.children(), [](const NodePtr& child) {
+        const auto* title = dynamic_cast<const Label*>(child.get());
+        return title && title->isVisible() && !title->text().empty();
+    });
+}
+
+void addButtons(const Node& node, std::vector<Rect>& places) {
+    if (!node.isVisible()) return;
+    if (isDeed(node) && node.isShown()) places.push_back(node.screenBox());
+    for (const NodePtr& child : node.children())
+        addButtons(*child, places);
+}
+
+/// The finger lies in a pointer that lies on its host. A host as large as the screen, such as the
+/// tutorial's shade, points at its own button.
+void addPointedAt(const Node& node, std::vector<Rect>& places) {
+    if (!node.isVisible()) return;
+    if (node.name() == fingerName && node.isShown()) {
+        places.push_back(node.screenBox());
+        const Node* pointer = node.parent();
+        const Node* host = pointer ? pointer->parent() : nullptr;
+        const Rect box = host ? host->screenBox() : Rect{};
+        if (host && box.width * box.height < screenSize().width * screenSize().height / 2)
+            places.push_back(box);
+    }
+    for (const NodePtr& child : node.children())
+        addPointedAt(*child, places);
+}
+
+bool coversAny(const Rect& notice, const std::vector<Rect>& places) {
+    return std::ranges::any_of(places, [&](const Rect& place) { return notice.intersects(place); });
+}
+
+}  // namespace
+
+/// A window or the tutorial over the scene is what the player attends to; without one, the scene itself.
+std::vector<Rect> placesToKeepClear(const Node& scene) {
+    const Node* front = &scene;
+    for (const NodePtr& layer : scene.children())
+        if (layer->zOrder() >= DrawOrder::window && layer->zOrder() != DrawOrder::notice && layer->isShown())
+            front = layer.get();
+
+    std::vector<Rect> places;
+    if (front != &scene) addButtons(*front, places);
+    addPointedAt(*front, places);
+    return places;
+}
+
+double clearHeight(Size notice, std::span<const double> heights, const std::vector<Rect>& places) {
+    const auto clear = std::ranges::find_if(heights, [&](double height) {
+        return !coversAny(Rect(0, height, notice.width, notice.height), places);
+    });
+    return clear == heights.end() ? heights.front() : *clear;
+}
+
+}  // namespace lantern
