@@ -5,7 +5,6 @@
 #include "app/util/view/scene.h"
 #include "app/views/main/BottomPopCompleteLayer.h"
 #include "app/views/main/BottomPopLayer.h"
-#include "app/views/main/noticePlace.h"
 #include "engine/Engine.h"
 
 namespace lantern {
@@ -51,9 +50,7 @@ void BottomPopControl::updateInfoTable() {
     if (notices_.empty()) return noticeTimer_.cancel();
     shownNotice_ = std::move(notices_.front());
     notices_.pop_front();
-    auto& shown = addWidgetToCurWindow(make<BottomPopLayer>(shownNotice_), DrawOrder::notice);
-    shown.keepClearOf(placesToKeepClear(currentScene()));
-    shown_ = weak(shown);
+    shown_ = weak(addWidgetToCurWindow(make<BottomPopLayer>(shownNotice_), DrawOrder::notice));
 }
 
 void BottomPopControl::holdNotices() {

@@ -14,6 +14,8 @@ constexpr double usualY = 239;
 constexpr double lowY = 188;
 /// Room for the header and the resource bar above a notice that has moved up.
 constexpr double belowTheHeader = 190;
+/// How often it looks whether something to tap has come under it.
+constexpr double lookAgainSeconds = 0.25;
 
 void write(Label& label, const std::string& text, std::optional<Color> color) {
     label.setText(text);
@@ -48,11 +50,18 @@ BottomPopLayer::BottomPopLayer(const Notice& notice) : LayoutView("huo_de_wu_pin
         sequence(fadeIn(fadeSeconds), delay(lifeTime - 2 * fadeSeconds), fadeOut(fadeSeconds), removeNode()));
 }
 
-void BottomPopLayer::keepClearOf(const std::vector<Rect>& places) {
+void BottomPopLayer::onEnter() {
+    LayoutView::onEnter();
+    keepClear();
+    every(lookAgainSeconds, [this] { keepClear(); });
+}
+
+void BottomPopLayer::keepClear() {
     const double high = screenSize().height - belowTheHeader - size().height;
     const double middle = (screenSize().height - size().height) / 2;
     const std::array heights{low_ ? lowY : usualY, high, middle};
-    setY(clearHeight(size(), heights, places));
+    if (!parent()) return;
+    setY(clearHeight(size(), heights, placesToKeepClear(*parent())));
 }
 
 }  // namespace lantern

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/ui/LayoutView.h"
 
 namespace lantern {
@@ -15,10 +13,14 @@ public:
 
     explicit BottomPopLayer(const Notice& notice);
 
-    /// Moves up, out of the way, where it would cover what the player is to tap; see noticePlace.h.
-    void keepClearOf(const std::vector<Rect>& places);
+protected:
+    void onEnter() override;
 
 private:
+    /// Moves up, out of the way, where it would cover what the player is to tap, also on a screen that
+    /// opens while it shows; see noticePlace.h.
+    void keepClear();
+
     bool low_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/controllers/general/UINavigationController.h"
 #include "app/util/view/scene.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -63,8 +64,15 @@ std::vector<Rect> placesToKeepClear(const Node& scene) {
             front = layer.get();
 
     std::vector<Rect> places;
-    if (front != &scene) addButtons(*front, places);
-    addPointedAt(*front, places);
+    if (front != &scene) {
+        addButtons(*front, places);
+        addPointedAt(*front, places);
+        return places;
+    }
+    // The screens beneath the top one are hidden by it, and so is what they point at.
+    const UINavigationController* screens = gNavigationController();
+    const UIViewController* top = screens ? screens->topViewController() : nullptr;
+    addPointedAt(top ? static_cast<const Node&>(*top) : scene, places);
     return places;
 }
 
