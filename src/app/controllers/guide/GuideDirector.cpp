@@ -294,7 +294,15 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
 
 void GuideDirector::ShowGuideDialogue(GuideStep step) {
     if (progress().GuideIsFinish(step.guide) || !gNavigationController()) return;
-    addWidgetToCurWindow(advisorDialogue(step, [this] { doNextStep(); }), DrawOrder::tutorial);
+    auto dialogue = advisorDialogue(step, [this] { doNextStep(); });
+    // The words that a screen says as it opens lie over the scene, not the screen: the back key dismisses
+    // them as a tap does, and the screen stays, so that they are not left over the city behind it.
+    dialogue->setKeyHandler([&shown = *dialogue](Key key) {
+        if (key != Key::Back || !shown.isShown()) return false;
+        shown.dismiss();
+        return true;
+    });
+    addWidgetToCurWindow(dialogue, DrawOrder::tutorial);
     speak(step);
 }
 
