@@ -27,43 +27,51 @@ bool isDeed(const Node& node) {
     });
 }
 
-void addButtons(const Node& node, std::vector<Rect>& places) {
+/// What the player is asked to tap weighs more than a button that only closes or tells more.
+constexpr int deedWeight = 10;
+constexpr int buttonWeight = 1;
+
+void addButtons(const Node& node, std::vector<PlaceToKeepClear>& places) {
     if (!node.isVisible()) return;
-    if (isDeed(node) && node.isShown()) places.push_back(node.screenBox());
+    if (dynamic_cast<const UIPushButton*>(&node) && node.isShown())
+        places.push_back({node.screenBox(), isDeed(node) ? deedWeight : buttonWeight});
     for (const NodePtr& child : node.children())
         addButtons(*child, places);
 }
 
 /// The finger lies in a pointer that lies on its host. A host as large as the screen, such as the
 /// tutorial's shade, points at its own button.
-void addPointedAt(const Node& node, std::vector<Rect>& places) {
+void addPointedAt(const Node& node, std::vector<PlaceToKeepClear>& places) {
     if (!node.isVisible()) return;
     if (node.name() == fingerName && node.isShown()) {
-        places.push_back(node.screenBox());
+        places.push_back({node.screenBox(), deedWeight});
         const Node* pointer = node.parent();
         const Node* host = pointer ? pointer->parent() : nullptr;
         const Rect box = host ? host->screenBox() : Rect{};
         if (host && box.width * box.height < screenSize().width * screenSize().height / 2)
-            places.push_back(box);
+            places.push_back({box, deedWeight});
     }
     for (const NodePtr& child : node.children())
         addPointedAt(*child, places);
 }
 
-bool coversAny(const Rect& notice, const std::vector<Rect>& places) {
-    return std::ranges::any_of(places, [&](const Rect& place) { return notice.intersects(place); });
+int weightCovered(const Rect& notice, const std::vector<PlaceToKeepClear>& places) {
+    int weight = 0;
+    for (const PlaceToKeepClear& place : places)
+        if (notice.intersects(place.box)) weight += place.weight;
+    return weight;
 }
 
 }  // namespace
 
 /// A window or the tutorial over the scene is what the player attends to; without one, the scene itself.
-std::vector<Rect> placesToKeepClear(const Node& scene) {
+std::vector<PlaceToKeepClear> placesToKeepClear(const Node& scene) {
     const Node* front = &scene;
     for (const NodePtr& layer : scene.children())
         if (layer->zOrder() >= DrawOrder::window && layer->zOrder() != DrawOrder::notice && layer->isShown())
             front = layer.get();
 
-    std::vector<Rect> places;
+    std::vector<PlaceToKeepClear> places;
     if (front != &scene) {
         addButtons(*front, places);
         addPointedAt(*front, places);
@@ -76,11 +84,11 @@ std::vector<Rect> placesToKeepClear(const Node& scene) {
     return places;
 }
 
-double clearHeight(Size notice, std::span<const double> heights, const std::vector<Rect>& places) {
-    const auto clear = std::ranges::find_if(heights, [&](double height) {
-        return !coversAny(Rect(0, height, notice.width, notice.height), places);
+double clearHeight(Size notice, std::span<const double> heights,
+                   const std::vector<PlaceToKeepClear>& places) {
+    return *std::ranges::min_element(heights, {}, [&](double height) {
+        return weightCovered(Rect(0, height, notice.width, notice.height), places);
     });
-    return clear == heights.end() ? heights.front() : *clear;
 }
 
 }  // namespace lantern
