@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/config/TextRules.h"
 #include "app/config/general/GeneralLogic.h"
 #include "app/config/world/MarchTerms.h"
 #include "app/config/world/WorldMapLT.h"
@@ -33,6 +34,8 @@ tutorial::TimeInfoPB timeOf(std::int64_t queueID, std::int64_t now, std::int64_t
     time.set_queuecate(static_cast<int>(QueueType::MarchQue));
     time.set_remaining(std::max<std::int64_t>(0, ends - now));
     time.set_interval(std::max<std::int64_t>(1, ends - begins));
+    time.set_begintime(dateTimeText(begins));
+    time.set_endtime(dateTimeText(ends));
     return time;
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/config/ItemLibClassify.h"
+#include "app/config/TextRules.h"
 #include "app/config/troop/TroopLT.h"
 #include "app/config/world/BattleTerms.h"
 #include "app/constant/ErrDefine.h"
@@ -168,6 +169,10 @@ TEST_F(SandboxMarchTest, TheArmyMgrsGatheringEndsAndWritesItsReport) {
     EXPECT_EQ(out.timeInfo->timeid(), out.queueID);
     EXPECT_EQ(out.target, field);
     EXPECT_EQ(out.timeInfo->interval(), std::ceil(marchTime));
+    const auto begins = convertToSecondByTimeStr(out.timeInfo->begintime());
+    const auto ends = convertToSecondByTimeStr(out.timeInfo->endtime());
+    ASSERT_TRUE(begins && ends);
+    EXPECT_EQ(*ends - *begins, out.timeInfo->interval());
     EXPECT_EQ(armies().GetArmyTroopCount(out.armyInfo.armyID), soldiersIn(troops));
     EXPECT_THAT(map().GetPointData(field)->GetArriveArmyList(), SizeIs(1));
 

@@ -7,6 +7,8 @@ namespace lantern {
 namespace {
 
 constexpr double slideSeconds = 0.2;
+/// Between the view's top and the line that says the list is empty.
+constexpr double emptyNoticeMargin = 40;
 
 Vec2 contentAlignment(UIListView::Alignment alignment) {
     switch (alignment) {
@@ -92,6 +94,21 @@ void UIListView::setViewRect(const Rect& rect) {
     UIScrollViewEx::setViewRect(rect);
     layOut();
     setScrollOffset(offset);
+    showWhetherEmpty();
+}
+
+void UIListView::setEmptyNotice(NodePtr notice) {
+    if (emptyNotice_) emptyNotice_->removeSelf();
+    emptyNotice_ = std::move(notice);
+    if (emptyNotice_) addChild(emptyNotice_);
+    showWhetherEmpty();
+}
+
+void UIListView::showWhetherEmpty() {
+    if (!emptyNotice_) return;
+    const Rect view = getViewRect();
+    emptyNotice_->align(anchor::top, {view.x + view.width / 2, view.top() - emptyNoticeMargin});
+    emptyNotice_->setVisible(items_.empty());
 }
 
 double UIListView::scrollOffset() const {
@@ -191,6 +208,7 @@ UIListViewItem& UIListView::adopt(ItemPtr item, std::size_t pos) {
     item->list_ = this;
     item->visibility_ = UIListViewItem::Visibility::Unknown;
     items_.insert(items_.begin() + std::ptrdiff_t(pos), item);
+    showWhetherEmpty();
     return getScrollNode().addChild(std::move(item));
 }
 
@@ -198,6 +216,7 @@ UIListView::ItemPtr UIListView::release(std::size_t pos) {
     ItemPtr item = std::move(items_[pos]);
     items_.erase(items_.begin() + std::ptrdiff_t(pos));
     item->list_ = nullptr;
+    showWhetherEmpty();
     return item;
 }
 

@@ -102,6 +102,9 @@ public:
     /// Replaces the one listener.
     void onTouch(ListListener listener) { listener_ = std::move(listener); }
 
+    /// Stands in the upper middle of the view whenever the list has no rows: the line that says it is empty.
+    void setEmptyNotice(NodePtr notice);
+
 protected:
     using UIScrollViewEx::onTouch;
 
@@ -140,6 +143,7 @@ private:
     Vec2 contentPositionAt(double offset) const;
     void sendClick(Vec2 screenPoint);
     void sendVisibilityChanges();
+    void showWhetherEmpty();
 
     std::vector<ItemPtr> items_;
     /// The distances from the list's start to the first row, and to where a next row would begin.
@@ -149,6 +153,7 @@ private:
     Alignment alignment_ = ALIGNMENT_VCENTER;
     ActionId settle_{};
     ListListener listener_;
+    NodePtr emptyNotice_;
 };
 
 }  // namespace lantern

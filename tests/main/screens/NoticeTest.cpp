@@ -3,9 +3,12 @@
 #include "app/models/ViewEvents.h"
 #include "app/util/view/scene.h"
 #include "app/views/guide/DialogueLayer.h"
+#include "app/views/guide/GuidePointer.h"
 #include "app/views/main/BottomPopCompleteLayer.h"
 #include "app/views/main/BottomPopLayer.h"
 #include "app/views/main/Notice.h"
+#include "framework/ui/UIPushButton.h"
+#include "framework/ui/widgets.h"
 #include "tests/main/screens/MainScreenTest.h"
 
 namespace lantern {
@@ -156,6 +159,48 @@ TEST_F(NoticeTest, ALatinTitleStartsWhereItsDescriptionDoes) {
             Notice{.strTitle = title, .strDesc = description, .fileIcon = "vip_lv3.png"});
         EXPECT_EQ(notice->label("lab_title").style().align, align);
     }
+}
+
+/// What the player is to tap stands where a notice usually lies: a window's button, or a plot that a finger
+/// points at. The notice moves out of its way, and stays where it was without one.
+TEST_F(NoticeTest, ANoticeLeavesAWindowsButtonsAndWhatAFingerPointsAtInSight) {
+    const Rect usualPlace{0, 239, 640, 124};
+    const auto placeAt = [&](Node& node) { node.align(anchor::center, usualPlace.center()); };
+    struct Obstacle {
+        NodePtr shown;
+        NodePtr added;
+    };
+    const std::vector<std::function<Obstacle()>> obstacles = {
+        [&] {
+            auto window = widgets::newLayer();
+            auto& button = window->addChild(
+                widgets::newButton({.normal = "button_small_comfirm.png", .text = std::string("Attack")}));
+            placeAt(button);
+            addWidgetToCurWindow(window, DrawOrder::window);
+            return Obstacle{shared(button), window};
+        },
+        [&] {
+            auto plot = make<Node>();
+            plot->setSize({120, 80});
+            plot->addChild(make<GuidePointer>()).setPosition(plot->size().center());
+            placeAt(*plot);
+            currentScene().addChild(plot);
+            return Obstacle{plot, plot};
+        },
+    };
+    for (const auto& makeObstacle : obstacles) {
+        const Obstacle obstacle = makeObstacle();
+        announce("out of the way");
+        const auto* notice = findOnScene<BottomPopLayer>();
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(obstacle.shown->isShown());
+        EXPECT_FALSE(notice->screenBox().intersects(obstacle.shown->screenBox()));
+        obstacle.added->removeSelf();
+        play(4);
+    }
+
+    announce("as usual");
+    EXPECT_EQ(findOnScene<BottomPopLayer>()->screenBox().y, usualPlace.y);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerEvents.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/emptyLines.h"
 #include "app/views/TabBar/TabBar.h"
 #include "app/views/alliance/AllianceSearchView.h"
 #include "framework/ui/UIInput.h"
@@ -36,6 +37,14 @@ constexpr double searchGap = 10;
 /// The tabs' tags count from 1, the lists from 0.
 constexpr int tabTag(int type) {
     return type + 1;
+}
+
+const char* emptyTextOf(int type) {
+    switch (type) {
+        case Cell::Invite: return "alliance_invite_empty";
+        case Cell::Application: return "alliance_application_empty";
+        default: return "alliance_invited_empty";
+    }
 }
 
 }  // namespace
@@ -110,6 +119,7 @@ void AllianceApplicationController::initItem() {
 }
 
 void AllianceApplicationController::show(const std::vector<int>& players) {
+    sayWhenEmpty(recycler("list_players"), i18n(emptyTextOf(type_)));
     std::vector<Cell::Data> rows;
     for (const int pid : players)
         rows.push_back({.type = type_, .pid = pid});

@@ -8,6 +8,7 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/emptyLines.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
@@ -50,6 +51,8 @@ void AllianceReviewController::viewDidLoad() {
 /// Later pages keep the place that the player has scrolled to; the first, and the one after a post, start
 /// from the top.
 void AllianceReviewController::onBoard(const std::optional<std::vector<int>>&) {
+    // Only an answer can tell that the board is empty.
+    sayWhenEmpty(recycler("list_messages"), i18n("alliance_board_empty"));
     if (needReload_) {
         needReload_ = false;
         rows_.show(services().AllianceMessageList(aid_));

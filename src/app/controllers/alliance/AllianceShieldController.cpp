@@ -3,6 +3,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/emptyLines.h"
 #include "framework/ui/UIListViewEx.h"
 
 namespace lantern {
@@ -10,6 +11,7 @@ namespace lantern {
 void AllianceShieldController::viewDidLoad() {
     setTitle(i18n("alliance_right_2"));
     rows_.bind(recycler("list_players"));
+    sayWhenEmpty(recycler("list_players"), i18n("alliance_block_empty"));
     listen(gViewEvent(),
            [this](const ViewEventEnum::event_add_blacklist_success&) { refreshAllianceInfo(); });
     refreshAllianceInfo();

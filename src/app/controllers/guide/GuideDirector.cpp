@@ -20,6 +20,8 @@
 #include "engine/Audio.h"
 #include "engine/ColorLayer.h"
 #include "engine/Engine.h"
+#include "framework/ui/UIListView.h"
+#include "framework/ui/UIPushButton.h"
 #include "platform/Device.h"
 
 namespace lantern {
@@ -76,6 +78,21 @@ std::shared_ptr<DialogueLayer> advisorDialogue(GuideStep step, std::function<voi
     if (step.guide == guideID::op_JoinAlliance)
         dialogue->addGoButton(i18n("guide_go_to"), generalUtil::jumpToAlliance);
     return dialogue;
+}
+
+/// Scrolls the list that holds the node, if it lies beyond the list's view, until its row starts the view.
+void scrollIntoView(Node& node) {
+    UIListViewItem* row = nullptr;
+    for (Node* above = &node; above; above = above->parent()) {
+        if (!row) row = dynamic_cast<UIListViewItem*>(above);
+        auto* list = dynamic_cast<UIListView*>(above);
+        if (!list || !row) continue;
+        const Rect view = list->getViewRectInWorldSpace();
+        const Rect box = row->screenBox();
+        if (!view.containsPoint(box.origin()) || !view.containsPoint({box.right(), box.top()}))
+            list->scrollToItem(*row);
+        return;
+    }
 }
 
 /// The advisor's voice, over every other effect; a dialogue without one leaves the effects playing.
@@ -260,15 +277,32 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
     if (!pointer) {
         pointer = &host->addChild(make<GuidePointer>(wanted.guide), pointerOrder);
         pointer->setTag(pointTag);
-        pointer->setPosition(wanted.addToParent ? widget->boundingBox().center() : widget->size().center());
+        // The hand leaves a button's title readable; on anything else it points at the middle.
+        const Rect onto = wanted.addToParent ? widget->boundingBox() : Rect(widget->size());
+        const bool titled = dynamic_cast<const UIPushButton*>(widget.get());
+        pointer->setPosition(titled ? onto.origin() + GuidePointer::spotOn(onto.size()) : onto.center());
         if (wanted.addToParent) pointer->setScale(widget->scale().x, widget->scale().y);
     }
     pointer->setVisible(wanted.inOrder ? progress().CanStartGuide(wanted.guide) : !wanted.needHide);
+    // Once its list has been laid out, a row that is pointed at is brought into view.
+    if (!pointer->isVisible()) return;
+    widget->after(0, [target = widget.get(), hand = weak(*pointer)] {
+        scrollIntoView(*target);
+        if (auto* shown = dynamic_cast<GuidePointer*>(hand.lock().get())) shown->faceInward();
+    });
 }
 
 void GuideDirector::ShowGuideDialogue(GuideStep step) {
     if (progress().GuideIsFinish(step.guide) || !gNavigationController()) return;
-    addWidgetToCurWindow(advisorDialogue(step, [this] { doNextStep(); }), DrawOrder::tutorial);
+    auto dialogue = advisorDialogue(step, [this] { doNextStep(); });
+    // The words that a screen says as it opens lie over the scene, not the screen: the back key dismisses
+    // them as a tap does, and the screen stays, so that they are not left over the city behind it.
+    dialogue->setKeyHandler([&shown = *dialogue](Key key) {
+        if (key != Key::Back || !shown.isShown()) return false;
+        shown.dismiss();
+        return true;
+    });
+    addWidgetToCurWindow(dialogue, DrawOrder::tutorial);
     speak(step);
 }
 

@@ -48,6 +48,8 @@ DeadHeroInfoController::DeadHeroInfoController(IdPair hero)
     button("btn_kill").setButtonLabelString(i18n("cemetery_btn_relive"));
     // Bringing a hero back is no execution: it takes the colour of every other deed.
     setTone(button("btn_kill"), "green");
+    // The captive's other deeds are hidden, so the two that are left share a row.
+    button("btn_equip").setPosition(button("btn_release").position());
 
     const HeroItem* item = sharedMgr<HeroMgr>().GetHeroItemByID(hero);
     const int level = item ? item->lv() : 1;

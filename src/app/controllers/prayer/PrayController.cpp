@@ -11,6 +11,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/prayer/PrayMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/emptyLines.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/prayer/PrayLayer.h"
 #include "app/views/prayer/PrayShareRewardCell.h"
@@ -55,6 +56,7 @@ void PrayController::showTab(int tag) {
     if (tag == TabBarTwoBtnLayer::rightTag) return showGifts();
     waiting_.clear();
     UIListView& rows = list("list_pray");
+    rows.setEmptyNotice(nullptr);
     rows.removeAllItems();
     rows.addRow<PrayLayer>();
 }
@@ -62,6 +64,7 @@ void PrayController::showTab(int tag) {
 void PrayController::showGifts() {
     UIListView& rows = list("list_pray");
     rows.removeAllItems();
+    sayWhenEmpty(rows, i18n("pray_share_empty"));
     waiting_.clear();
     const int me = sharedMgr<PlayerMgr>().GetPlayerid();
     std::set<int> unknown;

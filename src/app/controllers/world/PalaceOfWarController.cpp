@@ -7,6 +7,7 @@
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/emptyLines.h"
 #include "app/util/view/fitting.h"
 #include "app/util/view/input.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
@@ -37,6 +38,7 @@ void PalaceOfWarController::rebuild() {
     }
     UIListView& rows = list("list_rallies");
     rows.removeAllItems();
+    sayWhenEmpty(rows, i18n(type_ == 1 ? "war_atk_empty" : "war_def_empty"));
     for (const DeclareBattleRecord& rally :
          type_ == 1 ? AllianceExtLogic::GetDeclareList() : AllianceExtLogic::GetBeDeclareList())
         rows.addRow<PalaceOfWarCell>(type_, rally);

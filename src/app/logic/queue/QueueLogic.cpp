@@ -116,7 +116,9 @@ QueueEntry makeEntry(QueueType queueType, const QueueJob& job) {
     entry.queueType = queueType;
     entry.isFree = CheckQueueIsFree(*job.timeInfo);
     entry.isHelp = !entry.isFree && CheckQueueIsHelp(*job.timeInfo);
-    entry.beginTimestamp = convertToSecondByTimeStr(job.timeInfo->begintime()).value_or(0);
+    // A record that came without its begin time is listed as the oldest.
+    if (job.timeInfo->has_begintime())
+        entry.beginTimestamp = convertToSecondByTimeStr(job.timeInfo->begintime()).value_or(0);
     for (const tutorial::SingleDataPB& troop : job.troopList)
         entry.count += troop.value();
     describe(entry);

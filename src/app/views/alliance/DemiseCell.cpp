@@ -7,6 +7,7 @@
 #include "app/util/rules/formats.h"
 #include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/fitting.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleWindow.h"
@@ -15,12 +16,6 @@
 #include "framework/ui/UIPushButton.h"
 
 namespace lantern {
-
-namespace {
-
-constexpr double nameWidth = 190;
-
-}  // namespace
 
 DemiseCell::DemiseCell(AllianceMember data)
     : LayoutView("zhuan_ran_lin_dao_quan.json"), data_(std::move(data)) {
@@ -39,9 +34,7 @@ void DemiseCell::showPlayer() {
         label("lab_points").setText("0");
         return;
     }
-    name.setText(player->playername());
-    const double measured = name.textSize().width;
-    if (measured > nameWidth) name.setText(convertOmissionText(nameWidth, player->playername(), measured));
+    setShortenedText(name, player->playername());
     label("lab_points").setText(groupedText(static_cast<double>(player->power())));
 }
 

@@ -74,16 +74,21 @@ void EquipCell::showState() {
     const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card_);
     label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));
     image("img_select").setVisible(showsLevelAndWear_ && item && !item->belongList().empty());
+    bool anyGem = false;
     for (int slot = 1; slot <= 3; ++slot) {
         Sprite& gem = image("img_gem_slot_" + std::to_string(slot));
         const int gemID = item && item->slot().contains(slot) ? item->slot().at(slot) : 0;
         gem.setVisible(gemID > 0);
         if (gemID > 0) gem.setImage(objectIcon(gemID));
+        anyGem = anyGem || gemID > 0;
     }
+    // An empty band under the card would be a frame around nothing.
+    widget("img_gem_bk").setVisible(showsGems_ && anyGem);
 }
 
 void EquipCell::setGemViewEnabled(bool enabled) {
-    widget("img_gem_bk").setVisible(enabled);
+    showsGems_ = enabled;
+    showState();
 }
 
 void EquipCell::setLevelEquipedEnabled(bool enabled) {

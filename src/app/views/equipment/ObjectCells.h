@@ -31,6 +31,7 @@ private:
 
     IdPair card_;
     bool showsLevelAndWear_ = true;
+    bool showsGems_ = true;
 };
 
 }  // namespace lantern

@@ -33,7 +33,8 @@ DialogueLayer::DialogueLayer(std::string text, std::function<void()> dismissed)
     : LayoutView("guide_dialogue.json") {
     setName("DialogueLayer");
     label("lab_dialogue").setText(std::move(text));
-    addWidgetTouchEventListener(*this, closingBefore(std::move(dismissed)), TouchPhase::Ended, silent);
+    dismiss_ = closingBefore(std::move(dismissed));
+    addWidgetTouchEventListener(*this, dismiss_, TouchPhase::Ended, silent);
 
     Node& panel = widget("panel_bg");
     panel.setOpacity(0);

@@ -20,6 +20,8 @@ public:
     void showHero(int heroID);
     /// It closes the dialogue too, and runs `go` in place of `dismissed`.
     void addGoButton(std::string title, std::function<void()> go);
+    /// Closes it as a tap does.
+    void dismiss() { dismiss_(); }
 
 protected:
     void onEnter() override;
@@ -28,6 +30,8 @@ protected:
 private:
     void setSpeaker(NodePtr speaker);
     std::function<void()> closingBefore(std::function<void()> callback);
+
+    std::function<void()> dismiss_;
 };
 
 }  // namespace lantern

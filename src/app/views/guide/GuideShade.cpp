@@ -55,7 +55,8 @@ void GuideShade::followTarget() {
     frames_.setSize(hole.inset(-glowWidth).size());
     button_.setPosition(hole.center());
     frames_.setPosition(hole.center());
-    pointer_.setPosition(hole.center());
+    pointer_.setPosition(hole.origin() + GuidePointer::spotOn(hole.size()));
+    pointer_.faceInward();
 }
 
 }  // namespace lantern

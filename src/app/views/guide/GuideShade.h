@@ -9,6 +9,7 @@
 namespace lantern {
 
 class ClipNode;
+class GuidePointer;
 class Sprite;
 class UIPushButton;
 
@@ -33,7 +34,7 @@ private:
     ClipNode& shade_;
     UIPushButton& button_;
     Sprite& frames_;
-    Node& pointer_;
+    GuidePointer& pointer_;
 };
 
 }  // namespace lantern

@@ -1,6 +1,10 @@
 #include "app/views/main/BottomPopLayer.h"
 
+#include <array>
+
 #include "app/views/main/Notice.h"
+#include "app/views/main/noticePlace.h"
+#include "engine/Engine.h"
 
 namespace lantern {
 namespace {
@@ -8,6 +12,10 @@ namespace {
 constexpr double fadeSeconds = 0.5;
 constexpr double usualY = 239;
 constexpr double lowY = 188;
+/// Room for the header and the resource bar above a notice that has moved up.
+constexpr double belowTheHeader = 190;
+/// How often it looks whether something to tap has come under it.
+constexpr double lookAgainSeconds = 0.25;
 
 void write(Label& label, const std::string& text, std::optional<Color> color) {
     label.setText(text);
@@ -23,9 +31,9 @@ void alignWithDescription(Label& title, const Label& description) {
 
 }  // namespace
 
-BottomPopLayer::BottomPopLayer(const Notice& notice) : LayoutView("huo_de_wu_pin.json") {
+BottomPopLayer::BottomPopLayer(const Notice& notice) : LayoutView("huo_de_wu_pin.json"), low_(notice.low) {
     setName("notice");
-    setY(notice.low ? lowY : usualY);
+    setY(low_ ? lowY : usualY);
 
     const bool hasIcon = !notice.fileIcon.empty();
     widget(hasIcon ? "panl_plain" : "panl_icon").removeSelf();
@@ -40,6 +48,20 @@ BottomPopLayer::BottomPopLayer(const Notice& notice) : LayoutView("huo_de_wu_pin
     setOpacity(0);
     runAction(
         sequence(fadeIn(fadeSeconds), delay(lifeTime - 2 * fadeSeconds), fadeOut(fadeSeconds), removeNode()));
+}
+
+void BottomPopLayer::onEnter() {
+    LayoutView::onEnter();
+    keepClear();
+    every(lookAgainSeconds, [this] { keepClear(); });
+}
+
+void BottomPopLayer::keepClear() {
+    const double high = screenSize().height - belowTheHeader - size().height;
+    const double middle = (screenSize().height - size().height) / 2;
+    const std::array heights{low_ ? lowY : usualY, high, middle};
+    if (!parent()) return;
+    setY(clearHeight(size(), heights, placesToKeepClear(*parent())));
 }
 
 }  // namespace lantern

@@ -12,6 +12,16 @@ public:
     static constexpr double lifeTime = 3;
 
     explicit BottomPopLayer(const Notice& notice);
+
+protected:
+    void onEnter() override;
+
+private:
+    /// Moves up, out of the way, where it would cover what the player is to tap, also on a screen that
+    /// opens while it shows; see noticePlace.h.
+    void keepClear();
+
+    bool low_;
 };
 
 }  // namespace lantern

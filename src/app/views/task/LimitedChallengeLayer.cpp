@@ -120,6 +120,7 @@ void LimitedChallengeLayer::setUp() {
     glow_->runAction(forever(animate({numberedFrames("guide_build_", glowFrames)})));
     glow_->runAction(forever(sequence(fadeTo(glowFade, 0), fadeTo(glowFade, 255))));
     onClick(button("btn_close"), [this] { closeLayer(); });
+    addBackEventView(*this, [this] { closeLayer(); });
     onClick(button("btn_start"), [] { sharedMgr<TaskMgr>().BeginLimtChallenge(); });
     onClick(button("btn_claim"), [this] { claim(); });
     start.setVisible(true);
