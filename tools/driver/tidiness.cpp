@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/guide/GuideShade.h"
 #include "engine/Engine.h"
 #include "engine/NineSlice.h"
 #include "engine/TextNode.h"
@@ -127,6 +128,44 @@ std::vector<std::string> buriedControls(const Survey& survey) {
     return faults;
 }
 
+/// The list or map that carries the node, if any.
+const Node* groundOf(const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent())
+        if (dynamic_cast<const UIScrollView*>(above)) return above;
+    return nullptr;
+}
+
+/// Whether the control is of what a guide points at: the target itself, a part of it, or another spot of the
+/// ground that it stands on, such as the next plot.
+bool isOfTarget(const Node& control, const Node& target) {
+    const Node* ground = groundOf(target);
+    return control.contains(target) || target.contains(control) || (ground && ground->contains(control));
+}
+
+/// Under a guide's shade, what it points at lies in sight, and no control of the screen lies over it in the
+/// hole.
+std::vector<std::string> hiddenGuideTargets(const Survey& survey) {
+    std::vector<std::string> faults;
+    for (const Sighting& sighting : survey.sightings()) {
+        const auto* shade = dynamic_cast<const GuideShade*>(sighting.node);
+        const Node* target = shade ? shade->target() : nullptr;
+        if (!target) continue;
+        const Rect hole = shade->hole();
+        if (!std::ranges::any_of(survey.sightings(),
+                                 [&](const Sighting& seen) { return seen.node == target; }))
+            faults.push_back(fmt::format("the guide points at {}, which is out of sight", describe(*target)));
+        for (const Sighting& other : survey.sightings()) {
+            const Rect shared = other.shownBox().intersection(hole);
+            const bool inHole = shared.width > tolerance && shared.height > tolerance;
+            const bool inFront = survey.isDrawnBefore(*target, *other.node) && !shade->contains(*other.node);
+            if (inHole && inFront && isControl(other) && !isOfTarget(*other.node, *target))
+                faults.push_back(fmt::format("the guide's hole over {} shows {} too", describe(*target),
+                                             describe(*other.node)));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> untidyLabels(const Survey& survey) {
@@ -146,6 +185,7 @@ std::vector<std::string> untidyLabels(const Survey& survey) {
                     fmt::format("{} overlaps {}", describe(*label->node), describe(*upper->node)));
     }
     std::ranges::move(buriedControls(survey), std::back_inserter(faults));
+    std::ranges::move(hiddenGuideTargets(survey), std::back_inserter(faults));
     return faults;
 }
 

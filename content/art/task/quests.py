@@ -46,4 +46,4 @@ def draw_chest(art):
 
 def draw_challenge(art):
     art.icon("limitguid.png", glyph="stopwatch", ground="red", size=96)
-    art.icon("limit_herald.png", glyph="crested-helmet", ground="blue", round=True, size=96)
+    art.icon("limit_herald.png", glyph="trumpet-flag", ground="red", round=True, size=96)

@@ -56,6 +56,10 @@ void UIButton::setSize(Size size) {
     layOutFace();
 }
 
+bool UIButton::hasTitle() const {
+    return label_ && label_->isVisible() && !label_->text().empty();
+}
+
 Label& UIButton::getButtonLabel() {
     if (!label_) setButtonLabel(make<Label>("", widgets::DEFAULT_BTN_TITLE_SIZE));
     return *label_;

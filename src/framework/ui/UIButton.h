@@ -44,6 +44,8 @@ public:
 
     /// The title, made on first use.
     Label& getButtonLabel();
+    /// Whether it shows words.
+    bool hasTitle() const;
     void setButtonLabel(std::shared_ptr<Label> label);
     void setButtonLabelString(std::string text);
     void setButtonLabelOffset(Vec2 offset);

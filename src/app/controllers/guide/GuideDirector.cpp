@@ -22,6 +22,7 @@
 #include "engine/Engine.h"
 #include "framework/ui/UIListView.h"
 #include "framework/ui/UIPushButton.h"
+#include "framework/ui/UIScrollViewExForMap.h"
 #include "platform/Device.h"
 
 namespace lantern {
@@ -41,6 +42,7 @@ constexpr double musicUnderSpeech = 0.8;
 constexpr double longestWait = 20;
 /// With this dialogue the first tutorial leaves the player to the tasks and the limited challenge.
 constexpr GuideStep lastWords{guideID::op_Gather, 13};
+constexpr double glideSeconds = 0.4;
 
 GuideMgr& progress() {
     return sharedMgr<GuideMgr>();
@@ -91,6 +93,24 @@ void scrollIntoView(Node& node) {
         const Rect box = row->screenBox();
         if (!view.containsPoint(box.origin()) || !view.containsPoint({box.right(), box.top()}))
             list->scrollToItem(*row);
+        return;
+    }
+}
+
+/// A map's target that reaches beyond the middle half of the view glides to its middle, clear of the panels
+/// along the screen's edges.
+void glideIntoMiddle(Node& node) {
+    for (Node* above = node.parent(); above; above = above->parent()) {
+        auto* map = dynamic_cast<UIScrollViewExForMap*>(above);
+        if (!map) continue;
+        const Rect view = map->getViewRectInWorldSpace();
+        const Rect box = node.screenBox();
+        const Rect middleHalf(view.x + view.width / 4, view.y + view.height / 4, view.width / 2,
+                              view.height / 2);
+        if (middleHalf.containsPoint(box.origin()) && middleHalf.containsPoint({box.right(), box.top()}))
+            return;
+        const Vec2 step = map->fromScreen(view.center()) - map->fromScreen(box.center());
+        map->scrollTo(map->getScrollNode().position() + step, glideSeconds);
         return;
     }
 }
@@ -202,6 +222,11 @@ void GuideDirector::AddShade(GuideStep step, const GuideStepType::type_shade& sh
         return ExitGuide();
     }
 
+    // Once its screen has been laid out, what is pointed at comes out from under the panels round it.
+    widget->after(0, [target = widget.get()] {
+        scrollIntoView(*target);
+        glideIntoMiddle(*target);
+    });
     // The control acts first, so that a screen which it opens can register the target of the next step.
     const auto tapped = [this, step, target] {
         if (target.widget.expired()) return ExitGuide();
@@ -279,7 +304,8 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
         pointer->setTag(pointTag);
         // The hand leaves a button's title readable; on anything else it points at the middle.
         const Rect onto = wanted.addToParent ? widget->boundingBox() : Rect(widget->size());
-        const bool titled = dynamic_cast<const UIPushButton*>(widget.get());
+        const auto* button = dynamic_cast<const UIPushButton*>(widget.get());
+        const bool titled = button && button->hasTitle();
         pointer->setPosition(titled ? onto.origin() + GuidePointer::spotOn(onto.size()) : onto.center());
         if (wanted.addToParent) pointer->setScale(widget->scale().x, widget->scale().y);
     }

@@ -42,6 +42,10 @@ GuideShade::GuideShade(Node& target, const GuideStepType::type_shade& look, List
     scheduleUpdate([this](double) { followTarget(); });
 }
 
+Rect GuideShade::hole() const {
+    return button_.screenBox();
+}
+
 void GuideShade::followTarget() {
     const auto target = target_.lock();
     if (!target || !target->isShown()) return listeners_.lost();

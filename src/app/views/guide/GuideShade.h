@@ -24,6 +24,10 @@ public:
     };
 
     GuideShade(Node& target, const GuideStepType::type_shade& look, Listeners listeners);
+    /// What the hole shows, while it lives.
+    const Node* target() const { return target_.lock().get(); }
+    /// On the screen.
+    Rect hole() const;
 
 private:
     void followTarget();

@@ -7,9 +7,11 @@
 
 #include "app/constant/buffKinds.h"
 #include "app/constant/objectCateID.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/activity/ActivityScreens.h"
 #include "app/controllers/general/NavigationEvents.h"
 #include "app/controllers/general/initNavigationController.h"
+#include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/hero/HeroScreens.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/player/PlayerScreens.h"
@@ -22,6 +24,7 @@
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "app/models/guide/GuideMgr.h"
 #include "app/models/hero/HeroEvents.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/PlayerEvents.h"
@@ -113,7 +116,20 @@ MainHeaderLayer::MainHeaderLayer()
     refreshVip();
     refreshCountdowns();
     addOfferAnimation();
+    pointAtHero();
     every(1, [this] { refreshCountdowns(); });
+}
+
+/// The hero screen leads through the hero's first lessons, so once the first tutorial is over the hand points
+/// at the hero until the first of them is learned.
+void MainHeaderLayer::pointAtHero() {
+    const auto point = [hero = weak(button("btn_avatar"))] {
+        const auto& guide = sharedMgr<GuideMgr>();
+        const bool hidden = !guide.GuideIsFinish(guideID::op_Gather) || guide.InGuide();
+        openScreen(GuidePointerRoute{.guide = guideID::op_EquipCard, .widget = hero, .needHide = hidden});
+    };
+    point();
+    listen(gViewEvent(), [point](const ViewEventEnum::event_finish_guide_reset_task&) { point(); });
 }
 
 void MainHeaderLayer::bindButtons() {

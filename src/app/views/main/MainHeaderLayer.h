@@ -25,6 +25,7 @@ private:
     void refreshVip();
     void refreshCountdowns();
     void addOfferAnimation();
+    void pointAtHero();
 
     NumJump& power_;
     NumJump& gold_;
