@@ -18,7 +18,9 @@ World::World(const Clock& clock, const Path& database, const Path& content, std:
       random_(seed),
       seed_(seed),
       lordsRandom_(~seed),
-      database_(std::make_unique<Database>(database)) {}
+      database_(std::make_unique<Database>(database)) {
+    resumeChance();
+}
 
 World::~World() = default;
 
@@ -30,6 +32,30 @@ Random& World::random() {
 
 void World::drawLordsChanceFor(std::int64_t sequence) {
     lordsSeed_ = ~seed_ * 1'000'003 + static_cast<std::uint64_t>(sequence);
+}
+
+void World::resumeChance() {
+    const Chance& chance = readShared<Chance>();
+    random_.resume(seed_, chance.players_drawn());
+    if (chance.has_lords_seed()) lordsRandom_.resume(chance.lords_seed(), chance.lords_drawn());
+    if (chance.has_lords_pending()) lordsSeed_ = chance.lords_pending();
+}
+
+void World::keepChance() {
+    const Chance& kept = readShared<Chance>();
+    const bool pendingKept = kept.has_lords_pending() == lordsSeed_.has_value() &&
+                             (!lordsSeed_ || kept.lords_pending() == *lordsSeed_);
+    if (kept.players_drawn() == random_.drawn() && kept.has_lords_seed() &&
+        kept.lords_seed() == lordsRandom_.sown() && kept.lords_drawn() == lordsRandom_.drawn() && pendingKept)
+        return;
+    Chance& chance = shared<Chance>();
+    chance.set_players_drawn(random_.drawn());
+    chance.set_lords_seed(lordsRandom_.sown());
+    chance.set_lords_drawn(lordsRandom_.drawn());
+    if (lordsSeed_)
+        chance.set_lords_pending(*lordsSeed_);
+    else
+        chance.clear_lords_pending();
 }
 
 std::optional<int> World::findAccount(const std::string& name) const {
@@ -153,6 +179,7 @@ std::vector<World::Letter> World::commit() {
     // Within a sweep a record is written to the file once, at its end, however often its transactions
     // changed it: undoing one of them needs only the bytes kept here.
     const bool sweeping = database_->isSweeping();
+    keepChance();
     std::vector<std::string> written;
     for (auto* entry : inUse_) {
         auto& [key, record] = *entry;

@@ -221,6 +221,10 @@ private:
     google::protobuf::Message& record(int playerID, const google::protobuf::Message& prototype,
                                       bool willChange = true);
     void storeWhatTheSweepChanged();
+    /// The streams of chance are saved with each transaction, so that a start goes on where the last
+    /// commit left them: a stream begun again from its seed would draw again what was drawn before.
+    void resumeChance();
+    void keepChance();
 
     const Clock& clock_;
     Files files_;

@@ -13,6 +13,11 @@ public:
     ~Random();
 
     void seed(std::uint64_t seed);
+    /// The seed it was last sown with, and how many numbers it has made since: enough to find its place
+    /// again with `resume`, in a program started anew.
+    std::uint64_t sown() const;
+    std::uint64_t drawn() const;
+    void resume(std::uint64_t seed, std::uint64_t drawn);
     /// A whole number from `low` to `high`, both included.
     std::int64_t between(std::int64_t low, std::int64_t high);
     /// A number from 0 up to but not including 1.
