@@ -19,6 +19,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/kingdom/Days.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Names.h"
 #include "sandbox/player/Power.h"
@@ -231,6 +232,8 @@ void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int
             charter ? spokenIn(charter->record) : tongueOf(spoken, random.fraction() < 0.5);
         lord.set_language(static_cast<int>(tongue));
         player.state<ProfileState>().set_name(namer.lord(tongue));
+        player.state<ProfileState>().set_logintime(
+            Day(sandbox.options().seed, ids[index]).lastSeen(world.now()));
         player.state<CityState>().set_name(namer.city(tongue));
 
         const WorldPoint home =

@@ -8,6 +8,7 @@
 #include "protocol/globalcmd/Chat.h"
 #include "protocol/globalcmd/Mail.h"
 #include "sandbox/Courier.h"
+#include "sandbox/kingdom/Days.h"
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Names.h"
@@ -97,7 +98,9 @@ public:
             letter.set_lord_id(receiver);
             letter.set_player_id(sender.id());
             letter.set_answer(true);
-            world.schedule(world.now() + chance.between(SoonestLetter, LatestLetter), letter);
+            // A lord asleep answers once it rises.
+            const std::int64_t up = Day(sandbox_.options().seed, receiver).nextRising(world.now());
+            world.schedule(up + chance.between(SoonestLetter, LatestLetter), letter);
         }
     }
 
@@ -133,6 +136,8 @@ public:
             mail.set_content(book.say(fmt::format("lord_letter_{}", number), language));
         }
         mail.add_receiver(letter.player_id());
+        Player writer(world, letter.lord_id());
+        beSeen(writer);
         world.request(letter.lord_id(), makeMessage(CTS_MAIL_SEND_MAIL, mail));
     }
 
@@ -159,22 +164,34 @@ private:
         return fmt::format("{}{}", prefix, count > 0 ? chance.between(1, count) : 1);
     }
 
+    bool isAwake(World& world, int lordID) const {
+        return Day(sandbox_.options().seed, lordID).isAwake(world.now());
+    }
+
+    /// One who is up, if a few tries find one; else any of the kingdom's.
     std::optional<int> anyLord(World& world, Random& chance) const {
         const std::int64_t lords = world.ledger<Lord>().count();
-        for (int tries = 0; tries < 6 && lords > 0; ++tries) {
+        std::optional<int> found;
+        for (int tries = 0; tries < 12 && lords > 0; ++tries) {
             const auto id = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
             const auto lord = world.ledger<Lord>().find(id);
-            if (lord && lord->record.kingdom() == KingdomID) return id;
+            if (!lord || lord->record.kingdom() != KingdomID) continue;
+            if (isAwake(world, id)) return id;
+            found = found.value_or(id);
         }
-        return std::nullopt;
+        return found;
     }
 
     std::optional<int> allyOf(World& world, Random& chance, int allianceID) const {
         std::vector<int> lords;
-        for (const int member : world.membersOf(allianceID))
-            if (isLord(member)) lords.push_back(member);
+        std::vector<int> awake;
+        for (const int member : world.membersOf(allianceID)) {
+            if (!isLord(member)) continue;
+            lords.push_back(member);
+            if (isAwake(world, member)) awake.push_back(member);
+        }
         if (lords.empty()) return std::nullopt;
-        return chance.pick(lords);
+        return chance.pick(awake.empty() ? lords : awake);
     }
 
     /// A letter is written in the language of the lord's own name, so that a player may want it translated.
@@ -189,6 +206,8 @@ private:
         if (!sandbox_.serves(CTS_USER_CHAT.code)) return;
         const std::string words = phrasebook(world).say(key, sandbox_.options().language);
         if (words.empty()) return;
+        Player lord(world, lordID);
+        beSeen(lord);
         ChatRequest request;
         request.chatType = static_cast<std::uint8_t>(channel);
         request.content = words;

@@ -399,6 +399,40 @@ TEST_F(LordsTest, LordsTakeTheirTurnsAndBuildAndLeaveANewPlayerOutOfTheirAllianc
     EXPECT_EQ(census(player).allianceMembers, 0);
 }
 
+TEST_F(LordsTest, LordsKeepHoursOfTheirOwnSoThatAMemberListReadsLikePeople) {
+    start();
+    live(26 * 3600);
+    // As a member list says it: seconds, minutes, hours or days ago, and how many.
+    const auto lastSeen = [&](int id) {
+        const std::int64_t ago = clock->seconds() - world().read<sandbox::ProfileState>(id).logintime();
+        for (const std::int64_t unit : {24 * 3600, 3600, 60})
+            if (ago >= unit) return std::to_string(ago / unit) + "/" + std::to_string(unit);
+        return std::to_string(ago);
+    };
+    int lists = 0;
+    int asleep = 0;
+    int up = 0;
+    server->run([&] {
+        for (const auto& charter : world().ledger<sandbox::Charter>().between(1, 1 << 30)) {
+            const std::vector<int> members = world().membersOf(charter.record.alliance_id());
+            std::set<std::string> times;
+            for (const int member : members) {
+                times.insert(lastSeen(member));
+                const std::int64_t ago =
+                    clock->seconds() - world().read<sandbox::ProfileState>(member).logintime();
+                asleep += ago > 4 * 3600 ? 1 : 0;
+                up += ago < 3600 ? 1 : 0;
+            }
+            if (members.size() < 4) continue;
+            ++lists;
+            EXPECT_GE(times.size(), 3U) << charter.record.name();
+        }
+    });
+    EXPECT_GT(lists, 5);
+    EXPECT_GT(asleep, 10);
+    EXPECT_GT(up, 30);
+}
+
 TEST_F(LordsTest, ALongAbsenceIsSummarisedAndTheStartStaysCheap) {
     start();
     live(3600);
