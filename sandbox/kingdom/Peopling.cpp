@@ -201,7 +201,10 @@ void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int
     World& world = sandbox.world();
     world.actAs(FirstLordID);
     Random& random = world.random();
-    names::Namer namer(random);
+    // Names are drawn again while they are taken, as often as their language needs: from a chance of their
+    // own, so that a kingdom is drawn alike whatever it speaks.
+    Random naming(static_cast<std::uint64_t>(random.between(0, std::numeric_limits<std::int64_t>::max())));
+    names::Namer namer(naming);
     takePlayersNames(world, namer);
     const Language spoken = sandbox.options().language;
     auto charters = world.ledger<Charter>();
