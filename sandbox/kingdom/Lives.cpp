@@ -33,6 +33,7 @@
 #include "sandbox/hero/Heroes.h"
 #include "sandbox/hero/Prison.pb.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/kingdom/Days.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
 #include "sandbox/march/Army.pb.h"
@@ -599,9 +600,16 @@ void takeTurn(Sandbox& sandbox, World& world, const LordTurn& event) {
     // A turn that a summary has replaced passes.
     if (!lord || lord->record.next_turn() != world.now()) return;
     world.actAs(event.lord_id());
+    // A lord asleep takes its turn once it rises.
+    const Day day(sandbox.options().seed, event.lord_id());
+    if (!day.isAwake(world.now())) {
+        scheduleTurn(world, *lord, day.nextRising(world.now()) + world.random().between(1, ShortestWait));
+        return;
+    }
     // What the lord asks brings it up to date; what it decides by (jobs, troops) is kept so by the jobs'
     // ends.
     Player player(world, event.lord_id());
+    beSeen(player);
     if (lord->record.kingdom() == KingdomID) Turn(sandbox, player, lord->record).take();
 
     lord->record.set_turns(lord->record.turns() + 1);
