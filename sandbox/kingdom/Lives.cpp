@@ -17,6 +17,7 @@
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/GameAlliance.h"
 #include "protocol/globalcmd/StoreHouse.h"
+#include "protocol/globalcmd/Technology.h"
 #include "protocol/globalcmd/Troop.h"
 #include "protocol/globalcmd/WorldMap.h"
 #include "protocol/proto/InvestigatePB.pb.h"
@@ -35,6 +36,7 @@
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
+#include "sandbox/kingdom/Studies.h"
 #include "sandbox/march/Army.pb.h"
 #include "sandbox/march/Marches.h"
 #include "sandbox/player/Power.h"
@@ -78,6 +80,9 @@ constexpr int ShieldItem = 42000;
 /// Ten minutes' march.
 constexpr int Reach = 600 / Base_Move_Time;
 constexpr int Seekings = 6;
+/// A lord that moves against a player is at most half again as mighty.
+constexpr Amount MightierRaider = 3;
+constexpr Amount RaiderMightOver = 2;
 constexpr std::int64_t AllianceTurnEvery = 2;
 /// Lords execute some captives: the heroes strong enough to fear. Weaker ones wait out their time.
 constexpr int FearedHeroLevel = 15;
@@ -87,14 +92,14 @@ constexpr std::array<Amount, 4> GoldBought{500, 2000, 1000, 5000};
 /// A scroll of speed-ups and a larger march, which a lord wishes the alliance would buy.
 constexpr std::array FundGoodsMarked{124000, 124002};
 
-enum class Deed { Build, Train, Shield, Move, Gather, Hunt, Scout, Attack, Reinforce, Rally, Trade };
+enum class Deed { Build, Train, Shield, Move, Gather, Hunt, Scout, Attack, Reinforce, Rally, Trade, Study };
 
 /// What a lord of each temper does, as weights in the order of `Deed`.
-constexpr std::array<std::array<int, 11>, 4> tempers{{
-    {6, 4, 1, 1, 4, 2, 1, 1, 1, 0, 1},  // a builder
-    {2, 5, 1, 1, 1, 3, 2, 4, 1, 2, 0},  // a warlord
-    {3, 3, 1, 1, 6, 1, 1, 1, 1, 0, 2},  // a gatherer
-    {3, 3, 3, 1, 1, 1, 2, 1, 3, 1, 1},  // a guardian
+constexpr std::array<std::array<int, 12>, 4> tempers{{
+    {6, 4, 1, 1, 4, 2, 1, 1, 1, 0, 1, 3},  // a builder
+    {2, 5, 1, 1, 1, 3, 2, 4, 1, 2, 0, 2},  // a warlord
+    {3, 3, 1, 1, 6, 1, 1, 1, 1, 0, 2, 2},  // a gatherer
+    {3, 3, 3, 1, 1, 1, 2, 1, 3, 1, 1, 2},  // a guardian
 }};
 
 bool isShielded(Player& player) {
@@ -236,6 +241,7 @@ private:
             case Deed::Reinforce: return reinforce();
             case Deed::Rally: return rally();
             case Deed::Trade: return trade();
+            case Deed::Study: return study();
         }
         return false;
     }
@@ -442,6 +448,15 @@ private:
         return sent && leadRally(sandbox_, lord_, *sent, other, AnsweringRallyTime);
     }
 
+    bool study() {
+        const std::optional<int> research = nextStudy(lord_, record_.temper());
+        if (!research) return false;
+        tutorial::TechnologyPB request;
+        *request.mutable_technologyid() = toMessage({*research, 1});
+        request.set_researchway(static_cast<int>(ProductionMode::PM_Resources));
+        return ask(CTS_RESEARCH_TECHNOLOGY, request);
+    }
+
     bool trade() {
         const auto friendly = lordNear(true);
         if (!friendly || !sandbox_.serves(CTS_REQUSET_ARMY_BUSINESS.code)) return false;
@@ -620,10 +635,12 @@ Random chanceOf(const Sandbox& sandbox, const Raid& raid) {
 }
 
 /// The mightiest of a few lords drawn from within ten minutes' march, of another alliance than the
-/// player's, that is `able` to go.
+/// player's, that is `able` to go: one of about the player's might, for the kingdom's mightiest would
+/// crush it.
 std::optional<int> mightiestNear(World& world, Random& chance, Player& player, bool (*able)(Player& lord)) {
     const std::int64_t lords = world.ledger<Lord>().count();
     const std::optional<int> alliance = world.allianceOf(player.id());
+    const Amount ceiling = goods::count(player, objectCateID::POWER) * MightierRaider / RaiderMightOver;
     std::optional<int> mightiest;
     Amount best = 0;
     for (int tries = 0; tries < 3 * Seekings && lords > 0; ++tries) {
@@ -634,7 +651,8 @@ std::optional<int> mightiestNear(World& world, Random& chance, Player& player, b
         if (alliance && world.allianceOf(id) == alliance) continue;
         Player raider(world, id);
         const Amount power = goods::count(raider, objectCateID::POWER);
-        if (power > best && able(raider)) std::tie(best, mightiest) = std::pair(power, id);
+        if (power > best && power <= ceiling && able(raider))
+            std::tie(best, mightiest) = std::pair(power, id);
     }
     return mightiest;
 }

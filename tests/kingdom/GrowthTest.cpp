@@ -12,6 +12,7 @@
 #include "sandbox/city/City.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/kingdom/Lords.pb.h"
+#include "sandbox/research/ResearchState.pb.h"
 #include "sandbox/troop/Troops.h"
 
 namespace lantern {
@@ -65,6 +66,19 @@ protected:
             all.push_back(holding.power);
         std::ranges::sort(all, std::greater{});
         return all;
+    }
+
+    /// Every level of research that the lords hold, together.
+    int researched() {
+        int levels = 0;
+        server->run([&] {
+            for (const auto& lord :
+                 server->world().ledger<sandbox::Lord>().between(sandbox::FirstLordID, 1 << 30))
+                for (const auto& [id, level] :
+                     server->world().read<sandbox::ResearchState>(static_cast<int>(lord.id)).levels())
+                    levels += level;
+        });
+        return levels;
     }
 
     LogCapture log;
@@ -128,6 +142,15 @@ TEST_F(GrowthTest, AlliancesDifferInSizeAndStrength) {
     }
     EXPECT_GE(sizes.size(), 5U);
     EXPECT_GT(strongest, 8 * weakest);
+}
+
+TEST_F(GrowthTest, LordsStudyAsTheyGo) {
+    const int before = researched();
+    for (int minute = 0; minute < 12 * 60; ++minute) {
+        clock.advance(60);
+        server->poll();
+    }
+    EXPECT_GT(researched(), before + 20);
 }
 
 }  // namespace
