@@ -80,7 +80,7 @@ constexpr int ShieldItem = 42000;
 /// Ten minutes' march.
 constexpr int Reach = 600 / Base_Move_Time;
 constexpr int Seekings = 6;
-/// A lord that moves against a player is at most half again as mighty.
+/// A lord that moves against a player is at most half again as mighty, where one is near.
 constexpr Amount MightierRaider = 3;
 constexpr Amount RaiderMightOver = 2;
 constexpr std::int64_t AllianceTurnEvery = 2;
@@ -634,15 +634,15 @@ Random chanceOf(const Sandbox& sandbox, const Raid& raid) {
                   static_cast<std::uint64_t>(raid.number()));
 }
 
-/// The mightiest of a few lords drawn from within ten minutes' march, of another alliance than the
-/// player's, that is `able` to go: one of about the player's might, for the kingdom's mightiest would
-/// crush it.
+/// Of a few lords drawn from within ten minutes' march, of another alliance than the player's, that are
+/// `able` to go, the mightiest of about the player's might, since the kingdom's mightiest would crush it;
+/// failing one, the least mighty of the others.
 std::optional<int> mightiestNear(World& world, Random& chance, Player& player, bool (*able)(Player& lord)) {
     const std::int64_t lords = world.ledger<Lord>().count();
     const std::optional<int> alliance = world.allianceOf(player.id());
     const Amount ceiling = goods::count(player, objectCateID::POWER) * MightierRaider / RaiderMightOver;
-    std::optional<int> mightiest;
-    Amount best = 0;
+    std::optional<int> chosen;
+    std::pair<bool, Amount> best;
     for (int tries = 0; tries < 3 * Seekings && lords > 0; ++tries) {
         const auto id = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
         const auto lord = world.ledger<Lord>().find(id);
@@ -651,10 +651,10 @@ std::optional<int> mightiestNear(World& world, Random& chance, Player& player, b
         if (alliance && world.allianceOf(id) == alliance) continue;
         Player raider(world, id);
         const Amount power = goods::count(raider, objectCateID::POWER);
-        if (power > best && power <= ceiling && able(raider))
-            std::tie(best, mightiest) = std::pair(power, id);
+        const std::pair<bool, Amount> rank{power > ceiling, power > ceiling ? power : -power};
+        if ((!chosen || rank < best) && able(raider)) std::tie(best, chosen) = std::pair(rank, id);
     }
-    return mightiest;
+    return chosen;
 }
 
 bool canRaid(Player& lord) {
