@@ -22,9 +22,8 @@
 #include "sandbox/kingdom/Days.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Names.h"
-#include "sandbox/player/Power.h"
+#include "sandbox/kingdom/Upbringing.h"
 #include "sandbox/player/ProfileState.pb.h"
-#include "sandbox/troop/Troops.h"
 #include "sandbox/world/Atlas.h"
 #include "sandbox/world/MapState.pb.h"
 #include "sandbox/world/Tiles.h"
@@ -170,14 +169,13 @@ int charterFor(Random& random, int number, const Plan& plan) {
     return static_cast<int>(random.between(1, plan.alliances));
 }
 
-/// Stronger lords hold more: the tier is 0 for a new city and up to 3.
-void grow(Player& lord, int tier) {
+/// Stronger lords hold more: the tier is 0 for a new city and up to 3. What its city, troops and stores came
+/// to is its upbringing's.
+void grow(Player& lord, const Upbringing& upbringing, int tier) {
+    bringUp(lord, upbringing);
     if (tier == 0) return;
-    const Amount more = 250 * tier;
-    troops::addIdle(lord, {{80003, more}, {81003, more}, {81002, more / 2}, {86002, more}});
     goods::give(lord, {{ShieldItem, 2}, {SpecialItem::SENIOR_PORTIAL, 2}, {objectCateID::GOLD, 2000 * tier}});
     if (tier == 3) buffs::grant(lord, BattleBuffItem);
-    power::refresh(lord);
 }
 
 WorldPoint middleFor(Random& random, const Charter* charter, bool foreign, const Plan& plan) {
@@ -244,7 +242,10 @@ void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int
         const WorldPoint founded = worldPoint(city::point(player));
         city::moveTo(player, toPointPB(home));
         tiles::moveCity(world, ids[index], founded, home);
-        grow(player, tiers[index]);
+        const Standing standing{.tier = tiers[index],
+                                .renown = charterID ? renownOf(sandbox.options().seed, charterID) : 0,
+                                .leads = charter && number < plan.alliances};
+        grow(player, upbringingOf(sandbox.options().seed, ids[index], lord.temper(), standing), tiers[index]);
         lords.put({.id = ids[index], .owner = charterID, .place = placeOf(home), .record = lord});
 
         LordTurn turn;

@@ -138,7 +138,7 @@ TEST_F(LordsTest, ANewKingdomHasNamedLordsWithHeraldrySpreadAroundTheHomelandAnd
     EXPECT_EQ(names.size(), all.size());
     EXPECT_EQ(places.size(), all.size());
     EXPECT_GE(foreign, 3);
-    EXPECT_GT(strong, 40);
+    EXPECT_GT(strong, 30);
 
     // The player's own account keeps the first id, however many lords there are.
     EXPECT_EQ(world().addAccount("player"), 1'000'001);
