@@ -4,7 +4,8 @@ namespace lantern::sandbox::names {
 namespace {
 
 // Each language's parts are chosen so that any of them goes with any other: a house and a given name, a
-// place's head and its tail, an alliance's word and its band.
+// place's head and its tail, an alliance's word and its band. An alliance's name holds no space, as a
+// player's own may not, so that a search can find it.
 
 const Book chinese{
     .lords = {.lists = {{"林", "陈", "苏", "顾", "沈", "叶",   "萧",   "柳",   "秦",   "楚",
@@ -58,7 +59,7 @@ const Book english{
                              "Black", "White", "Grey",  "Amber", "Steel", "Wild",   "High",    "Red"},
                             {"Guard", "Watch", "Legion", "Pact", "Order", "Kin", "Host", "League", "Shield",
                              "Band", "Crown", "Blades"}},
-                  .joins = {"", " "}},
+                  .joins = {"", ""}},
 };
 
 const Book german{
@@ -114,7 +115,7 @@ const Book french{
                             {"Noire",  "Rouge",  "Pâle",    "Vive",    "Sombre",  "Claire",  "Grise",
                              "Fière",  "Haute",  "Dorée",   "Brave",   "Libre",   "Ardente", "Loyale",
                              "Fidèle", "Royale", "Blanche", "Sauvage", "Rebelle", "Errante"}},
-                  .joins = {"", " "}},
+                  .joins = {"", ""}},
 };
 
 const Book russian{
@@ -180,7 +181,7 @@ const Book turkish{
                              "Yüce", "Çelik", "Ayaz", "Deli", "Genç", "Yiğit"},
                             {"Kurtlar", "Kartal", "Kalkan", "Ordu", "Fener", "Yıldız", "Şahin", "Ejder",
                              "Aslan", "Bayrak", "Kale", "Kılıç", "Duvar", "Boy", "Ocak", "Sancak"}},
-                  .joins = {"", " "}},
+                  .joins = {"", ""}},
 };
 
 const Book vietnamese{
@@ -202,7 +203,7 @@ const Book vietnamese{
                              "Quạ", "Khiên", "Trăng", "Rừng", "Ưng", "Mây", "Đá",   "Cánh", "Hổ",  "Giáo"},
                             {"Rêu",  "Sắt", "Sao", "Hồng", "Hát", "Băng", "Xanh", "Trắng", "Sét", "Dài",
                              "Vàng", "Đen", "Bạc", "Sâu",  "Xám", "Trôi", "Cổ",   "Nhanh", "Đỏ",  "Thiêng"}},
-                  .joins = {"", " "}},
+                  .joins = {"", ""}},
 };
 
 const Book thai{

@@ -174,6 +174,8 @@ TEST(LordNames, EveryLanguageNamesAThousandLordsTheirCitiesAndAlliancesApartWith
             if (!alliance) alliance = namer.alliance(Language::English, number);
             ASSERT_TRUE(alliance);
             expectNew(alliance->name);
+            // A search for an alliance refuses a name with a space, as the game's own form does.
+            EXPECT_EQ(alliance->name.find(' '), std::string::npos) << alliance->name;
             EXPECT_LE(alliance->name.size(), 16U) << alliance->name;
             EXPECT_EQ(alliance->tag.size(), 3U);
             EXPECT_TRUE(seen.insert(alliance->tag).second) << alliance->tag;

@@ -113,7 +113,10 @@ void Driver::scroll(Words& words) {
 
 void Driver::type(Words& words) {
     requireFocus();
-    engine().keyboard().type(words.takeRest("TEXT"));
+    const std::string text = words.takeRest("TEXT");
+    // A name as the sandbox has it, such as an alliance's, to search for.
+    const bool named = text.starts_with('%') && text.find(' ') == std::string::npos;
+    engine().keyboard().type(named ? session_.lookup(text) : text);
     session_.playFrame();
 }
 
