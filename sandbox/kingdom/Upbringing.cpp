@@ -13,9 +13,11 @@
 #include "app/constant/Build_Cate.h"
 #include "app/constant/objectCateID.h"
 #include "base/Random.h"
+#include "protocol/IdPair.h"
 #include "sandbox/city/Buildings.h"
 #include "sandbox/city/City.h"
 #include "sandbox/city/CityState.pb.h"
+#include "sandbox/equipment/Armoury.pb.h"
 #include "sandbox/hero/HeroRoster.pb.h"
 #include "sandbox/hero/Heroes.h"
 #include "sandbox/item/Goods.h"
@@ -190,6 +192,41 @@ void trainHeroes(Player& lord, const Upbringing& upbringing, Random& luck) {
     }
 }
 
+/// The commanders of the table that the lord's castle did not bring: every castle brings the same one.
+std::vector<int> commandersOfItsOwn(Player& lord) {
+    const HeroLT& table = lord.lookup<HeroLT>();
+    const auto& roster = lord.read<HeroRoster>().heroes();
+    std::vector<int> kinds;
+    for (const Hero_Cate category :
+         {Hero_Cate::Attack_Cate, Hero_Cate::Production_Cate, Hero_Cate::Defense_Cate}) {
+        for (const int kind : table.GetHeros(category).value_or(std::vector<int>{})) {
+            const bool held = std::ranges::any_of(
+                roster, [kind](const SavedHero& hero) { return hero.data().object().objectid() == kind; });
+            if (table.GetHeroPost(kind) == City_Position::Commander && !held) kinds.push_back(kind);
+        }
+    }
+    std::ranges::sort(kinds);
+    return kinds;
+}
+
+/// A lord's commander is a kind of its own, so that a hero it leads, loses or shows never bears the name
+/// and face of the player's own commander. What the commander wears goes with it.
+void chooseCommander(Player& lord, Random& luck) {
+    const std::vector<int> kinds = commandersOfItsOwn(lord);
+    if (kinds.empty()) return;
+    const int kind =
+        kinds[static_cast<std::size_t>(luck.between(0, static_cast<std::int64_t>(kinds.size()) - 1))];
+    for (SavedHero& hero : *lord.state<HeroRoster>().mutable_heroes()) {
+        if (City_Position{hero.post()} != City_Position::Commander) continue;
+        const IdPair was = idPair(hero.data().object());
+        hero.mutable_data()->mutable_object()->set_objectid(kind);
+        for (tutorial::EquipPB& card : *lord.state<Armoury>().mutable_cards())
+            for (tutorial::BelongPB& use : *card.mutable_belonglist())
+                if (idPair(use.owner()) == was) *use.mutable_owner() = hero.data().object();
+        return;
+    }
+}
+
 }  // namespace
 
 double renownOf(std::uint64_t seed, int charter) {
@@ -214,6 +251,8 @@ void bringUp(Player& lord, const Upbringing& upbringing) {
     musterTroops(lord, upbringing, luck);
     fillStores(lord, upbringing, luck);
     trainHeroes(lord, upbringing, luck);
+    // Drawn last, so that the rest of the lord's upbringing comes out as it did before.
+    chooseCommander(lord, luck);
     power::refresh(lord);
 }
 

@@ -37,7 +37,7 @@ double renownOf(std::uint64_t seed, int charter);
 
 /// Raises the lord's city, troops, heroes and stores to what its upbringing made of them, from what its
 /// start furnished: buildings to their levels, those it would not have built yet left out, its soldiers
-/// by its temper, its wounded, and its stores.
+/// by its temper, its wounded, and its stores. Its commander is a kind that no castle brings.
 void bringUp(Player& lord, const Upbringing& upbringing);
 
 }  // namespace lantern::sandbox::kingdom
