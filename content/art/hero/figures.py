@@ -235,8 +235,8 @@ def cassian():
     }
 
 
-HEROES = {10000: aldric, 10001: sylva, 10002: torgun, 10003: borin, 10004: merrick, 10005: corvin, 10006: brenna,
-          10007: cassian}
+HEROES = {10000: aldric, 10001: sylva, 10002: torgun, 10003: borin, 10004: merrick, 10020: corvin, 10021: brenna,
+          10022: cassian}
 
 
 def draw(art):
