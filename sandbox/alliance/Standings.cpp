@@ -76,8 +76,11 @@ void countReport(Player& reader, const tutorial::Mail& report) {
     std::optional<Entry> alliance = find(reader.world(), member->aid);
     if (!alliance) return;
     const tutorial::BattleResultPB& battle = report.battleresult();
-    Alliance& record = alliance->record;
     const bool attacked = battle.armycate() == 0;
+    // Every fighter of a rally or of a defence reads the same battle; it counts once, for the alliance of
+    // the one who led that side.
+    if ((attacked ? battle.atkinfo() : battle.definfo()).id() != reader.id()) return;
+    Alliance& record = alliance->record;
     if (attacked) record.set_attacks(record.attacks() + 1);
     if (attacked && battle.win() && !battle.isnpc()) record.set_citiesdestroyed(record.citiesdestroyed() + 1);
     if (battle.win())

@@ -26,7 +26,8 @@ double scoreOf(World& world, const Entry& alliance, RankingListType type);
 /// In all six, in the order of their types, with the members looked up once.
 std::array<double, AllianceRankings> scoresOf(World& world, const Entry& alliance);
 
-/// Counts a battle report that a member of an alliance receives.
+/// Counts a battle report that a member of an alliance receives, once a battle: the report of the side's
+/// leader.
 void countReport(Player& reader, const tutorial::Mail& report);
 
 }  // namespace lantern::sandbox::alliance

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/config/buildingdata/BuildLT.h"
+#include "app/config/buildingdata/CityPlots.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/StateDefine.h"
 #include "protocol/globalcmd/City.h"
@@ -45,6 +47,14 @@ const Building* findOfType(Player& player, int buildID) {
 
 bool isPlotFree(Player& player, int plot) {
     return std::ranges::count(player.read<CityState>().buildings(), plot, &Building::plot) == 0;
+}
+
+int firstFreePlot(Player& player, int buildID) {
+    const bool isInner = isInnerCity(player.lookup<BuildLT>().GetOnlyOne(buildID));
+    int plot = (isInner ? CityPlots::innerTags : CityPlots::outerTags).BEGINID;
+    while (!isPlotFree(player, plot))
+        ++plot;
+    return plot;
 }
 
 Building& add(Player& player, int buildID, int plot, int lv) {

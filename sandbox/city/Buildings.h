@@ -15,6 +15,8 @@ Building& get(Player& player, IdPair id);
 /// Any one of a type; null without one.
 const Building* findOfType(Player& player, int buildID);
 bool isPlotFree(Player& player, int plot);
+/// The first free plot of the part of the city, inside the walls or out, where the type is built.
+int firstFreePlot(Player& player, int buildID);
 
 Building& add(Player& player, int buildID, int plot, int lv);
 void remove(Player& player, IdPair id);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/config/buildingdata/BuildLT.h"
 #include "app/config/buildingdata/CityPlots.h"
 #include "sandbox/Terrain.h"
 #include "sandbox/city/Buildings.h"
@@ -69,14 +68,6 @@ void chooseSite(Player& player) {
     city.set_y(y);
 }
 
-int firstFreePlot(Player& player, int buildID) {
-    const bool isInner = isInnerCity(player.lookup<BuildLT>().GetOnlyOne(buildID));
-    int plot = (isInner ? CityPlots::innerTags : CityPlots::outerTags).BEGINID;
-    while (!buildings::isPlotFree(player, plot))
-        ++plot;
-    return plot;
-}
-
 /// A player's war hall is newer than the lords': a rally from it holds fewer troops than one march takes,
 /// until it is upgraded.
 constexpr int PlayersWarHallLevel = 3;
@@ -89,7 +80,7 @@ int levelFor(const Player& player, const Group& group) {
 void raiseTown(Player& player) {
     for (const Group& group : establishedTown)
         for (int built = 0; built < group.count; ++built)
-            buildings::add(player, group.buildID, firstFreePlot(player, group.buildID),
+            buildings::add(player, group.buildID, buildings::firstFreePlot(player, group.buildID),
                            levelFor(player, group));
     player.state<HarvestState>().set_mine_gold(EstablishedMineGold);
 }

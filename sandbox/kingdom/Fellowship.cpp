@@ -13,6 +13,7 @@
 #include "sandbox/alliance/Alliances.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Phrasebook.h"
+#include "sandbox/kingdom/Sayings.h"
 #include "sandbox/player/ProfileState.pb.h"
 
 namespace lantern::sandbox::kingdom {
@@ -112,13 +113,12 @@ private:
         std::erase_if(lords, [](int id) { return !isLord(id); });
         if (lords.empty()) return;
         const int lord = chance_.pick(lords);
-        const Phrasebook& book = phrasebook(world_);
-        const int count = book.count("lord_board_");
-        if (count == 0) return;
+        const std::string words = say(world_, chance_, "lord_board_", sandbox_.options().language, lord, aid,
+                                      detailsOf(world_, chance_, lord));
+        if (words.empty()) return;
         tutorial::AllianceMessageBoardPB post;
         post.set_allianceid(aid);
-        post.set_content(
-            book.say(fmt::format("lord_board_{}", chance_.between(1, count)), sandbox_.options().language));
+        post.set_content(words);
         ask(lord, CTS_LEAVE_A_ALLIANCE_MESSAGE, post);
     }
 

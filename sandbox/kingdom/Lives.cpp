@@ -17,6 +17,7 @@
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/GameAlliance.h"
 #include "protocol/globalcmd/StoreHouse.h"
+#include "protocol/globalcmd/Technology.h"
 #include "protocol/globalcmd/Troop.h"
 #include "protocol/globalcmd/WorldMap.h"
 #include "protocol/proto/InvestigatePB.pb.h"
@@ -33,8 +34,10 @@
 #include "sandbox/hero/Heroes.h"
 #include "sandbox/hero/Prison.pb.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/kingdom/Days.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Peopling.h"
+#include "sandbox/kingdom/Studies.h"
 #include "sandbox/march/Army.pb.h"
 #include "sandbox/march/Marches.h"
 #include "sandbox/player/Power.h"
@@ -78,6 +81,9 @@ constexpr int ShieldItem = 42000;
 /// Ten minutes' march.
 constexpr int Reach = 600 / Base_Move_Time;
 constexpr int Seekings = 6;
+/// A lord that moves against a player is at most half again as mighty, where one is near.
+constexpr Amount MightierRaider = 3;
+constexpr Amount RaiderMightOver = 2;
 constexpr std::int64_t AllianceTurnEvery = 2;
 /// Lords execute some captives: the heroes strong enough to fear. Weaker ones wait out their time.
 constexpr int FearedHeroLevel = 15;
@@ -87,14 +93,14 @@ constexpr std::array<Amount, 4> GoldBought{500, 2000, 1000, 5000};
 /// A scroll of speed-ups and a larger march, which a lord wishes the alliance would buy.
 constexpr std::array FundGoodsMarked{124000, 124002};
 
-enum class Deed { Build, Train, Shield, Move, Gather, Hunt, Scout, Attack, Reinforce, Rally, Trade };
+enum class Deed { Build, Train, Shield, Move, Gather, Hunt, Scout, Attack, Reinforce, Rally, Trade, Study };
 
 /// What a lord of each temper does, as weights in the order of `Deed`.
-constexpr std::array<std::array<int, 11>, 4> tempers{{
-    {6, 4, 1, 1, 4, 2, 1, 1, 1, 0, 1},  // a builder
-    {2, 5, 1, 1, 1, 3, 2, 4, 1, 2, 0},  // a warlord
-    {3, 3, 1, 1, 6, 1, 1, 1, 1, 0, 2},  // a gatherer
-    {3, 3, 3, 1, 1, 1, 2, 1, 3, 1, 1},  // a guardian
+constexpr std::array<std::array<int, 12>, 4> tempers{{
+    {6, 4, 1, 1, 4, 2, 1, 1, 1, 0, 1, 3},  // a builder
+    {2, 5, 1, 1, 1, 3, 2, 4, 1, 2, 0, 2},  // a warlord
+    {3, 3, 1, 1, 6, 1, 1, 1, 1, 0, 2, 2},  // a gatherer
+    {3, 3, 3, 1, 1, 1, 2, 1, 3, 1, 1, 2},  // a guardian
 }};
 
 bool isShielded(Player& player) {
@@ -236,6 +242,7 @@ private:
             case Deed::Reinforce: return reinforce();
             case Deed::Rally: return rally();
             case Deed::Trade: return trade();
+            case Deed::Study: return study();
         }
         return false;
     }
@@ -442,6 +449,15 @@ private:
         return sent && leadRally(sandbox_, lord_, *sent, other, AnsweringRallyTime);
     }
 
+    bool study() {
+        const std::optional<int> research = nextStudy(lord_, record_.temper());
+        if (!research) return false;
+        tutorial::TechnologyPB request;
+        *request.mutable_technologyid() = toMessage({*research, 1});
+        request.set_researchway(static_cast<int>(ProductionMode::PM_Resources));
+        return ask(CTS_RESEARCH_TECHNOLOGY, request);
+    }
+
     bool trade() {
         const auto friendly = lordNear(true);
         if (!friendly || !sandbox_.serves(CTS_REQUSET_ARMY_BUSINESS.code)) return false;
@@ -599,9 +615,16 @@ void takeTurn(Sandbox& sandbox, World& world, const LordTurn& event) {
     // A turn that a summary has replaced passes.
     if (!lord || lord->record.next_turn() != world.now()) return;
     world.actAs(event.lord_id());
+    // A lord asleep takes its turn once it rises.
+    const Day day(sandbox.options().seed, event.lord_id());
+    if (!day.isAwake(world.now())) {
+        scheduleTurn(world, *lord, day.nextRising(world.now()) + world.random().between(1, ShortestWait));
+        return;
+    }
     // What the lord asks brings it up to date; what it decides by (jobs, troops) is kept so by the jobs'
     // ends.
     Player player(world, event.lord_id());
+    beSeen(player);
     if (lord->record.kingdom() == KingdomID) Turn(sandbox, player, lord->record).take();
 
     lord->record.set_turns(lord->record.turns() + 1);
@@ -619,13 +642,15 @@ Random chanceOf(const Sandbox& sandbox, const Raid& raid) {
                   static_cast<std::uint64_t>(raid.number()));
 }
 
-/// The mightiest of a few lords drawn from within ten minutes' march, of another alliance than the
-/// player's, that is `able` to go.
+/// Of a few lords drawn from within ten minutes' march, of another alliance than the player's, that are
+/// `able` to go, the mightiest of about the player's might, since the kingdom's mightiest would crush it;
+/// failing one, the least mighty of the others.
 std::optional<int> mightiestNear(World& world, Random& chance, Player& player, bool (*able)(Player& lord)) {
     const std::int64_t lords = world.ledger<Lord>().count();
     const std::optional<int> alliance = world.allianceOf(player.id());
-    std::optional<int> mightiest;
-    Amount best = 0;
+    const Amount ceiling = goods::count(player, objectCateID::POWER) * MightierRaider / RaiderMightOver;
+    std::optional<int> chosen;
+    std::pair<bool, Amount> best;
     for (int tries = 0; tries < 3 * Seekings && lords > 0; ++tries) {
         const auto id = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
         const auto lord = world.ledger<Lord>().find(id);
@@ -634,9 +659,10 @@ std::optional<int> mightiestNear(World& world, Random& chance, Player& player, b
         if (alliance && world.allianceOf(id) == alliance) continue;
         Player raider(world, id);
         const Amount power = goods::count(raider, objectCateID::POWER);
-        if (power > best && able(raider)) std::tie(best, mightiest) = std::pair(power, id);
+        const std::pair<bool, Amount> rank{power > ceiling, power > ceiling ? power : -power};
+        if ((!chosen || rank < best) && able(raider)) std::tie(best, chosen) = std::pair(rank, id);
     }
-    return mightiest;
+    return chosen;
 }
 
 bool canRaid(Player& lord) {

@@ -17,12 +17,13 @@
 #include "protocol/proto/PlayInfoPB.pb.h"
 #include "sandbox/buff/Buffs.h"
 #include "sandbox/city/City.h"
+#include "sandbox/city/CityState.pb.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/kingdom/Days.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Names.h"
-#include "sandbox/player/Power.h"
+#include "sandbox/kingdom/Upbringing.h"
 #include "sandbox/player/ProfileState.pb.h"
-#include "sandbox/troop/Troops.h"
 #include "sandbox/world/Atlas.h"
 #include "sandbox/world/MapState.pb.h"
 #include "sandbox/world/Tiles.h"
@@ -140,14 +141,16 @@ Language spokenIn(const Charter& charter) {
     return spoken == languages.end() ? Language::English : spoken->language;
 }
 
-Charter draw(World& world, Language kingdom, int number, int shift) {
+Charter draw(World& world, names::Namer& namer, Language kingdom, int number) {
     Random& random = world.random();
-    const Language tongue = tongueOf(kingdom, random.fraction() < 0.6);
-    const names::AllianceName name = names::alliance(tongue, random, number, shift);
+    Language tongue = tongueOf(kingdom, random.fraction() < 0.6);
+    std::optional<names::AllianceName> name = namer.alliance(tongue, number);
+    // A language whose names within an alliance's bytes are all taken: the band speaks English.
+    if (!name) name = namer.alliance(tongue = Language::English, number);
     const WorldPoint lands = landsOf(number);
     Charter charter;
-    charter.set_name(name.name);
-    charter.set_tag(name.tag);
+    charter.set_name(name ? name->name : "");
+    charter.set_tag(name ? name->tag : "");
     charter.set_flag(static_cast<int>(random.between(1000, 1016)));
     charter.set_emblem(static_cast<int>(random.between(2000, 2078)));
     charter.set_language(static_cast<int>(languageInfo(tongue).device));
@@ -166,14 +169,13 @@ int charterFor(Random& random, int number, const Plan& plan) {
     return static_cast<int>(random.between(1, plan.alliances));
 }
 
-/// Stronger lords hold more: the tier is 0 for a new city and up to 3.
-void grow(Player& lord, int tier) {
+/// Stronger lords hold more: the tier is 0 for a new city and up to 3. What its city, troops and stores came
+/// to is its upbringing's.
+void grow(Player& lord, const Upbringing& upbringing, int tier) {
+    bringUp(lord, upbringing);
     if (tier == 0) return;
-    const Amount more = 250 * tier;
-    troops::addIdle(lord, {{80003, more}, {81003, more}, {81002, more / 2}, {86002, more}});
     goods::give(lord, {{ShieldItem, 2}, {SpecialItem::SENIOR_PORTIAL, 2}, {objectCateID::GOLD, 2000 * tier}});
     if (tier == 3) buffs::grant(lord, BattleBuffItem);
-    power::refresh(lord);
 }
 
 WorldPoint middleFor(Random& random, const Charter* charter, bool foreign, const Plan& plan) {
@@ -184,16 +186,29 @@ WorldPoint middleFor(Random& random, const Charter* charter, bool foreign, const
     return landsOf(static_cast<int>(random.between(0, plan.alliances - 1)));
 }
 
+/// The names of players who came before the lords, which no lord, city or alliance of theirs takes.
+void takePlayersNames(World& world, names::Namer& namer) {
+    for (const int id : world.playerIDs()) {
+        if (isLord(id)) continue;
+        namer.take(world.read<ProfileState>(id).name());
+        namer.take(world.read<CityState>(id).name());
+    }
+}
+
 void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int>& tiers, const Plan& plan) {
     World& world = sandbox.world();
     world.actAs(FirstLordID);
     Random& random = world.random();
-    const int shift = static_cast<int>(random.between(0, 575));
+    // Names are drawn again while they are taken, as often as their language needs: from a chance of their
+    // own, so that a kingdom is drawn alike whatever it speaks.
+    Random naming(static_cast<std::uint64_t>(random.between(0, std::numeric_limits<std::int64_t>::max())));
+    names::Namer namer(naming);
+    takePlayersNames(world, namer);
     const Language spoken = sandbox.options().language;
     auto charters = world.ledger<Charter>();
     for (int number = 0; number < plan.alliances; ++number)
         charters.put(
-            {.id = number + 1, .owner = 0, .place = 0, .record = draw(world, spoken, number, shift)});
+            {.id = number + 1, .owner = 0, .place = 0, .record = draw(world, namer, spoken, number)});
 
     Settler settler(world);
     auto lords = world.ledger<Lord>();
@@ -217,14 +232,20 @@ void settle(Sandbox& sandbox, const std::vector<int>& ids, const std::vector<int
         const Language tongue =
             charter ? spokenIn(charter->record) : tongueOf(spoken, random.fraction() < 0.5);
         lord.set_language(static_cast<int>(tongue));
-        player.state<ProfileState>().set_name(names::lord(tongue, number, shift));
+        player.state<ProfileState>().set_name(namer.lord(tongue));
+        player.state<ProfileState>().set_logintime(
+            Day(sandbox.options().seed, ids[index]).lastSeen(world.now()));
+        player.state<CityState>().set_name(namer.city(tongue));
 
         const WorldPoint home =
             settler.near(middleFor(random, charter ? &charter->record : nullptr, foreign, plan));
         const WorldPoint founded = worldPoint(city::point(player));
         city::moveTo(player, toPointPB(home));
         tiles::moveCity(world, ids[index], founded, home);
-        grow(player, tiers[index]);
+        const Standing standing{.tier = tiers[index],
+                                .renown = charterID ? renownOf(sandbox.options().seed, charterID) : 0,
+                                .leads = charter && number < plan.alliances};
+        grow(player, upbringingOf(sandbox.options().seed, ids[index], lord.temper(), standing), tiers[index]);
         lords.put({.id = ids[index], .owner = charterID, .place = placeOf(home), .record = lord});
 
         LordTurn turn;

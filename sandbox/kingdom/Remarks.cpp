@@ -6,6 +6,7 @@
 #include "protocol/globalcmd/Comments.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Phrasebook.h"
+#include "sandbox/kingdom/Sayings.h"
 
 namespace lantern::sandbox::kingdom {
 namespace {
@@ -31,12 +32,10 @@ std::optional<Ledger<Lord>::Entry> lordOf(World& world, Random& chance) {
     return lord;
 }
 
-/// In the kingdom's language, like all that the lords say where everyone reads it.
-std::string lineOf(const Sandbox& sandbox, World& world, Random& chance) {
-    const Phrasebook& book = phrasebook(world);
-    const int count = book.count("lord_remark_");
-    if (count == 0) return {};
-    return book.say(fmt::format("lord_remark_{}", chance.between(1, count)), sandbox.options().language);
+/// In the kingdom's language, like all that the lords say where everyone reads it, to the board's owner.
+std::string lineOf(const Sandbox& sandbox, World& world, Random& chance, int writer, int owner) {
+    return say(world, chance, "lord_remark_", sandbox.options().language, writer, owner,
+               detailsOf(world, chance, writer, owner));
 }
 
 void leaveComment(World& world, int writer, int owner, const std::string& text) {
@@ -55,12 +54,14 @@ void remark(Sandbox& sandbox, World& world, const Remark& event) {
     if (!sandbox.serves(CTS_COMMENT.code)) return;
 
     if (const auto writer = lordOf(world, chance))
-        leaveComment(world, static_cast<int>(writer->id), event.player_id(), lineOf(sandbox, world, chance));
+        leaveComment(world, static_cast<int>(writer->id), event.player_id(),
+                     lineOf(sandbox, world, chance, static_cast<int>(writer->id), event.player_id()));
     const auto writer = lordOf(world, chance);
     const auto reader = lordOf(world, chance);
     if (writer && reader && writer->id != reader->id)
-        leaveComment(world, static_cast<int>(writer->id), static_cast<int>(reader->id),
-                     lineOf(sandbox, world, chance));
+        leaveComment(
+            world, static_cast<int>(writer->id), static_cast<int>(reader->id),
+            lineOf(sandbox, world, chance, static_cast<int>(writer->id), static_cast<int>(reader->id)));
 }
 
 void expectRemarks(Player& player, Start) {

@@ -8,10 +8,12 @@
 #include "protocol/globalcmd/Chat.h"
 #include "protocol/globalcmd/Mail.h"
 #include "sandbox/Courier.h"
+#include "sandbox/kingdom/Days.h"
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Names.h"
 #include "sandbox/kingdom/Phrasebook.h"
+#include "sandbox/kingdom/Sayings.h"
 #include "sandbox/player/Profile.h"
 
 namespace lantern::sandbox::kingdom {
@@ -59,7 +61,7 @@ public:
         const std::optional<int> alliance = world.allianceOf(*lord);
         const bool inAlliance = alliance && *alliance > 0 && chance.between(0, 1) == 1;
         const ChatType channel = inAlliance ? ChatType::UNION_CHAT : ChatType::COUNTRY_CHAT;
-        speak(world, *lord, channel, pick(world, chance, "lord_chat_"));
+        speak(world, *lord, channel, "lord_chat_", detailsOf(world, chance, *lord), chance);
     }
 
     /// A player's line may be answered: in the alliance's channel by a lord of the alliance, in the
@@ -83,7 +85,8 @@ public:
 
     void answer(World& world, const LordAnswer& event) {
         Random chance = chanceOf(event.player_id(), world.now());
-        speak(world, event.lord_id(), ChatType{event.channel()}, pick(world, chance, "lord_reply_"));
+        speak(world, event.lord_id(), ChatType{event.channel()}, "lord_reply_",
+              detailsOf(world, chance, event.lord_id(), event.player_id()), chance);
     }
 
     /// Every lord who is sent a letter answers it.
@@ -97,7 +100,9 @@ public:
             letter.set_lord_id(receiver);
             letter.set_player_id(sender.id());
             letter.set_answer(true);
-            world.schedule(world.now() + chance.between(SoonestLetter, LatestLetter), letter);
+            // A lord asleep answers once it rises.
+            const std::int64_t up = Day(sandbox_.options().seed, receiver).nextRising(world.now());
+            world.schedule(up + chance.between(SoonestLetter, LatestLetter), letter);
         }
     }
 
@@ -122,17 +127,19 @@ public:
         }
         if (!sandbox_.serves(CTS_MAIL_SEND_MAIL.code) || world.accountName(event.player_id()).empty()) return;
         const Language language = writingLanguage(world, letter.lord_id());
-        const Phrasebook& book = phrasebook(world);
+        const Details details = detailsOf(world, chance, letter.lord_id(), letter.player_id());
+        const std::string_view kind = letter.answer() ? "lord_answer_" : "lord_letter_";
+        std::string key;
         tutorial::Mail mail;
-        if (letter.answer()) {
-            mail.set_title(book.say("lord_answer_title", language));
-            mail.set_content(book.say(pick(world, chance, "lord_answer_"), language));
-        } else {
-            const int number = static_cast<int>(chance.between(1, book.count("lord_letter_")));
-            mail.set_title(book.say(fmt::format("lord_letter_title_{}", number), language));
-            mail.set_content(book.say(fmt::format("lord_letter_{}", number), language));
-        }
+        mail.set_content(
+            say(world, chance, kind, language, letter.lord_id(), letter.player_id(), details, &key));
+        if (mail.content().empty()) return;
+        const std::string title =
+            letter.answer() ? "lord_answer_title" : "lord_letter_title_" + key.substr(kind.size());
+        mail.set_title(fill(world, title, language, details));
         mail.add_receiver(letter.player_id());
+        Player writer(world, letter.lord_id());
+        beSeen(writer);
         world.request(letter.lord_id(), makeMessage(CTS_MAIL_SEND_MAIL, mail));
     }
 
@@ -154,27 +161,34 @@ private:
                       static_cast<std::uint64_t>(moment));
     }
 
-    std::string pick(World& world, Random& chance, std::string_view prefix) {
-        const int count = phrasebook(world).count(prefix);
-        return fmt::format("{}{}", prefix, count > 0 ? chance.between(1, count) : 1);
+    bool isAwake(World& world, int lordID) const {
+        return Day(sandbox_.options().seed, lordID).isAwake(world.now());
     }
 
+    /// One who is up, if a few tries find one; else any of the kingdom's.
     std::optional<int> anyLord(World& world, Random& chance) const {
         const std::int64_t lords = world.ledger<Lord>().count();
-        for (int tries = 0; tries < 6 && lords > 0; ++tries) {
+        std::optional<int> found;
+        for (int tries = 0; tries < 12 && lords > 0; ++tries) {
             const auto id = static_cast<int>(FirstLordID + chance.between(0, lords - 1));
             const auto lord = world.ledger<Lord>().find(id);
-            if (lord && lord->record.kingdom() == KingdomID) return id;
+            if (!lord || lord->record.kingdom() != KingdomID) continue;
+            if (isAwake(world, id)) return id;
+            found = found.value_or(id);
         }
-        return std::nullopt;
+        return found;
     }
 
     std::optional<int> allyOf(World& world, Random& chance, int allianceID) const {
         std::vector<int> lords;
-        for (const int member : world.membersOf(allianceID))
-            if (isLord(member)) lords.push_back(member);
+        std::vector<int> awake;
+        for (const int member : world.membersOf(allianceID)) {
+            if (!isLord(member)) continue;
+            lords.push_back(member);
+            if (isAwake(world, member)) awake.push_back(member);
+        }
         if (lords.empty()) return std::nullopt;
-        return chance.pick(lords);
+        return chance.pick(awake.empty() ? lords : awake);
     }
 
     /// A letter is written in the language of the lord's own name, so that a player may want it translated.
@@ -184,11 +198,18 @@ private:
         return lord ? names::languageOf(lord->record, profile::name(player)) : Language::English;
     }
 
-    /// What is said aloud is in the kingdom's language.
-    void speak(World& world, int lordID, ChatType channel, const std::string& key) {
+    /// What is said aloud is in the kingdom's language, and heard by the channel's alliance or the whole
+    /// kingdom.
+    void speak(World& world, int lordID, ChatType channel, std::string_view kind, const Details& details,
+               Random& chance) {
         if (!sandbox_.serves(CTS_USER_CHAT.code)) return;
-        const std::string words = phrasebook(world).say(key, sandbox_.options().language);
+        const std::optional<int> alliance = world.allianceOf(lordID);
+        const int audience = channel == ChatType::UNION_CHAT && alliance ? *alliance : KingdomChannel;
+        const std::string words =
+            say(world, chance, kind, sandbox_.options().language, lordID, audience, details);
         if (words.empty()) return;
+        Player lord(world, lordID);
+        beSeen(lord);
         ChatRequest request;
         request.chatType = static_cast<std::uint8_t>(channel);
         request.content = words;

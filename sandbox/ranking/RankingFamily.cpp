@@ -5,6 +5,7 @@
 #include "app/constant/objectCateID.h"
 #include "protocol/globalcmd/Rank.h"
 #include "protocol/proto/NotityDataPB.pb.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/alliance/Standings.h"
 #include "sandbox/city/City.h"
@@ -144,9 +145,19 @@ RankingListPB listPlaces(Player& player, RankingListPB request) {
     return listEvent(player, request);
 }
 
+/// Every enemy soldier that falls to the player, wounded or slain, a monster's as much as a lord's, adds to
+/// the kills that the profile, the kills ranking and the alliance's sum show.
+void countKills(Player& player, std::span<const Deed> deeds) {
+    Amount fallen = 0;
+    for (const Deed& deed : deeds)
+        if (deed.kind == TaskClass::KILL_ARMY) fallen += deed.amount;
+    if (fallen > 0) goods::give(player, {{objectCateID::KILLS, fallen}});
+}
+
 }  // namespace
 
 void addRankingFamily(Sandbox& sandbox) {
+    sandbox.world().service<Deeds>().batchListeners.push_back(countKills);
     sandbox.onTimePassed(ranking::note);
     goods::watch(sandbox.world(), [](Player& player, const Amounts& changes) {
         if (changes.contains(objectCateID::POWER) || changes.contains(objectCateID::KILLS))

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "sandbox/Sandbox.h"
@@ -32,20 +33,84 @@ public:
                 if (!words.is_string()) continue;
                 keys_.try_emplace(words.get<std::string>(), key);
                 texts_[code][key] = words.get<std::string>();
+                // The lords weave names into their lines.
+                if (key.starts_with("lord_") && words.get<std::string>().find("%{") != std::string::npos)
+                    patterns_.emplace_back(key, Pattern(words.get<std::string>()));
             }
         }
     }
 
     std::optional<std::string> translate(const std::string& text, std::string_view target) const {
-        const auto key = keys_.find(text);
         const auto language = texts_.find(target);
-        if (key == keys_.end() || language == texts_.end()) return std::nullopt;
-        const auto words = language->second.find(key->second);
-        return words == language->second.end() ? std::nullopt : std::optional(words->second);
+        if (language == texts_.end()) return std::nullopt;
+        const auto wordsOf = [&](const std::string& key) -> std::optional<std::string> {
+            const auto words = language->second.find(key);
+            return words == language->second.end() ? std::nullopt : std::optional(words->second);
+        };
+        if (const auto key = keys_.find(text); key != keys_.end()) return wordsOf(key->second);
+        for (const auto& [key, pattern] : patterns_) {
+            const auto values = pattern.match(text);
+            const auto words = values ? wordsOf(key) : std::nullopt;
+            if (words) return Pattern::filled(*words, *values);
+        }
+        return std::nullopt;
     }
 
 private:
+    /// A line of the game's words with names in it, such as the lords' "%{player}, well met.": the names
+    /// are found in a text and kept as they are in the translation.
+    class Pattern {
+    public:
+        using Values = std::map<std::string, std::string, std::less<>>;
+
+        explicit Pattern(std::string_view words) {
+            std::size_t from = 0;
+            for (auto at = words.find("%{"); at != std::string_view::npos; at = words.find("%{", from)) {
+                const auto end = words.find('}', at);
+                if (end == std::string_view::npos) break;
+                literals_.emplace_back(words.substr(from, at - from));
+                names_.emplace_back(words.substr(at + 2, end - at - 2));
+                from = end + 1;
+            }
+            literals_.emplace_back(words.substr(from));
+        }
+
+        /// Each name's value, or none if the text is not this line; each value but the last is as short as
+        /// it can be.
+        std::optional<Values> match(std::string_view text) const {
+            if (!text.starts_with(literals_.front())) return std::nullopt;
+            if (text.size() < literals_.front().size() + literals_.back().size()) return std::nullopt;
+            if (!text.ends_with(literals_.back())) return std::nullopt;
+            Values values;
+            std::size_t from = literals_.front().size();
+            const std::size_t last = text.size() - literals_.back().size();
+            for (std::size_t name = 0; name < names_.size(); ++name) {
+                const bool final = name + 1 == names_.size();
+                const std::size_t end = final ? last : text.find(literals_[name + 1], from + 1);
+                if (end == std::string_view::npos || end > last || end <= from) return std::nullopt;
+                values[names_[name]] = std::string(text.substr(from, end - from));
+                from = end + (final ? 0 : literals_[name + 1].size());
+            }
+            return values;
+        }
+
+        static std::string filled(std::string words, const Values& values) {
+            for (const auto& [name, value] : values) {
+                const std::string marker = "%{" + name + "}";
+                for (auto at = words.find(marker); at != std::string::npos;
+                     at = words.find(marker, at + value.size()))
+                    words.replace(at, marker.size(), value);
+            }
+            return words;
+        }
+
+    private:
+        std::vector<std::string> literals_;
+        std::vector<std::string> names_;
+    };
+
     std::map<std::string, std::string> keys_;
+    std::vector<std::pair<std::string, Pattern>> patterns_;
     std::map<std::string, std::map<std::string, std::string>, std::less<>> texts_;
 };
 

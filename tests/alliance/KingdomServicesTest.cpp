@@ -184,6 +184,7 @@ TEST_F(KingdomServicesTest, AMembersBattleReportGoesToItsTabAndCountsForItsAllia
         report.set_messagetype(static_cast<int>(MessageType::MAIL_BATTLE_RESULT));
         report.mutable_battleresult()->set_win(true);
         report.mutable_battleresult()->set_armycate(0);
+        report.mutable_battleresult()->mutable_atkinfo()->set_id(reader.id());
         reader.world().service<sandbox::Courier>().sendMail(reader, report);
     });
     services().RequestAllianceBattleInfo();

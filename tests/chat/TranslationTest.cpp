@@ -34,6 +34,12 @@ protected:
 TEST_F(TranslationTest, TheGamesOwnWordsComeBackInThePlayersLanguageAndOthersAsTheyCame) {
     EXPECT_EQ(translate("邮件"), std::optional<std::string>("Mail"));
     EXPECT_EQ(translate("Mysterious words"), std::optional<std::string>("Mysterious words"));
+    // A lord's line with its own names in it keeps them.
+    EXPECT_EQ(translate("顾远山，说得好！王国需要你这样的人。"),
+              std::optional<std::string>("顾远山, well spoken. The realm needs more like you."));
+    EXPECT_EQ(
+        translate("多谢林惊鸿送来的木材，竹影堡的新大厅正在盖起来。"),
+        std::optional<std::string>("Thanks to 林惊鸿 for the timber. The new hall in 竹影堡 is rising."));
 }
 
 TEST_F(TranslationTest, EveryLanguageWithTextsOfItsOwnIsUnderstoodByTheService) {

@@ -28,7 +28,8 @@ TEST_F(HeroTablesTest, LevelsAndExperienceAreInverseUpToTheLastRow) {
 
 TEST_F(HeroTablesTest, CategoriesNameTheirHeroesAndPosts) {
     const HeroLT& heroes = lookup<HeroLT>();
-    EXPECT_THAT(heroes.GetHeros(Hero_Cate::Attack_Cate), Optional(ElementsAre(10000, 10001, 10002)));
+    EXPECT_THAT(heroes.GetHeros(Hero_Cate::Attack_Cate),
+                Optional(ElementsAre(10000, 10001, 10002, 10020, 10022)));
     EXPECT_EQ(heroes.GetHeros(static_cast<Hero_Cate>(7)), std::nullopt);
     EXPECT_THAT(heroes.GetPostByCate(Hero_Cate::Attack_Cate),
                 ElementsAre(City_Position::Commander, City_Position::Civilian));

@@ -52,7 +52,8 @@ protected:
             server->withPlayers([&](sandbox::Player& player) {
                 const std::int64_t home = sandbox::placeOf(worldPoint(sandbox::city::point(player)));
                 for (const auto& army : player.world().ledger<sandbox::Army>().at(home))
-                    if (army.owner != player.id()) raids.emplace(army.id, army.record.begins() - began);
+                    if (army.owner != player.id() && isHostile(army.record))
+                        raids.emplace(army.id, army.record.begins() - began);
             });
         }
     }
@@ -64,6 +65,11 @@ protected:
                 count += soldiers;
         });
         return count;
+    }
+
+    /// Allies of the player's alliance reinforce it and trade with it.
+    static bool isHostile(const sandbox::Army& army) {
+        return army.errand() != sandbox::ERRAND_REINFORCE && army.errand() != sandbox::ERRAND_TRADE;
     }
 
     std::int64_t began = 0;

@@ -130,6 +130,8 @@ TEST_F(FellowshipTest, ALordPresidentRemovesAMemberWhoseLastLoginIsTwoDaysOld) {
 
 TEST_F(FellowshipTest, AnEstablishedPlayerStartsInTheNearestOpenAllianceThatHasAFewLords) {
     lords = 100;
+    // A kingdom whose nearest open alliance has too few lords.
+    seed = 5;
     enterGame(sandbox::Start::Established);
     ASSERT_TRUE(membership());
     struct Open {

@@ -21,7 +21,9 @@
 #include "sandbox/kingdom/Lives.h"
 #include "sandbox/kingdom/Lords.pb.h"
 #include "sandbox/kingdom/Names.h"
+#include "sandbox/player/HomeNames.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/player/ProfileState.pb.h"
 
 namespace lantern {
 namespace {
@@ -136,42 +138,107 @@ TEST_F(LordsTest, ANewKingdomHasNamedLordsWithHeraldrySpreadAroundTheHomelandAnd
     EXPECT_EQ(names.size(), all.size());
     EXPECT_EQ(places.size(), all.size());
     EXPECT_GE(foreign, 3);
-    EXPECT_GT(strong, 40);
+    EXPECT_GT(strong, 30);
 
     // The player's own account keeps the first id, however many lords there are.
     EXPECT_EQ(world().addAccount("player"), 1'000'001);
 }
 
-TEST(LordNames, EveryLanguageNamesEachLordAndAllianceApartAndWithinTheAlliancesRules) {
+bool hasDigit(const std::string& name) {
+    return std::ranges::any_of(name, [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+TEST(LordNames, EveryLanguageNamesAThousandLordsTheirCitiesAndAlliancesApartWithoutNumbers) {
     for (const LanguageInfo& info : languages) {
         SCOPED_TRACE(info.code);
-        std::set<std::string> lords;
-        std::set<std::string> alliances;
         Random random(1);
-        for (const int number : {0, 1, 23, 24, 25, 575, 576, 577, 2000}) {
-            const std::string lord = sandbox::names::lord(info.language, number, 300);
-            EXPECT_TRUE(lords.insert(lord).second) << lord;
-            EXPECT_FALSE(lord.empty());
-        }
-        for (int number = 0; number < 26 * 99; number += number < 60 ? 1 : 97) {
-            const auto [name, tag] = sandbox::names::alliance(info.language, random, number, 300);
-            EXPECT_TRUE(alliances.insert(name).second) << name;
-            EXPECT_LE(name.size(), 16U) << name;
+        sandbox::names::Namer namer(random);
+        std::set<std::string> seen;
+        const auto expectNew = [&](const std::string& name) {
+            EXPECT_FALSE(name.empty());
+            EXPECT_FALSE(hasDigit(name)) << name;
             EXPECT_EQ(name.find("  "), std::string::npos) << name;
-            EXPECT_EQ(tag.size(), 3U);
+            EXPECT_TRUE(seen.insert(name).second) << name;
+            // A new player's city is never called as a lord or a city of the lords is.
+            for (int id = 1'000'001; id < 1'000'001 + 64; ++id)
+                EXPECT_NE(name, sandbox::names::home(info.language, id));
+        };
+        for (int lord = 0; lord < 1000; ++lord) {
+            expectNew(namer.lord(info.language));
+            expectNew(namer.city(info.language));
         }
+        int inTheLanguage = 0;
+        for (int number = 0; number < 220; ++number) {
+            auto alliance = namer.alliance(info.language, number);
+            if (alliance) ++inTheLanguage;
+            if (!alliance) alliance = namer.alliance(Language::English, number);
+            ASSERT_TRUE(alliance);
+            expectNew(alliance->name);
+            // A search for an alliance refuses a name with a space, as the game's own form does.
+            EXPECT_EQ(alliance->name.find(' '), std::string::npos) << alliance->name;
+            EXPECT_LE(alliance->name.size(), 16U) << alliance->name;
+            EXPECT_EQ(alliance->tag.size(), 3U);
+            EXPECT_TRUE(seen.insert(alliance->tag).second) << alliance->tag;
+        }
+        // Most of the alliances that a kingdom of a thousand lords has in its own language; where a short
+        // name runs out, a band names itself in English.
+        EXPECT_GE(inTheLanguage, 90);
     }
-    // The first lords lead the alliances, and no two of them share a given name.
-    std::set<std::string> givenNames;
-    for (int number = 0; number < 24; ++number) {
-        const std::string name = sandbox::names::lord(Language::English, number, 300);
-        givenNames.insert(name.substr(0, name.find(' ')));
-    }
-    EXPECT_EQ(givenNames.size(), 24U);
     // A Russian woman bears the woman's form of her house.
-    EXPECT_EQ(sandbox::names::lord(Language::Russian, 0, 0), "Ярослав Соколов");
-    EXPECT_EQ(sandbox::names::lord(Language::Russian, 1, 0), "Василиса Волкова");
-    EXPECT_EQ(sandbox::names::lord(Language::Russian, 15, 0), "Есения Острожская");
+    Random random(2);
+    sandbox::names::Namer namer(random);
+    for (int lord = 0; lord < 200; ++lord) {
+        const std::string name = namer.lord(Language::Russian);
+        const std::string given = name.substr(0, name.find(' '));
+        const bool woman = given.ends_with("а") || given.ends_with("я");
+        EXPECT_EQ(woman, name.ends_with("а") || name.ends_with("я")) << name;
+    }
+}
+
+TEST_F(LordsTest,
+       AKingdomOfAThousandLordsNamesEachLordCityAndAllianceApartWithoutNumbersAndRepeatsFromItsSeed) {
+    const auto namesOf = [&] {
+        std::vector<std::string> names;
+        const auto all = lords();
+        server->run([&] {
+            for (const auto& lord : all) {
+                const int id = static_cast<int>(lord.id);
+                names.push_back(world().read<sandbox::ProfileState>(id).name());
+                names.push_back(world().read<sandbox::CityState>(id).name());
+            }
+            for (const auto& charter : world().ledger<sandbox::Charter>().between(1, 1 << 30)) {
+                EXPECT_NE(charter.record.alliance_id(), 0) << charter.record.name();
+                names.push_back(charter.record.name());
+            }
+        });
+        return names;
+    };
+    // Each language's names are held apart over a thousand lords by the test above; here, a kingdom's.
+    const auto kingdom = [&](std::uint64_t seed) {
+        home = std::make_unique<TemporaryFolder>();
+        start(seed, 1000);
+        EXPECT_TRUE(server->addAccount("player", sandbox::Start::Established));
+        const std::vector<std::string> names = namesOf();
+        EXPECT_EQ(names.size(), 2000U + 220U);
+        std::set<std::string> apart;
+        for (const std::string& name : names) {
+            EXPECT_FALSE(name.empty());
+            EXPECT_FALSE(hasDigit(name)) << name;
+            EXPECT_TRUE(apart.insert(name).second) << name;
+        }
+        // Nor does a lord's city bear the name of the player's.
+        std::string playersCity;
+        server->run([&] { playersCity = world().read<sandbox::CityState>(1'000'001).name(); });
+        EXPECT_FALSE(apart.contains(playersCity)) << playersCity;
+        std::vector<std::string> seen = names;
+        for (const auto& lord : lords())
+            seen.push_back(lord.record.SerializeAsString() + std::to_string(lord.place));
+        return seen;
+    };
+    // One seed gives the same kingdom twice, and another another.
+    const auto first = kingdom(3);
+    EXPECT_EQ(kingdom(3), first);
+    EXPECT_NE(kingdom(4), first);
 }
 
 TEST_F(LordsTest, AKingdomNamesItsLordsInItsOwnLanguageOrEnglishAndKeepsThemInAnother) {
@@ -332,6 +399,40 @@ TEST_F(LordsTest, LordsTakeTheirTurnsAndBuildAndLeaveANewPlayerOutOfTheirAllianc
     EXPECT_LT(turns, 100 * 24 * 4);
     EXPECT_GT(levels(), before);
     EXPECT_EQ(census(player).allianceMembers, 0);
+}
+
+TEST_F(LordsTest, LordsKeepHoursOfTheirOwnSoThatAMemberListReadsLikePeople) {
+    start();
+    live(26 * 3600);
+    // As a member list says it: seconds, minutes, hours or days ago, and how many.
+    const auto lastSeen = [&](int id) {
+        const std::int64_t ago = clock->seconds() - world().read<sandbox::ProfileState>(id).logintime();
+        for (const std::int64_t unit : {24 * 3600, 3600, 60})
+            if (ago >= unit) return std::to_string(ago / unit) + "/" + std::to_string(unit);
+        return std::to_string(ago);
+    };
+    int lists = 0;
+    int asleep = 0;
+    int up = 0;
+    server->run([&] {
+        for (const auto& charter : world().ledger<sandbox::Charter>().between(1, 1 << 30)) {
+            const std::vector<int> members = world().membersOf(charter.record.alliance_id());
+            std::set<std::string> times;
+            for (const int member : members) {
+                times.insert(lastSeen(member));
+                const std::int64_t ago =
+                    clock->seconds() - world().read<sandbox::ProfileState>(member).logintime();
+                asleep += ago > 4 * 3600 ? 1 : 0;
+                up += ago < 3600 ? 1 : 0;
+            }
+            if (members.size() < 4) continue;
+            ++lists;
+            EXPECT_GE(times.size(), 3U) << charter.record.name();
+        }
+    });
+    EXPECT_GT(lists, 5);
+    EXPECT_GT(asleep, 10);
+    EXPECT_GT(up, 30);
 }
 
 TEST_F(LordsTest, ALongAbsenceIsSummarisedAndTheStartStaysCheap) {

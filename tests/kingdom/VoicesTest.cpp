@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <regex>
 #include <set>
+#include <tuple>
 
 #include "app/config/troop/TroopLT.h"
 #include "app/logic/mail/MailLogic.h"
@@ -8,6 +13,8 @@
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "sandbox/city/City.h"
+#include "sandbox/kingdom/Days.h"
 #include "sandbox/kingdom/Phrasebook.h"
 #include "tests/support/SandboxTest.h"
 
@@ -51,6 +58,25 @@ protected:
         return all;
     }
 
+    /// Whether the line is one of the book's, with the speaker's details in its placeholders.
+    static bool isFrom(const std::set<std::string>& book, const std::string& line) {
+        return std::ranges::any_of(book, [&](const std::string& phrase) {
+            std::string pattern;
+            for (std::size_t at = 0; at < phrase.size(); ++at) {
+                const auto byte = static_cast<unsigned char>(phrase[at]);
+                if (phrase.compare(at, 2, "%{") == 0) {
+                    at = phrase.find('}', at);
+                    pattern += ".+";
+                } else if (byte < 0x80 && std::isalnum(byte) == 0) {
+                    pattern += std::string("\\") + phrase[at];
+                } else {
+                    pattern += phrase[at];
+                }
+            }
+            return std::regex_match(line, std::regex(pattern));
+        });
+    }
+
     std::vector<const MailItem*> lettersFromLords() {
         std::vector<const MailItem*> letters;
         for (const MailItem* mail : MailLogic::GetMailList(MailType::PERSON_MAIL))
@@ -85,22 +111,26 @@ TEST_F(VoicesTest, AnEstablishedMailboxHoldsEveryKindOfMailAllUnreadAndNamingRea
     }
     const auto letters = lettersFromLords();
     ASSERT_EQ(letters.size(), 2U);
-    EXPECT_THAT(phrases(), Contains(letters.front()->record().content()));
+    EXPECT_TRUE(isFrom(phrases(), letters.front()->record().content()))
+        << letters.front()->record().content();
 }
 
-TEST_F(VoicesTest, ALordAnswersALetterWithinTenMinutesFromItsPhrasebook) {
+TEST_F(VoicesTest, ALordAnswersALetterWithinTenMinutesOfBeingUpFromItsPhrasebook) {
     const int lord = lettersFromLords().front()->record().sender();
     const std::size_t before = lettersFromLords().size();
     sharedMgr<MailMgr>().SendMail(
         {.title = "Greetings", .content = "Shall we keep the peace?", .receivers = {lord}});
     settle();
-    pass(10 * 60 + 1);
+    // A lord asleep answers once it rises.
+    const std::int64_t now = server->world().now();
+    pass(sandbox::kingdom::Day(server->options().seed, lord).nextRising(now) - now + 10 * 60 + 1);
 
     const auto letters = lettersFromLords();
     ASSERT_EQ(letters.size(), before + 1);
     EXPECT_EQ(letters.front()->record().sender(), lord);
     EXPECT_TRUE(letters.front()->isUnread());
-    EXPECT_THAT(phrases(), Contains(letters.front()->record().content()));
+    EXPECT_TRUE(isFrom(phrases(), letters.front()->record().content()))
+        << letters.front()->record().content();
 }
 
 TEST_F(VoicesTest, LordsTalkInTheKingdomTellItsNewsAndAnswerThePlayer) {
@@ -122,14 +152,49 @@ TEST_F(VoicesTest, LordsTalkInTheKingdomTellItsNewsAndAnswerThePlayer) {
             news.insert(line->messageId);
             EXPECT_THAT(line->content, Not(IsEmpty()));
         } else if (sandbox::isLord(line->playerID)) {
-            EXPECT_THAT(book, Contains(line->content));
+            EXPECT_TRUE(isFrom(book, line->content)) << line->content;
             ++lordLines;
-            answers += replies.contains(line->content) ? 1 : 0;
+            answers += isFrom(replies, line->content) ? 1 : 0;
         }
     }
     EXPECT_GE(lordLines, 3);
     EXPECT_GT(answers, 0);
     EXPECT_FALSE(news.empty());
+}
+
+TEST_F(VoicesTest, ADayRepeatsNoLineInAChannelAndNoLordSaysTheSameTwiceAndManyNameTheirOwnCity) {
+    ChatMgr& chat = sharedMgr<ChatMgr>();
+    // Each line once, however often the channels are read: when, who, where and what.
+    std::set<std::tuple<std::int64_t, int, bool, std::string>> heard;
+    for (int look = 0; look < 26 * 6; ++look) {
+        pass(10 * 60, 10);
+        for (const bool alliance : {false, true})
+            for (const auto& line : alliance ? chat.GetAllianceChat() : chat.GetWorldChat())
+                if (!line->isSystem() && sandbox::isLord(line->playerID))
+                    heard.emplace(line->beginTimestamp, line->playerID, alliance, line->content);
+    }
+    constexpr std::int64_t day = 24 * 3600;
+    std::map<std::pair<std::int64_t, bool>, std::multiset<std::string>> channels;
+    std::map<std::pair<std::int64_t, int>, std::multiset<std::string>> lords;
+    int inAlliance = 0;
+    int ownCity = 0;
+    for (const auto& [at, lord, alliance, words] : heard) {
+        channels[{at / day, alliance}].insert(words);
+        std::multiset<std::string>& saidToday = lords[{at / day, lord}];
+        EXPECT_EQ(saidToday.count(words), 0U) << words;
+        saidToday.insert(words);
+        inAlliance += alliance ? 1 : 0;
+        server->withPlayers([&](sandbox::Player& player) {
+            sandbox::Player speaker(player.world(), lord);
+            ownCity += words.find(sandbox::city::name(speaker)) != std::string::npos ? 1 : 0;
+        });
+    }
+    for (const auto& [when, said] : channels)
+        for (const std::string& words : said)
+            EXPECT_EQ(said.count(words), 1U) << words;
+    EXPECT_GT(heard.size(), 120U);
+    EXPECT_GE(inAlliance, 2);
+    EXPECT_GT(ownCity, 20);
 }
 
 TEST_F(VoicesTest, LordsTalkAndCommentInTheKingdomsLanguageAndWriteInTheirNames) {
@@ -149,7 +214,7 @@ TEST_F(VoicesTest, LordsTalkAndCommentInTheKingdomsLanguageAndWriteInTheirNames)
     int lordLines = 0;
     for (const auto& line : chat.GetWorldChat()) {
         if (line->isSystem() || !sandbox::isLord(line->playerID)) continue;
-        EXPECT_THAT(thai, Contains(line->content));
+        EXPECT_TRUE(isFrom(thai, line->content)) << line->content;
         ++lordLines;
     }
     EXPECT_GE(lordLines, 3);
@@ -160,7 +225,8 @@ TEST_F(VoicesTest, LordsTalkAndCommentInTheKingdomsLanguageAndWriteInTheirNames)
     const CommentMgr::Board* board = comments.GetComments();
     ASSERT_NE(board, nullptr);
     ASSERT_GT(board->size(), 0);
-    EXPECT_THAT(phrases({"lord_remark_"}, {Language::Thai}), Contains(board->at(0).content()));
+    EXPECT_TRUE(isFrom(phrases({"lord_remark_"}, {Language::Thai}), board->at(0).content()))
+        << board->at(0).content();
 
     // The kingdom was peopled in English before the game turned to Thai: its lords keep their English names,
     // and write in English, as the crown did.

@@ -226,6 +226,8 @@ TEST_F(SandboxMarchTest, AHuntedMonsterLosesStrengthOrDiesAndComesBackAndTheRepo
     ASSERT_FALSE(slain.empty());
     for (const auto& [kind, count] : slain)
         EXPECT_EQ(ItemLibClassify::GetCateIDOID(kind), objectCateID::ARMY) << kind;
+    // Each of them is a kill of the hunter's.
+    EXPECT_EQ(owned(objectCateID::KILLS), soldiersIn(slain));
 
     const auto tile = map().GetPointData(lair);
     if (battle.win()) {

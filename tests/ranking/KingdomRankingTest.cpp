@@ -1,9 +1,12 @@
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
+#include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/ranking/RankingMgr.h"
 #include "protocol/globalcmd/Mail.h"
 #include "protocol/globalcmd/Rank.h"
+#include "protocol/proto/NotityDataPB.pb.h"
 #include "sandbox/Courier.h"
+#include "sandbox/Deeds.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/ranking/Ladder.h"
@@ -126,6 +129,60 @@ TEST_F(KingdomRankingTest, BattleReportsFillTheStatisticsAndTheBattleLists) {
     EXPECT_EQ(wins.at(0).score(), 1);
     EXPECT_EQ(ask(RL_RatioRank_PID, {0, 0}).at(0).score(), 1);
     EXPECT_EQ(ask(playerList(2), {0, 0}).head().myranking(), 1);
+}
+
+TEST_F(KingdomRankingTest, EveryEnemyThatFellCountsAsKillsOnTheProfileAndTheKillsLists) {
+    const int hunter = lord("Aldric");
+    const int aid = found(hunter, "Mossguard", "MOS", true);
+    server->withPlayers([&](sandbox::Player& anyone) {
+        sandbox::Player lord(anyone.world(), hunter);
+        // A boar hunt's fallen, told kind by kind as a battle tells them; trained troops are no kills.
+        const std::vector<sandbox::Deed> hunt{
+            {.kind = TaskClass::KILL_ARMY, .subject = 80000, .amount = 30},
+            {.kind = TaskClass::KILL_ARMY, .subject = 81000, .amount = 12},
+            {.kind = TaskClass::PRODUCE_ARMY, .subject = 80000, .amount = 500}};
+        sandbox::tellDeeds(lord, hunt);
+    });
+    const RankingList kills = ask(playerList(1), {0, 1});
+    ASSERT_EQ(kills.size(), 2);
+    EXPECT_EQ(kills.at(0).id(), hunter);
+    EXPECT_EQ(kills.at(0).score(), 42);
+    EXPECT_EQ(kills.at(1).score(), 0);
+    const RankingList alliances = ask(RankingListType{static_cast<int>(RL_PowerRank) + 1}, {0, 0});
+    ASSERT_EQ(alliances.size(), 1);
+    EXPECT_EQ(alliances.at(0).id(), aid);
+    EXPECT_EQ(alliances.at(0).score(), 42);
+    sandbox::Player lord(server->world(), hunter);
+    EXPECT_EQ(sandbox::profile::recordOf(lord).kills(), 42);
+}
+
+TEST_F(KingdomRankingTest, ABattleCountsOnceForTheAllianceOfTheSideThatItsMembersFoughtOn) {
+    const int leader = lord("Aldric");
+    const int follower = lord("Corwin");
+    const int aid = found(leader, "Mossguard", "MOS", true);
+    ASSERT_EQ(act(follower, CTS_ALLIANCE_APPLY, naming(0, aid)), std::nullopt);
+    // A rally that the leader led and the follower joined: both read the report of the battle they won.
+    server->withPlayers([&](sandbox::Player& anyone) {
+        tutorial::Mail report;
+        report.set_messagetype(static_cast<int>(MessageType::MAIL_BATTLE_RESULT));
+        tutorial::BattleResultPB& battle = *report.mutable_battleresult();
+        battle.set_win(true);
+        battle.set_armycate(0);
+        battle.mutable_atkinfo()->set_id(leader);
+        battle.mutable_definfo()->set_id(player().id());
+        for (const int reader : {leader, follower}) {
+            sandbox::Player fighter(anyone.world(), reader);
+            anyone.world().service<sandbox::Courier>().sendMail(fighter, report);
+        }
+    });
+    sharedMgr<AllianceExtMgr>().RequestAllianceBattleInfo(aid);
+    settle();
+    const tutorial::AllianceBattleInfoPB* statistics = sharedMgr<AllianceExtMgr>().GetBattleInfoList(aid);
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(statistics->attack(), 1);
+    EXPECT_EQ(statistics->citydestroy(), 1);
+    EXPECT_EQ(statistics->battlewin(), 1);
+    EXPECT_EQ(statistics->battlelost(), 0);
 }
 
 TEST_F(KingdomRankingTest, RefusesRangesThatMakeNoSenseAndCutsLongOnes) {

@@ -20,6 +20,7 @@ void SandboxTest::enterGame(sandbox::Start start, DevicePlatform platform, Langu
                                                                         .start = start,
                                                                         .leads = leads,
                                                                         .tutorial = tutorial,
+                                                                        .seed = seed,
                                                                         .lords = lords,
                                                                         .language = language});
     webHost = fmt::format("127.0.0.1:{}", server->webPort());

@@ -37,6 +37,8 @@ protected:
     bool tutorial = false;
     /// Whether an established account is handed the lead of the alliance it joins.
     bool leads = false;
+    /// The kingdom's, for a test that needs a kingdom of some shape.
+    std::uint64_t seed = 1;
 };
 
 }  // namespace lantern

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <ostream>
+#include <regex>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
@@ -55,6 +57,10 @@ void Driver::play(std::string_view line) {
         {"expect", &Driver::expect},
         {"expect-no", &Driver::expectNo},
         {"expect-disabled", &Driver::expectDisabled},
+        {"expect-varied", &Driver::expectVaried},
+        {"expect-none", &Driver::expectNone},
+        {"remember", &Driver::remember},
+        {"expect-changed", &Driver::expectChanged},
         {"tidy", &Driver::tidy},
         {"shot", &Driver::shot},
         {"tree", &Driver::tree},
@@ -107,7 +113,10 @@ void Driver::scroll(Words& words) {
 
 void Driver::type(Words& words) {
     requireFocus();
-    engine().keyboard().type(words.takeRest("TEXT"));
+    const std::string text = words.takeRest("TEXT");
+    // A name as the sandbox has it, such as an alliance's, to search for.
+    const bool named = text.starts_with('%') && text.find(' ') == std::string::npos;
+    engine().keyboard().type(named ? session_.lookup(text) : text);
     session_.playFrame();
 }
 
@@ -191,6 +200,48 @@ void Driver::expectDisabled(Words& words) {
     const auto* button = found ? dynamic_cast<const UIButton*>(found->node) : nullptr;
     if (!button) throw Failure(target.word() + " is no visible button");
     if (button->isButtonEnabled()) throw Failure(target.word() + " is enabled");
+}
+
+std::vector<std::string> Driver::textsOf(const Target& target) {
+    std::vector<std::string> texts;
+    for (const Sighting& sighting : target.findAll(session_.survey()))
+        texts.push_back(sighting.node->shownText().value_or(""));
+    return texts;
+}
+
+void Driver::expectVaried(Words& words) {
+    const Target target = takeTarget(words);
+    const auto least = static_cast<std::size_t>(words.takeNumber("COUNT"));
+    const std::vector<std::string> texts = textsOf(target);
+    const std::set<std::string> different(texts.begin(), texts.end());
+    if (different.size() < least)
+        throw Failure(fmt::format("{} reads {} different texts, not {}: {}", target.word(), different.size(),
+                                  least, fmt::join(texts, " | ")));
+}
+
+void Driver::expectNone(Words& words) {
+    const Target target = takeTarget(words);
+    const std::string pattern = words.takeRest("PATTERN");
+    const std::regex unwanted(pattern);
+    const std::vector<std::string> texts = textsOf(target);
+    if (texts.empty()) throw Failure(target.word() + " is not visible");
+    for (const std::string& text : texts)
+        if (std::regex_search(text, unwanted))
+            throw Failure(fmt::format("{} reads \"{}\", which holds {}", target.word(), text, pattern));
+}
+
+void Driver::remember(Words& words) {
+    const Target target = takeTarget(words);
+    remembered_[target.word()] = textsOf(target);
+}
+
+void Driver::expectChanged(Words& words) {
+    const Target target = takeTarget(words);
+    const auto before = remembered_.find(target.word());
+    if (before == remembered_.end()) throw Failure(target.word() + " was not remembered");
+    const std::vector<std::string> now = textsOf(target);
+    if (now == before->second)
+        throw Failure(fmt::format("{} still reads {}", target.word(), fmt::join(now, " | ")));
 }
 
 void Driver::tidy(Words&) {

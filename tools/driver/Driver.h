@@ -1,9 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/driver/Hand.h"
 #include "tools/driver/Words.h"
@@ -48,6 +50,12 @@ private:
     void expect(Words& words);
     void expectNo(Words& words);
     void expectDisabled(Words& words);
+    void expectVaried(Words& words);
+    void expectNone(Words& words);
+    void remember(Words& words);
+    void expectChanged(Words& words);
+    /// The texts of what a target names, the best first.
+    std::vector<std::string> textsOf(const Target& target);
     void tidy(Words& words);
     void shot(Words& words);
     void tree(Words& words);
@@ -64,6 +72,8 @@ private:
     Hand hand_;
     std::ostream& out_;
     bool keepsTidy_ = false;
+    /// What `remember` saw, by its target.
+    std::map<std::string, std::vector<std::string>> remembered_;
 };
 
 }  // namespace lantern::driver

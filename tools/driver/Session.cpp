@@ -15,6 +15,7 @@
 #include "engine/OffscreenDisplay.h"
 #include "engine/Window.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/alliance/Naming.h"
 #include "sandbox/player/Profile.h"
 #include "tools/driver/Words.h"
 
@@ -145,12 +146,25 @@ std::string Session::nameOf(int playerID) {
     return name;
 }
 
+std::string Session::allianceNameOf(const std::string& tag) {
+    sandbox::Sandbox* server = shell_->sandbox();
+    if (!server) throw Failure("with --server there is no embedded sandbox");
+    std::optional<std::string> name;
+    server->run([&] {
+        if (const auto found = sandbox::alliance::tagged(server->world(), tag)) name = found->record.name();
+    });
+    if (!name) throw Failure(fmt::format("there is no alliance {}", tag));
+    return *name;
+}
+
 std::string Session::lookup(std::string_view word) {
     if (word.starts_with('"')) return inFiguresOf(languageInfo(language()), unquoted(word));
     if (word.starts_with('@')) return translate(word.substr(1));
-    const auto id = parseInteger(word.substr(1));
-    if (!word.starts_with('%') || !id) throw Failure(fmt::format("{} is neither a @key nor a %id", word));
-    return nameOf(static_cast<int>(*id));
+    if (!word.starts_with('%')) throw Failure(fmt::format("{} is neither a @key nor a %id", word));
+    const std::string_view rest = word.substr(1);
+    if (const auto id = parseInteger(rest)) return nameOf(static_cast<int>(*id));
+    if (rest.size() == sandbox::alliance::TagLength) return allianceNameOf(std::string(rest));
+    throw Failure(fmt::format("{} is neither a %id nor a %TAG", word));
 }
 
 double Session::takeFrameMilliseconds() {

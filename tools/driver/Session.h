@@ -51,8 +51,10 @@ public:
     std::string translate(std::string_view key);
     /// The name of the player with this id, as the sandbox has it.
     std::string nameOf(int playerID);
-    /// What a `@key` or a `%id` stands for; a `"text"` is itself, with its figures as the run's language
-    /// writes them.
+    /// The name of the alliance that bears the tag, without it.
+    std::string allianceNameOf(const std::string& tag);
+    /// What a `@key`, a `%id` or a `%TAG` stands for; a `"text"` is itself, with its figures as the run's
+    /// language writes them.
     std::string lookup(std::string_view word);
 
     /// The mean real time of the frames since the last call, drawing aside.

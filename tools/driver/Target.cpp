@@ -80,11 +80,16 @@ std::vector<Sighting> Target::Step::matches(const Survey& survey, const std::vec
 }
 
 std::optional<Sighting> Target::find(const Survey& survey) const {
+    const std::vector<Sighting> found = findAll(survey);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+std::vector<Sighting> Target::findAll(const Survey& survey) const {
     if (point_) throw Failure("this command needs a name or a text, not a point");
     std::vector<Sighting> found = steps_.front().matches(survey, nullptr);
     for (std::size_t i = 1; i < steps_.size(); ++i)
         found = steps_[i].matches(survey, &found);
-    return found.empty() ? std::nullopt : std::optional(found.front());
+    return found;
 }
 
 }  // namespace lantern::driver

@@ -41,6 +41,8 @@ public:
     /// The best of the visible matches: those a finger can reach come first, then top to bottom, left to
     /// right.
     std::optional<Sighting> find(const Survey& survey) const;
+    /// Every visible match, the best first.
+    std::vector<Sighting> findAll(const Survey& survey) const;
 
 private:
     struct Step {

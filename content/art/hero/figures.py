@@ -1,4 +1,4 @@
-"""The five heroes, whole, as the hero screens, the prison and the prayer site show them: lit from the left, on a
+"""The heroes, whole, as the hero screens, the prison and the prayer site show them: lit from the left, on a
 ground shadow, and breathing, blinking and swaying while they stand."""
 
 from art import palette, svg
@@ -174,7 +174,69 @@ def merrick():
     }
 
 
-HEROES = {10000: aldric, 10001: sylva, 10002: torgun, 10003: borin, 10004: merrick}
+def corvin():
+    black, crimson = ("#5a626c", "#1e2329"), ("#b8343a", "#5e1418")
+    helm = lit("M116 128q-4 -70 44 -76q48 6 44 76q-6 20 -16 26h-56q-10 -6 -16 -26z", black)
+    helm += svg.rect(122, 112, 76, 14, "#0d1014", 5, **LINE) + svg.path("M160 56v52", stroke=crimson[1], stroke_width=3)
+    helm += mirrored(lit("M118 92q-26 -14 -26 -44q18 14 32 26z", crimson))
+    blade = svg.rect(236, 70, 12, 230, svg.horizontal("#d8dde3", "#6d7783"), 3, **LINE)
+    blade += svg.rect(218, 292, 48, 10, svg.vertical(*palette.TRIM), 3, **LINE) + svg.rect(236, 302, 12, 34, "#3a2614", 3, **LINE)
+    return {
+        "cloak": cloak(crimson),
+        "legs": legs(("#3a3f46", "#15181c"), black),
+        "torso": torso(black, ("#5e1418", "#2c0a0c"), 1.1) + mirrored(lit("M100 186q22 -16 44 -10l-6 26h-42z", black)),
+        "arm_back": arm(black, 110),
+        "arm_front": arm(black, 224),
+        "head": face(beard=("#3a2a20", "#16100c")),
+        "hat": helm,
+        "tool": blade,
+        "iris": "#6a4a2a",
+        "glint": (242, 80),
+    }
+
+
+def brenna():
+    wool, blue = ("#d8c8a4", "#8a7852"), ("#3f6fb0", "#1c3560")
+    helm = lit("M118 104q-2 -50 42 -54q44 4 42 54z", ("#d6dbe0", "#707a84")) + svg.rect(112, 96, 96, 12, svg.vertical(*palette.TRIM), 4, **LINE)
+    braids = mirrored(lit("M124 120q-12 60 -4 120h14q-4 -56 2 -110z", ("#e8c060", "#a07a24")) + svg.rect(118, 234, 18, 8, palette.TRIM[1], 3))
+    shield = svg.circle(250, 250, 54, svg.horizontal(*blue), **LINE) + svg.circle(250, 250, 16, svg.radial(*palette.TRIM), **LINE)
+    shield += svg.path("M250 196v108M196 250h108", stroke="#e8dcc0", stroke_width=5)
+    return {
+        "cloak": cloak(blue),
+        "legs": legs(("#5a3a22", "#2c1a0c"), ("#6a7a8a", "#36404a")),
+        "torso": torso(wool, ("#4a2c14", "#24140a"), 0.95) + mirrored(lit("M100 184q30 -14 60 -8v18h-60z", ("#b08a62", "#5e4228"))),
+        "arm_back": arm(wool, 114),
+        "arm_front": arm(wool, 220),
+        "head": face(lips="#c8564f") + braids,
+        "hat": helm,
+        "tool": shield,
+        "iris": "#3f7fb0",
+        "glint": (250, 250),
+    }
+
+
+def cassian():
+    white, gold = ("#f4f1ea", "#a9a293"), ("#f1d27a", "#b58a2a")
+    helm = lit("M118 108q-2 -54 42 -58q44 4 42 58z", gold) + svg.rect(114, 98, 92, 12, svg.vertical("#f4f7fa", "#8d99a6"), 4, **LINE)
+    helm += lit("M140 52q20 -46 60 -40q-30 10 -40 44z", ("#e8e4dc", "#9a958a"))
+    lance = svg.rect(240, 20, 9, 330, svg.horizontal("#c9a26a", "#6e5230"), 4, **LINE) + lit("M244 0l12 40h-24z", ("#f4f7fa", "#8d99a6"))
+    lance += lit("M249 44h46l-12 14 12 14h-46z", ("#4a7fc0", "#23446e"))
+    return {
+        "cloak": cloak(("#4a7fc0", "#23446e")),
+        "legs": legs(("#7a5a3a", "#3a2614"), white),
+        "torso": torso(white, ("#6a4a2a", "#3a2614"), 1.0) + svg.glyph("griffin-symbol", 128, 206, 64),
+        "arm_back": arm(white, 112),
+        "arm_front": arm(white, 222),
+        "head": face(),
+        "hat": helm,
+        "tool": lance,
+        "iris": "#4a7fb0",
+        "glint": (244, 20),
+    }
+
+
+HEROES = {10000: aldric, 10001: sylva, 10002: torgun, 10003: borin, 10004: merrick, 10020: corvin, 10021: brenna,
+          10022: cassian}
 
 
 def draw(art):

@@ -1,0 +1,293 @@
+#include "sandbox/kingdom/NameBooks.h"
+
+namespace lantern::sandbox::names {
+namespace {
+
+// Each language's parts are chosen so that any of them goes with any other: a house and a given name, a
+// place's head and its tail, an alliance's word and its band. An alliance's name holds no space, as a
+// player's own may not, so that a search can find it.
+
+const Book chinese{
+    .lords = {.lists = {{"林", "陈", "苏", "顾", "沈", "叶",   "萧",   "柳",   "秦",   "楚",
+                         "韩", "宋", "云", "白", "江", "石",   "穆",   "凌",   "温",   "方",
+                         "谢", "岳", "霍", "燕", "陆", "孟",   "唐",   "许",   "杜",   "程",
+                         "魏", "薛", "裴", "傅", "卫", "司马", "欧阳", "上官", "慕容", "南宫"},
+                        {"青", "子", "长", "若", "北", "映", "听", "远", "明", "寒", "惊", "临", "南", "晚",
+                         "清", "夜", "知", "望", "拾", "踏", "归", "星", "怀", "景", "承", "思", "逸", "墨"},
+                        {"岚", "风", "溪", "辰", "雪", "松", "山", "月", "舟", "鸿", "渊", "晴", "歌", "秋",
+                         "霄", "舒", "光", "川", "羽", "尘", "野", "澜", "宁", "衡", "言", "遥", "安", "白"}},
+              .joins = {"", "", ""}},
+    .cities = {.lists = {{"苔", "柳", "石", "松", "竹", "梅", "荷", "枫", "云", "雾", "杏", "桃", "兰", "菊",
+                          "苇", "霜", "青", "赤", "金", "银", "寒", "龙", "凤", "鹤", "鹿", "雁", "玉", "铁"},
+                         {"溪", "岸", "桥", "岭", "塘", "林", "谷", "村", "源", "亭",
+                          "渡", "堤", "城", "堡", "关", "原", "州", "港", "川", "湖",
+                          "峰", "镇", "台", "门", "寨", "洲", "坞", "崖"}},
+               .joins = {"", ""}},
+    .alliances = {.lists = {{"苔灯", "铁壁", "星河", "赤焰", "风语", "霜狼", "青龙", "白鹿", "落日", "雷鸣",
+                             "长夜", "翠谷", "金乌", "玄武", "银月", "烈风", "深林", "苍鹰", "流云", "磐石",
+                             "暮光", "曙光", "潮汐", "荆棘", "飞羽", "古灯", "寒锋", "紫电", "天狼", "镇岳",
+                             "破晓", "凌霜", "孤星", "惊雷", "沧海", "朱雀", "麒麟", "烽火", "龙吟", "虎啸"},
+                            {"联盟", "军团", "之盾", "守望", "同盟", "骑士团", "兄弟会", "远征军", "王庭",
+                             "战旗", "铁骑", "部落"}},
+                  .joins = {"", ""}},
+};
+
+const Book english{
+    .lords = {.lists = {{"Edmund",   "Rosalind", "Gareth",    "Isolde", "Tristan", "Elinor",  "Alaric",
+                         "Maude",    "Percival", "Gwendolyn", "Roland", "Beatrix", "Cedric",  "Adela",
+                         "Godric",   "Rowena",   "Oswin",     "Mabel",  "Lionel",  "Cecily",  "Aldous",
+                         "Wynne",    "Bertram",  "Linnet",    "Hugh",   "Agnes",   "Walter",  "Edith",
+                         "Geoffrey", "Matilda",  "Ralph",     "Joan",   "Osric",   "Eleanor", "Hamond",
+                         "Alys",     "Giles",    "Petra",     "Aubrey", "Sabine"},
+                        {"Ash",  "Black",  "Thorn", "Haw",    "Grey",   "Stone",  "Fair", "Raven",
+                         "Oak",  "Silver", "Wex",   "Holly",  "Bright", "King",   "Dun",  "Whit",
+                         "Iron", "Fell",   "Marl",  "Harrow", "Cald",   "Winter", "Lark", "Elder"},
+                        {"ford", "wood", "ton", "moor", "bridge", "wind", "croft", "heart", "brook", "ley",
+                         "well", "worth", "field", "more"}},
+              .joins = {"", " ", ""}},
+    .cities = {.lists = {{"", "Old ", "North ", "South ", "East ", "West ", "High ", "Little ", "Great "},
+                         {"Ash",    "Elm",   "Oak",   "Moss",  "Bramble", "Holly", "Ivy",
+                          "Linden", "Maple", "Birch", "Cedar", "Yew",     "Stone", "Wolf",
+                          "Raven",  "Swan",  "Fox",   "Kings", "Mill",    "Hart"},
+                         {"hold", "gate", "stead", "haven", "bury", "ton", "shire", "mouth", "cliff", "watch",
+                          "ridge", "combe", "hurst", "fell", "by", "marsh"}},
+               .joins = {"", "", ""}},
+    .alliances = {.lists = {{"Iron",  "Storm", "Frost", "Ember", "Raven", "Moss",   "Star",    "Wolf",
+                             "Oak",   "Ash",   "Thorn", "Dawn",  "Dusk",  "Stone",  "Gold",    "Silver",
+                             "Night", "Sun",   "Moon",  "Tide",  "Wind",  "Flame",  "Hawk",    "Bear",
+                             "Lion",  "Stag",  "Elder", "Briar", "Mist",  "Winter", "Crimson", "Azure",
+                             "Black", "White", "Grey",  "Amber", "Steel", "Wild",   "High",    "Red"},
+                            {"Guard", "Watch", "Legion", "Pact", "Order", "Kin", "Host", "League", "Shield",
+                             "Band", "Crown", "Blades"}},
+                  .joins = {"", ""}},
+};
+
+const Book german{
+    .lords = {.lists = {{"Konrad",   "Greta",     "Friedrich", "Liesel",    "Ulrich",   "Hedwig",
+                         "Dietrich", "Mathilde",  "Gottfried", "Adelheid",  "Reinhard", "Irmgard",
+                         "Leopold",  "Brunhilde", "Siegfried", "Walburga",  "Heinrich", "Elsbeth",
+                         "Lothar",   "Gisela",    "Wolfram",   "Ottilie",   "Eberhard", "Rosalinde",
+                         "Kunibert", "Hildegard", "Rupert",    "Gertrud",   "Albrecht", "Ilse",
+                         "Bernhard", "Wiebke",    "Ludwig",    "Kunigunde", "Armin",    "Frieda"},
+                        {"Eichen", "Falken",  "Sturm",   "Raben",  "Linden",  "Wolfs", "Birken", "Stein",
+                         "Hohen",  "Silber",  "Adler",   "Tannen", "Greifen", "Eisen", "Weiden", "Dorn",
+                         "Rosen",  "Drachen", "Lerchen", "Schwan", "Morgen",  "Ulmen"},
+                        {"hain", "stein", "fels", "au", "berg", "feld", "mark", "wald", "bach", "horst",
+                         "burg", "eck", "tal", "hof"}},
+              .joins = {"", " ", ""}},
+    .cities = {.lists = {{"", "Alt", "Neu", "Ober", "Nieder"},
+                         {"moos",   "erlen", "birken", "hasel", "weiden", "eschen", "heide",
+                          "linden", "tann",  "farn",   "ulmen", "buchen", "ahorn",  "kiefern",
+                          "rosen",  "dorn",  "stein",  "wolfs", "hirsch", "mühl"},
+                         {"grund", "feld", "hain", "brunn", "hof", "tal", "moor", "furt", "wald", "hausen",
+                          "ried", "see", "brück", "au", "heim", "dorf"}},
+               .joins = {"", "", ""}},
+    .alliances = {.lists = {{"Eisen",  "Sturm",  "Frost",  "Glut",   "Raben",   "Moos",   "Stern", "Wolfs",
+                             "Eichen", "Eschen", "Dorn",   "Morgen", "Abend",   "Stein",  "Gold",  "Silber",
+                             "Nacht",  "Sonnen", "Mond",   "Wind",   "Flammen", "Falken", "Bären", "Löwen",
+                             "Hirsch", "Nebel",  "Donner", "Winter", "Blut",    "Grau"},
+                            {"wacht", "bund", "schar", "orden", "wall", "horst", "garde", "sippe", "heer",
+                             "krone"}},
+                  .joins = {"", ""}},
+};
+
+const Book french{
+    .lords = {.lists = {{"Aimeric",  "Blanche",  "Gauthier", "Isabeau",  "Thibault",   "Aliénor",
+                         "Bertrand", "Margot",   "Roland",   "Clémence", "Enguerrand", "Héloïse",
+                         "Godefroy", "Mathilde", "Arnaud",   "Sibylle",  "Lancelin",   "Perrine",
+                         "Tristan",  "Aude",     "Baudouin", "Yolande",  "Renaud",     "Jehanne",
+                         "Amaury",   "Ysolde",   "Guérin",   "Béatrice", "Foulques",   "Ermengarde",
+                         "Hugues",   "Oriane"},
+                        {"", "de "},
+                        {"Val", "Mont", "Roche", "Beau", "Clair", "Haute", "Bel", "Bois", "Chêne", "Froid",
+                         "Sombre", "Sauve", "Mira", "Brune", "Vau", "Ronce", "Pierre", "Fleur"},
+                        {"mont", "fort", "lieu", "val", "court", "bois", "fond", "pré", "rive", "terre",
+                         "roc", "mare"}},
+              .joins = {"", " ", "", ""}},
+    .cities = {.lists = {{"Bois",  "Clair",  "Beau",   "Font",  "Val",  "Ronce",   "Haute",
+                          "Pré",   "Belle",  "Chêne",  "Saule", "Mire", "Fougère", "Bruyère",
+                          "Roche", "Mousse", "Pierre", "Fleur", "Aube", "Lune"},
+                         {"joli", "val", "rivage", "mousse", "fleuri", "bois", "pierre", "vert", "aune",
+                          "fort", "brune", "court", "feuille", "mont", "fontaine", "lac"}},
+               .joins = {"", ""}},
+    .alliances = {.lists = {{"Garde", "Ligue", "Lame", "Meute", "Horde", "Flamme", "Légion", "Couronne",
+                             "Étoile", "Bannière", "Lance", "Épée"},
+                            {"Noire",  "Rouge",  "Pâle",    "Vive",    "Sombre",  "Claire",  "Grise",
+                             "Fière",  "Haute",  "Dorée",   "Brave",   "Libre",   "Ardente", "Loyale",
+                             "Fidèle", "Royale", "Blanche", "Sauvage", "Rebelle", "Errante"}},
+                  .joins = {"", ""}},
+};
+
+const Book russian{
+    .lords = {.lists = {{"Ярослав",   "Василиса", "Святослав", "Милана",    "Всеволод", "Любава", "Ратибор",
+                         "Дарина",    "Мстислав", "Злата",     "Радомир",   "Снежана",  "Богдан", "Ольга",
+                         "Глеб",      "Есения",   "Владимир",  "Мирослава", "Борис",    "Ксения", "Тимофей",
+                         "Веселина",  "Игорь",    "Полина",    "Добрыня",   "Забава",   "Елисей", "Людмила",
+                         "Ростислав", "Вера",     "Велимир",   "Аглая"},
+                        {"Соколов",    "Волков",    "Белозёров", "Громов",     "Орлов",      "Морозов",
+                         "Ветров",     "Зорин",     "Медведев",  "Лебедев",    "Соболев",    "Вершинин",
+                         "Кречетов",   "Рябинин",   "Светлов",   "Острожский", "Туманов",    "Беркутов",
+                         "Калинин",    "Берестов",  "Добрынин",  "Полозов",    "Ладожский",  "Ясенев",
+                         "Горностаев", "Ершов",     "Журавлёв",  "Ковалёв",    "Лесницкий",  "Муромцев",
+                         "Назимов",    "Озеров",    "Платонов",  "Ракитин",    "Садовский",  "Тихомиров",
+                         "Угрюмов",    "Филатов",   "Хвостов",   "Чернышёв",   "Шереметев",  "Щеглов",
+                         "Яхонтов",    "Боровский", "Вяземский", "Голицын",    "Дубровский", "Еремеев",
+                         "Жданов",     "Зимин",     "Ильин",     "Карамзин",   "Лопухин",    "Мещерский"}},
+              .joins = {"", " "}},
+    .cities =
+        {.lists = {{"Берёз", "Ольх",  "Верб",  "Ясен", "Лип",  "Мш",   "Ручь", "Калин", "Рябин",   "Сосн",
+                    "Ив",    "Верес", "Топол", "Дуб",  "Клён", "Осин", "Кедр", "Ел",    "Черёмух", "Смород"},
+                   {"овка", "ино", "ево", "ки", "ницы", "ое", "ец", "поле", "горье", "ня", "оворье", "ск"}},
+         .joins = {"", ""}},
+    .alliances =
+        {.lists =
+             {{"Светоч",   "Оплот",    "Звезда",   "Пламя",    "Ветер",    "Волки",    "Беркут",   "Витязи",
+               "Заря",     "Гроза",    "Сумрак",   "Бор",      "Кречет",   "Щит",      "Луна",     "Буря",
+               "Вьюга",    "Соколы",   "Метель",   "Гранит",   "Искра",    "Утёс",     "Барсы",    "Стяг",
+               "Орлы",     "Рать",     "Дружина",  "Застава",  "Ратники",  "Рысь",     "Сокол",    "Гром",
+               "Полоз",    "Ястреб",   "Туман",    "Рассвет",  "Вече",     "Обитель",  "Клинок",   "Броня",
+               "Кольчуга", "Пламень",  "Огонь",    "Лёд",      "Иней",     "Мороз",    "Бастион",  "Цитадель",
+               "Варяги",   "Богатыри", "Медведи",  "Лисы",     "Вороны",   "Туча",     "Молния",   "Зарница",
+               "Полюдье",  "Залп",     "Копьё",    "Секира",   "Топор",    "Шлем",     "Булат",    "Кремень",
+               "Стража",   "Гридни",   "Ватага",   "Вольница", "Братство", "Орда",     "Сеча",     "Ярило",
+               "Перун",    "Велес",    "Сварог",   "Стрибог",  "Зимогор",  "Громобой", "Светозар", "Огнецвет",
+               "Полночь",  "Полдень",  "Закат",    "Восход",   "Сияние",   "Зенит",    "Комета",   "Астра",
+               "Север",    "Восток",   "Запад",    "Тайга",    "Степь",    "Курган",   "Детинец",  "Кремль",
+               "Острог",   "Рубеж",    "Дозор",    "Вымпел",   "Хоругвь",  "Знамя",    "Штандарт", "Держава",
+               "Корона",   "Скипетр",  "Венец",    "Кордон",   "Аркан",    "Булава",   "Палица",   "Кистень",
+               "Лучники",  "Пращники", "Всадники", "Горцы",    "Морозко",  "Снегирь",  "Филин",    "Сова",
+               "Коршун",   "Грифон",   "Единорог", "Змей",     "Дракон",   "Василёк",  "Чертоги",  "Терем"}},
+         .joins = {""}},
+    .housesAgree = true,
+};
+
+const Book turkish{
+    .lords = {.lists = {{"Alp",   "Aylin",   "Kaan",   "Defne", "Tarkan", "Elif",   "Baran", "Selin",
+                         "Oğuz",  "Yasemin", "Atilla", "Ceren", "Bora",   "Gökçe",  "Timur", "Nilüfer",
+                         "Kerem", "Aslı",    "Doruk",  "Ilgın", "Tolga",  "Berrak", "Orhan", "Derya",
+                         "Cem",   "Zeynep",  "Emre",   "Melis", "Arda",   "Ece",    "Murat", "Sevda"},
+                        {"Demir", "Kara", "Ak", "Gök", "Yıldız", "Kaya", "Er", "Tun", "Boz", "Ay", "Öz",
+                         "Şen", "Taş", "Kılıç", "Güneş", "Yüce"},
+                        {"kan", "han", "doğan", "alp", "er", "oğlu", "soy", "kurt", "taş", "tekin", "çelik",
+                         "baş"}},
+              .joins = {"", " ", ""}},
+    .cities = {.lists = {{"Yeşil", "Kara",   "Söğüt", "Çam",   "Dere",  "Ihlamur", "Kaya",
+                          "Meşe",  "Gül",    "Yosun", "Akça",  "Çınar", "Kızıl",   "Dut",
+                          "Erik",  "Fındık", "Elma",  "Kavak", "Pınar", "Taş"},
+                         {"köy", "ağaç", "lı", "lıca", "boyu", "pınar", "ova", "bahçe", "yurt", "tepe",
+                          "dere", "yayla", "kent", "hisar"}},
+               .joins = {"", ""}},
+    .alliances = {.lists = {{"Kara", "Ak", "Gök", "Demir", "Altın", "Gümüş", "Kızıl", "Boz", "Yeşil", "Ulu",
+                             "Yüce", "Çelik", "Ayaz", "Deli", "Genç", "Yiğit"},
+                            {"Kurtlar", "Kartal", "Kalkan", "Ordu", "Fener", "Yıldız", "Şahin", "Ejder",
+                             "Aslan", "Bayrak", "Kale", "Kılıç", "Duvar", "Boy", "Ocak", "Sancak"}},
+                  .joins = {"", ""}},
+};
+
+const Book vietnamese{
+    .lords = {.lists = {{"Nguyễn", "Trần", "Lê",     "Phạm", "Hoàng", "Huỳnh", "Phan",  "Vũ",
+                         "Võ",     "Đặng", "Bùi",    "Đỗ",   "Hồ",    "Ngô",   "Dương", "Lý",
+                         "Đinh",   "Lâm",  "Trương", "Mai",  "Tô",    "Cao",   "Quách", "Tạ"},
+                        {"Thanh", "Minh", "Hải", "Ngọc",   "Bảo", "Tuyết", "Anh",  "Thu", "Trường", "Hoài",
+                         "Quang", "Diệu", "Đức", "Phương", "Chí", "Bích",  "Tuấn", "Gia", "Khánh",  "Thiên"},
+                        {"Phong", "Nguyệt", "Đăng", "Lan",  "Long",  "Mai",   "Dũng", "Hà",
+                         "Sơn",   "An",     "Huy",  "Linh", "Thắng", "Thảo",  "Kiệt", "Nhung",
+                         "Duyên", "Duy",    "Kim",  "Vy",   "Nam",   "Trang", "Khoa", "Yến"}},
+              .joins = {"", " ", " "}},
+    .cities = {.lists = {{"Suối", "Đồi", "Bến", "Làng", "Xóm", "Đồng", "Thung", "Bãi", "Rừng", "Gò", "Vườn",
+                          "Núi", "Đầm", "Dốc", "Hồ", "Cồn", "Ghềnh", "Thác"},
+                         {"Rêu", "Thông", "Liễu",  "Tre", "Trúc", "Lúa", "Mây", "Lau",   "Phong", "Đào",
+                          "Cúc", "Đá",    "Sương", "Lan", "Mai",  "Sen", "Gió", "Trăng", "Cát",   "Vàng"}},
+               .joins = {"", " "}},
+    .alliances = {.lists = {{"Đèn", "Tường", "Sông",  "Lửa",  "Gió", "Sói", "Rồng", "Hươu", "Sấm", "Đêm",
+                             "Quạ", "Khiên", "Trăng", "Rừng", "Ưng", "Mây", "Đá",   "Cánh", "Hổ",  "Giáo"},
+                            {"Rêu",  "Sắt", "Sao", "Hồng", "Hát", "Băng", "Xanh", "Trắng", "Sét", "Dài",
+                             "Vàng", "Đen", "Bạc", "Sâu",  "Xám", "Trôi", "Cổ",   "Nhanh", "Đỏ",  "Thiêng"}},
+                  .joins = {"", ""}},
+};
+
+const Book thai{
+    .lords = {.lists = {{"อาทิตย์", "มาลี",  "ธนา", "ดารา", "ภูผา",   "จันทร์เพ็ญ", "กล้า",  "บุษบา",  "เพชร", "ลำดวน",
+                         "สิงห์",   "ปรียา", "วายุ", "รัตนา", "ไพร",   "อรุณี",     "เดชา", "กุหลาบ", "ทิวา",  "นภา",
+                         "เกริก",  "พิกุล",  "ศักดิ์", "ขวัญ",  "สมชาย", "ดวงใจ",   "ณรงค์", "แก้วตา"},
+                        {"ศรี", "ทอง", "แก้ว", "ใจ", "พงษ์", "สาย", "เพชร", "ดวง", "รุ่ง", "ศิลา", "วงศ์", "ชัย",
+                         "บุญ", "แสง", "สุริย", "จันทร์"},
+                        {"สุข", "ดี", "มณี", "กล้า", "ไพร", "ฟ้า", "งาม", "เรือง", "ทอง", "สวัสดิ์", "ชนะ", "มา",
+                         "ศักดิ์", "ประเสริฐ"}},
+              .joins = {"", " ", ""}},
+    .cities = {.lists = {{"บ้าน", "ห้วย", "ดอย", "หนอง", "ท่า", "ทุ่ง", "หุบ", "บาง", "ดง", "นา", "ลำ", "เนิน",
+                          "เวียง", "ป่า", "เกาะ", "โคก"},
+                         {"ไผ่งาม", "ตะไคร่", "สนงาม", "บัวทอง", "น้ำใส", "ทอง", "เมฆ", "ไทร", "มะไฟ", "ดอกไม้",
+                          "ธารเย็น", "หินผา", "โพธิ์", "ตะเคียน", "ลำไย", "มะม่วง", "ช้าง", "หงส์"}},
+               .joins = {"", ""}},
+    .alliances = {.lists = {{"เสือ",  "ช้าง",  "ครุฑ",   "นาคา",  "เพชร", "ดารา",  "เมฆา",   "ภูผา",    "วายุ",
+                             "หงส์",  "พายุ",  "ธารา",  "อสูร",   "ราหู",  "อรุณ",   "ศศิ",     "นที",     "ทอง",
+                             "ไพร",  "ฟ้า",   "หิน",    "คชา",   "พญา",  "กาฬ",   "ป่า",     "ดาว",    "สิงห์",
+                             "อินทรี", "มังกร", "เหยี่ยว", "ฟ้าผ่า",  "ทะเล", "ภูเขา",  "ไฟ",     "ลม",     "น้ำ",
+                             "ดิน",   "เงิน",  "เหล็ก",  "กระทิง", "ม้า",   "หมาป่า", "จันทร์",   "ตะวัน",   "อัคนี",
+                             "ดาบ",  "ธนู",   "โล่",    "หอก",   "ขวาน", "ธง",    "ปราการ", "กำแพง",  "ป้อม",
+                             "ราชา", "ราชินี", "อัศวิน",  "นักรบ",  "พราน", "ยักษ์",   "เทวา",   "นาคราช", "เทพ",
+                             "มาร",  "ยม",   "พระ",   "ขุน",    "หมื่น",  "แสน",   "ล้าน",    "ทัพ",     "กอง",
+                             "หมู่",   "เผ่า",  "ชน",    "เมือง",  "วัง",   "ทวีป",   "เขา",    "ห้วย",    "ธาร",
+                             "เกาะ", "คลื่น",  "หมอก",  "เพลิง",  "แสง",  "เงา",   "เมฆ",    "ฝน",     "หิมะ",
+                             "มรกต", "นิล",   "หยก",   "อำพัน",  "กวาง", "หมี",    "นก",     "งู",      "แรด",
+                             "ควาย", "ลิง",   "กา",    "ยูง",    "ศร",   "ทวน",   "เกราะ",  "ราช",    "องค์",
+                             "ใจ",   "ศึก",   "รบ",    "ชัย",    "ฤทธิ์",  "เดช",   "อาญา",   "บารมี",   "สยาม"}},
+                  .joins = {""}},
+};
+
+const Book arabic{
+    .lords = {.lists = {{"خالد", "ليلى", "طارق", "سلمى",   "زياد", "نور",  "فارس", "ريم",
+                         "عمر",  "هند",  "سيف",  "ياسمين", "حمزة", "لينا", "نزار", "مريم",
+                         "عادل", "سارة", "مالك", "دانة",   "كريم", "جود",  "رائد", "هالة",
+                         "يوسف", "أمل",  "ماجد", "رنا",    "بدر",  "سعاد", "ناصر", "عبير"},
+                        {"الهاشمي",  "النجدي",   "الحارثي",  "الشمري",   "العتيبي",  "البدري",  "الصقر",
+                         "النعيمي",  "الزهراني", "القحطاني", "الأنصاري", "الحمداني", "العامري", "التميمي",
+                         "المهيري",  "الكعبي",   "الدوسري",  "الراشد",   "الفهد",    "الجابر",  "المنصور",
+                         "الغامدي",  "الظاهري",  "السويدي",  "البلوشي",  "الخزرجي",  "الأزدي",  "الكندي",
+                         "الطائي",   "المري",    "الشهري",   "العنزي",   "اليافعي",  "الحضرمي", "الموصلي",
+                         "البغدادي", "الدمشقي",  "الحلبي",   "المقدسي",  "الأندلسي", "القرشي",  "الزبيدي",
+                         "العبسي",   "الغساني",  "الكلبي",   "التغلبي",  "الثقفي",   "المخزومي"}},
+              .joins = {"", " "}},
+    .cities = {.lists = {{"وادي", "عين",  "تل", "روضة", "نبع", "سهل",  "جبل", "ضفة",  "بستان", "مرج",
+                          "كثيب", "واحة", "ظل", "غدير", "حقل", "قرية", "برج", "قلعة", "رأس",   "شاطئ"},
+                         {"الندى",   "الطحلب",   "الصفصاف", "الزيتون", "السرو", "الخزامى", "الأرز",
+                          "النخيل",  "الرمان",   "الريحان", "الذهب",   "القمر", "البلوط",  "الصنوبر",
+                          "السنابل", "الياسمين", "الغزلان", "الصقور",  "الفضة", "الورد"}},
+               .joins = {"", " "}},
+    .alliances = {.lists = {{"الفنار",   "الصقور",   "النجوم",  "الجمر",   "الريح",   "الذئاب",  "النسور",
+                             "الغيث",    "الغسق",    "الرعد",   "القمر",   "الوادي",  "الشهب",   "الدروع",
+                             "الليث",    "البرق",    "النخيل",  "الأسود",  "السحاب",  "الصخر",   "الشمس",
+                             "الفجر",    "الحرس",    "الجبل",   "السيوف",  "الضياء",  "الفرسان", "الرماح",
+                             "النمور",   "الفهود",   "العقبان", "الرايات", "الأبطال", "الحصن",   "القلعة",
+                             "البيارق",  "الشجعان",  "الأحرار", "النبلاء", "الحماة",  "العواصف", "الأمواج",
+                             "البراكين", "الكواكب",  "الأقمار", "اللهب",   "الجليد",  "الصواعق", "الأعاصير",
+                             "العقارب",  "الصوارم",  "الفيالق", "الكتائب", "السرايا", "الرواد",  "الحراس",
+                             "الأشبال",  "الأسياد",  "الملوك",  "الأمراء", "الضباع",  "الجوارح", "البواسل",
+                             "الصناديد", "الأباطرة", "القادة",  "النخبة",  "الوفاء",  "العهد",   "النصر",
+                             "المجد",    "العزة",    "الكرامة", "الشرف",   "الإباء",  "الصمود",  "الثبات",
+                             "الأمل",    "الحلم",    "الزمرد",  "الياقوت", "اللؤلؤ",  "المرجان", "العنبر",
+                             "الزعفران", "الغزلان",  "المها",   "الجياد",  "الخيول",  "الإبل",   "الواحة",
+                             "الصحراء",  "الكثبان",  "السراب",  "الندى",   "الورد",   "الزيتون", "الأرز",
+                             "السنديان"}},
+                  .joins = {""}},
+};
+
+}  // namespace
+
+const Book& bookOf(Language language) {
+    switch (language) {
+        case Language::Chinese: return chinese;
+        case Language::English: return english;
+        case Language::German: return german;
+        case Language::French: return french;
+        case Language::Russian: return russian;
+        case Language::Turkish: return turkish;
+        case Language::Vietnamese: return vietnamese;
+        case Language::Thai: return thai;
+        case Language::Arabic: return arabic;
+    }
+    return english;
+}
+
+}  // namespace lantern::sandbox::names
