@@ -34,6 +34,13 @@ protected:
                                                     [this](UIPushButton&, const QueueEntry&) { ++speedUps; });
     }
 
+    TimeLBMainWidget& showMarch(std::vector<std::string> tips) {
+        QueueEntry entry;
+        entry.timeInfo = job(30, 30, QueueType::MarchQue);
+        entry.Desc = std::move(tips);
+        return currentScene().add<TimeLBMainWidget>(entry, TimeLBMainWidget::SpeedUpCallback{});
+    }
+
     int speedUps = 0;
 };
 
@@ -57,6 +64,33 @@ TEST_F(BarsTest, TipsTakeTurns) {
         EXPECT_EQ(textOf("lab_tip"), tip);
         play(4);
     }
+}
+
+TEST_F(BarsTest, AQueueRowsTipStartsBeyondTheLightAndIsCutOnlyWhereItDoesNotFit) {
+    const std::string place = "To K: 1 X: 107 Y: 106";
+    auto& row = showMarch({"Marching", place, place + " beyond the river and the hills"});
+    play(1);
+    EXPECT_EQ(textOf("lab_tip"), "Marching");
+    EXPECT_GE(row.label("lab_tip").screenBox().x, row.widget("img_progress_light").screenBox().right());
+    play(4);
+    EXPECT_EQ(textOf("lab_tip"), place);
+    play(4);
+    EXPECT_THAT(textOf("lab_tip"), testing::StartsWith(place));
+    EXPECT_THAT(textOf("lab_tip"), testing::EndsWith(" ..."));
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
+}
+
+TEST_F(BarsTest, InArabicATipStandsAtTheIconsEndAndTheTimeAtTheOther) {
+    startGame(net, Language::Arabic);
+    auto& row = showMarch({"مسيرة"});
+    play(1);
+    const Rect track = row.widget("panel_progressbar").screenBox();
+    const Rect tip = row.label("lab_tip").screenBox();
+    const Rect time = row.label("lab_countdown").screenBox();
+    EXPECT_GT(row.widget("img_icon").screenBox().x, track.right());
+    EXPECT_GT(tip.x, time.right());
+    EXPECT_GT(tip.center().x, track.center().x);
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
 }
 
 TEST_F(BarsTest, ShowsTheElapsedShareOfARecord) {

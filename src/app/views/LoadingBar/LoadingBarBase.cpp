@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "app/constant/Language.h"
+#include "app/models/ModuleMgr.h"
+#include "app/util/view/fitting.h"
+#include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "framework/ui/UILoadingBar.h"
 
@@ -18,24 +22,37 @@ constexpr double lightInset = 10;
 constexpr double sparkTrail = 36;
 /// Between the track's ends and the texts.
 constexpr double textMargin = 15;
-/// What a tip leaves to the other text: enough for a time with days, or a share of a long bar.
-constexpr double leastTextWidth = 96;
-constexpr double textShare = 0.38;
+/// At the end where the fill starts, a text begins beyond the light of an empty bar.
+constexpr double startMargin = 24;
+/// Between a tip and the other text.
+constexpr double textGap = 10;
 
 Size grown(Size size, Vec2 growth) {
     return {size.width + growth.x, size.height + growth.y};
 }
 
-/// Puts a label at the end of the track that its text is aligned to.
-void placeText(Label& label, double width, Size track) {
+/// The end of the track that a text stands at: that of its alignment, or the other one where the bar reads
+/// from the right.
+TextAlign endOf(const Label& label, bool fromRight) {
+    const TextAlign align = label.style().align;
+    if (!fromRight || align == TextAlign::Center) return align;
+    return align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+}
+
+/// Puts a label at an end of the track, or in its middle.
+void placeText(Label& label, TextAlign end, double width, Size track) {
     label.setWraps(false);
     label.setBox({width, track.height});
     const double middle = track.height / 2;
-    switch (label.style().align) {
-        case TextAlign::Left: label.align(anchor::left, {textMargin, middle}); break;
+    switch (end) {
+        case TextAlign::Left: label.align(anchor::left, {startMargin, middle}); break;
         case TextAlign::Center: label.align(anchor::center, track.center()); break;
         case TextAlign::Right: label.align(anchor::right, {track.width - textMargin, middle}); break;
     }
+}
+
+double naturalWidth(const Label& label) {
+    return std::ceil(oneLineWidth(label, label.text()));
 }
 
 }  // namespace
@@ -72,6 +89,8 @@ double LoadingBarBase::percent() const {
 
 void LoadingBarBase::setLBText(std::string text) {
     text_.setText(std::move(text));
+    // Beside a tip the text keeps what it needs, so that the tip has the rest.
+    if (tip() && naturalWidth(text_) > textWidth_) placeTexts(track_.size());
 }
 
 void LoadingBarBase::refreshView(double percent, std::string text) {
@@ -110,12 +129,21 @@ void LoadingBarBase::resizeTrack(Size size) {
     placeLight();
 }
 
+Label* LoadingBarBase::tip() const {
+    return track_.find<Label>("lab_tip");
+}
+
 void LoadingBarBase::placeTexts(Size track) {
-    const double room = track.width - 2 * textMargin;
-    auto* tip = track_.find<Label>("lab_tip");
-    const double textWidth = tip ? std::max(leastTextWidth, room * textShare) : room;
-    placeText(text_, textWidth, track);
-    if (tip) placeText(*tip, std::max(1.0, room - textWidth), track);
+    const double room = track.width - startMargin - textMargin;
+    Label* const tip = this->tip();
+    if (!tip) {
+        placeText(text_, text_.style().align, room, track);
+        return;
+    }
+    textWidth_ = std::min(room, std::max(textWidth_, naturalWidth(text_)));
+    const bool fromRight = readsRightToLeft(gModuleMgr().services().language);
+    placeText(text_, endOf(text_, fromRight), textWidth_, track);
+    placeText(*tip, endOf(*tip, fromRight), std::max(1.0, room - textWidth_ - textGap), track);
 }
 
 void LoadingBarBase::placeLight() {

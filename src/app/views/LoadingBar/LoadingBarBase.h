@@ -58,6 +58,7 @@ protected:
 
 private:
     void resizeTrack(Size size);
+    Label* tip() const;
     void placeTexts(Size track);
     void placeLight();
 
@@ -66,6 +67,8 @@ private:
     Sprite& light_;
     Label& text_;
     Node* lightEffect_ = nullptr;
+    /// What the text beside a tip keeps: the widest it has been.
+    double textWidth_ = 0;
     double interval_ = 1;
     std::function<void(double)> updateListener_;
     Ticket timer_;
