@@ -52,6 +52,15 @@ void ObjectCell::setNameCountEnabled(bool enabled) {
     label("lab_obj_num").setVisible(enabled);
 }
 
+void ObjectCell::fillWithPicture(const Rect& box) {
+    setNameCountEnabled(false);
+    const Node& picture = widget("img_object");
+    setScale(box.width / picture.size().width);
+    if (!parent()) return;
+    const Vec2 shown = parent()->fromScreen(picture.screenBox().center());
+    setPosition(position() + box.center() - shown);
+}
+
 EquipCell::EquipCell(IdPair card, std::function<void()> tapped) : LayoutView("wu_qi_huadong_2.json") {
     resetData(card);
     offerTap(button("btn_card"), std::move(tapped));

@@ -13,6 +13,8 @@ class ObjectCell : public LayoutView {
 public:
     ObjectCell(int cateID, IdPair id, Amount count, std::function<void()> tapped = {});
     void setNameCountEnabled(bool enabled);
+    /// Shows the picture alone, with its grade and its tap, filling a box of the parent such as a socket.
+    void fillWithPicture(const Rect& box);
 };
 
 /// A card of a grid, the player's or another's: picture, level, its gems and whether a hero wears it. It
