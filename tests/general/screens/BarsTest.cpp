@@ -80,17 +80,19 @@ TEST_F(BarsTest, AQueueRowsTipStartsBeyondTheLightAndIsCutOnlyWhereItDoesNotFit)
     EXPECT_THAT(untidyLabels(), testing::IsEmpty());
 }
 
-TEST_F(BarsTest, InArabicATipStandsAtTheIconsEndAndTheTimeAtTheOther) {
+TEST_F(BarsTest, InArabicATipComesFirstAtTheRightEnd) {
     startGame(net, Language::Arabic);
     auto& row = showMarch({"مسيرة"});
+    auto& gifts =
+        showBar<LoadingBarWithTip>({.text = "3,000/5,000", .size = Size(584, 40), .tip = "المستوى 2"});
     play(1);
-    const Rect track = row.widget("panel_progressbar").screenBox();
-    const Rect tip = row.label("lab_tip").screenBox();
-    const Rect time = row.label("lab_countdown").screenBox();
-    EXPECT_GT(row.widget("img_icon").screenBox().x, track.right());
-    EXPECT_GT(tip.x, time.right());
-    EXPECT_GT(tip.center().x, track.center().x);
-    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
+    EXPECT_GT(row.widget("img_icon").screenBox().x, row.widget("panel_progressbar").screenBox().right());
+    for (LoadingBarBase* bar : std::initializer_list<LoadingBarBase*>{&row, &gifts}) {
+        const Rect track = bar->widget("panel_progressbar").screenBox();
+        const Rect tip = bar->label("lab_tip").screenBox();
+        EXPECT_GT(tip.x, bar->label("lab_countdown").screenBox().right());
+        EXPECT_NEAR(tip.right(), track.right() - 15, 1);
+    }
 }
 
 TEST_F(BarsTest, ShowsTheElapsedShareOfARecord) {

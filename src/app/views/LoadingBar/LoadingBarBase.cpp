@@ -31,14 +31,6 @@ Size grown(Size size, Vec2 growth) {
     return {size.width + growth.x, size.height + growth.y};
 }
 
-/// The end of the track that a text stands at: that of its alignment, or the other one where the bar reads
-/// from the right.
-TextAlign endOf(const Label& label, bool fromRight) {
-    const TextAlign align = label.style().align;
-    if (!fromRight || align == TextAlign::Center) return align;
-    return align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
-}
-
 /// Puts a label at an end of the track, or in its middle.
 void placeText(Label& label, TextAlign end, double width, Size track) {
     label.setWraps(false);
@@ -141,9 +133,12 @@ void LoadingBarBase::placeTexts(Size track) {
         return;
     }
     textWidth_ = std::min(room, std::max(textWidth_, naturalWidth(text_)));
+    // Where the game reads from the right, the tip, which names what the bar counts, comes first.
     const bool fromRight = readsRightToLeft(gModuleMgr().services().language);
-    placeText(text_, endOf(text_, fromRight), textWidth_, track);
-    placeText(*tip, endOf(*tip, fromRight), std::max(1.0, room - textWidth_ - textGap), track);
+    const TextAlign textEnd = fromRight ? TextAlign::Left : text_.style().align;
+    const TextAlign tipEnd = fromRight ? TextAlign::Right : tip->style().align;
+    placeText(text_, textEnd, textWidth_, track);
+    placeText(*tip, tipEnd, std::max(1.0, room - textWidth_ - textGap), track);
 }
 
 void LoadingBarBase::placeLight() {
