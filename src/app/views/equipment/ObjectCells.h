@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "framework/ui/LayoutView.h"
@@ -30,8 +31,12 @@ public:
 private:
     /// The card's level, whether a hero wears it, and its gems.
     void showState();
+    void showGems(const std::vector<int>& gems);
 
     IdPair card_;
+    /// The band of gems as the layout has it, for three, and how far apart its gems stand.
+    Rect bandBox_;
+    double gemStep_ = 0;
     bool showsLevelAndWear_ = true;
     bool showsGems_ = true;
 };
