@@ -59,7 +59,8 @@ LoadingBarBase::LoadingBarBase(std::string_view layoutFile, std::optional<Size> 
       track_(widget("panel_progressbar")),
       fill_(progress("progressbar")),
       light_(image("img_progress_light")),
-      text_(label("lab_countdown")) {
+      text_(label("lab_countdown")),
+      tip_(track_.find<Label>("lab_tip")) {
     light_.setScale(lightScale);
     fill_.setPercent(0);
     addLightEffect();
@@ -81,8 +82,11 @@ double LoadingBarBase::percent() const {
 
 void LoadingBarBase::setLBText(std::string text) {
     text_.setText(std::move(text));
-    // Beside a tip the text keeps what it needs, so that the tip has the rest.
-    if (tip() && naturalWidth(text_) > textWidth_) placeTexts(track_.size());
+    // Beside a tip the text keeps what it needs, so that the tip has the rest. A countdown keeps its length
+    // for a long while, and is measured again only when that changes.
+    if (!tip_ || text_.text().size() == measuredLength_) return;
+    measuredLength_ = text_.text().size();
+    if (naturalWidth(text_) > textWidth_) placeTexts(track_.size());
 }
 
 void LoadingBarBase::refreshView(double percent, std::string text) {
@@ -121,14 +125,9 @@ void LoadingBarBase::resizeTrack(Size size) {
     placeLight();
 }
 
-Label* LoadingBarBase::tip() const {
-    return track_.find<Label>("lab_tip");
-}
-
 void LoadingBarBase::placeTexts(Size track) {
     const double room = track.width - startMargin - textMargin;
-    Label* const tip = this->tip();
-    if (!tip) {
+    if (!tip_) {
         placeText(text_, text_.style().align, room, track);
         return;
     }
@@ -136,9 +135,9 @@ void LoadingBarBase::placeTexts(Size track) {
     // Where the game reads from the right, the tip, which names what the bar counts, comes first.
     const bool fromRight = readsRightToLeft(gModuleMgr().services().language);
     const TextAlign textEnd = fromRight ? TextAlign::Left : text_.style().align;
-    const TextAlign tipEnd = fromRight ? TextAlign::Right : tip->style().align;
+    const TextAlign tipEnd = fromRight ? TextAlign::Right : tip_->style().align;
     placeText(text_, textEnd, textWidth_, track);
-    placeText(*tip, tipEnd, std::max(1.0, room - textWidth_ - textGap), track);
+    placeText(*tip_, tipEnd, std::max(1.0, room - textWidth_ - textGap), track);
 }
 
 void LoadingBarBase::placeLight() {
