@@ -54,6 +54,14 @@ class LayoutCompilerTest(unittest.TestCase):
         self.assertEqual([named[name].get("mirroredX") for name in "abcd"], [340, 191, None, 26])
         self.assertTrue(named["d"]["mirror"])
 
+    def test_the_pieces_of_one_figure_keep_their_order_when_a_row_reads_from_the_right(self):
+        named = self.compile(
+            "{size: [420, 100], row: [{glyph: a, picture: arrow_right},"
+            " {w: fill, keepOrder: true, name: figure, row: [{value: b, w: fill}, {value: c, w: 110}]}]}"
+        )
+        self.assertIsNotNone(named["figure"].get("mirroredX"))
+        self.assertEqual([named[name].get("mirroredX") for name in "bc"], [None, None])
+
     def test_what_fills_takes_the_screens_extra_height(self):
         named = self.compile("{screen: ~, column: [title: head, list: rows, green: foot]}")
         slopes = [(named[name].get("stretchY"), named[name].get("stretchHeight")) for name in ("head", "rows", "foot")]

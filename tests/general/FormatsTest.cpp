@@ -16,14 +16,6 @@ void expectTexts(const auto& format, const Cases& cases) {
         EXPECT_EQ(format(number), text) << number;
 }
 
-TEST(Formats, ShortenATextBetweenCharacters) {
-    EXPECT_EQ(convertOmissionText(50, "abcdefghij", 100), "a ...");
-    EXPECT_EQ(convertOmissionText(50, "abcdefghij", 49), "abcdefghij");
-    EXPECT_EQ(convertOmissionText(10, "abcdefghij", 100), "abcdefghij");
-    EXPECT_EQ(convertOmissionText(50, "一二三四五六七八", 100), "一二 ...");
-    EXPECT_EQ(convertOmissionText(0, "", 0), "");
-}
-
 TEST(Formats, NameTheLanguagesOfChatTranslationAndOfAlliances) {
     const std::tuple<Language, std::string_view, std::string_view> targets[] = {
         {Language::Chinese, "cn", "zh-CN"}, {Language::English, "com", "en"},

@@ -50,5 +50,21 @@ TEST_F(GemChoiceTest, TheChosenGemStaysChosenWhileTheBagChangesAndIsOwned) {
     EXPECT_EQ(confirmed(), 75000);
 }
 
+TEST_F(GemChoiceTest, ASetGemFillsItsSocketInPlaceOfTheEmptyFrame) {
+    receiveText(STC_USE_UPDATE_OBJECT_BACK,
+                "item { objectid { ObjectID: 1000000 PrivateID: 4 } equipData { lv: 1 gemSlot { index: 2 "
+                "gemID: 75000 } } }");
+    const auto screen = pushScreen<SettingGemsViewController>(IdPair{1000000, 4});
+    play(0.5);
+    const Rect socket = screen->widget("panel_gem_2").screenBox();
+    EXPECT_EQ(screen->widget("panel_gem_2").find("img_object")->screenBox(), socket);
+    EXPECT_FALSE(shows("img_slot_2"));
+    EXPECT_TRUE(shows("img_slot_1"));
+    EXPECT_EQ(textOf("btn_2"), "Take Off");
+
+    tap("panel_gem_2/btn_object");
+    EXPECT_TRUE(shows("@gem"));
+}
+
 }  // namespace
 }  // namespace lantern

@@ -60,5 +60,23 @@ TEST_F(ObjListTest, ACardShowsItsLevelAndWhetherItIsWornAsTheyChange) {
     EXPECT_FALSE(shows("img_select"));
 }
 
+TEST_F(ObjListTest, ACardsGemsStandTogetherInABandAsLongAsTheyNeed) {
+    sharedMgr<EquipCardMgr>();
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aCard);
+    receiveText(STC_USE_UPDATE_OBJECT_BACK,
+                "item { objectid { ObjectID: 1000000 PrivateID: 4 } equipData { lv: 1 gemSlot { index: 3 "
+                "gemID: 75000 } } }");
+    pushScreen<ObjListController>(objectCateID::EQUIPMENT, [](IdPair) {});
+    play(0.1);
+    Node& card = *navigation().topViewController()->find("card_1000000_4");
+    const Rect band = card.find("img_gem_bk")->screenBox();
+    const Rect gem = card.find("img_gem_slot_1")->screenBox();
+    EXPECT_NEAR(band.center().x, card.find("img_equip")->screenBox().center().x, 0.5);
+    EXPECT_NEAR(gem.center().x, band.center().x, 0.5);
+    EXPECT_LT(band.width, gem.width * 2 + 8);
+    EXPECT_TRUE(shows("card_1000000_4/img_gem_slot_1"));
+    EXPECT_FALSE(shows("card_1000000_4/img_gem_slot_3"));
+}
+
 }  // namespace
 }  // namespace lantern

@@ -34,6 +34,13 @@ protected:
                                                     [this](UIPushButton&, const QueueEntry&) { ++speedUps; });
     }
 
+    TimeLBMainWidget& showMarch(std::vector<std::string> tips) {
+        QueueEntry entry;
+        entry.timeInfo = job(30, 30, QueueType::MarchQue);
+        entry.Desc = std::move(tips);
+        return currentScene().add<TimeLBMainWidget>(entry, TimeLBMainWidget::SpeedUpCallback{});
+    }
+
     int speedUps = 0;
 };
 
@@ -56,6 +63,35 @@ TEST_F(BarsTest, TipsTakeTurns) {
     for (const auto* tip : {"a", "b", "c", "a"}) {
         EXPECT_EQ(textOf("lab_tip"), tip);
         play(4);
+    }
+}
+
+TEST_F(BarsTest, AQueueRowsTipStartsBeyondTheLightAndIsCutOnlyWhereItDoesNotFit) {
+    const std::string place = "To K: 1 X: 107 Y: 106";
+    auto& row = showMarch({"Marching", place, place + " beyond the river and the hills"});
+    play(1);
+    EXPECT_EQ(textOf("lab_tip"), "Marching");
+    EXPECT_GE(row.label("lab_tip").screenBox().x, row.widget("img_progress_light").screenBox().right());
+    play(4);
+    EXPECT_EQ(textOf("lab_tip"), place);
+    play(4);
+    EXPECT_THAT(textOf("lab_tip"), testing::StartsWith(place));
+    EXPECT_THAT(textOf("lab_tip"), testing::EndsWith(" ..."));
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
+}
+
+TEST_F(BarsTest, InArabicATipComesFirstAtTheRightEnd) {
+    startGame(net, Language::Arabic);
+    auto& row = showMarch({"مسيرة"});
+    auto& gifts =
+        showBar<LoadingBarWithTip>({.text = "3,000/5,000", .size = Size(584, 40), .tip = "المستوى 2"});
+    play(1);
+    EXPECT_GT(row.widget("img_icon").screenBox().x, row.widget("panel_progressbar").screenBox().right());
+    for (LoadingBarBase* bar : std::initializer_list<LoadingBarBase*>{&row, &gifts}) {
+        const Rect track = bar->widget("panel_progressbar").screenBox();
+        const Rect tip = bar->label("lab_tip").screenBox();
+        EXPECT_GT(tip.x, bar->label("lab_countdown").screenBox().right());
+        EXPECT_NEAR(tip.right(), track.right() - 15, 1);
     }
 }
 

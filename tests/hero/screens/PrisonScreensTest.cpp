@@ -1,5 +1,7 @@
 #include "app/constant/Build_Cate.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/city/buildingJumps.h"
+#include "app/controllers/hero/HeroScreens.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "sandbox/hero/Captivity.h"
@@ -75,6 +77,21 @@ TEST_F(PrisonScreensTest, ACaptiveIsReleasedOrExecutedOnceItsWaitIsOver) {
     EXPECT_TRUE(prison().prisonData.empty());
     EXPECT_GT(sharedMgr<CityMgr>().GetCurrentCityItem()->GetExecutionBuffTime(), 0);
     EXPECT_TRUE(shows("@prison_kill_get_buff_title"));
+}
+
+using FallenHeroScreenTest = ScreenTest;
+
+TEST_F(FallenHeroScreenTest, WhatTheHeroKeepsReadsFromTheTopWhereTheCaptivesTimesWere) {
+    ASSERT_TRUE(openScreen(DeadHeroRoute{.hero = IdPair{10000, 1}}));
+    play(0.5);
+    UIViewController& screen = *navigation().topViewController();
+    const Rect panel = screen.widget("panel_times").screenBox();
+    const Rect keep = screen.label("lab_keep").screenBox();
+    const Rect returns = screen.label("lab_killed_time").screenBox();
+    EXPECT_GT(keep.y, panel.center().y);
+    EXPECT_LT(returns.top(), keep.y + 1);
+    EXPECT_TRUE(panel.containsPoint(returns.center()));
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
 }
 
 TEST_F(PrisonScreensTest, AReleaseAnsweredAfterThePrisonersScreenHasGoneDoesNothing) {

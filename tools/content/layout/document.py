@@ -43,7 +43,7 @@ def _mirrored_x(box, parent):
     """Where the anchor of a row's child lies when the row reads from the right; None off a row."""
     if parent is None or parent.widget.container != "row" or "at" in box.widget.props:
         return None
-    if parent.widget.kind in SCROLLING:
+    if parent.widget.kind in SCROLLING or parent.widget.get("keepOrder"):
         return None
     corner = parent.inner[X] - box.origin[X] - box.size[X]
     return corner + _anchor(box.widget) * box.size[X] - _anchor(parent.widget) * parent.size[X]

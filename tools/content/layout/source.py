@@ -12,7 +12,7 @@ STYLES_FILE = "styles.yaml"
 CONTAINERS = ("row", "column", "grid", "stack")
 
 _PLACEMENT = {"name", "size", "w", "h", "at", "offset", "margin", "hidden", "tag", "z", "rotation", "opacity"}
-_ARRANGEMENT = {"pad", "gap", "align", "justify", "columns", "stretch"}
+_ARRANGEMENT = {"pad", "gap", "align", "justify", "columns", "stretch", "keepOrder"}
 _TYPE = {"font", "fontSize", "color", "outline"}
 _PICTURE = {"picture", "slice"}
 

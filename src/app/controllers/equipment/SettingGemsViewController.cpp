@@ -106,13 +106,14 @@ void SettingGemsViewController::showSlots() {
         holder.removeAllChildren();
         const int gemID = gemIn(card_, slot);
         button("btn_" + number).setButtonLabelString(i18n(gemID ? "btn_unequip" : "btn_setting_gems"));
+        // A set gem takes the place of the empty socket's frame.
+        image("img_slot_" + number).setVisible(!gemID);
         if (!gemID) continue;
-        auto& gem = holder.add<ObjectCell>(objectCateID::GEM, IdPair{gemID, 0}, 0, [gemID] {
-            openWindow<SimpleObjInfoWindow>({.title = i18n("gem"), .oid = gemID});
-        });
-        gem.setNameCountEnabled(false);
-        gem.setPosition(
-            {(holder.size().width - gem.size().width) / 2, holder.size().height - gem.size().height + 33});
+        holder
+            .add<ObjectCell>(
+                objectCateID::GEM, IdPair{gemID, 0}, 0,
+                [gemID] { openWindow<SimpleObjInfoWindow>({.title = i18n("gem"), .oid = gemID}); })
+            .fillWithPicture(Rect(holder.size()));
     }
 }
 

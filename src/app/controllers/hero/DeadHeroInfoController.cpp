@@ -48,8 +48,14 @@ DeadHeroInfoController::DeadHeroInfoController(IdPair hero)
     button("btn_kill").setButtonLabelString(i18n("cemetery_btn_relive"));
     // Bringing a hero back is no execution: it takes the colour of every other deed.
     setTone(button("btn_kill"), "green");
-    // The captive's other deeds are hidden, so the two that are left share a row.
+    // The captive's other deeds are hidden, so the two that are left share a row, and what the fallen hero
+    // keeps reads from the top of the panel, where the captive's times were.
     button("btn_equip").setPosition(button("btn_release").position());
+    Label& keep = label("lab_keep");
+    Label& returns = label("lab_killed_time");
+    const Vec2 lineBelow = returns.position() - keep.position();
+    keep.setPosition(label("lab_tip").position());
+    returns.setPosition(keep.position() + lineBelow);
 
     const HeroItem* item = sharedMgr<HeroMgr>().GetHeroItemByID(hero);
     const int level = item ? item->lv() : 1;

@@ -114,16 +114,6 @@ double round(double value, int decimals) {
     return std::floor(value * scale + 0.5) / scale;
 }
 
-std::string convertOmissionText(double width, std::string_view text, double textWidth) {
-    constexpr std::string_view omission = " ...";
-    if (textWidth < width || text.empty()) return std::string(text);
-    const Amount fitting = floorToAmount(static_cast<double>(text.size()) * width / textWidth);
-    Amount kept = fitting - std::ssize(omission);
-    while (kept >= 0 && isContinuationByte(text[kept]))
-        --kept;
-    return kept < 0 ? std::string(text) : std::string(text.substr(0, kept)).append(omission);
-}
-
 // German, French and Russian read English tables but their own texts, so a letter is translated into them.
 TranslationTarget getGoogleChatLanguageSubfix(Language language) {
     if (language == Language::Chinese) return {"cn", "zh-CN"};

@@ -40,9 +40,6 @@ bool isInt(double value);
 /// Halves go up: 2.5 gives 3, -2.5 gives -2.
 double round(double value, int decimals);
 
-/// Cuts a text that measures `textWidth` down to about `width`, between characters, and ends it with " ...".
-std::string convertOmissionText(double width, std::string_view text, double textWidth);
-
 /// Where and into what the chat is translated: the player's own language.
 struct TranslationTarget {
     std::string_view hostLabel;

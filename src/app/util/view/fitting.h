@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -18,7 +19,11 @@ T& addCentered(Node& holder, std::shared_ptr<T> widget) {
     return holder.addChild(std::move(widget));
 }
 
-/// Shows the text on one line, cut short with " ..." where it is wider than the label.
-void setShortenedText(Label& label, std::string_view text);
+/// How wide the text is on one line at the label's own size.
+double oneLineWidth(const Label& label, std::string text);
+
+/// Shows the text on one line, cut short with " ..." where it is wider than the label even when shrunk to
+/// `leastScale`.
+void setShortenedText(Label& label, std::string_view text, double leastScale = 1);
 
 }  // namespace lantern

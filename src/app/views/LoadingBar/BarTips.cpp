@@ -11,6 +11,8 @@ namespace lantern {
 namespace {
 
 constexpr double fadeSeconds = 2;
+/// A tip such as a march's place is rather shrunk a little than cut.
+constexpr double tipLeastScale = 0.8;
 
 }  // namespace
 
@@ -36,7 +38,7 @@ void BarTips::runTipAction() {
 
 void BarTips::changeTip() {
     if (turns_.empty()) return;
-    setShortenedText(label_, turns_[next_]);
+    setShortenedText(label_, turns_[next_], tipLeastScale);
     next_ = (next_ + 1) % turns_.size();
 }
 

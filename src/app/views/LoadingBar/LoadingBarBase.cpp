@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "app/constant/Language.h"
+#include "app/models/ModuleMgr.h"
+#include "app/util/view/fitting.h"
+#include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "framework/ui/UILoadingBar.h"
 
@@ -18,24 +22,29 @@ constexpr double lightInset = 10;
 constexpr double sparkTrail = 36;
 /// Between the track's ends and the texts.
 constexpr double textMargin = 15;
-/// What a tip leaves to the other text: enough for a time with days, or a share of a long bar.
-constexpr double leastTextWidth = 96;
-constexpr double textShare = 0.38;
+/// At the end where the fill starts, a text begins beyond the light of an empty bar.
+constexpr double startMargin = 24;
+/// Between a tip and the other text.
+constexpr double textGap = 10;
 
 Size grown(Size size, Vec2 growth) {
     return {size.width + growth.x, size.height + growth.y};
 }
 
-/// Puts a label at the end of the track that its text is aligned to.
-void placeText(Label& label, double width, Size track) {
+/// Puts a label at an end of the track, or in its middle.
+void placeText(Label& label, TextAlign end, double width, Size track) {
     label.setWraps(false);
     label.setBox({width, track.height});
     const double middle = track.height / 2;
-    switch (label.style().align) {
-        case TextAlign::Left: label.align(anchor::left, {textMargin, middle}); break;
+    switch (end) {
+        case TextAlign::Left: label.align(anchor::left, {startMargin, middle}); break;
         case TextAlign::Center: label.align(anchor::center, track.center()); break;
         case TextAlign::Right: label.align(anchor::right, {track.width - textMargin, middle}); break;
     }
+}
+
+double naturalWidth(const Label& label) {
+    return std::ceil(oneLineWidth(label, label.text()));
 }
 
 }  // namespace
@@ -50,7 +59,8 @@ LoadingBarBase::LoadingBarBase(std::string_view layoutFile, std::optional<Size> 
       track_(widget("panel_progressbar")),
       fill_(progress("progressbar")),
       light_(image("img_progress_light")),
-      text_(label("lab_countdown")) {
+      text_(label("lab_countdown")),
+      tip_(track_.find<Label>("lab_tip")) {
     light_.setScale(lightScale);
     fill_.setPercent(0);
     addLightEffect();
@@ -72,6 +82,11 @@ double LoadingBarBase::percent() const {
 
 void LoadingBarBase::setLBText(std::string text) {
     text_.setText(std::move(text));
+    // Beside a tip the text keeps what it needs, so that the tip has the rest. A countdown keeps its length
+    // for a long while, and is measured again only when that changes.
+    if (!tip_ || text_.text().size() == measuredLength_) return;
+    measuredLength_ = text_.text().size();
+    if (naturalWidth(text_) > textWidth_) placeTexts(track_.size());
 }
 
 void LoadingBarBase::refreshView(double percent, std::string text) {
@@ -111,11 +126,18 @@ void LoadingBarBase::resizeTrack(Size size) {
 }
 
 void LoadingBarBase::placeTexts(Size track) {
-    const double room = track.width - 2 * textMargin;
-    auto* tip = track_.find<Label>("lab_tip");
-    const double textWidth = tip ? std::max(leastTextWidth, room * textShare) : room;
-    placeText(text_, textWidth, track);
-    if (tip) placeText(*tip, std::max(1.0, room - textWidth), track);
+    const double room = track.width - startMargin - textMargin;
+    if (!tip_) {
+        placeText(text_, text_.style().align, room, track);
+        return;
+    }
+    textWidth_ = std::min(room, std::max(textWidth_, naturalWidth(text_)));
+    // Where the game reads from the right, the tip, which names what the bar counts, comes first.
+    const bool fromRight = readsRightToLeft(gModuleMgr().services().language);
+    const TextAlign textEnd = fromRight ? TextAlign::Left : text_.style().align;
+    const TextAlign tipEnd = fromRight ? TextAlign::Right : tip_->style().align;
+    placeText(text_, textEnd, textWidth_, track);
+    placeText(*tip_, tipEnd, std::max(1.0, room - textWidth_ - textGap), track);
 }
 
 void LoadingBarBase::placeLight() {

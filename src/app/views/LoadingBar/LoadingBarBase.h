@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,7 +66,12 @@ private:
     UILoadingBar& fill_;
     Sprite& light_;
     Label& text_;
+    /// The second text, in the layouts that have one.
+    Label* tip_;
     Node* lightEffect_ = nullptr;
+    /// What the text beside a tip keeps: the widest it has been, and the length it had when last measured.
+    double textWidth_ = 0;
+    std::size_t measuredLength_ = 0;
     double interval_ = 1;
     std::function<void(double)> updateListener_;
     Ticket timer_;

@@ -1,6 +1,8 @@
 #include "app/views/equipment/ObjectCells.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/config/equipment/CraftOdds.h"
 #include "app/config/equipment/EquipGemLT.h"
@@ -12,9 +14,12 @@
 #include "app/util/view/fitting.h"
 #include "app/util/view/input.h"
 #include "app/views/general/ObjectIconView.h"
+#include "engine/NineSlice.h"
 
 namespace lantern {
 namespace {
+
+constexpr int GemSlots = 3;
 
 void showIcon(Node& holder, int objectID) {
     auto& icon = addCentered(holder, make<ObjectIconView>(objectID));
@@ -52,7 +57,18 @@ void ObjectCell::setNameCountEnabled(bool enabled) {
     label("lab_obj_num").setVisible(enabled);
 }
 
+void ObjectCell::fillWithPicture(const Rect& box) {
+    setNameCountEnabled(false);
+    const Node& picture = widget("img_object");
+    setScale(box.width / picture.size().width);
+    if (!parent()) return;
+    const Vec2 shown = parent()->fromScreen(picture.screenBox().center());
+    setPosition(position() + box.center() - shown);
+}
+
 EquipCell::EquipCell(IdPair card, std::function<void()> tapped) : LayoutView("wu_qi_huadong_2.json") {
+    bandBox_ = widget("img_gem_bk").boundingBox();
+    gemStep_ = image("img_gem_slot_2").position().x - image("img_gem_slot_1").position().x;
     resetData(card);
     offerTap(button("btn_card"), std::move(tapped));
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent& event) {
@@ -74,16 +90,37 @@ void EquipCell::showState() {
     const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card_);
     label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));
     image("img_select").setVisible(showsLevelAndWear_ && item && !item->belongList().empty());
-    bool anyGem = false;
-    for (int slot = 1; slot <= 3; ++slot) {
-        Sprite& gem = image("img_gem_slot_" + std::to_string(slot));
+    std::vector<int> gems;
+    for (int slot = 1; slot <= GemSlots; ++slot) {
         const int gemID = item && item->slot().contains(slot) ? item->slot().at(slot) : 0;
-        gem.setVisible(gemID > 0);
-        if (gemID > 0) gem.setImage(objectIcon(gemID));
-        anyGem = anyGem || gemID > 0;
+        if (gemID > 0) gems.push_back(gemID);
     }
-    // An empty band under the card would be a frame around nothing.
-    widget("img_gem_bk").setVisible(showsGems_ && anyGem);
+    showGems(gems);
+}
+
+void EquipCell::showGems(const std::vector<int>& gems) {
+    // The gems that are set stand together in a band as long as they need; an empty band would be a frame
+    // around nothing.
+    const int setCount = static_cast<int>(gems.size());
+    Node& band = widget("img_gem_bk");
+    band.setVisible(showsGems_ && setCount > 0);
+    const Size length{bandBox_.width - std::abs(gemStep_) * (GemSlots - setCount), bandBox_.height};
+    band.setSize(length);
+    band.align(anchor::center, bandBox_.center());
+    for (const NodePtr& layer : band.children()) {
+        if (!dynamic_cast<NineSlice*>(layer.get())) continue;
+        layer->setSize(length);
+        layer->setPosition(length.center());
+    }
+    // The step runs from the right where the game reads from the right.
+    const double firstOffset = -gemStep_ * (setCount - 1) / 2;
+    for (int place = 0; place < GemSlots; ++place) {
+        Sprite& gem = image("img_gem_slot_" + std::to_string(place + 1));
+        gem.setVisible(place < setCount);
+        if (place >= setCount) continue;
+        gem.setImage(objectIcon(gems[place]));
+        gem.setX(length.width / 2 + firstOffset + gemStep_ * place);
+    }
 }
 
 void EquipCell::setGemViewEnabled(bool enabled) {
