@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/BlessingGifts.h"
@@ -30,6 +31,50 @@ void tellEveryone(World& world) {
         Player(world, playerID).push(STC_NEW_BLESSING_GIFTS);
 }
 
+/// A gift saved without its time counts from when it is next pruned.
+bool dayLasts(const GiftStock& stock, std::int64_t now) {
+    return !stock.has_shared_at() || now < stock.shared_at() + GiftLifetime;
+}
+
+/// The ids of the gifts that may still be claimed.
+std::set<std::int64_t> liveIDs(const BlessingGifts& shared, std::int64_t now) {
+    std::set<std::int64_t> live;
+    for (const GiftStock& stock : shared.stock())
+        if (!stock.left().empty() && dayLasts(stock, now)) live.insert(stock.unique_id());
+    return live;
+}
+
+/// Drops the gifts whose day is over, and the oldest of the rest past the most kept, with their stock. A
+/// drained gift stays for its day, so that a late claim still hears who took its shares.
+void prune(BlessingGifts& shared, std::int64_t now) {
+    std::set<std::int64_t> lasting;
+    for (GiftStock& stock : *shared.mutable_stock()) {
+        if (!stock.has_shared_at()) stock.set_shared_at(now);
+        if (dayLasts(stock, now)) lasting.insert(stock.unique_id());
+    }
+    std::set<std::int64_t> kept;
+    auto& gifts = *shared.mutable_gifts();
+    const auto gone = std::remove_if(gifts.begin(), gifts.end(), [&](const tutorial::BlessingGiftsPB& gift) {
+        if (!lasting.contains(gift.uniqueid()) || kept.size() == static_cast<std::size_t>(MostGiftsKept))
+            return true;
+        kept.insert(gift.uniqueid());
+        return false;
+    });
+    gifts.erase(gone, gifts.end());
+    auto& stocks = *shared.mutable_stock();
+    const auto spent = std::remove_if(stocks.begin(), stocks.end(), [&](const GiftStock& stock) {
+        return !kept.contains(stock.unique_id());
+    });
+    stocks.erase(spent, stocks.end());
+}
+
+tutorial::BlessingGiftsPB goneGift(std::int64_t uniqueID) {
+    tutorial::BlessingGiftsPB gone;
+    gone.set_uniqueid(uniqueID);
+    gone.set_err(ERR_BLESSING_GIFTS_REWARD_EMPTY);
+    return gone;
+}
+
 }  // namespace
 
 void share(Player& sharer, int rewardID, Amount amount) {
@@ -48,26 +93,30 @@ void share(Player& sharer, int rewardID, Amount amount, Random& chance) {
 
     GiftStock& stock = *shared.add_stock();
     stock.set_unique_id(shared.last_id());
+    stock.set_shared_at(sharer.now());
     for (const Amount value : splitRandomly(chance, std::max<Amount>(amount, SharesOfAGift))) {
         tutorial::SingleDataPB& left = *stock.add_left();
         left.set_key(rewardID);
         left.set_value(value);
     }
+    prune(shared, sharer.now());
     tellEveryone(sharer.world());
 }
 
 tutorial::BlessingGiftsPB claim(Player& player, std::int64_t uniqueID) {
     BlessingGifts& shared = player.world().shared<BlessingGifts>();
+    require(uniqueID > 0 && uniqueID <= shared.last_id(), Err_Bad_Request);
     auto& gifts = *shared.mutable_gifts();
     const auto gift = std::ranges::find(gifts, uniqueID, &tutorial::BlessingGiftsPB::uniqueid);
-    require(gift != gifts.end(), Err_Bad_Request);
+    auto& stocks = *shared.mutable_stock();
+    const auto stock = std::ranges::find(stocks, uniqueID, &GiftStock::unique_id);
+    if (gift == gifts.end() || stock == stocks.end() || !dayLasts(*stock, player.now()))
+        return goneGift(uniqueID);
     const auto& taken = gift->rewardlist();
     require(std::ranges::none_of(taken, [&](const auto& share) { return share.playerid() == player.id(); }),
             Err_Aready_Done);
 
-    auto& stocks = *shared.mutable_stock();
-    const auto stock = std::ranges::find(stocks, uniqueID, &GiftStock::unique_id);
-    if (stock == stocks.end() || stock->left().empty()) {
+    if (stock->left().empty()) {
         tutorial::BlessingGiftsPB drained = *gift;
         drained.set_err(ERR_BLESSING_GIFTS_REWARD_EMPTY);
         return drained;
@@ -81,13 +130,19 @@ tutorial::BlessingGiftsPB claim(Player& player, std::int64_t uniqueID) {
     return *gift;
 }
 
+std::vector<const tutorial::BlessingGiftsPB*> claimable(World& world) {
+    const BlessingGifts& shared = world.readShared<BlessingGifts>();
+    const std::set<std::int64_t> live = liveIDs(shared, world.now());
+    std::vector<const tutorial::BlessingGiftsPB*> found;
+    for (const tutorial::BlessingGiftsPB& gift : shared.gifts())
+        if (live.contains(gift.uniqueid())) found.push_back(&gift);
+    return found;
+}
+
 std::vector<std::int64_t> undrained(World& world) {
-    const BlessingGifts& shared = world.shared<BlessingGifts>();
     std::vector<std::int64_t> found;
-    for (const tutorial::BlessingGiftsPB& gift : shared.gifts()) {
-        const auto stock = std::ranges::find(shared.stock(), gift.uniqueid(), &GiftStock::unique_id);
-        if (stock != shared.stock().end() && !stock->left().empty()) found.push_back(gift.uniqueid());
-    }
+    for (const tutorial::BlessingGiftsPB* gift : claimable(world))
+        found.push_back(gift->uniqueid());
     return found;
 }
 
