@@ -1,6 +1,7 @@
 #include "sandbox/prayer/Blessings.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -32,25 +33,24 @@ void tellEveryone(World& world) {
 }
 
 /// A gift saved without its time counts from when it is next pruned.
-bool dayLasts(const GiftStock& stock, std::int64_t now) {
+bool lasts(const GiftStock& stock, std::int64_t now) {
     return !stock.has_shared_at() || now < stock.shared_at() + GiftLifetime;
 }
 
-/// The ids of the gifts that may still be claimed.
-std::set<std::int64_t> liveIDs(const BlessingGifts& shared, std::int64_t now) {
-    std::set<std::int64_t> live;
+std::map<std::int64_t, const GiftStock*> stockByID(const BlessingGifts& shared) {
+    std::map<std::int64_t, const GiftStock*> stocks;
     for (const GiftStock& stock : shared.stock())
-        if (!stock.left().empty() && dayLasts(stock, now)) live.insert(stock.unique_id());
-    return live;
+        stocks.emplace(stock.unique_id(), &stock);
+    return stocks;
 }
 
-/// Drops the gifts whose day is over, and the oldest of the rest past the most kept, with their stock. A
-/// drained gift stays for its day, so that a late claim still hears who took its shares.
+/// Drops the gifts whose time is over, and the oldest of the rest past the most kept, with their stock. A
+/// drained gift stays for its time, so that a late claim still hears who took its shares.
 void prune(BlessingGifts& shared, std::int64_t now) {
     std::set<std::int64_t> lasting;
     for (GiftStock& stock : *shared.mutable_stock()) {
         if (!stock.has_shared_at()) stock.set_shared_at(now);
-        if (dayLasts(stock, now)) lasting.insert(stock.unique_id());
+        if (lasts(stock, now)) lasting.insert(stock.unique_id());
     }
     std::set<std::int64_t> kept;
     auto& gifts = *shared.mutable_gifts();
@@ -110,7 +110,7 @@ tutorial::BlessingGiftsPB claim(Player& player, std::int64_t uniqueID) {
     const auto gift = std::ranges::find(gifts, uniqueID, &tutorial::BlessingGiftsPB::uniqueid);
     auto& stocks = *shared.mutable_stock();
     const auto stock = std::ranges::find(stocks, uniqueID, &GiftStock::unique_id);
-    if (gift == gifts.end() || stock == stocks.end() || !dayLasts(*stock, player.now()))
+    if (gift == gifts.end() || stock == stocks.end() || !lasts(*stock, player.now()))
         return goneGift(uniqueID);
     const auto& taken = gift->rewardlist();
     require(std::ranges::none_of(taken, [&](const auto& share) { return share.playerid() == player.id(); }),
@@ -130,19 +130,22 @@ tutorial::BlessingGiftsPB claim(Player& player, std::int64_t uniqueID) {
     return *gift;
 }
 
-std::vector<const tutorial::BlessingGiftsPB*> claimable(World& world) {
+std::vector<const tutorial::BlessingGiftsPB*> listed(World& world) {
     const BlessingGifts& shared = world.readShared<BlessingGifts>();
-    const std::set<std::int64_t> live = liveIDs(shared, world.now());
+    const std::map<std::int64_t, const GiftStock*> stocks = stockByID(shared);
     std::vector<const tutorial::BlessingGiftsPB*> found;
-    for (const tutorial::BlessingGiftsPB& gift : shared.gifts())
-        if (live.contains(gift.uniqueid())) found.push_back(&gift);
+    for (const tutorial::BlessingGiftsPB& gift : shared.gifts()) {
+        const auto stock = stocks.find(gift.uniqueid());
+        if (stock != stocks.end() && lasts(*stock->second, world.now())) found.push_back(&gift);
+    }
     return found;
 }
 
 std::vector<std::int64_t> undrained(World& world) {
+    const std::map<std::int64_t, const GiftStock*> stocks = stockByID(world.readShared<BlessingGifts>());
     std::vector<std::int64_t> found;
-    for (const tutorial::BlessingGiftsPB* gift : claimable(world))
-        found.push_back(gift->uniqueid());
+    for (const tutorial::BlessingGiftsPB* gift : listed(world))
+        if (!stocks.at(gift->uniqueid())->left().empty()) found.push_back(gift->uniqueid());
     return found;
 }
 

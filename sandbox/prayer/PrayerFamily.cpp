@@ -95,7 +95,7 @@ tutorial::MoonBayDataListPB claim(Player& player, const tutorial::PrayPB& reques
 }
 
 tutorial::BlessingGiftsListPB giftList(Player& player, const tutorial::BlessingGiftsListPB& request) {
-    const std::vector<const tutorial::BlessingGiftsPB*> gifts = blessings::claimable(player.world());
+    const std::vector<const tutorial::BlessingGiftsPB*> gifts = blessings::listed(player.world());
     const int last = std::min(request.stop(), static_cast<int>(gifts.size()));
     tutorial::BlessingGiftsListPB reply;
     for (int position = std::max(request.start(), 1); position <= last; ++position)

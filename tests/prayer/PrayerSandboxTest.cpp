@@ -120,7 +120,7 @@ TEST_F(PrayerSandboxTest, AGiftGivesEachPlayerOneShareUntilItIsDrained) {
     });
 }
 
-TEST_F(PrayerSandboxTest, AGiftGoesOnceDrainedOrPastItsDayAndOnlyTheNewestAreKept) {
+TEST_F(PrayerSandboxTest, AGiftGoesOnceItsTimeIsOverAndOnlyTheNewestAreKept) {
     enterGame();
     PrayMgr& prayers = sharedMgr<PrayMgr>();
     const int sharer = server->addAccount("Aldric", sandbox::Start::New).value();
@@ -172,22 +172,22 @@ TEST_F(PrayerSandboxTest, AGiftGoesOnceDrainedOrPastItsDayAndOnlyTheNewestAreKep
     settle();
     EXPECT_EQ(lastRefusal(screen), ERR_BLESSING_GIFTS_REWARD_EMPTY);
 
-    // Drained, a gift is no longer listed.
+    // A drained gift stays for its time, so that a late claim still hears who took its shares; then it goes
+    // with the rest.
     server->withPlayers([&](sandbox::Player& owner) {
         for (int other = 0; other < sandbox::blessings::SharesOfAGift; ++other) {
             sandbox::Player taker(owner.world(), owner.world().addAccount("taker" + std::to_string(other)));
             sandbox::blessings::claim(taker, newest.front());
         }
     });
-    prayers.sendBlessingGiftsList();
-    settle();
-    ASSERT_FALSE(prayers.getShareList().empty());
-    EXPECT_EQ(prayers.getShareList().front().uniqueid(), newest.front() - 1);
-
-    // A day on, the next gift is the only one kept.
+    EXPECT_EQ(kept(), newest);
     pass(sandbox::blessings::GiftLifetime);
     share(1);
     EXPECT_EQ(kept(), std::vector<std::int64_t>{newest.front() + 1});
+    prayers.sendBlessingGiftsList();
+    settle();
+    ASSERT_EQ(prayers.getShareList().size(), 1u);
+    EXPECT_EQ(prayers.getShareList().front().uniqueid(), newest.front() + 1);
 }
 
 }  // namespace
