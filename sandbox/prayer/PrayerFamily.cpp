@@ -95,11 +95,11 @@ tutorial::MoonBayDataListPB claim(Player& player, const tutorial::PrayPB& reques
 }
 
 tutorial::BlessingGiftsListPB giftList(Player& player, const tutorial::BlessingGiftsListPB& request) {
-    const BlessingGifts& shared = player.world().shared<BlessingGifts>();
-    const int last = std::min(request.stop(), shared.gifts_size());
+    const std::vector<const tutorial::BlessingGiftsPB*> gifts = blessings::listed(player.world());
+    const int last = std::min(request.stop(), static_cast<int>(gifts.size()));
     tutorial::BlessingGiftsListPB reply;
     for (int position = std::max(request.start(), 1); position <= last; ++position)
-        *reply.add_giftslist() = shared.gifts(position - 1);
+        *reply.add_giftslist() = *gifts[static_cast<std::size_t>(position - 1)];
     reply.set_size(reply.giftslist_size());
     return reply;
 }

@@ -650,8 +650,9 @@ TEST_F(Drawing, ARestingSceneKeepsWhatStandsStillAndStillMatchesTheWholeFrame) {
     auto& ground = city.add<Sprite>("quarters.png");
     ground.setPosition({120, 120});
     ground.setScale(3.3);
-    auto& walker = city.add<Sprite>("dot02.png");
-    walker.setPosition({100, 100});
+    // Held weakly: it is removed on the way.
+    const std::weak_ptr<Sprite> walker = weak(city.add<Sprite>("dot02.png"));
+    walker.lock()->setPosition({100, 100});
     auto& roof = city.add<ColorLayer>(Color(0, 255, 0, 160), Size(30, 30));
     roof.setPosition({95, 95});
     auto& header = main.add<Node>();
@@ -673,7 +674,7 @@ TEST_F(Drawing, ARestingSceneKeepsWhatStandsStillAndStillMatchesTheWholeFrame) {
     double step = 0;
     const auto liveOn = [&] {
         step += 1;
-        walker.setPosition({100 + step, 100});
+        if (const auto shown = walker.lock()) shown->setPosition({100 + step, 100});
         blink.setOpacity(255 - int(step) * 10);
         moving.setPosition({150 + step, 60});
         lantern.setRotation(step * 7);
@@ -691,7 +692,7 @@ TEST_F(Drawing, ARestingSceneKeepsWhatStandsStillAndStillMatchesTheWholeFrame) {
          [&] {
              city.add<Sprite>("dot01.png").setPosition({90, 110});
          }},
-        {"a part that moves is gone", [&] { walker.removeSelf(); }},
+        {"a part that moves is gone", [&] { walker.lock()->removeSelf(); }},
         {"nothing", [] {}},
     };
     for (const auto& [what, change] : changes) {

@@ -29,12 +29,12 @@ TEST_F(PrayerSandboxTest, TheRecordOffersTwoKindsAndFollowsASavedPrayer) {
     server->withPlayers([](sandbox::Player& owner) {
         const sandbox::Job job = sandbox::jobs::start(owner, QueueType::MoonBayProQue, 60);
         owner.state<sandbox::MoonBay>().add_prayers()->mutable_timeinfo()->set_timeid(job.timeID);
-        owner.world().shared<sandbox::BlessingGifts>().add_gifts()->set_uniqueid(3);
+        sandbox::blessings::share(owner, objectCateID::GOLD, 1'000);
     });
     ask();
     EXPECT_EQ(prayers.getPrayTimeInfo()->remaining(), 60);
     EXPECT_FALSE(prayers.prayer()->canreceive());
-    EXPECT_EQ(prayers.getShareList().at(0).uniqueid(), 3);
+    EXPECT_EQ(prayers.getShareList().at(0).uniqueid(), 1);
 
     pass(60);
     ask();
@@ -118,6 +118,76 @@ TEST_F(PrayerSandboxTest, AGiftGivesEachPlayerOneShareUntilItIsDrained) {
         EXPECT_EQ(drained.err(), ERR_BLESSING_GIFTS_REWARD_EMPTY);
         EXPECT_EQ(drained.rewardlist_size(), sandbox::blessings::SharesOfAGift);
     });
+}
+
+TEST_F(PrayerSandboxTest, AGiftGoesOnceItsTimeIsOverAndOnlyTheNewestAreKept) {
+    enterGame();
+    PrayMgr& prayers = sharedMgr<PrayMgr>();
+    const int sharer = server->addAccount("Aldric", sandbox::Start::New).value();
+    const auto share = [&](int gifts) {
+        server->withPlayers([&](sandbox::Player& owner) {
+            sandbox::Player giver(owner.world(), sharer);
+            for (int gift = 0; gift < gifts; ++gift)
+                sandbox::blessings::share(giver, objectCateID::GOLD, 1'000);
+        });
+        settle();
+    };
+    const auto kept = [&] {
+        std::vector<std::int64_t> ids;
+        server->withPlayers([&](sandbox::Player& owner) {
+            const auto& shared = owner.world().shared<sandbox::BlessingGifts>();
+            EXPECT_EQ(shared.gifts_size(), shared.stock_size());
+            for (const tutorial::BlessingGiftsPB& gift : shared.gifts())
+                ids.push_back(gift.uniqueid());
+        });
+        return ids;
+    };
+    const auto gold = [] { return sharedMgr<PlayerMgr>().GetGoodsCount(objectCateID::GOLD); };
+
+    share(1);
+    pass(sandbox::blessings::GiftLifetime);
+    prayers.sendBlessingGiftsList();
+    settle();
+    EXPECT_TRUE(prayers.getShareList().empty());
+    const Amount before = gold();
+    prayers.sendGetShareReward(1);
+    settle();
+    EXPECT_EQ(lastRefusal(screen), ERR_BLESSING_GIFTS_REWARD_EMPTY);
+    EXPECT_EQ(gold(), before);
+
+    // Many gifts later, the newest are kept, and each of them can still be claimed.
+    share(sandbox::blessings::MostGiftsKept + 10);
+    const std::vector<std::int64_t> newest = kept();
+    ASSERT_EQ(newest.size(), static_cast<std::size_t>(sandbox::blessings::MostGiftsKept));
+    EXPECT_EQ(newest.front(), sandbox::blessings::MostGiftsKept + 11);
+    prayers.sendBlessingGiftsList();
+    settle();
+    ASSERT_FALSE(prayers.getShareList().empty());
+    EXPECT_EQ(prayers.getShareList().front().uniqueid(), newest.front());
+    prayers.sendGetShareReward(newest.back());
+    settle();
+    EXPECT_EQ(lastRefusal(screen), Err_None);
+    EXPECT_GT(gold(), before);
+    prayers.sendGetShareReward(newest.back() - 1);
+    settle();
+    EXPECT_EQ(lastRefusal(screen), ERR_BLESSING_GIFTS_REWARD_EMPTY);
+
+    // A drained gift stays for its time, so that a late claim still hears who took its shares; then it goes
+    // with the rest.
+    server->withPlayers([&](sandbox::Player& owner) {
+        for (int other = 0; other < sandbox::blessings::SharesOfAGift; ++other) {
+            sandbox::Player taker(owner.world(), owner.world().addAccount("taker" + std::to_string(other)));
+            sandbox::blessings::claim(taker, newest.front());
+        }
+    });
+    EXPECT_EQ(kept(), newest);
+    pass(sandbox::blessings::GiftLifetime);
+    share(1);
+    EXPECT_EQ(kept(), std::vector<std::int64_t>{newest.front() + 1});
+    prayers.sendBlessingGiftsList();
+    settle();
+    ASSERT_EQ(prayers.getShareList().size(), 1u);
+    EXPECT_EQ(prayers.getShareList().front().uniqueid(), newest.front() + 1);
 }
 
 }  // namespace

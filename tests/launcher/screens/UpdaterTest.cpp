@@ -41,10 +41,11 @@ std::string archiveOf(const TextMap& files) {
         }
         return ~crc;
     };
+    // A run of zeros may be longer than the value.
     const auto little = [](std::uint64_t value, int bytes) {
         std::string text;
         for (int at = 0; at < bytes; ++at)
-            text += static_cast<char>((value >> (8 * at)) & 0xFFU);
+            text += static_cast<char>(at < 8 ? (value >> (8 * at)) & 0xFFU : 0);
         return text;
     };
     std::string local;
