@@ -13,6 +13,7 @@
 #include "engine/Action.h"
 #include "engine/Color.h"
 #include "engine/Geometry.h"
+#include "engine/ScreenCover.h"
 #include "engine/Touch.h"
 
 namespace lantern {
@@ -286,6 +287,8 @@ private:
     bool isDrawn() const { return visible_ && !(opacity() == 0 && cascadesOpacity_); }
     /// Whether what this node paints hides the whole screen in this frame.
     bool hidesScreen() const;
+    /// Whether it veils or hides the whole screen, so that the player cannot follow what moves beneath.
+    bool veilsScreen() const;
     /// Whether the node and all its ancestors are shown, at full opacity.
     bool isShownOpaquely() const;
     /// Lets the engine know of the node once its solid rectangle is large enough to hide a change.
@@ -327,8 +330,8 @@ private:
     mutable Rect treeInk_;
     /// What changed since it was last painted: bits of `Dirt` in Node.cpp.
     mutable std::uint8_t dirt_;
-    mutable bool coversScreen_ = false;  ///< Whether its own painting filled the whole screen, opaquely.
-    mutable bool isCover_ = false;       ///< Whether the engine knows it as one that may.
+    mutable ScreenCover coversScreen_ = ScreenCover::None;  ///< How its own painting covered the screen.
+    mutable bool isCover_ = false;                          ///< Whether the engine knows it as one that may.
     /// Where its own painting last made the frame opaque, hiding all beneath: the largest rectangle of it, in
     /// the display's pixels, as the software renderer paints it.
     mutable Rect solidInk_;
