@@ -861,6 +861,36 @@ TEST_F(Drawing, PixelsAreDecodedOnlyToBeSeenAndComeBackAfterAPurge) {
     EXPECT_FALSE(pictures_.isSheetLoaded("kit.plist"));
 }
 
+TEST_F(Drawing, APictureThatNobodyTookSinceTheLastLookIsFreed) {
+    constexpr std::size_t sheetBytes = 80 * 80 * 4;
+    const auto bytesLeft = [&] {
+        pictures_.purgeIdle();
+        return pictures_.decodedBytes();
+    };
+    auto& shown = place<Sprite>("quarters.png");
+    engine_.draw();
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+
+    // A window that closed a moment ago may open again, and one that opened since keeps it.
+    shown.removeSelf();
+    play(frame);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+    place<Sprite>("dot01.png").removeSelf();
+    play(frame);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+    EXPECT_EQ(bytesLeft(), 0);
+
+    // One that was loaded ahead for what comes stays.
+    pictures_.loadSheet("kit.plist");
+    auto& loaded = place<Sprite>("quarters.png");
+    engine_.draw();
+    loaded.removeSelf();
+    play(frame);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+}
+
 TEST_F(Drawing, BeyondABudgetOnlyPicturesThatNobodyShowsOrAskedForAreFreed) {
     constexpr std::size_t sheetBytes = 80 * 80 * 4;
     const auto bytesLeftBy = [&](std::size_t budget) {
