@@ -328,7 +328,7 @@ void Engine::tickNodes(double dt) {
     };
     // By index: nodes join the list during the walk, and wait for the next frame.
     for (std::size_t i = 0, count = tickingNodes_.size(); i < count; ++i)
-        if (const NodePtr node = tickingNodes_[i].lock(); node && !isVeiled(*node)) node->tick(dt);
+        if (const NodePtr node = tickingNodes_[i].lock()) node->tick(dt, isVeiled(*node));
 
     std::erase_if(tickingNodes_, [](const std::weak_ptr<Node>& entry) {
         const NodePtr node = entry.lock();

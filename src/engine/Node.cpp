@@ -530,10 +530,11 @@ void Node::requestTicks() {
     engine().tickingNodes_.push_back(weak_from_this());
 }
 
-void Node::tick(double dt) {
-    if (hasActions()) playActions(dt);
-    if (running_ && behaviour_) behaviour_->update(dt);
-    if (running_ && selfAnimating_) engine().runtime().guard([this, dt] { advance(dt); });
+void Node::tick(double dt, bool veiled) {
+    if (!veiled && hasActions()) playActions(dt);
+    if (!veiled && running_ && behaviour_) behaviour_->update(dt);
+    if (running_ && selfAnimating_ && !(veiled && advancesOnlyInSight()))
+        engine().runtime().guard([this, dt] { advance(dt); });
 }
 
 void Node::playActions(double dt) {

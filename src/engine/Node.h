@@ -250,6 +250,10 @@ protected:
     /// Lets `advance` be called each frame while the node runs; for nodes that move by themselves.
     void setSelfAnimating(bool animating);
     virtual void advance(double /*dt*/) {}
+    /// Whether `advance` waits, as actions and updates do, while the node lies behind a veil or a screen's
+    /// ground. One that only keeps its content up to date, such as a list that fills as it is scrolled, says
+    /// no: its rows are seen through the veil and as soon as it goes.
+    virtual bool advancesOnlyInSight() const { return true; }
 
     /// Tells the engine that what `draw` paints has changed, so that the next frame paints it again. The
     /// setters of the engine's nodes call these; a node that draws by itself calls them when its state
@@ -306,7 +310,8 @@ private:
 
     bool needsTicks() const;
     void requestTicks();
-    void tick(double dt);
+    /// Behind a veil only what keeps content up to date goes on.
+    void tick(double dt, bool veiled);
     void playActions(double dt);
 
     Node* parent_ = nullptr;

@@ -390,8 +390,20 @@ TEST_F(Drawing, AChangeWhollyUnderSomethingOpaqueIsNotPainted) {
     }
 }
 
+/// Counts its frames, as a list that fills as it is scrolled keeps its rows up to date.
+class KeptUpToDate : public Node {
+public:
+    int frames = 0;
+
+protected:
+    void setUp() override { setSelfAnimating(true); }
+    void advance(double /*dt*/) override { ++frames; }
+    bool advancesOnlyInSight() const override { return false; }
+};
+
 TEST_F(Drawing, WhatAVeilOrAScreensGroundCoversWaitsForItToGo) {
     place<Sprite>("quarters.png").setScale(3.3);
+    auto& rows = scene().add<KeptUpToDate>();
     auto& walker = scene().add<Sprite>("dot02.png");
     walker.setPosition({100, 100});
     walker.runAction(forever(moveBy(1, {10, 0})));
@@ -416,10 +428,12 @@ TEST_F(Drawing, WhatAVeilOrAScreensGroundCoversWaitsForItToGo) {
         stepFrame();
         const Vec2 walkerAt = walker.position();
         const double lanternAt = lantern.rotation();
+        const int rowFrames = rows.frames;
         const int presented = display_.framesPresented();
         play(1);
         engine_.draw();
         EXPECT_EQ(walker.position() != walkerAt, walks) << what;
+        EXPECT_EQ(rows.frames, rowFrames + 10) << what;
         // What stands in front of it goes on, and is painted.
         EXPECT_NE(lantern.rotation(), lanternAt) << what;
         EXPECT_EQ(display_.framesPresented(), presented + 1) << what;
