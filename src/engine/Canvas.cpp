@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -228,10 +229,12 @@ void Canvas::fillRect(const Rect& box, Color color) {
     const Color fill = color * state_.tint;
     if (fill.a == 0 || !shows(box)) return;
     notePixels(state_.toPixels.apply(box));
-    // A screen's opaque ground hides all that is drawn before it.
-    if (covers_ && fill.a == 255 && !state_.additive) {
+    // A screen's opaque ground hides all that is drawn before it, and a window's dimmed backdrop veils it.
+    constexpr int leastVeil = 128;
+    if (covers_ && fill.a >= leastVeil && !state_.additive) {
         const Rect filled = state_.toPixels.apply(box).intersection(clip_);
-        if (filled.intersection(area_) == area_) *covers_ = true;
+        const ScreenCover cover = fill.a == 255 ? ScreenCover::Hidden : ScreenCover::Veil;
+        if (filled.intersection(area_) == area_) *covers_ = std::max(*covers_, cover);
     }
     if (!drawsPixels_) return;
 

@@ -10,6 +10,7 @@
 #include "engine/Color.h"
 #include "engine/FrameStamp.h"
 #include "engine/Geometry.h"
+#include "engine/ScreenCover.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -98,11 +99,11 @@ public:
         Collector(Canvas& canvas, Rect& tree) : Redirect(canvas.tree_, tree) {}
     };
 
-    /// Makes what is drawn while it lives count as a node's own, and tells whether it hides the whole
-    /// screen.
+    /// Makes what is drawn while it lives count as a node's own, and tells whether it veils or hides the
+    /// whole screen.
     class Inking {
     public:
-        Inking(Canvas& canvas, Rect& own, bool& covers)
+        Inking(Canvas& canvas, Rect& own, ScreenCover& covers)
             : canvas_(canvas),
               outer_(std::exchange(canvas.ink_, &own)),
               outerCover_(std::exchange(canvas.covers_, &covers)) {}
@@ -116,7 +117,7 @@ public:
     private:
         Canvas& canvas_;
         Rect* outer_;
-        bool* outerCover_;
+        ScreenCover* outerCover_;
     };
 
     /// Makes what is drawn while it lives with opaque pixels, which hide all beneath them, count towards a
@@ -268,7 +269,7 @@ private:
     bool drawsPixels_;
     Rect* ink_ = nullptr;
     Rect* tree_ = nullptr;
-    bool* covers_ = nullptr;
+    ScreenCover* covers_ = nullptr;
     Rect* solid_ = nullptr;
     Display* copyingCounted_ = nullptr;
     SDL_Surface* frame_ = nullptr;  ///< The pixels that the canvas paints itself, while it draws on them.

@@ -319,9 +319,16 @@ bool Engine::keepsStillLayers() const {
 }
 
 void Engine::tickNodes(double dt) {
+    // What a veil or a screen's ground covers waits for it to go: the player cannot follow it meanwhile.
+    std::vector<const Node*> veils;
+    for (const Node* cover : covers_)
+        if (cover->veilsScreen()) veils.push_back(cover);
+    const auto isVeiled = [&](const Node& node) {
+        return std::ranges::any_of(veils, [&](const Node* veil) { return node.isPaintedBefore(*veil); });
+    };
     // By index: nodes join the list during the walk, and wait for the next frame.
     for (std::size_t i = 0, count = tickingNodes_.size(); i < count; ++i)
-        if (const NodePtr node = tickingNodes_[i].lock()) node->tick(dt);
+        if (const NodePtr node = tickingNodes_[i].lock()) node->tick(dt, isVeiled(*node));
 
     std::erase_if(tickingNodes_, [](const std::weak_ptr<Node>& entry) {
         const NodePtr node = entry.lock();

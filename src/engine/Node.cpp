@@ -372,13 +372,14 @@ void Node::drawSelf(Canvas& canvas) const {
     }
     ownInk_ = {};
     solidInk_ = {};
-    coversScreen_ = false;
+    coversScreen_ = ScreenCover::None;
     {
         const Canvas::Inking inking(canvas, ownInk_, coversScreen_);
         const Canvas::Solids solids(canvas, solidInk_);
         draw(canvas);
     }
-    if (coversScreen_ && !std::exchange(isCover_, true)) engine().covers_.push_back(this);
+    if (coversScreen_ != ScreenCover::None && !std::exchange(isCover_, true))
+        engine().covers_.push_back(this);
     noteIfSolid();
     if (canvas.pass() == Canvas::Pass::Measure) canvas.damage(ownInk_, this);
 }
@@ -398,10 +399,16 @@ bool Node::isShownOpaquely() const {
 }
 
 bool Node::hidesScreen() const {
-    if (!coversScreen_ || !running_ || !visible_) return false;
+    if (coversScreen_ != ScreenCover::Hidden || !running_ || !visible_) return false;
     for (const Node* node = parent_; node; node = node->parent_)
         if (!node->visible_ || (node->cascadesOpacity_ && node->opacity() != 255)) return false;
     return true;
+}
+
+bool Node::veilsScreen() const {
+    // How much it dimmed was weighed as it was last drawn, with the opacity of its ancestors then; a change
+    // of any of them has it drawn again.
+    return coversScreen_ != ScreenCover::None && isShown();
 }
 
 /// Whether all that this node and its descendants paint comes before what `other` paints itself.
@@ -523,10 +530,11 @@ void Node::requestTicks() {
     engine().tickingNodes_.push_back(weak_from_this());
 }
 
-void Node::tick(double dt) {
-    if (hasActions()) playActions(dt);
-    if (running_ && behaviour_) behaviour_->update(dt);
-    if (running_ && selfAnimating_) engine().runtime().guard([this, dt] { advance(dt); });
+void Node::tick(double dt, bool veiled) {
+    if (!veiled && hasActions()) playActions(dt);
+    if (!veiled && running_ && behaviour_) behaviour_->update(dt);
+    if (running_ && selfAnimating_ && !(veiled && advancesOnlyInSight()))
+        engine().runtime().guard([this, dt] { advance(dt); });
 }
 
 void Node::playActions(double dt) {

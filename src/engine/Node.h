@@ -13,6 +13,7 @@
 #include "engine/Action.h"
 #include "engine/Color.h"
 #include "engine/Geometry.h"
+#include "engine/ScreenCover.h"
 #include "engine/Touch.h"
 
 namespace lantern {
@@ -249,6 +250,10 @@ protected:
     /// Lets `advance` be called each frame while the node runs; for nodes that move by themselves.
     void setSelfAnimating(bool animating);
     virtual void advance(double /*dt*/) {}
+    /// Whether `advance` waits, as actions and updates do, while the node lies behind a veil or a screen's
+    /// ground. One that only keeps its content up to date, such as a list that fills as it is scrolled, says
+    /// no: its rows are seen through the veil and as soon as it goes.
+    virtual bool advancesOnlyInSight() const { return true; }
 
     /// Tells the engine that what `draw` paints has changed, so that the next frame paints it again. The
     /// setters of the engine's nodes call these; a node that draws by itself calls them when its state
@@ -286,6 +291,8 @@ private:
     bool isDrawn() const { return visible_ && !(opacity() == 0 && cascadesOpacity_); }
     /// Whether what this node paints hides the whole screen in this frame.
     bool hidesScreen() const;
+    /// Whether it veils or hides the whole screen, so that the player cannot follow what moves beneath.
+    bool veilsScreen() const;
     /// Whether the node and all its ancestors are shown, at full opacity.
     bool isShownOpaquely() const;
     /// Lets the engine know of the node once its solid rectangle is large enough to hide a change.
@@ -303,7 +310,8 @@ private:
 
     bool needsTicks() const;
     void requestTicks();
-    void tick(double dt);
+    /// Behind a veil only what keeps content up to date goes on.
+    void tick(double dt, bool veiled);
     void playActions(double dt);
 
     Node* parent_ = nullptr;
@@ -327,8 +335,8 @@ private:
     mutable Rect treeInk_;
     /// What changed since it was last painted: bits of `Dirt` in Node.cpp.
     mutable std::uint8_t dirt_;
-    mutable bool coversScreen_ = false;  ///< Whether its own painting filled the whole screen, opaquely.
-    mutable bool isCover_ = false;       ///< Whether the engine knows it as one that may.
+    mutable ScreenCover coversScreen_ = ScreenCover::None;  ///< How its own painting covered the screen.
+    mutable bool isCover_ = false;                          ///< Whether the engine knows it as one that may.
     /// Where its own painting last made the frame opaque, hiding all beneath: the largest rectangle of it, in
     /// the display's pixels, as the software renderer paints it.
     mutable Rect solidInk_;

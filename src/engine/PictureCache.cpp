@@ -50,6 +50,7 @@ struct PictureCache::Index {
         bool loose = false;  ///< A file that the index does not know.
         bool located = false;
         bool requested = false;
+        bool idle = false;  ///< Nobody showed it or asked for it since the idle sheets were last looked for.
         std::shared_ptr<Texture> texture;
     };
 
@@ -93,6 +94,7 @@ struct PictureCache::Index {
     }
 
     std::shared_ptr<Texture> textureOf(Sheet& sheet, const Files& files) {
+        sheet.idle = false;
         if (std::exchange(sheet.located, true)) return sheet.texture;
         if (const auto path = files.find(sheet.file))
             sheet.texture = std::make_shared<Texture>(*path, sheet.opaque);
@@ -258,6 +260,16 @@ void PictureCache::purgeBeyond(std::size_t bytes) {
     if (decodedBytes() <= bytes) return;
     for (const auto& [name, sheet] : index().sheets)
         if (!sheet.requested && sheet.texture.use_count() == 1) sheet.texture->freePixels();
+}
+
+void PictureCache::purgeIdle() {
+    for (auto& [name, sheet] : index().sheets) {
+        const bool unused =
+            !sheet.requested && sheet.texture && sheet.texture.use_count() == 1 && sheet.texture->bytes() > 0;
+        const bool freed = unused && sheet.idle;
+        if (freed) sheet.texture->freePixels();
+        sheet.idle = unused && !freed;
+    }
 }
 
 std::size_t PictureCache::decodedBytes() const {

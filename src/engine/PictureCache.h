@@ -53,6 +53,9 @@ public:
     void purgeUnused();
     /// The same, but only when pictures take more than `bytes`, and it spares the sheets loaded by name.
     void purgeBeyond(std::size_t bytes);
+    /// Frees the pixels of the sheets that nobody shows or loaded by name, and that nobody took a picture
+    /// of since this was last asked: those of a window that closed a while ago, and not of one opened again.
+    void purgeIdle();
     /// The memory that decoded pictures take.
     std::size_t decodedBytes() const;
 

@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,6 +28,16 @@ void prepareHome(const Path& home) {
     if (!std::filesystem::is_directory(home, ignored) || access(home.c_str(), W_OK | X_OK) != 0)
         throw std::runtime_error(
             fmt::format("cannot write to {}; name another folder with --home", home.string()));
+}
+
+/// glibc's allocator raises the size from which it maps a block apart each time such a block is freed, and
+/// then keeps in its heaps what it frees below that size. Pictures are decoded, copied and freed by the
+/// hundred as the game starts, so whether the heaps came to hold a few of them more depended on the order in
+/// which threads freed them. With a fixed size, a block of a picture's size goes back to the system as it is
+/// freed.
+void giveLargeBlocksBack() {
+    constexpr int largeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
 Runtime& withWebHost(Runtime& runtime, const std::string& address) {
@@ -68,6 +79,7 @@ struct Shell::Run {
 Shell::Shell(const Clock& clock, Display& display, Setup setup)
     : clock_(clock), display_(display), setup_(std::move(setup)) {
     const Flags& flags = setup_.flags;
+    giveLargeBlocksBack();
     prepareHome(flags.home);
     if (flags.server.empty()) {
         const auto start = flags.established ? sandbox::Start::Established : sandbox::Start::New;

@@ -390,6 +390,60 @@ TEST_F(Drawing, AChangeWhollyUnderSomethingOpaqueIsNotPainted) {
     }
 }
 
+/// Counts its frames, as a list that fills as it is scrolled keeps its rows up to date.
+class KeptUpToDate : public Node {
+public:
+    int frames = 0;
+
+protected:
+    void setUp() override { setSelfAnimating(true); }
+    void advance(double /*dt*/) override { ++frames; }
+    bool advancesOnlyInSight() const override { return false; }
+};
+
+TEST_F(Drawing, WhatAVeilOrAScreensGroundCoversWaitsForItToGo) {
+    place<Sprite>("quarters.png").setScale(3.3);
+    auto& rows = scene().add<KeptUpToDate>();
+    auto& walker = scene().add<Sprite>("dot02.png");
+    walker.setPosition({100, 100});
+    walker.runAction(forever(moveBy(1, {10, 0})));
+    auto& window = scene().add<Node>();
+    auto& lantern = window.add<Sprite>("dot01.png");
+    lantern.setPosition({300, 300});
+    lantern.runAction(forever(rotateBy(1, 90)));
+    const auto stepFrame = [&] {
+        engine_.advance(frame);
+        engine_.draw();
+    };
+    stepFrame();
+
+    const std::vector<std::tuple<std::string_view, Color, bool>> covers{
+        {"nothing", Color(0, 0, 0, 0), true},
+        {"a faint veil", Color(0, 0, 0, 100), true},
+        {"a window's dimmed backdrop", Color(0, 0, 0, 150), false},
+        {"a screen's ground", Color(26, 33, 40), false},
+    };
+    for (const auto& [what, color, walks] : covers) {
+        auto& veil = window.addChild(make<ColorLayer>(color), -1);
+        stepFrame();
+        const Vec2 walkerAt = walker.position();
+        const double lanternAt = lantern.rotation();
+        const int rowFrames = rows.frames;
+        const int presented = display_.framesPresented();
+        play(1);
+        engine_.draw();
+        EXPECT_EQ(walker.position() != walkerAt, walks) << what;
+        EXPECT_EQ(rows.frames, rowFrames + 10) << what;
+        // What stands in front of it goes on, and is painted.
+        EXPECT_NE(lantern.rotation(), lanternAt) << what;
+        EXPECT_EQ(display_.framesPresented(), presented + 1) << what;
+        veil.removeSelf();
+        stepFrame();
+        play(1);
+        EXPECT_NE(walker.position(), walkerAt) << what << ", once it went";
+    }
+}
+
 /// A picture file keeps its own pixel format until it is uploaded, and is converted on the way: each format
 /// shows its own colours, and its pixels are read the same before and after it is drawn.
 TEST_F(Drawing, EveryFormatOfPictureFileShowsItsOwnColours) {
@@ -820,6 +874,36 @@ TEST_F(Drawing, PixelsAreDecodedOnlyToBeSeenAndComeBackAfterAPurge) {
     play(frame);
     pictures_.purgeUnused();
     EXPECT_FALSE(pictures_.isSheetLoaded("kit.plist"));
+}
+
+TEST_F(Drawing, APictureThatNobodyTookSinceTheLastLookIsFreed) {
+    constexpr std::size_t sheetBytes = 80 * 80 * 4;
+    const auto bytesLeft = [&] {
+        pictures_.purgeIdle();
+        return pictures_.decodedBytes();
+    };
+    auto& shown = place<Sprite>("quarters.png");
+    engine_.draw();
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+
+    // A window that closed a moment ago may open again, and one that opened since keeps it.
+    shown.removeSelf();
+    play(frame);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+    place<Sprite>("dot01.png").removeSelf();
+    play(frame);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+    EXPECT_EQ(bytesLeft(), 0);
+
+    // One that was loaded ahead for what comes stays.
+    pictures_.loadSheet("kit.plist");
+    auto& loaded = place<Sprite>("quarters.png");
+    engine_.draw();
+    loaded.removeSelf();
+    play(frame);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
+    EXPECT_EQ(bytesLeft(), sheetBytes);
 }
 
 TEST_F(Drawing, BeyondABudgetOnlyPicturesThatNobodyShowsOrAskedForAreFreed) {

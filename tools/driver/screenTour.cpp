@@ -38,6 +38,7 @@
 #include "app/models/recharge/RechargeMgr.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
+#include "app/views/guide/DialogueLayer.h"
 #include "app/views/task/LimitedChallengeLayer.h"
 
 namespace lantern::driver {
@@ -143,6 +144,9 @@ void open(const Screen& screen) {
 void closeAll() {
     while (WindowBase* window = findOnScene<WindowBase>())
         window->removeSelf();
+    // The advisor's reminder comes after a while in the city, and what lies beneath it waits for it to go.
+    while (DialogueLayer* dialogue = findOnScene<DialogueLayer>())
+        dialogue->dismiss();
     while (LimitedChallengeLayer* challenges = findOnScene<LimitedChallengeLayer>())
         challenges->removeSelf();
     popToMain();

@@ -50,6 +50,7 @@ protected:
     void contentMoved() override;
     void notifyRow(const ListEvent& event) override;
     void advance(double dt) override;
+    bool advancesOnlyInSight() const override { return false; }
     void onCleanup() override;
 
 private:

@@ -64,6 +64,7 @@ public:
 
 protected:
     void advance(double dt) override;
+    bool advancesOnlyInSight() const override { return false; }
     void notify(const ScrollEvent& event) override;
 
 private:

@@ -60,6 +60,7 @@ bool hasLimitChallenge() {
 
 void reclaimMemory() {
     PictureCache& pictures = engine().pictures();
+    pictures.purgeIdle();
     pictures.purgeBeyond(pictureBudget);
     logInfo("pictures take {} MB", pictures.decodedBytes() / megabyte);
 }
