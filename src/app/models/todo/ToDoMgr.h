@@ -39,6 +39,7 @@ public:
     /// time it began. An empty time stands for an opening whose record has not come yet: the next to come.
     void dismissRevenge(RevengeCate cate, std::string opening);
     /// Whether the pop about that opening was sent away, so that a reply of the shop does not bring it back.
+    /// A dismissal made before the opening's record came is taken to be of this one.
     bool isRevengeDismissed(RevengeCate cate, const std::string& opening);
 
     /// Whether reminders may pop up. A window that wants the player to itself clears it while it is open.
