@@ -164,7 +164,6 @@ void Hand::wheelAt(Vec2 point, double steps) {
 }
 
 void Hand::lift(Vec2 point) {
-    session_.playFrame();
     engine().input().touchUp(point);
     awaitEffect();
 }
@@ -178,6 +177,7 @@ void Hand::slide(Vec2 from, Vec2 offset) {
         session_.playFrame();
         engine().input().touchMove(from + almost * (double(step) / steps));
     }
+    session_.playFrame();
     lift(from + offset);
 }
 

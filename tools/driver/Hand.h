@@ -6,7 +6,8 @@ namespace lantern::driver {
 
 class Session;
 
-/// Touches the screen as a player would: it takes aim, and each gesture lasts some frames.
+/// Touches the screen as a player would: it takes aim, a tap presses and lifts in one frame as a click does,
+/// and a drag lasts some frames.
 class Hand {
 public:
     explicit Hand(Session& session) : session_(session) {}

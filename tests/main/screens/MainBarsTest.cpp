@@ -206,6 +206,19 @@ TEST_F(MainBarsTest, ARevengeShopThatOpensIsAnnouncedByItsCategory) {
     EXPECT_THAT(announced, ElementsAre(RevengeCate::hero_death));
 }
 
+TEST_F(MainBarsTest, AGoblinSentAwayIsNotBroughtBackByTheShopsNextReply) {
+    addAllRoutes(screenRegistry());
+    const int shop = ShopMgr::getRevengeShopidList()[0];
+    onServer([shop](sandbox::Player& player) { sandbox::shops::openRevenge(player, shop); });
+    ASSERT_TRUE(shows("@todo_pvplost_title"));
+    tap("ToDoDialogue");
+    EXPECT_FALSE(shows("@todo_pvplost_title"));
+
+    sharedMgr<ShopMgr>().ReqShopInfo(shop);
+    play(2);
+    EXPECT_FALSE(shows("@todo_pvplost_title"));
+}
+
 TEST_F(MainBarsTest, BadgesCountUnreadMailAndFinishedQuests) {
     const int unread = MailLogic::GetNewSize(MailType::ALL_MAIL);
     tutorial::MailList mails;

@@ -16,7 +16,8 @@ public:
     explicit ToDoDialogue(RevengeCate cate);
 
 private:
-    ToDoDialogue(std::string text, std::function<void()> go);
+    /// `closed` runs however the player closes it.
+    ToDoDialogue(std::string text, std::function<void()> go, std::function<void()> closed);
 };
 
 }  // namespace lantern

@@ -107,6 +107,11 @@ Amount ShopMgr::GetShopOpenLastTime(int managerID) const {
     return shop ? shop->getOpenLastTime() : 0;
 }
 
+std::string ShopMgr::openingOf(int managerID) const {
+    const ShopItem* shop = find(managerID);
+    return shop && shop->getShopOpen() ? shop->beginTime() : std::string();
+}
+
 bool ShopMgr::GetShopItemLimitnum(int managerID) const {
     return std::ranges::any_of(goodsOn(managerID),
                                [](const ShopGood& good) { return purchasesLeft(good) > 0; });

@@ -30,6 +30,8 @@ public:
     const std::map<int, ShopItem>& GetAllShopInfo() const { return shoplist_; }
     bool GetShopOpen(int managerID) const;
     Amount GetShopOpenLastTime(int managerID) const;
+    /// When the shop's present opening began; empty while it is closed or not yet known.
+    std::string openingOf(int managerID) const;
     /// Whether anything on tab 0 can still be bought.
     bool GetShopItemLimitnum(int managerID) const;
 

@@ -84,6 +84,22 @@ ToDoMgr::ToDoMgr() {
     refreshStatus();
 }
 
+void ToDoMgr::Refresh() {
+    todo_status_list_.clear();
+    dismissedRevenge_.clear();
+}
+
+void ToDoMgr::dismissRevenge(RevengeCate cate, std::string opening) {
+    dismissedRevenge_[cate] = std::move(opening);
+}
+
+bool ToDoMgr::isRevengeDismissed(RevengeCate cate, const std::string& opening) {
+    const auto dismissed = dismissedRevenge_.find(cate);
+    if (dismissed == dismissedRevenge_.end()) return false;
+    if (dismissed->second.empty()) dismissed->second = opening;
+    return dismissed->second == opening;
+}
+
 void ToDoMgr::refreshStatus(todoCate cate) {
     const bool isDue = reminderOf(cate).isDue();
     const bool hasChanged = isDue ? todo_status_list_.insert(cate).second : todo_status_list_.erase(cate) > 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,7 +18,7 @@ class ToDoMgr : public Manager {
 public:
     ToDoMgr();
     /// `tipTag` and `tipTime` stay.
-    void Refresh() override { todo_status_list_.clear(); }
+    void Refresh() override;
 
     bool getToDoStatus(todoCate cate) const { return todo_status_list_.contains(cate); }
     /// Whether there is anything at all to do.
@@ -34,6 +35,13 @@ public:
     static std::string getToDoTitle(todoCate cate);
     static std::string getToDoTitle(RevengeCate cate);
 
+    /// Remembers that the player sent away the goblin's pop about an opening of a revenge shop, known by the
+    /// time it began. An empty time stands for an opening whose record has not come yet: the next to come.
+    void dismissRevenge(RevengeCate cate, std::string opening);
+    /// Whether the pop about that opening was sent away, so that a reply of the shop does not bring it back.
+    /// A dismissal made before the opening's record came is taken to be of this one.
+    bool isRevengeDismissed(RevengeCate cate, const std::string& opening);
+
     /// Whether reminders may pop up. A window that wants the player to itself clears it while it is open.
     bool tipTag = true;
     /// How many periods pass between two reminders; it grows, so that they come ever more seldom.
@@ -43,6 +51,7 @@ private:
     /// The categories whose last computed status is true.
     std::set<todoCate> todo_status_list_;
     std::vector<todoCate> canDo_;
+    std::map<RevengeCate, std::string> dismissedRevenge_;
 };
 
 }  // namespace lantern

@@ -42,6 +42,7 @@ void IdleReminder::offerRevenge(bool overScreens) {
     for (const int shopID : ShopMgr::getRevengeShopidList()) {
         if (shops.GetShopOpen(shopID) && shops.GetShopItemLimitnum(shopID)) {
             if (shops.GetShopOpenLastTime(shopID) <= closingSeconds) return;
+            if (sharedMgr<ToDoMgr>().isRevengeDismissed(RevengeCate{cate}, shops.openingOf(shopID))) return;
             sharedMgr<ToDoMgr>().refreshToDoList();
             openScreen(RevengePopRoute{RevengeCate{cate}, overScreens});
             return;

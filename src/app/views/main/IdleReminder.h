@@ -15,8 +15,9 @@ public:
     /// Counts the idle time from now.
     void startTodoScheduler();
 
-    /// Tells of the first revenge shop that is open and has goods left, unless it is about to close. The
-    /// offer window calls it as it closes, and the daily bonus screen with `overScreens`.
+    /// Tells of the first revenge shop that is open and has goods left, unless it is about to close or the
+    /// player has sent its pop away since it opened. The offer window calls it as it closes, and the daily
+    /// bonus screen with `overScreens`.
     static void offerRevenge(bool overScreens = false);
 
 private:
