@@ -10,6 +10,7 @@
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/comment/CommentMgr.h"
+#include "app/models/general/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/ranking/RankingMgr.h"
 #include "engine/Engine.h"
@@ -74,6 +75,8 @@ std::string boardOf(int ownerID, int comments) {
                                        const std::string& list, const std::function<int()>& held, int rows) {
     sandbox::Sandbox& server = *session.shell().sandbox();
     waitForTheSecond(session);
+    // The long list answers a request, as the screen's own would: a reply that nobody asked for is dropped.
+    gModuleMgr().svrconn().awaitReply(reply);
     server.send(reply, body);
     const double cost = gameCost(showFrame(session));
     const auto* shown = engine().runningScene()->find<UIListViewEx>(list);
