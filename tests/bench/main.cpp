@@ -137,6 +137,10 @@ int main(int argc, char** argv) {
         const Updates updates = option == "--full-update-folder"      ? Updates::Full
                                 : option == "--checked-update-folder" ? Updates::FullAndChecked
                                                                       : Updates::None;
+        if (option == "--content") {
+            lantern::bench::printRegisteredBenchmarks();
+            return 0;
+        }
         if (option == "--cards") {
             lantern::bench::measureCards(argc > 2 ? std::max(2, std::atoi(argv[2]))
                                                   : lantern::bench::cardRounds);
