@@ -83,13 +83,9 @@ void UpdateFolder::removeStrays(const std::set<std::string>& named) const {
 /// Removes a copy that differs from the list. False if there is no sound copy here.
 bool UpdateFolder::isSound(const FileList::Entry& entry, FileDigests& digests) const {
     const fs::path path = folder_ / entry.name;
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return false;
-    if (std::cmp_equal(fs::file_size(path, error), entry.size) && !error &&
-        digests.sha256Of(path) == entry.digest)
-        return true;
-    removeUnvouched(path);
-    return false;
+    const FileDigests::Found found = digests.compare(path, entry.size, entry.digest);
+    if (found == FileDigests::Found::Other) removeUnvouched(path);
+    return found == FileDigests::Found::Same;
 }
 
 }  // namespace lantern

@@ -6,7 +6,11 @@
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
 
 #include "base/Owned.h"
@@ -19,6 +23,24 @@ using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
 using Context = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
 
 constexpr std::size_t SecretBytes = 32;
+constexpr std::size_t BufferBytes = 1 << 18;
+
+/// Closes a file that the system opened.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
 
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -46,22 +68,40 @@ std::string sha256(std::string_view bytes) {
     return lowerHex(digest);
 }
 
-std::optional<std::string> FileDigests::sha256Of(const Path& path) {
-    constexpr std::size_t BufferBytes = 1 << 18;
-    const Owned<std::FILE, std::fclose> file(std::fopen(path.c_str(), "rb"));
-    const Context context(EVP_MD_CTX_new());
-    if (!file || !context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
-        return std::nullopt;
-    buffer_.resize(BufferBytes);
-    while (const std::size_t read = std::fread(buffer_.data(), 1, buffer_.size(), file.get()))
-        EVP_DigestUpdate(context.get(), buffer_.data(), read);
-    if (std::ferror(file.get())) return std::nullopt;
+struct FileDigests::Library {
+    Owned<EVP_MD, EVP_MD_free> sha256{EVP_MD_fetch(nullptr, "SHA256", nullptr)};
+    Context context{EVP_MD_CTX_new()};
+};
 
-    std::string digest(EVP_MAX_MD_SIZE, '\0');
+FileDigests::FileDigests() : buffer_(BufferBytes, '\0'), library_(std::make_unique<Library>()) {}
+
+FileDigests::~FileDigests() = default;
+
+FileDigests::Found FileDigests::compare(const Path& path, Amount size, std::string_view sha256) {
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return Found::Nothing;
+    if (status.st_size != size || !digestOf(file.get())) return Found::Other;
+    return lowerHex(digest_) == sha256 ? Found::Same : Found::Other;
+}
+
+/// Reads to the end, in pieces that stay in the processor's cache while they are hashed.
+bool FileDigests::digestOf(int file) {
+    EVP_MD_CTX* context = library_->context.get();
+    if (!library_->sha256 || !context || EVP_DigestInit_ex(context, library_->sha256.get(), nullptr) != 1)
+        return false;
+    for (;;) {
+        const ssize_t read = ::read(file, buffer_.data(), buffer_.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return false;
+        if (read == 0) break;
+        EVP_DigestUpdate(context, buffer_.data(), static_cast<std::size_t>(read));
+    }
+    digest_.resize(EVP_MAX_MD_SIZE);
     unsigned int size = 0;
-    EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char*>(digest.data()), &size);
-    digest.resize(size);
-    return lowerHex(digest);
+    EVP_DigestFinal_ex(context, reinterpret_cast<unsigned char*>(digest_.data()), &size);
+    digest_.resize(size);
+    return true;
 }
 
 bool sameSecret(std::string_view a, std::string_view b) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/Files.h"
+#include "base/Numbers.h"
 
 // Digests, secrets and signatures that nobody can forge: for what the client must be able to trust.
 namespace lantern {
@@ -12,15 +14,33 @@ namespace lantern {
 /// In lower-case hexadecimal.
 std::string sha256(std::string_view bytes);
 
-/// Takes the digests of files one after another through one buffer, so that reading many touches no fresh
-/// memory for each.
+/// Checks files against their digests one after another, through one buffer and one digest, so that reading
+/// many touches no fresh memory for each and asks the library for nothing again.
 class FileDigests {
 public:
-    /// `sha256` of the file's bytes. No value if it cannot be read whole.
-    std::optional<std::string> sha256Of(const Path& path);
+    enum class Found {
+        /// No regular file lies there, or a link does.
+        Nothing,
+        /// A file whose size or `sha256` differs, or that cannot be read whole.
+        Other,
+        Same,
+    };
+
+    FileDigests();
+    ~FileDigests();
+    FileDigests(const FileDigests&) = delete;
+    FileDigests& operator=(const FileDigests&) = delete;
+
+    /// Opens the file once and reads it once, and only if its size is the one given.
+    Found compare(const Path& path, Amount size, std::string_view sha256);
 
 private:
+    bool digestOf(int file);
+
     std::string buffer_;
+    struct Library;
+    std::unique_ptr<Library> library_;
+    std::string digest_;
 };
 /// Equal texts, compared in a time that does not tell how much of them agrees.
 bool sameSecret(std::string_view a, std::string_view b);
