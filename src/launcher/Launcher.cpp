@@ -37,6 +37,11 @@ Launcher::Launcher(Runtime& runtime, Device& device, std::string_view language)
     : runtime(runtime), device(device) {
     for (const auto& package : {launcherPackage(), readFile(runtime.files.content() / lcherZipName)})
         if (const auto texts = textsOf(package, language)) texts_.insert(texts->begin(), texts->end());
+    dropUnsignedLauncher();
+    firstCheck_ =
+        std::async(std::launch::async, [folder = updateFolder(), content = runtime.files.content()] {
+            return UpdateFolder(folder, content).check();
+        });
 }
 
 std::string Launcher::text(std::string_view key) const {
@@ -75,12 +80,17 @@ void Launcher::dropUnsignedLauncher() const {
         std::filesystem::remove(updateFolder() / name, error);
 }
 
-UpdateFolder::Checked Launcher::checkUpdateFolder() const {
-    dropUnsignedLauncher();
-    return UpdateFolder(updateFolder(), runtime.files.content()).check();
+UpdateFolder::Checked Launcher::checkUpdateFolder() {
+    if (checked_) return *checked_;
+
+    checked_ = firstCheck_.valid() ? firstCheck_.get()
+                                   : UpdateFolder(updateFolder(), runtime.files.content()).check();
+    for (const Path& path : std::exchange(checked_->removed, {}))
+        logWarning("{} is not what the update brought; it is removed", path.string());
+    return *checked_;
 }
 
-void Launcher::mountGameContent() const {
+void Launcher::mountGameContent() {
     checkUpdateFolder();
     runtime.files.resetSearchPaths();
     mountGamePackage();

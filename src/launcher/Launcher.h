@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ class Device;
 class Runtime;
 
 /// What the launcher stands on. It runs before the game's tables and texts are loaded, since it may be about
-/// to replace them, so its own few texts come from "launcher.zip".
+/// to replace them, so its own few texts come from "launcher.zip". It begins checking the update folder on a
+/// thread of its own as it is made; until that check is taken, nothing else may touch the folder.
 class Launcher {
 public:
     static constexpr const char* fListName = "flist";
@@ -35,12 +37,15 @@ public:
     /// packaged one.
     std::optional<std::string> launcherPackage() const;
 
-    /// Removes from the update folder what its signed list does not vouch for, and a launcher package that
-    /// the publisher did not sign.
-    UpdateFolder::Checked checkUpdateFolder() const;
+    /// Removes from the update folder what its signed list does not vouch for. The start's first check
+    /// began beside the launcher's first frames, as the launcher was made, and this waits for it; its
+    /// finding holds until an update changes the folder.
+    UpdateFolder::Checked checkUpdateFolder();
+    /// After an update has put its files in place, the next check looks at the folder again.
+    void updateFolderChanged() { checked_.reset(); }
     /// Puts what updates have brought before the packaged content: their files, and those of their
     /// "game.zip". Only what the signed list vouches for is kept.
-    void mountGameContent() const;
+    void mountGameContent();
 
     Runtime& runtime;
     Device& device;
@@ -51,6 +56,8 @@ private:
     void mountGamePackage() const;
 
     TextMap texts_;
+    std::future<UpdateFolder::Checked> firstCheck_;
+    std::optional<UpdateFolder::Checked> checked_;
 };
 
 }  // namespace lantern

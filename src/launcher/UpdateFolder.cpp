@@ -5,7 +5,6 @@
 #include <map>
 #include <utility>
 
-#include "base/Log.h"
 #include "launcher/Launcher.h"
 #include "launcher/UpdateKey.h"
 #include "protocol/Signing.h"
@@ -22,10 +21,10 @@ bool isTheLaunchers(const std::string& name) {
            name.ends_with(".draft");
 }
 
-void removeUnvouched(const fs::path& path) {
+void removeUnvouched(const fs::path& path, std::vector<Path>& removed) {
     std::error_code ignored;
     fs::remove_all(path, ignored);
-    logWarning("{} is not what the update brought; it is removed", path.string());
+    removed.push_back(path);
 }
 
 std::map<std::string, std::string> packagedCodes(const Path& content) {
@@ -49,25 +48,23 @@ UpdateFolder::Checked UpdateFolder::check() const {
     std::set<std::string> named;
     for (const FileList::Entry& entry : checked.list ? list->fileInfoList : std::vector<FileList::Entry>{})
         named.insert(entry.name);
-    removeStrays(named);
-    if (checked.list) checked.missing = keepSound(*checked.list);
+    removeStrays(named, checked);
+    if (checked.list) keepSound(checked);
     return checked;
 }
 
-std::set<std::string> UpdateFolder::keepSound(const FileList& list) const {
+void UpdateFolder::keepSound(Checked& checked) const {
     FileDigests digests;
-    std::set<std::string> missing;
     std::optional<std::map<std::string, std::string>> packaged;
-    for (const FileList::Entry& entry : list.fileInfoList) {
-        if (isSound(entry, digests)) continue;
+    for (const FileList::Entry& entry : checked.list->fileInfoList) {
+        if (isSound(entry, digests, checked)) continue;
         if (!packaged) packaged = packagedCodes(content_);
         const auto found = packaged->find(entry.name);
-        if (found == packaged->end() || found->second != entry.code) missing.insert(entry.name);
+        if (found == packaged->end() || found->second != entry.code) checked.missing.insert(entry.name);
     }
-    return missing;
 }
 
-void UpdateFolder::removeStrays(const std::set<std::string>& named) const {
+void UpdateFolder::removeStrays(const std::set<std::string>& named, Checked& checked) const {
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(folder_, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
@@ -76,15 +73,15 @@ void UpdateFolder::removeStrays(const std::set<std::string>& named) const {
         const bool isStray = entry->is_regular_file(error) && !named.contains(name) && !isTheLaunchers(name);
         if (!isLink && !isStray) continue;
         entry.disable_recursion_pending();
-        removeUnvouched(entry->path());
+        removeUnvouched(entry->path(), checked.removed);
     }
 }
 
 /// Removes a copy that differs from the list. False if there is no sound copy here.
-bool UpdateFolder::isSound(const FileList::Entry& entry, FileDigests& digests) const {
+bool UpdateFolder::isSound(const FileList::Entry& entry, FileDigests& digests, Checked& checked) const {
     const fs::path path = folder_ / entry.name;
     const FileDigests::Found found = digests.compare(path, entry.size, entry.digest);
-    if (found == FileDigests::Found::Other) removeUnvouched(path);
+    if (found == FileDigests::Found::Other) removeUnvouched(path, checked.removed);
     return found == FileDigests::Found::Same;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/Files.h"
 #include "protocol/FileList.h"
@@ -16,7 +17,8 @@ class FileDigests;
 /// used. Every file is hashed at every start: nothing that the home holds, such as a file's time of change
 /// or a note of files checked before, can vouch for a file, since whoever can write a file of the home can
 /// set those as well. The check holds for what lies there as the game starts: a file changed while the game
-/// runs, and read only after the change, is read as it is until the next start removes it.
+/// runs, and read only after the change, is read as it is until the next start removes it. It tells nothing
+/// itself, so that it may run on any thread.
 class UpdateFolder {
 public:
     struct Checked {
@@ -24,6 +26,8 @@ public:
         std::optional<FileList> list;
         /// Named by the list and found sound neither here nor among the packaged files.
         std::set<std::string> missing;
+        /// What was not vouched for and is gone, so that whoever takes the finding tells of it.
+        std::vector<Path> removed;
     };
 
     UpdateFolder(Path folder, Path content) : folder_(std::move(folder)), content_(std::move(content)) {}
@@ -32,10 +36,10 @@ public:
 
 private:
     /// Removes what the list does not name, and any link, wherever it lies below the folder.
-    void removeStrays(const std::set<std::string>& named) const;
-    /// Removes each copy that differs from the list, and returns what is sound neither here nor packaged.
-    std::set<std::string> keepSound(const FileList& list) const;
-    bool isSound(const FileList::Entry& entry, FileDigests& digests) const;
+    void removeStrays(const std::set<std::string>& named, Checked& checked) const;
+    /// Removes each copy that differs from the list, and notes what is sound neither here nor packaged.
+    void keepSound(Checked& checked) const;
+    bool isSound(const FileList::Entry& entry, FileDigests& digests, Checked& checked) const;
 
     Path folder_;
     Path content_;

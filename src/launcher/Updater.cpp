@@ -240,6 +240,7 @@ void Updater::announceProgress(Amount bytesInProgress) {
 
 void Updater::endAllResFileDownloaded() {
     const Path folder = launcher_.updateFolder();
+    launcher_.updateFolderChanged();
     for (const std::string& name : staged_)
         if (!move(stagedPath(name), folder / name)) return failToWrite(folder / name);
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/Log.h"
 #include "base/Runtime.h"
 #include "platform/Archive.h"
@@ -222,6 +225,24 @@ TEST_F(UpdaterTest, AnEditThatKeepsTheSizeAndTheTimeOfChangeIsFoundAtTheNextStar
     start->launcher->mountGameContent();
     EXPECT_EQ(start->runtime.files.read("pictures.json"), readFile(packagedContent() / "pictures.json"));
     EXPECT_FALSE(readFile(edited));
+}
+
+TEST_F(UpdaterTest, TheFolderIsCheckedBesideTheLaunchersFirstFramesAndItsFindingsToldOnce) {
+    phoneOptions.platform = DevicePlatform::Desktop;
+    lay(updates(), "2", {{"pictures.json", "mine"}});
+    const Path edited = updates() / "pictures.json";
+    ASSERT_TRUE(writeFile(edited, "mind"));
+
+    // The launcher shows its scene and has not yet asked for the game's content.
+    Start start(*this);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (readFile(edited) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(readFile(edited));
+
+    start.launcher->mountGameContent();
+    EXPECT_EQ(start.runtime.files.read("pictures.json"), readFile(packagedContent() / "pictures.json"));
+    EXPECT_EQ(log.count("pictures.json is not what the update brought"), 1);
 }
 
 TEST_F(UpdaterTest, WhatNoSignedListNamesAndLinksOutOfTheFolderAreRemovedAndNeverFollowed) {
