@@ -65,10 +65,12 @@ void UpdateFolder::keepSound(Checked& checked) const {
 }
 
 void UpdateFolder::removeStrays(const std::set<std::string>& named, Checked& checked) const {
+    // Each path found below the folder starts with it.
+    const std::size_t prefix = (folder_ / "").native().size();
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(folder_, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        const std::string name = entry->path().lexically_relative(folder_).generic_string();
+        const std::string name = entry->path().native().substr(prefix);
         const bool isLink = entry->is_symlink(error);
         const bool isStray = entry->is_regular_file(error) && !named.contains(name) && !isTheLaunchers(name);
         if (!isLink && !isStray) continue;

@@ -6,8 +6,6 @@
 #include <openssl/md5.h>
 #include <openssl/rc4.h>
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace lantern {
@@ -17,24 +15,25 @@ unsigned char* bytesOf(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
-}  // namespace
-
-std::string hex(std::string_view bytes) {
-    constexpr std::string_view Digits = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (const unsigned char byte : bytes) {
-        text += Digits[byte >> 4];
-        text += Digits[byte & 0xF];
+/// Two of the digits a byte.
+std::string hexIn(std::string_view bytes, std::string_view digits) {
+    std::string text(bytes.size() * 2, '\0');
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        text[2 * at] = digits[byte >> 4];
+        text[2 * at + 1] = digits[byte & 0xF];
     }
     return text;
 }
 
+}  // namespace
+
+std::string hex(std::string_view bytes) {
+    return hexIn(bytes, "0123456789ABCDEF");
+}
+
 std::string lowerHex(std::string_view bytes) {
-    std::string text = hex(bytes);
-    std::ranges::transform(text, text.begin(),
-                           [](char digit) { return static_cast<char>(std::tolower(digit)); });
-    return text;
+    return hexIn(bytes, "0123456789abcdef");
 }
 
 std::optional<std::string> unhex(std::string_view digits) {
