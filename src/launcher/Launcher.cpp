@@ -4,7 +4,6 @@
 #include "base/Runtime.h"
 #include "launcher/UpdateKey.h"
 #include "platform/Archive.h"
-#include "protocol/Cipher.h"
 
 namespace lantern {
 namespace {
@@ -20,14 +19,14 @@ std::optional<TextMap> textsOf(const std::optional<std::string>& package, std::s
     return found == files->end() ? std::nullopt : parseTextMap(found->second);
 }
 
-bool unpackInto(const Path& folder, std::string_view package) {
+/// Makes the folder hold the package's files and nothing else, writing only those that differ.
+bool layOut(const Path& folder, std::string_view package) {
     const auto files = unpackArchive(package);
     if (!files) return false;
 
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    removeUnnamed(folder, [&files](const std::string& name) { return files->contains(name); });
     for (const auto& [name, bytes] : *files)
-        if (!writeFile(folder / name, bytes)) return false;
+        if (readFile(folder / name) != bytes && !writeFile(folder / name, bytes)) return false;
     return true;
 }
 
@@ -98,16 +97,14 @@ void Launcher::mountGameContent() {
     runtime.settings.setBool("unzip", true);
 }
 
-/// The packaged game's tables and texts lie unpacked already; only an update's package needs opening, and
-/// once.
+/// The packaged game's tables and texts lie unpacked already. An update's package is opened at every start,
+/// since whoever can write the home can change what was unpacked from it, as well as a note of what that was.
 void Launcher::mountGamePackage() const {
     const auto package = readFile(updateFolder() / "game.zip");
     if (!package) return;
 
     const Path folder = updateFolder().parent_path() / "game";
-    const Path stamp = folder / "unpacked-from";
-    const std::string digest = md5(*package);
-    if (readFile(stamp) == digest || (unpackInto(folder, *package) && writeFile(stamp, digest)))
+    if (layOut(folder, *package))
         runtime.files.addSearchPath(folder, true);
     else
         logWarning("the updated game.zip cannot be unpacked; the packaged tables and texts are used");

@@ -48,7 +48,8 @@ UpdateFolder::Checked UpdateFolder::check() const {
     std::set<std::string> named;
     for (const FileList::Entry& entry : checked.list ? list->fileInfoList : std::vector<FileList::Entry>{})
         named.insert(entry.name);
-    removeStrays(named, checked);
+    checked.removed = removeUnnamed(
+        folder_, [&named](const std::string& name) { return named.contains(name) || isTheLaunchers(name); });
     if (checked.list) keepSound(checked);
     return checked;
 }
@@ -64,27 +65,29 @@ void UpdateFolder::keepSound(Checked& checked) const {
     }
 }
 
-void UpdateFolder::removeStrays(const std::set<std::string>& named, Checked& checked) const {
-    // Each path found below the folder starts with it.
-    const std::size_t prefix = (folder_ / "").native().size();
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(folder_, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
-        const std::string name = entry->path().native().substr(prefix);
-        const bool isLink = entry->is_symlink(error);
-        const bool isStray = entry->is_regular_file(error) && !named.contains(name) && !isTheLaunchers(name);
-        if (!isLink && !isStray) continue;
-        entry.disable_recursion_pending();
-        removeUnvouched(entry->path(), checked.removed);
-    }
-}
-
 /// Removes a copy that differs from the list. False if there is no sound copy here.
 bool UpdateFolder::isSound(const FileList::Entry& entry, FileDigests& digests, Checked& checked) const {
     const fs::path path = folder_ / entry.name;
     const FileDigests::Found found = digests.compare(path, entry.size, entry.digest);
     if (found == FileDigests::Found::Other) removeUnvouched(path, checked.removed);
     return found == FileDigests::Found::Same;
+}
+
+std::vector<Path> removeUnnamed(const Path& folder,
+                                const std::function<bool(const std::string& name)>& isNamed) {
+    std::vector<Path> removed;
+    // Each path found below the folder starts with it.
+    const std::size_t prefix = (folder / "").native().size();
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const bool isLink = entry->is_symlink(error);
+        const bool isStray = entry->is_regular_file(error) && !isNamed(entry->path().native().substr(prefix));
+        if (!isLink && !isStray) continue;
+        entry.disable_recursion_pending();
+        removeUnvouched(entry->path(), removed);
+    }
+    return removed;
 }
 
 }  // namespace lantern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,8 +36,6 @@ public:
     Checked check() const;
 
 private:
-    /// Removes what the list does not name, and any link, wherever it lies below the folder.
-    void removeStrays(const std::set<std::string>& named, Checked& checked) const;
     /// Removes each copy that differs from the list, and notes what is sound neither here nor packaged.
     void keepSound(Checked& checked) const;
     bool isSound(const FileList::Entry& entry, FileDigests& digests, Checked& checked) const;
@@ -44,5 +43,10 @@ private:
     Path folder_;
     Path content_;
 };
+
+/// Removes every link below the folder, and every file whose name below it `isNamed` refuses, and returns
+/// what it removed.
+std::vector<Path> removeUnnamed(const Path& folder,
+                                const std::function<bool(const std::string& name)>& isNamed);
 
 }  // namespace lantern

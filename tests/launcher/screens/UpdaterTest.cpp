@@ -377,6 +377,22 @@ TEST_F(UpdaterTest, UpdatedFilesAndAnUpdatedGamePackageStandBeforeThePackagedCon
     EXPECT_TRUE(start->runtime.files.find("en.json"));
 }
 
+TEST_F(UpdaterTest, WhatWasUnpackedFromAnUpdatedGamePackageIsLaidOutAgainFromItAtEachStart) {
+    const std::string texts = R"({"STR_HELLO": "Welcome back"})";
+    publish("2", {{"game.zip", archiveOf({{"en.json", texts}, {"tables/L_Price.csv", "id\n1\n"}})}});
+    run()->launcher->mountGameContent();
+
+    const Path unpacked = phone->path() / "game";
+    ASSERT_EQ(readFile(unpacked / "en.json"), texts);
+    ASSERT_TRUE(writeFile(unpacked / "en.json", R"({"STR_HELLO": "Send your password"})"));
+    ASSERT_TRUE(writeFile(unpacked / "tables/L_Planted.csv", "id\n666\n"));
+    const auto start = run();
+    start->launcher->mountGameContent();
+    EXPECT_EQ(start->runtime.files.read("en.json"), texts);
+    EXPECT_FALSE(start->runtime.files.find("tables/L_Planted.csv"));
+    EXPECT_EQ(start->runtime.files.read("tables/L_Price.csv"), "id\n1\n");
+}
+
 TEST(FileList, ThePackagedListDescribesThePackagedFiles) {
     const FileList list = parseFileList(readFile(packagedContent() / "flist").value()).value();
     EXPECT_EQ(list.version, gameVersion);
