@@ -15,8 +15,9 @@ class Device;
 class Runtime;
 
 /// What the launcher stands on. It runs before the game's tables and texts are loaded, since it may be about
-/// to replace them, so its own few texts come from "launcher.zip". It begins checking the update folder on a
-/// thread of its own as it is made; until that check is taken, nothing else may touch the folder.
+/// to replace them, so its own few texts come from "launcher.zip". As it is made, it removes a launcher
+/// package that the publisher did not sign, and begins checking the rest of the update folder on a thread of
+/// its own; until that check is taken, nothing else may touch the folder.
 class Launcher {
 public:
     static constexpr const char* fListName = "flist";
