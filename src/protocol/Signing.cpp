@@ -78,7 +78,8 @@ FileDigests::FileDigests() : buffer_(BufferBytes, '\0'), library_(std::make_uniq
 FileDigests::~FileDigests() = default;
 
 FileDigests::Found FileDigests::compare(const Path& path, Amount size, std::string_view sha256) {
-    const OpenFile file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // A pipe would wait for a writer as it opens, and is not a file anyway.
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return Found::Nothing;
     if (status.st_size != size || !digestOf(file.get())) return Found::Other;

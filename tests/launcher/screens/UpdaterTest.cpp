@@ -1,6 +1,7 @@
 #include "launcher/Updater.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -245,6 +246,17 @@ TEST_F(UpdaterTest, TheFolderIsCheckedBesideTheLaunchersFirstFramesAndItsFinding
     EXPECT_EQ(log.count("pictures.json is not what the update brought"), 1);
 }
 
+TEST_F(UpdaterTest, APipeInPlaceOfAFileIsNeitherWaitedOnNorTaken) {
+    phoneOptions.platform = DevicePlatform::Desktop;
+    lay(updates(), "2", {{"pictures.json", "mine"}});
+    std::filesystem::remove(updates() / "pictures.json");
+    ASSERT_EQ(mkfifo((updates() / "pictures.json").c_str(), 0600), 0);
+
+    const auto start = run();
+    start->launcher->mountGameContent();
+    EXPECT_EQ(start->runtime.files.read("pictures.json"), readFile(packagedContent() / "pictures.json"));
+}
+
 TEST_F(UpdaterTest, WhatNoSignedListNamesAndLinksOutOfTheFolderAreRemovedAndNeverFollowed) {
     const TemporaryFolder elsewhere;
     ASSERT_TRUE(writeFile(elsewhere.path() / "changed.txt", "theirs"));
@@ -386,6 +398,8 @@ TEST_F(UpdaterTest, WhatWasUnpackedFromAnUpdatedGamePackageIsLaidOutAgainFromItA
     ASSERT_EQ(readFile(unpacked / "en.json"), texts);
     ASSERT_TRUE(writeFile(unpacked / "en.json", R"({"STR_HELLO": "Send your password"})"));
     ASSERT_TRUE(writeFile(unpacked / "tables/L_Planted.csv", "id\n666\n"));
+    std::filesystem::remove(unpacked / "tables/L_Price.csv");
+    ASSERT_EQ(mkfifo((unpacked / "tables/L_Price.csv").c_str(), 0600), 0);
     const auto start = run();
     start->launcher->mountGameContent();
     EXPECT_EQ(start->runtime.files.read("en.json"), texts);
