@@ -408,7 +408,10 @@ bool Node::hidesScreen() const {
 bool Node::veilsScreen() const {
     // How much it dimmed was weighed as it was last drawn, with the opacity of its ancestors then; a change
     // of any of them has it drawn again.
-    return coversScreen_ != ScreenCover::None && isShown();
+    if (coversScreen_ == ScreenCover::None || !isShown()) return false;
+    for (const Node* node = this; node; node = node->parent_)
+        if (node->seenThrough_) return false;
+    return true;
 }
 
 /// Whether all that this node and its descendants paint comes before what `other` paints itself.

@@ -163,6 +163,10 @@ public:
     bool cascadesOpacity() const { return cascadesOpacity_; }
     /// Whether the node's colour tints its children. Off by default.
     void setCascadeColor(bool cascades);
+    /// Lets what lies behind a veil that this node or a descendant paints go on moving, as the player is to
+    /// watch it through the veil: the city that glides to what a guide's shade points at. Elsewhere what a
+    /// dimmed backdrop covers waits for it to go.
+    void setSeenThrough(bool seenThrough) { seenThrough_ = seenThrough; }
 
     /// The words that a player reads on this very node, if it is one that shows words.
     virtual std::optional<std::string> shownText() const { return std::nullopt; }
@@ -347,6 +351,7 @@ private:
     bool leaving_ = false;
     bool cascadesOpacity_ = true;
     bool cascadesColor_ = false;
+    bool seenThrough_ = false;
     bool touchEnabled_ = false;
     bool swallowsTouches_ = true;
     bool multiTouch_ = false;

@@ -255,7 +255,7 @@ void Window::pumpEvents(Engine& engine) {
 void Window::handle(const SDL_Event& event, Engine& engine) {
     switch (event.type) {
         case SDL_QUIT: engine.quit(); break;
-        case SDL_WINDOWEVENT: handleWindowEvent(event.window.event, engine); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
         case SDL_KEYDOWN: handleKey(event.key, engine); break;
         case SDL_MOUSEMOTION: pendingMotion_ = toScreen(event.motion.x, event.motion.y, engine); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -291,9 +291,10 @@ void Window::handleKey(const SDL_KeyboardEvent& key, Engine& engine) const {
     if (const auto edit = editKeyOf(key.keysym.sym)) engine.keyboard().press(*edit);
 }
 
-void Window::handleWindowEvent(int event, Engine& engine) {
+void Window::handleWindowEvent(int event) {
+    // The keys going to another window take nothing from the mouse: the desktop tells of it a moment late,
+    // often between a click's press and lift, and the lift still comes here. A hidden window ends the touch.
     switch (event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine.input().cancelTouches(); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
         case SDL_WINDOWEVENT_HIDDEN:

@@ -55,7 +55,7 @@ private:
     void makeSoftwareRenderer();
     void handle(const SDL_Event& event, Engine& engine);
     void handleKey(const SDL_KeyboardEvent& key, Engine& engine) const;
-    void handleWindowEvent(int event, Engine& engine);
+    void handleWindowEvent(int event);
     void flushMotion(Engine& engine);
     void setHidden(bool hidden);
     /// From screen points to the window's own coordinates, which on a dense screen are not pixels.

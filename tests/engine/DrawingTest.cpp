@@ -417,13 +417,16 @@ TEST_F(Drawing, WhatAVeilOrAScreensGroundCoversWaitsForItToGo) {
     };
     stepFrame();
 
-    const std::vector<std::tuple<std::string_view, Color, bool>> covers{
-        {"nothing", Color(0, 0, 0, 0), true},
-        {"a faint veil", Color(0, 0, 0, 100), true},
-        {"a window's dimmed backdrop", Color(0, 0, 0, 150), false},
-        {"a screen's ground", Color(26, 33, 40), false},
+    // The guide's shade is to be seen through: the city glides beneath it to what it points at.
+    const std::vector<std::tuple<std::string_view, Color, bool, bool>> covers{
+        {"nothing", Color(0, 0, 0, 0), false, true},
+        {"a faint veil", Color(0, 0, 0, 100), false, true},
+        {"a window's dimmed backdrop", Color(0, 0, 0, 150), false, false},
+        {"a screen's ground", Color(26, 33, 40), false, false},
+        {"a shade to be seen through", Color(0, 0, 0, 150), true, true},
     };
-    for (const auto& [what, color, walks] : covers) {
+    for (const auto& [what, color, seenThrough, walks] : covers) {
+        window.setSeenThrough(seenThrough);
         auto& veil = window.addChild(make<ColorLayer>(color), -1);
         stepFrame();
         const Vec2 walkerAt = walker.position();

@@ -96,6 +96,18 @@ TEST_F(Desktop, TheMouseIsAFingerWhoseMovesComeOnceAFrameAndBeforeTheLift) {
     EXPECT_THAT(pump(), ElementsAre("began 60", "moved 90", "moved 100", "ended 100"));
 }
 
+/// The desktop tells that the keys went to another window some moments after it happened, which may fall
+/// between a click's press and lift. The mouse still belongs to this window, which hears the lift.
+TEST_F(Desktop, AClickGoesOnWhileTheKeysGoToAnotherWindow) {
+    mouse(SDL_MOUSEBUTTONDOWN, 900);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&focus);
+    mouse(SDL_MOUSEBUTTONUP, 900);
+    EXPECT_THAT(pump(), ElementsAre("began 60", "ended 60"));
+}
+
 TEST_F(Desktop, PasteTypesAndEscapeEndsTypingBeforeItGoesBack) {
     engine_.keyboard().focus(*pad_, *this);
     ASSERT_EQ(SDL_SetClipboardText("苔藓 Moss"), 0);

@@ -70,10 +70,8 @@ void Session::playFrame() {
     frameSeconds_ += Seconds(std::chrono::steady_clock::now() - start).count();
     ++framesTimed_;
 
-    if (watched_) {
-        shell_->draw();
-        std::this_thread::sleep_until(start + Seconds(dt));
-    }
+    if (drawn_) shell_->draw();
+    if (watched_) std::this_thread::sleep_until(start + Seconds(dt));
     if (!shell_->sandbox()) std::this_thread::sleep_for(pauseForServer);
     checkLog();
 }

@@ -29,8 +29,13 @@ public:
     Display& display() { return *display_; }
     Language language() const { return setup_.flags.language; }
 
-    /// Whether each frame is drawn and lasts its real time, as it does at first in a window.
-    void setWatched(bool watched) { watched_ = watched; }
+    /// Whether each frame lasts its real time, as it does at first in a window. Every frame is drawn, as in a
+    /// window, for what a veil covers waits only once it has been drawn; after `setWatched(false)` no frame
+    /// is, for measures that draw by themselves.
+    void setWatched(bool watched) {
+        watched_ = watched;
+        drawn_ = watched;
+    }
 
     void playFrame();
     /// Plays as many whole frames as it takes.
@@ -71,6 +76,7 @@ private:
     std::unique_ptr<Display> display_;
     Window* window_ = nullptr;
     bool watched_ = false;
+    bool drawn_ = true;
     Subscription hiding_;
     std::unique_ptr<Shell> shell_;
     SolidPictures solids_;

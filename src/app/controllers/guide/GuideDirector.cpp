@@ -266,6 +266,8 @@ void GuideDirector::ShowHero(int heroid) {
 
 void GuideDirector::showLayer(const NodePtr& layer) {
     layer->setTouchEnabled(true);
+    // The player follows the city through the guide's shade as it glides to what the next step points at.
+    layer->setSeenThrough(true);
     // The back key would close the screen under the guide, so the guide takes it, without a sound: it does
     // nothing.
     layer->setKeyHandler([&shown = *layer](Key key) { return key == Key::Back && shown.isShown(); });
