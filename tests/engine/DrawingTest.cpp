@@ -342,6 +342,30 @@ TEST_F(Drawing, ASmallPictureKeepsEverySizeItComesBackTo) {
     EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
 }
 
+/// Behind something large that moves all over it, as the login's mist turns, the ground is painted in every
+/// whole frame; it is scaled once, and every frame after paints the same pixels from that copy.
+TEST_F(Drawing, AGroundScaledToTheScreenIsScaledOnceForEveryWholeFrame) {
+    auto& ground = scene().add<Sprite>("kit.png");
+    ground.setPosition(designSize.center());
+    ground.setScale(designSize.width / 80 * 0.9, designSize.height / 80 * 0.9);
+    std::vector<bool> madeAhead;
+    decltype(display_.copyPixels()) first;
+    for (int frame = 0; frame < 4; ++frame) {
+        engine_.redrawAll();
+        const double copying = display_.copyingMilliseconds();
+        const int wholeFrames = engine_.wholeFrames();
+        engine_.draw();
+        EXPECT_EQ(engine_.wholeFrames(), wholeFrames + 1);
+        madeAhead.push_back(display_.copyingMilliseconds() > copying);
+        if (!first)
+            first = display_.copyPixels();
+        else
+            EXPECT_EQ(display_.differenceFrom(*first).count, 0) << frame;
+    }
+    // The first frame only notes the size, and the second makes the copy.
+    EXPECT_THAT(madeAhead, ElementsAre(false, true, false, false));
+}
+
 /// What changes wholly under an opaque fill or picture that is painted after it cannot be seen, and is not
 /// painted; it shows as soon as what hid it is hidden or seen through.
 TEST_F(Drawing, AChangeWhollyUnderSomethingOpaqueIsNotPainted) {
