@@ -677,6 +677,29 @@ TEST_F(Drawing, FramesAdvanceAndCaptionsFollowTheLanguage) {
     EXPECT_EQ(pictures_.picture("#dot01.png").source.y, 40);
 }
 
+/// A new stage looks at the search paths again. What it finds in the same file as before, unchanged, it
+/// takes as the stage before decoded it; a file written since is decoded anew.
+TEST_F(Drawing, ANewStageDecodesAgainOnlyWhatChangedSinceTheStageBefore) {
+    auto& sprite = place<Sprite>("quarters.png");
+    expectQuarters({red, green, blue, colors::white});
+    const std::shared_ptr<Texture> decoded = pictures_.picture("quarters.png").texture;
+    sprite.removeSelf();
+    pictures_.setLanguage("en");
+    EXPECT_EQ(pictures_.picture("quarters.png").texture, decoded);
+    EXPECT_GT(decoded->bytes(), 0U);
+
+    OffscreenDisplay rewritten({80, 80});
+    Canvas(rewritten.renderer(), {1, 1}, Rect(rewritten.frameSize())).fillRect({0, 0, 1, 1}, blue);
+    const Path file = content_.path() / "kit.sheet.png";
+    const auto written = std::filesystem::last_write_time(file);
+    ASSERT_TRUE(rewritten.savePng(file));
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    pictures_.setLanguage("en");
+    EXPECT_NE(pictures_.picture("quarters.png").texture, decoded);
+    place<Sprite>("quarters.png");
+    expectQuarters({blue, blue, blue, blue});
+}
+
 TEST_F(Drawing, ANewStageFindsThePicturesOfAnUpdate) {
     auto& sprite = place<Sprite>("quarters.png");
     expectQuarters({red, green, blue, colors::white});
