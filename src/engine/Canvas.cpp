@@ -507,10 +507,11 @@ SDL_Texture* Canvas::stretchedAhead(Texture& texture, SDL_Texture& pixels, const
 }
 
 /// In a part of a frame, the pictures that move or change in it are drawn again and again at the same few
-/// sizes; a whole frame draws most pictures once.
+/// sizes; a whole frame draws most pictures once. One that covers most of the screen is drawn in every whole
+/// frame where something large moves over it, as the login's ground is under its turning mist.
 SDL_Texture* Canvas::stretchedIfRepeated(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size,
                                          int flip) {
-    if (pass_ != Pass::Repaint) return nullptr;
+    if (pass_ != Pass::Repaint && !isMostOfScreen(Rect(size))) return nullptr;
     if (SDL_Texture* kept = texture.keptStretch(pixels, part, size, stamp_, flip)) return kept;
     if (!texture.stretchesAhead(pixels, part, size, flip)) return nullptr;
     return copiedAhead([&] { return texture.stretched(renderer_, pixels, part, size, stamp_, flip); });

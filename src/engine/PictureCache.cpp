@@ -1,5 +1,7 @@
 #include "engine/PictureCache.h"
 
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -52,6 +54,13 @@ struct PictureCache::Index {
         bool requested = false;
         bool idle = false;  ///< Nobody showed it or asked for it since the idle sheets were last looked for.
         std::shared_ptr<Texture> texture;
+        std::filesystem::file_time_type written;  ///< When its file was last written, as it was located.
+    };
+
+    /// A texture of a sheet as it was before the search paths were looked at again.
+    struct Kept {
+        std::shared_ptr<Texture> texture;
+        std::filesystem::file_time_type written;
     };
 
     struct Picture {
@@ -96,20 +105,36 @@ struct PictureCache::Index {
     std::shared_ptr<Texture> textureOf(Sheet& sheet, const Files& files) {
         sheet.idle = false;
         if (std::exchange(sheet.located, true)) return sheet.texture;
-        if (const auto path = files.find(sheet.file))
-            sheet.texture = std::make_shared<Texture>(*path, sheet.opaque);
-        else
+        const auto path = files.find(sheet.file);
+        if (!path) {
             reportMissing("picture file", sheet.file);
+            return nullptr;
+        }
+        std::error_code unknown;
+        sheet.written = std::filesystem::last_write_time(*path, unknown);
+        auto kept = before.extract(*path);
+        const bool same = !kept.empty() && !unknown && kept.mapped().written == sheet.written;
+        sheet.texture = same ? kept.mapped().texture : std::make_shared<Texture>(*path, sheet.opaque);
         return sheet.texture;
     }
 
-    /// Back to what the file says, for search paths that may have changed since.
+    /// Back to what the file says, for search paths that may have changed since. A sheet that is found in
+    /// the same file as before, unchanged, takes its texture back, so that a picture that the stage before
+    /// showed, such as the launcher's logo, is not decoded again.
     void forgetFiles() {
+        before = textures();
         std::erase_if(pictures, [](const auto& entry) { return entry.second.sheet->loose; });
         std::erase_if(sheets, [](const auto& entry) { return entry.second.loose; });
         for (auto& [name, sheet] : sheets)
             sheet = {sheet.file, sheet.opaque};
         reported.clear();
+    }
+
+    std::map<std::filesystem::path, Kept> textures() const {
+        std::map<std::filesystem::path, Kept> found;
+        for (const auto& [name, sheet] : sheets)
+            if (sheet.texture) found[sheet.texture->file()] = {sheet.texture, sheet.written};
+        return found;
     }
 
     void reportMissing(std::string_view kind, std::string_view name) {
@@ -122,6 +147,8 @@ struct PictureCache::Index {
     ByName<Sheet> sheets;
     ByName<Picture> pictures;
     std::set<std::string> reported;
+    /// Until the first purge after the search paths were looked at again.
+    std::map<std::filesystem::path, Kept> before;
 };
 
 struct PictureCache::Load : Registration {
@@ -143,7 +170,9 @@ PictureCache::Index& PictureCache::index() {
         index_->stale = false;
         return *index_;
     }
+    auto before = index_ ? index_->textures() : std::map<std::filesystem::path, Index::Kept>();
     index_ = std::make_unique<Index>();
+    index_->before = std::move(before);
     try {
         if (!source) throw std::runtime_error("the file is missing");
         index_->read(Json::parse(*source), language_);
@@ -257,6 +286,7 @@ void PictureCache::purgeUnused() {
 }
 
 void PictureCache::purgeBeyond(std::size_t bytes) {
+    if (index_) index_->before.clear();
     if (decodedBytes() <= bytes) return;
     for (const auto& [name, sheet] : index().sheets)
         if (!sheet.requested && sheet.texture.use_count() == 1) sheet.texture->freePixels();

@@ -140,6 +140,7 @@ public:
     bool isDecoding() const;
     void freePixels();
     std::size_t bytes() const;
+    const std::filesystem::path& file() const { return file_; }
 
     /// The lowest alpha among these pixels. Slow once the texture has been drawn: the file is decoded again.
     int leastAlpha(std::span<const Vec2> fromTopLeft);

@@ -33,10 +33,13 @@ void prepareHome(const Path& home) {
 /// glibc's allocator raises the size from which it maps a block apart each time such a block is freed, and
 /// then keeps in its heaps what it frees below that size. Pictures are decoded, copied and freed by the
 /// hundred as the game starts, so whether the heaps came to hold a few of them more depended on the order in
-/// which threads freed them. With a fixed size, a block of a picture's size goes back to the system as it is
-/// freed.
+/// which threads freed them. With a fixed size, the heaps hold the same at every start. Below 8 MB, the
+/// software renderer's copies, made and freed at every frame that turns or scales a large picture, and most
+/// decoded pictures reuse what the heap holds; each block mapped apart is fresh memory that the system clears
+/// page by page as it is first touched, which took a quarter of the start. A larger sheet goes back to the
+/// system as it is freed.
 void giveLargeBlocksBack() {
-    constexpr int largeBlock = 256 * 1024;
+    constexpr int largeBlock = 8 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 

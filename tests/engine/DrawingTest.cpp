@@ -342,6 +342,30 @@ TEST_F(Drawing, ASmallPictureKeepsEverySizeItComesBackTo) {
     EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
 }
 
+/// Behind something large that moves all over it, as the login's mist turns, the ground is painted in every
+/// whole frame; it is scaled once, and every frame after paints the same pixels from that copy.
+TEST_F(Drawing, AGroundScaledToTheScreenIsScaledOnceForEveryWholeFrame) {
+    auto& ground = scene().add<Sprite>("kit.png");
+    ground.setPosition(designSize.center());
+    ground.setScale(designSize.width / 80 * 0.9, designSize.height / 80 * 0.9);
+    std::vector<bool> madeAhead;
+    decltype(display_.copyPixels()) first;
+    for (int frame = 0; frame < 4; ++frame) {
+        engine_.redrawAll();
+        const double copying = display_.copyingMilliseconds();
+        const int wholeFrames = engine_.wholeFrames();
+        engine_.draw();
+        EXPECT_EQ(engine_.wholeFrames(), wholeFrames + 1);
+        madeAhead.push_back(display_.copyingMilliseconds() > copying);
+        if (!first)
+            first = display_.copyPixels();
+        else
+            EXPECT_EQ(display_.differenceFrom(*first).count, 0) << frame;
+    }
+    // The first frame only notes the size, and the second makes the copy.
+    EXPECT_THAT(madeAhead, ElementsAre(false, true, false, false));
+}
+
 /// What changes wholly under an opaque fill or picture that is painted after it cannot be seen, and is not
 /// painted; it shows as soon as what hid it is hidden or seen through.
 TEST_F(Drawing, AChangeWhollyUnderSomethingOpaqueIsNotPainted) {
@@ -654,6 +678,29 @@ TEST_F(Drawing, FramesAdvanceAndCaptionsFollowTheLanguage) {
     }
     pictures_.setLanguage("en");
     EXPECT_EQ(pictures_.picture("#dot01.png").source.y, 40);
+}
+
+/// A new stage looks at the search paths again. What it finds in the same file as before, unchanged, it
+/// takes as the stage before decoded it; a file written since is decoded anew.
+TEST_F(Drawing, ANewStageDecodesAgainOnlyWhatChangedSinceTheStageBefore) {
+    auto& sprite = place<Sprite>("quarters.png");
+    expectQuarters({red, green, blue, colors::white});
+    const std::shared_ptr<Texture> decoded = pictures_.picture("quarters.png").texture;
+    sprite.removeSelf();
+    pictures_.setLanguage("en");
+    EXPECT_EQ(pictures_.picture("quarters.png").texture, decoded);
+    EXPECT_GT(decoded->bytes(), 0U);
+
+    OffscreenDisplay rewritten({80, 80});
+    Canvas(rewritten.renderer(), {1, 1}, Rect(rewritten.frameSize())).fillRect({0, 0, 1, 1}, blue);
+    const Path file = content_.path() / "kit.sheet.png";
+    const auto written = std::filesystem::last_write_time(file);
+    ASSERT_TRUE(rewritten.savePng(file));
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    pictures_.setLanguage("en");
+    EXPECT_NE(pictures_.picture("quarters.png").texture, decoded);
+    place<Sprite>("quarters.png");
+    expectQuarters({blue, blue, blue, blue});
 }
 
 TEST_F(Drawing, ANewStageFindsThePicturesOfAnUpdate) {
