@@ -41,21 +41,20 @@ TEST_F(TranslatedFormats, WriteNumbersAndDurations) {
                 {{93784, "1d 02:03:04"}, {86400, "1d 00:00:00"}, {59.9, "00:00:59"}, {-5, "00:00:00"}});
     expectTexts(convertNumberWithUnit, {{0, "0"},
                                         {999, "999"},
-                                        {1000, "1,000"},
-                                        {12345, "12,345"},
-                                        {99999, "99,999"},
-                                        {-5000, "-5,000"},
+                                        {1000, "1000"},
+                                        {12345, "12345"},
+                                        {99999, "99999"},
+                                        {-5000, "-5000"},
                                         {100000, "100k"},
                                         {123456, "123.5k"},
                                         {-12345, "-12.3k"},
-                                        {999999, "1,000.0k"},
+                                        {999999, "1000.0k"},
                                         {1e6, "1m"},
                                         {1234567, "1.2m"},
                                         {2.5e6, "2.5m"},
                                         {12345678, "12.3m"},
                                         {1.5e9, "1.5b"}});
-    expectTexts(convertSousandToK,
-                {{99999, "99,999"}, {123456, "123k"}, {123500, "124k"}, {12345678, "12,346k"}});
+    expectTexts(convertSousandToK, {{99999, "99999"}, {123456, "123k"}, {123500, "124k"}});
     expectTexts(convertkDecimalStyle,
                 {{999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-123456, "-123,456"}});
     expectTexts([](double rate) { return convertPercent(rate); },
@@ -69,23 +68,21 @@ TEST_F(TranslatedFormats, WriteNumbersAndDurations) {
 TEST_F(TranslatedFormats, GroupFiguresAndMarkDecimalsAsTheLanguageWrites) {
     struct Case {
         Language language;
-        std::string_view whole, real, unit, shortWhole, percent;
+        std::string_view whole, real, unit, percent;
     };
     const Case cases[] = {
-        {Language::English, "-1,234,567", "1,234.5", "123.5k", "22,559", "12.5%"},
-        {Language::Chinese, "-1,234,567", "1,234.5", "123.5k", "22,559", "12.5%"},
-        {Language::German, "-1.234.567", "1.234,5", "123,5k", "22.559", "12,5%"},
-        {Language::Turkish, "-1.234.567", "1.234,5", "123,5k", "22.559", "12,5%"},
-        {Language::French, "-1\u00a0234\u00a0567", "1\u00a0234,5", "123,5k", "22\u00a0559", "12,5%"},
-        {Language::Russian, "-1\u00a0234\u00a0567", "1\u00a0234,5", "123,5k", "22\u00a0559", "12,5%"},
+        {Language::English, "-1,234,567", "1,234.5", "123.5k", "12.5%"},
+        {Language::Chinese, "-1,234,567", "1,234.5", "123.5k", "12.5%"},
+        {Language::German, "-1.234.567", "1.234,5", "123,5k", "12,5%"},
+        {Language::Turkish, "-1.234.567", "1.234,5", "123,5k", "12,5%"},
+        {Language::French, "-1\u00a0234\u00a0567", "1\u00a0234,5", "123,5k", "12,5%"},
+        {Language::Russian, "-1\u00a0234\u00a0567", "1\u00a0234,5", "123,5k", "12,5%"},
     };
     for (const Case& expected : cases) {
         startGame(net, expected.language);
         EXPECT_EQ(convertkDecimalStyle(-1234567), expected.whole) << languageInfo(expected.language).code;
         EXPECT_EQ(groupedText(1234.5), expected.real);
         EXPECT_EQ(convertNumberWithUnit(123456), expected.unit);
-        EXPECT_EQ(convertNumberWithUnit(22559), expected.shortWhole);
-        EXPECT_EQ(convertSousandToK(22559), expected.shortWhole);
         EXPECT_EQ(convertPercent(0.125), expected.percent);
     }
     EXPECT_EQ(getTimeStringBySeconds(93784), "1\u00a0дн. 02:03:04");

@@ -68,7 +68,7 @@ TEST_F(MailReportScreenTest, AWarningTellsAsMuchAsTheWatchtowerSees) {
         open(Warning);
         EXPECT_EQ(shows("@mail_earlywarn_notice"), !band.who) << band.level;
         EXPECT_EQ(shows("@mail_army_medium"), band.kinds || (band.level >= 13 && !band.counts)) << band.level;
-        EXPECT_EQ(shows("\"10,000\""), band.counts) << band.level;
+        EXPECT_EQ(shows("\"10000\""), band.counts) << band.level;
         EXPECT_EQ(shows("\"12\""), band.hero) << band.level;
         popToMain();
         play(1);
@@ -78,7 +78,7 @@ TEST_F(MailReportScreenTest, AWarningTellsAsMuchAsTheWatchtowerSees) {
 TEST_F(MailReportScreenTest, AGatheringReportListsItsHaulAndItsDeleteRowClosesIt) {
     open("mailID: 1 mailType: 2 messageType: 19 gatherData { resource { key: 357 value: 1500 } }");
     EXPECT_TRUE(shows("@mail_title_get"));
-    EXPECT_TRUE(shows("\"1,500\""));
+    EXPECT_TRUE(shows("\"1500\""));
     tap("btn_delete");
     EXPECT_THAT(sent(CTS_MAIL_DEL_MAIL), testing::SizeIs(1));
     EXPECT_FALSE(shows("@mail_title_get"));
@@ -106,7 +106,7 @@ TEST_F(MailReportScreenTest, ALostDefenceShowsWhatWasTakenInRedAndBothSidesArmie
     shot("battle");
     EXPECT_TRUE(shows("img_fail"));
     EXPECT_FALSE(shows("img_win"));
-    EXPECT_TRUE(shows("\"-1,500\""));
+    EXPECT_TRUE(shows("\"-1500\""));
     EXPECT_FALSE(shows("\"Wood\""));
     EXPECT_EQ(textOf("lab_name_other"), "Grimbold");
     EXPECT_EQ(textOf("lab_name_my"), "Me");
@@ -163,7 +163,7 @@ TEST_F(ScoutReportTest, TheScoutsTellMoreAsTheResearchRises) {
         EXPECT_EQ(shows("\"500\""), seen.silver) << seen.level;
         EXPECT_EQ(shows("@mail_defarmy"), seen.troops) << seen.level;
         EXPECT_EQ(shows("@mail_army_medium"), seen.sizes) << seen.level;
-        EXPECT_EQ(shows("\"12,000\""), seen.exact) << seen.level;
+        EXPECT_EQ(shows("\"12000\""), seen.exact) << seen.level;
         EXPECT_EQ(shows("\"9\""), seen.heroLevel) << seen.level;
         EXPECT_TRUE(shows("@mail_traparmy")) << seen.level;
         if (seen.level == 9) {

@@ -46,13 +46,12 @@ std::string withDecimalMark(std::string text) {
     return text;
 }
 
-/// The number as it reads when it has no more decimals than that, else rounded to just so many; its figures
-/// grouped.
+/// The number as it reads when it has no more decimals than that, else rounded to just so many.
 std::string withAtMostDecimals(double number, std::size_t decimals) {
     std::string text = numberText(number);
     const std::size_t point = text.find('.');
-    if (point == std::string::npos || text.size() - point - 1 <= decimals) return withGroupedFigures(text);
-    return withGroupedFigures(fmt::format("{:.{}f}", number, decimals));
+    if (point == std::string::npos || text.size() - point - 1 <= decimals) return withDecimalMark(text);
+    return withDecimalMark(fmt::format("{:.{}f}", number, decimals));
 }
 
 }  // namespace
@@ -83,13 +82,12 @@ std::string convertNumberWithUnit(double number) {
     if (size >= 1e9) return withAtMostDecimals(number / 1e9, 1) + "b";
     if (size >= 1e6) return withAtMostDecimals(number / 1e6, 1) + "m";
     std::string plain = numberText(number);
-    if (size < 1e3 || plain.size() <= longestPlainNumber) return withGroupedFigures(plain);
+    if (size < 1e3 || plain.size() <= longestPlainNumber) return withDecimalMark(plain);
     return withAtMostDecimals(number / 1e3, 1) + "k";
 }
 
 std::string convertSousandToK(double number) {
-    if (number > 99'999) return withGroupedFigures(numberText(round(number / 1e3, 0))) + "k";
-    return withGroupedFigures(numberText(number));
+    return number > 99'999 ? numberText(round(number / 1e3, 0)) + "k" : withDecimalMark(numberText(number));
 }
 
 std::string convertkDecimalStyle(std::int64_t number) {

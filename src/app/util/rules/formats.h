@@ -22,13 +22,12 @@ std::string convertTimeToTimeAfterString(double seconds);
 /// The time from a date-time text until `now`; empty when the text cannot be read.
 std::string convertTimeStringToTimeBeforeString(std::string_view dateTime, std::int64_t now);
 
+/// "99999", "123.5k", "2.5m", "1.5b": a short number reads as it stands.
+std::string convertNumberWithUnit(double number);
+/// "99999", "124k".
+std::string convertSousandToK(double number);
 // Figures are grouped and their decimals marked as the game's language writes them: "1,234.5" in English,
 // "1.234,5" in German, "1 234,5" in French. What is sent or stored keeps its plain text.
-
-/// "99,999", "123.5k", "2.5m", "1.5b": a number of up to five characters reads whole.
-std::string convertNumberWithUnit(double number);
-/// "99,999", "124k".
-std::string convertSousandToK(double number);
 
 /// "1,234,567".
 std::string convertkDecimalStyle(std::int64_t number);
