@@ -33,6 +33,13 @@ void Label::setFontSize(double fontSize) {
 
 void Label::setAlignment(TextAlign align) {
     style_.align = align;
+    style_.mirrored = false;
+    block_.reset();
+    redraw();
+}
+
+void Label::setMirrored(bool mirrored) {
+    style_.mirrored = mirrored;
     block_.reset();
     redraw();
 }

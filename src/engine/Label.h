@@ -24,7 +24,10 @@ public:
     void setStyle(TextStyle style);
     void setFont(std::string font);
     void setFontSize(double fontSize);
+    /// Meant as it stands: the label no longer turns round as a row that reads from the right does.
     void setAlignment(TextAlign align);
+    /// See `TextStyle::mirrored`.
+    void setMirrored(bool mirrored);
     void setVerticalAlignment(VerticalAlign align);
     void setOutline(Color color, double width);
     void setShadow(Color color, Vec2 offset = {2, -2});

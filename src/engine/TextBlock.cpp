@@ -87,6 +87,11 @@ bool runsRightToLeft(std::string_view text) {
     return false;
 }
 
+TextAlign mirroredAlign(TextAlign align) {
+    if (align == TextAlign::Center) return align;
+    return align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+}
+
 double alignedShare(TextAlign align) {
     if (align == TextAlign::Center) return 0.5;
     return align == TextAlign::Right ? 1 : 0;
@@ -96,9 +101,12 @@ TextBlock::TextBlock(PangoContext& context, const std::string& text, TextStyle s
     : style_(std::move(style)), layout_(pango_layout_new(&context)), byteCount_(text.size()) {
     style_.fontSize = std::max(1.0, style_.fontSize);
     // Its context reads from the right, even where the text begins with a number or a Latin name.
-    if (runsRightToLeft(text)) {
-        pango_layout_set_auto_dir(layout_.get(), FALSE);
-        if (style_.align == TextAlign::Left) style_.align = TextAlign::Right;
+    const bool fromRight = runsRightToLeft(text);
+    if (fromRight) pango_layout_set_auto_dir(layout_.get(), FALSE);
+    if (style_.mirrored) {
+        style_.align = mirroredAlign(style_.align);
+    } else if (fromRight && style_.align == TextAlign::Left) {
+        style_.align = TextAlign::Right;
     }
 
     // Names and chat come from other players, and may hold any bytes.

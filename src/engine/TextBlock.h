@@ -21,6 +21,8 @@ class Canvas;
 class Texture;
 
 /// The share of the spare width that lies left of a text.
+/// Left for right and right for left.
+TextAlign mirroredAlign(TextAlign align);
 double alignedShare(TextAlign align);
 
 /// Whether a text holds a letter of a right-to-left script. Such a text reads from the right as a whole, and
@@ -41,7 +43,7 @@ public:
     Rect ink() const { return ink_; }
     int lineCount() const { return int(lines_.size()); }
     bool overflows() const { return overflows_; }
-    /// The alignment it is set with: a right-to-left text turns the left into the right.
+    /// The alignment it is set with, turned round where the style or a right-to-left text says so.
     TextAlign align() const { return style_.align; }
 
     Rect caretRect(std::size_t byteIndex) const;

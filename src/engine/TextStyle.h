@@ -16,6 +16,9 @@ struct TextStyle {
     std::string font = "sans";
     double fontSize = 24;
     TextAlign align = TextAlign::Left;
+    /// Left and right change places, whatever the text: it stands in a row that reads from the right. Else a
+    /// text that reads from the right turns the left into the right.
+    bool mirrored = false;
     /// See `Label::setBox`.
     Size box;
     bool wraps = true;

@@ -61,6 +61,17 @@ class LayoutCompilerTest(unittest.TestCase):
         )
         self.assertIsNotNone(named["figure"].get("mirroredX"))
         self.assertEqual([named[name].get("mirroredX") for name in "bc"], [None, None])
+        self.assertEqual([named[name].get("mirrorAlign") for name in "bc"], [None, None])
+
+    def test_a_grid_reads_from_the_right_as_a_row_does_and_so_do_the_texts_inside(self):
+        named = self.compile(
+            "{size: [300, 100], columns: 3, grid: [{box: a, w: 100}, {box: b, w: 100},"
+            " {w: 100, name: c, row: [{glyph: d, picture: food}, {value: e, w: fill}]}]}"
+        )
+        self.assertEqual([named[name].get("mirroredX") for name in "abc"], [200, 100, 0])
+        # The figure beside its icon aligns to the icon's side there, as its row does.
+        self.assertTrue(named["e"]["mirrorAlign"])
+        self.assertIsNone(named["d"].get("mirrorAlign"))
 
     def test_what_fills_takes_the_screens_extra_height(self):
         named = self.compile("{screen: ~, column: [title: head, list: rows, green: foot]}")

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/PictureCache.h"
 #include "engine/Sprite.h"
 #include "framework/layoutloader/LayoutDocument.h"
@@ -63,6 +64,7 @@ NodePtr LayoutBuilder::buildNode(const LayoutNode& record, Vec2 offset) const {
     node->setPosition(placeOf(record) + offset);
     applyCommonOptions(*node, record);
     turnRound(*node, record.options);
+    alignAsTheRowReads(*node, record.options);
 
     const Vec2 anchorOffset = record.children.empty() ? Vec2() : node->size().at(node->anchorPoint());
     for (const LayoutNode& childRecord : record.children) {
@@ -80,6 +82,11 @@ void LayoutBuilder::turnRound(Node& node, const LayoutOptions& options) const {
     if (!readsFromRight_ || !options.flag("mirror")) return;
     if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlipX(!sprite->isFlippedX());
     if (auto* button = dynamic_cast<UIButton*>(&node)) button->mirror();
+}
+
+void LayoutBuilder::alignAsTheRowReads(Node& node, const LayoutOptions& options) const {
+    if (!readsFromRight_ || !options.flag("mirrorAlign")) return;
+    if (auto* label = dynamic_cast<Label*>(&node)) label->setMirrored(true);
 }
 
 std::string LayoutBuilder::caption(const LayoutOptions& options, const std::string& option) const {

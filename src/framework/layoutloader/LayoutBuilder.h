@@ -24,9 +24,11 @@ public:
 
 private:
     NodePtr buildNode(const LayoutNode& record, Vec2 offset) const;
-    /// A row's child stands where the row, read from the right, puts it.
+    /// A row's or grid's child stands where the row, read from the right, puts it.
     Vec2 placeOf(const LayoutNode& record) const;
     void turnRound(Node& node, const LayoutOptions& options) const;
+    /// A text inside such a row aligns to the other side, so that a figure beside its icon stays beside it.
+    void alignAsTheRowReads(Node& node, const LayoutOptions& options) const;
     /// The translation of the key that stands under `option` and "Key", else the text under `option`.
     std::string caption(const LayoutOptions& options, const std::string& option) const;
 

@@ -2,6 +2,7 @@
 #include "app/controllers/player/PlayerScreens.h"
 #include "app/models/buff/BuffMgr.h"
 #include "app/models/city/CityMgr.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "framework/ui/UIInput.h"
 #include "protocol/globalcmd/Buff.h"
@@ -33,6 +34,26 @@ TEST_F(CastleScreenTest, TheStockMovesWhileTheTabIsShown) {
 
     play(2);
     EXPECT_NE(textOf("card_357/lab_own"), before);
+}
+
+TEST_F(CastleScreenTest, TheUpkeepFollowsItsCaptionOnTheSideItReadsToward) {
+    for (const Language language : {Language::English, Language::Arabic}) {
+        enterGame(sandbox::Start::Established, DevicePlatform::Desktop, language);
+        openCastle();
+        const auto* caption = currentScene().find<Label>("lab_upkeep_title");
+        const auto* upkeep = currentScene().find<Label>("lab_upkeep");
+        ASSERT_TRUE(caption && upkeep);
+        const auto letters = [](const Label& label) {
+            const Rect own = label.textBounds();
+            return Rect(label.toScreen(own.origin()), own.size());
+        };
+        const Rect words = letters(*caption);
+        const Rect figure = letters(*upkeep);
+        const bool fromRight = language == Language::Arabic;
+        const double gap = fromRight ? words.x - figure.right() : figure.x - words.right();
+        EXPECT_GT(gap, 0) << upkeep->text();
+        EXPECT_LT(gap, 12) << upkeep->text();
+    }
 }
 
 TEST_F(CastleScreenTest, ANameIsCheckedAndThenShowsOnTheOpenCard) {

@@ -94,6 +94,18 @@ TEST_F(FallenHeroScreenTest, WhatTheHeroKeepsReadsFromTheTopWhereTheCaptivesTime
     EXPECT_THAT(untidyLabels(), testing::IsEmpty());
 }
 
+TEST_F(FallenHeroScreenTest, InArabicTheTwoDeedsShareARowThatReadsFromTheRight) {
+    startGame(net, Language::Arabic);
+    ASSERT_TRUE(openScreen(DeadHeroRoute{.hero = IdPair{10000, 1}}));
+    play(0.5);
+    UIViewController& screen = *navigation().topViewController();
+    const Rect hero = screen.button("btn_equip").screenBox();
+    const Rect revive = screen.button("btn_kill").screenBox();
+    EXPECT_NEAR(hero.center().y, revive.center().y, 0.5);
+    EXPECT_GT(hero.x, revive.right());
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
+}
+
 TEST_F(PrisonScreensTest, AReleaseAnsweredAfterThePrisonersScreenHasGoneDoesNothing) {
     tap("btn_detail");
     play(0.5);

@@ -23,7 +23,7 @@ protected:
         sharedMgr<MailMgr>();
         receiveText(STC_NOTICE_NEW_MAIL, R"(
             mail {mailID: 1 mailType: 3 messageType: 2 mailStatus: 0 title: "Supplies" content: "For you."
-                  attachmentStatus: 1 item {key: 342 value: 500}}
+                  attachmentStatus: 1 item {key: 342 value: 2500}}
             mail {mailID: 2 mailType: 2 messageType: 4 mailStatus: 1}
             mail {mailID: 3 mailType: 2 messageType: 4 mailStatus: 0}
             mail {mailID: 4 mailType: 1 messageType: 1 mailStatus: 0 sender: 1000042 title: "Greetings"
@@ -93,7 +93,7 @@ TEST_F(MailboxScreenTest, ANoticeIsMarkedReadOnOpeningAndItsGoldIsClaimedThenItI
     EXPECT_EQ(sentText(CTS_MAIL_MAKE_MAIL_AS_READ),
               std::vector<std::string>{"playerID: 7 mail { mailID: 1 }"});
     EXPECT_TRUE(shows("@mail_attachment"));
-    EXPECT_TRUE(shows("~\"500\""));
+    EXPECT_TRUE(shows("\"2,500\"")) << "an attachment's count reads grouped";
     shot("notice");
 
     tap("@btn_get_attachment");

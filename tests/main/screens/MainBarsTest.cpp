@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "app/constant/PropertyAdditionID.h"
@@ -13,6 +15,7 @@
 #include "app/models/shop/ShopMgr.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
+#include "engine/Label.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Chat.h"
 #include "protocol/globalcmd/Comments.h"
@@ -234,6 +237,26 @@ TEST_F(MainBarsTest, BadgesCountUnreadMailAndFinishedQuests) {
     task.set_status(static_cast<int>(EmpireTaskStates::FinishQuest));
     push(STC_TASK_GET_TASK_LIST_BACK, tasks);
     EXPECT_EQ(textOf("btn_quest/badge/lab_count"), "1");
+}
+
+class MainBarsInArabicTest : public MainScreenTest {
+protected:
+    MainBarsInArabicTest() {
+        enterGame(sandbox::Start::Established, DevicePlatform::Desktop, Language::Arabic);
+        showMainScreen();
+    }
+};
+
+TEST_F(MainBarsInArabicTest, AResourceFigureStandsAgainstItsIconOnTheIconsLeft) {
+    for (const char* resource : {"food", "wood", "stone", "ore", "silver"}) {
+        const Rect icon = mainLayer->find(fmt::format("ImageView_{}", resource))->screenBox();
+        const auto* figure = mainLayer->find<Label>(fmt::format("lab_{}", resource));
+        ASSERT_NE(figure, nullptr);
+        const Rect letters = figure->textBounds();
+        const double lettersEnd = figure->toScreen({letters.right(), 0}).x;
+        EXPECT_LE(lettersEnd, icon.x) << resource;
+        EXPECT_GT(lettersEnd, icon.x - 10) << resource << " reads " << figure->text();
+    }
 }
 
 }  // namespace

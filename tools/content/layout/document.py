@@ -39,11 +39,16 @@ def _position(box, parent):
     ]
 
 
+def _turns_round(parent):
+    """Whether the children of a row or grid change places when it reads from the right."""
+    if parent is None or parent.widget.container not in ("row", "grid"):
+        return False
+    return parent.widget.kind not in SCROLLING and not parent.widget.get("keepOrder")
+
+
 def _mirrored_x(box, parent):
-    """Where the anchor of a row's child lies when the row reads from the right; None off a row."""
-    if parent is None or parent.widget.container != "row" or "at" in box.widget.props:
-        return None
-    if parent.widget.kind in SCROLLING or parent.widget.get("keepOrder"):
+    """Where the anchor of a row's or grid's child lies when it reads from the right; None elsewhere."""
+    if not _turns_round(parent) or "at" in box.widget.props:
         return None
     corner = parent.inner[X] - box.origin[X] - box.size[X]
     return corner + _anchor(box.widget) * box.size[X] - _anchor(parent.widget) * parent.size[X]
@@ -64,14 +69,19 @@ class _Writer:
         self.palette = palette
         self.refer = refer
 
-    def node(self, box, taller, parent, taller_parent):
+    def node(self, box, taller, parent, taller_parent, mirrored=False):
+        """`mirrored`: whether the box lies in a row or grid that changes sides when it reads from the right,
+        so that its texts' left and right change too. The pieces of one figure keep theirs."""
         widget = box.widget
         classname, options = getattr(self, f"_{widget.kind}")(widget, box)
         x, y = _position(box, parent)
+        mirrored_x = _mirrored_x(box, parent)
+        mirrored = (mirrored or mirrored_x is not None) and not (parent and parent.widget.get("keepOrder"))
         common = {
             "name": None if widget.get("name") is None else str(widget.get("name")),
             "x": x,
-            "mirroredX": _mirrored_x(box, parent),
+            "mirroredX": mirrored_x,
+            "mirrorAlign": (mirrored and classname == "Label") or None,
             "y": y,
             "width": box.size[X],
             "height": box.size[Y],
@@ -89,7 +99,9 @@ class _Writer:
             "mirror": widget.get("mirror"),
             "touchAble": widget.get("touch"),
         }
-        children = [self.node(child, tall, box, taller) for child, tall in zip(box.children, taller.children)]
+        children = [
+            self.node(child, tall, box, taller, mirrored) for child, tall in zip(box.children, taller.children)
+        ]
         return {"classname": classname, "options": _tidy({**common, **options}), "children": children}
 
     def _picture(self, widget, key="picture"):

@@ -2,6 +2,7 @@
 
 #include "app/controllers/general/WaitingView.h"
 #include "app/models/mail/MailMgr.h"
+#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/views/mail/MailMessageLayere.h"
@@ -84,7 +85,8 @@ void MailNoticeController::addAttachments(const MailItem& mail) {
     rows.addRow<TitleLayer>(
         TitleLayer::Texts{.title = i18n(isEquipment ? "text_mail_equip_title" : "mail_attachment")});
     for (const auto& [key, value] : entries)
-        rows.addRow<MailResourceCell>(MailResourceCell::Entry{.key = key, .value = std::to_string(value)});
+        rows.addRow<MailResourceCell>(
+            MailResourceCell::Entry{.key = key, .value = groupedText(static_cast<double>(value))});
 }
 
 void MailNoticeController::addAction() {

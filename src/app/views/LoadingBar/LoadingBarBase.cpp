@@ -31,9 +31,11 @@ Size grown(Size size, Vec2 growth) {
     return {size.width + growth.x, size.height + growth.y};
 }
 
-/// Puts a label at an end of the track, or in its middle.
+/// Puts a label at an end of the track, or in its middle, its text against that end.
 void placeText(Label& label, TextAlign end, double width, Size track) {
     label.setWraps(false);
+    // The end is chosen for the game's language already, so a row that reads from the right turns nothing.
+    label.setAlignment(end);
     label.setBox({width, track.height});
     const double middle = track.height / 2;
     switch (end) {

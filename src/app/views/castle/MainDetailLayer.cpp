@@ -117,7 +117,11 @@ public:
 
         Label& upkeep = label("lab_upkeep");
         upkeep.setText(groupedText(static_cast<double>(sharedMgr<BarracksMgr>().GetTroopUpKeep())));
-        upkeep.setX(caption.position().x + caption.textSize().width);
+        // The figure follows the caption's words, on the side they read toward.
+        const double words = caption.textSize().width;
+        const bool fromRight = caption.runsRightToLeft();
+        upkeep.setAlignment(fromRight ? TextAlign::Right : TextAlign::Left);
+        upkeep.setX(caption.position().x + (fromRight ? -words : words));
     }
 };
 
