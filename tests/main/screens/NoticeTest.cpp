@@ -7,7 +7,6 @@
 #include "app/views/main/BottomPopCompleteLayer.h"
 #include "app/views/main/BottomPopLayer.h"
 #include "app/views/main/Notice.h"
-#include "engine/Label.h"
 #include "framework/ui/UIPushButton.h"
 #include "framework/ui/widgets.h"
 #include "tests/main/screens/MainScreenTest.h"
@@ -162,9 +161,8 @@ TEST_F(NoticeTest, ALatinTitleStartsWhereItsDescriptionDoes) {
     }
 }
 
-/// What the player is to tap or read stands where a notice usually lies: a window's button, a plot that a
-/// finger points at, or a window's timer. The notice moves out of its way, and stays where it was without
-/// one.
+/// What the player is to tap stands where a notice usually lies: a window's button, or a plot that a finger
+/// points at. The notice moves out of its way, and stays where it was without one.
 TEST_F(NoticeTest, ANoticeLeavesAWindowsButtonsAndWhatAFingerPointsAtInSight) {
     const Rect usualPlace{0, 239, 640, 124};
     const auto placeAt = [&](Node& node) { node.align(anchor::center, usualPlace.center()); };
@@ -189,13 +187,6 @@ TEST_F(NoticeTest, ANoticeLeavesAWindowsButtonsAndWhatAFingerPointsAtInSight) {
             currentScene().addChild(plot);
             return Obstacle{plot, plot};
         },
-        [&] {
-            auto window = widgets::newLayer();
-            auto& timer = window->add<Label>("01:59:58");
-            placeAt(timer);
-            addWidgetToCurWindow(window, DrawOrder::window);
-            return Obstacle{shared(timer), window};
-        },
     };
     for (const auto& makeObstacle : obstacles) {
         const Obstacle obstacle = makeObstacle();
@@ -210,31 +201,6 @@ TEST_F(NoticeTest, ANoticeLeavesAWindowsButtonsAndWhatAFingerPointsAtInSight) {
 
     announce("as usual");
     EXPECT_EQ(findOnScene<BottomPopLayer>()->screenBox().y, usualPlace.y);
-}
-
-/// As on a new city while the guide leads to a plot: the chest's timer low on the left, the boosts' beneath
-/// the offers' and the events' on the right, and the glowing plot in the middle between them. No height
-/// below the header leaves them all in sight, so the notice lies over the header.
-TEST_F(NoticeTest, ANoticeLeavesTheTimersOfTheScreenAndWhatTheGuidePointsAtInSight) {
-    ASSERT_TRUE(shows("lab_activitytime"));
-    ASSERT_TRUE(shows("lab_solo_time"));
-    auto& city = currentScene().add<Node>();
-    for (const Vec2 place : {Vec2{55, 260}, Vec2{585, 388}})
-        city.add<Label>("00:04:58").setPosition(place);
-    auto& plot = city.add<Node>();
-    plot.setSize({145, 145});
-    plot.addChild(make<GuidePointer>()).setPosition(plot.size().center());
-    plot.align(anchor::center, {320, 521});
-
-    announce("quest complete");
-    play(1);
-    shot("timers");
-    EXPECT_THAT(untidyLabels(), IsEmpty());
-    const Rect notice = findOnScene<BottomPopLayer>()->screenBox();
-    for (const NodePtr& shown : city.children())
-        EXPECT_FALSE(notice.intersects(shown->screenBox())) << shown->screenBox().y;
-    for (const char* timer : {"lab_activitytime", "lab_solo_time"})
-        EXPECT_FALSE(notice.intersects(mainLayer->find(timer)->screenBox())) << timer;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/views/main/BottomPopLayer.h"
 
+#include <array>
+
 #include "app/views/main/Notice.h"
 #include "app/views/main/noticePlace.h"
 #include "engine/Engine.h"
@@ -55,15 +57,11 @@ void BottomPopLayer::onEnter() {
 }
 
 void BottomPopLayer::keepClear() {
+    const double high = screenSize().height - belowTheHeader - size().height;
+    const double middle = (screenSize().height - size().height) / 2;
+    const std::array heights{low_ ? lowY : usualY, high, middle};
     if (!parent()) return;
-    const double preferred = low_ ? lowY : usualY;
-    const NoticeRoom room{
-        .usual = preferred,
-        .lowest = preferred,
-        .highest = screenSize().height - belowTheHeader - size().height,
-        .overHeader = screenSize().height - size().height,
-    };
-    setY(clearHeight(size(), room, placesToKeepClear(*parent())));
+    setY(clearHeight(size(), heights, placesToKeepClear(*parent())));
 }
 
 }  // namespace lantern
