@@ -93,6 +93,30 @@ TEST_F(WindowTest, TipsRoundAChangeOfSceneAppearOnTheNewOneAboveItsLoadingScreen
     EXPECT_EQ(findOnScene<WindowBase>(), nullptr);
 }
 
+/// The teleport's few lines do not stand in the middle of a window twice their height.
+TEST_F(WindowTest, ASizeClassGivesTheWidthAndTheMostHeightAndTheLayoutTheRest) {
+    struct Case {
+        WindowType type;
+        std::string_view layout;
+        Size panel;
+    };
+    const Case cases[] = {
+        {WindowType::Medium, "chuan_song.json", {580, 232 + 100}},
+        {WindowType::Medium, "sjdt_tan_chu_kuang3.json", {580, 444 + 100}},
+        {WindowType::Large, "window_recharge_info.json", {600, 586 + 100}},
+        {WindowType::Full, "mail_army_details.json", {620, 780 + 100}},
+    };
+    for (const auto& [type, layout, panel] : cases) {
+        SCOPED_TRACE(layout);
+        auto& window =
+            openWindow<WindowBase>(WindowFrame{.title = "Teleport", .wType = type, .layout = layout});
+        play(0.5);
+        EXPECT_EQ(window.find("window_bk")->size(), panel);
+        EXPECT_THAT(untidyLabels(), IsEmpty());
+        window.closeWindow();
+    }
+}
+
 TEST_F(WindowTest, EverythingIsTidyInBothLanguages) {
     for (const Language language : {Language::English, Language::Chinese}) {
         startGame(net, language);

@@ -1,7 +1,11 @@
 #include "app/controllers/mail/MailScreens.h"
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/views/mail/mailIcon.h"
+#include "engine/Engine.h"
 #include "engine/Label.h"
+#include "engine/PictureCache.h"
+#include "engine/Sprite.h"
 #include "protocol/globalcmd/Mail.h"
 #include "tests/support/screens/ScreenTest.h"
 
@@ -51,6 +55,23 @@ TEST_F(MailboxScreenTest, ItOpensOnTheReportsAndCountsWhatIsUnreadInEachTab) {
     tap("@btn_title_message");
     EXPECT_TRUE(shows("mail_4"));
     EXPECT_FALSE(shows("mail_3"));
+}
+
+/// A row is headed by what its mail is about, a report as a notice or a letter, and no kind of mail goes
+/// without a picture of its own.
+TEST_F(MailboxScreenTest, EveryKindOfMailHeadsItsRowWithItsPicture) {
+    const auto iconOf = [](const std::string& row) {
+        const auto* icon = currentScene().find(row)->find<Sprite>("img_kind");
+        return icon ? icon->image() : "";
+    };
+    EXPECT_EQ(iconOf("mail_3"), "mail_scout.png");
+    tap("@btn_tittle_notity");
+    EXPECT_EQ(iconOf("mail_1"), "mail_notice.png");
+    tap("@btn_title_message");
+    EXPECT_EQ(iconOf("mail_4"), "mail_letter.png");
+
+    for (int type = 0; type <= static_cast<int>(MessageType::MAIL_VERSION); ++type)
+        EXPECT_TRUE(engine().pictures().hasPicture(mailIcon(MessageType{type}))) << type;
 }
 
 TEST_F(MailboxScreenTest, ARefusedPageStillShowsThePagesThatCameBeforeIt) {

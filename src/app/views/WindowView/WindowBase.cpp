@@ -72,6 +72,8 @@ WindowBase::WindowBase(const WindowFrame& frame) {
     addPanel(frame.wType, content.get());
     addCloseButton(frame.wType);
     if (frame.title) setWindowTitle(*frame.title);
+    // A size class gives the width and the most height: the window is no higher than its layout needs.
+    if (content && frame.wType) shrinkViewTo(content->size().height);
     if (content) content_ = &addToWindowCenter(content);
     addBackEventView(*this, [this] { closeWindow(); });
     placeOnScreen();

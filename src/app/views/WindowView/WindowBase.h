@@ -17,7 +17,8 @@ enum class WindowType { Full, Large, Medium, Small, MostSmall };
 
 struct WindowFrame {
     std::optional<std::string> title{};
-    /// Without one, the window fits round its layout, and with no layout either it is small.
+    /// Without one, the window fits round its layout, and with no layout either it is small. With one, it
+    /// takes the class's width and is as high as its layout, up to the class's height.
     std::optional<WindowType> wType{};
     /// The content, which is centred. It brings no background of its own.
     std::string_view layout{};

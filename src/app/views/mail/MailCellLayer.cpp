@@ -7,6 +7,7 @@
 #include "app/models/mail/MailMgr.h"
 #include "app/util/view/input.h"
 #include "app/util/view/palette.h"
+#include "app/views/mail/mailIcon.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "framework/ui/UICheckBoxButton.h"
@@ -32,6 +33,7 @@ void MailCellLayer::setData(const Data& data) {
     if (!mail) return;
     label("lab_time").setText(mail->record().sendtime());
     label("lab_content").setText(mail->tabSubTitle());
+    image("img_kind").setImage(mailIcon(mail->messageType()));
     showTitle(*mail);
     image("img_read").setVisible(mail->isUnread());
 }
