@@ -493,12 +493,12 @@ SDL_Texture* Canvas::drawnAhead(Texture& texture, SDL_Texture& pixels, const SDL
     if (flip != SDL_FLIP_NONE) {
         const bool tinted =
             state_.tint.r != 255 || state_.tint.g != 255 || state_.tint.b != 255 || state_.tint.a != 255;
-        return tinted ? nullptr : stretchedIfRepeated(texture, pixels, part, size, flip);
+        return tinted ? nullptr : stretchedIfRepeated(texture, pixels, part, to, flip);
     }
     if (from.w == to.w && from.h == to.h) return nullptr;
     const Rect placed(to.x, to.y, to.w, to.h);
     if (placed.intersection(clip_) != placed) return stretchedAhead(texture, pixels, part, size);
-    return stretchedIfRepeated(texture, pixels, part, size, SDL_FLIP_NONE);
+    return stretchedIfRepeated(texture, pixels, part, to, SDL_FLIP_NONE);
 }
 
 SDL_Texture* Canvas::stretchedAhead(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size) {
@@ -507,13 +507,17 @@ SDL_Texture* Canvas::stretchedAhead(Texture& texture, SDL_Texture& pixels, const
 }
 
 /// In a part of a frame, the pictures that move or change in it are drawn again and again at the same few
-/// sizes; a whole frame draws most pictures once. One that covers most of the screen is drawn in every whole
-/// frame where something large moves over it, as the login's ground is under its turning mist.
-SDL_Texture* Canvas::stretchedIfRepeated(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size,
-                                         int flip) {
-    if (pass_ != Pass::Repaint && !isMostOfScreen(Rect(size))) return nullptr;
+/// sizes. Frames are painted whole where something large moves: while the map pans, every picture comes at a
+/// new place, but behind the login's turning mist its ground and panels stand still, frame after frame. The
+/// ground covers most of the screen, and comes back at its size wherever it lies.
+SDL_Texture* Canvas::stretchedIfRepeated(Texture& texture, SDL_Texture& pixels, const Rect& part,
+                                         const SDL_Rect& to, int flip) {
+    const Size size(to.w, to.h);
     if (SDL_Texture* kept = texture.keptStretch(pixels, part, size, stamp_, flip)) return kept;
-    if (!texture.stretchesAhead(pixels, part, size, flip)) return nullptr;
+    const bool repeated = pass_ == Pass::Repaint || isMostOfScreen(Rect(size))
+                              ? texture.stretchesAhead(pixels, part, size, flip)
+                              : texture.stretchesAheadInPlace(pixels, part, size, flip, Vec2(to.x, to.y));
+    if (!repeated) return nullptr;
     return copiedAhead([&] { return texture.stretched(renderer_, pixels, part, size, stamp_, flip); });
 }
 

@@ -231,9 +231,10 @@ private:
                             int flip);
     SDL_Texture* stretchedAhead(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size);
     /// The same, and mirrored as SDL's `flip` flags say, for a picture that comes back to that size in a
-    /// region of a frame; null where the renderer may scale and mirror it as it draws.
-    SDL_Texture* stretchedIfRepeated(Texture& texture, SDL_Texture& pixels, const Rect& part, Size size,
-                                     int flip);
+    /// region of a frame, or to that place in frames painted whole; null where the renderer may scale and
+    /// mirror it as it draws.
+    SDL_Texture* stretchedIfRepeated(Texture& texture, SDL_Texture& pixels, const Rect& part,
+                                     const SDL_Rect& to, int flip);
     /// Makes a copy of a picture ahead of drawing it, and tells the display how long that took.
     SDL_Texture* copiedAhead(const std::function<SDL_Texture*()>& makeCopy);
     void copyUpright(Texture& texture, SDL_Texture& pixels, const Rect& source, const Rect& box);

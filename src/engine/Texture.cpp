@@ -382,6 +382,17 @@ bool Texture::stretchesAhead(SDL_Texture& from, const Rect& part, Size pixels, i
     return !stretchesAsked_.insert(stretchKey(from, part, pixels, flip)).second;
 }
 
+bool Texture::stretchesAheadInPlace(SDL_Texture& from, const Rect& part, Size pixels, int flip, Vec2 place) {
+    // A whole frame asks for every picture it scales, which may be many of one sheet.
+    constexpr std::size_t mostStillAsked = 8 * mostAsked;
+    if (stillStretchesAsked_.size() >= mostStillAsked) stillStretchesAsked_.clear();
+    std::array<std::intptr_t, 10> key{};
+    std::ranges::copy(stretchKey(from, part, pixels, flip), key.begin());
+    key[8] = std::intptr_t(place.x);
+    key[9] = std::intptr_t(place.y);
+    return !stillStretchesAsked_.insert(key).second;
+}
+
 /// Drops the copies of the part that `key` names that were drawn longest ago, till there is room for the
 /// size it names.
 void Texture::makeRoomForSize(const std::array<std::intptr_t, 8>& key) {

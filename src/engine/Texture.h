@@ -111,6 +111,10 @@ public:
     /// Whether a stretch that is not kept is worth making ahead, and notes that it was asked for: it is once
     /// it comes back. A picture that grows or shrinks, as sparks do, seldom comes back to the same size.
     bool stretchesAhead(SDL_Texture& from, const Rect& part, Size pixels, int flip);
+    /// The same for a frame painted whole, in which a stretch is worth making ahead once it comes back at
+    /// the same place of the display: a picture that stands still while something large moves over it, as
+    /// the login's panels stand under its mist. While the map pans, every picture comes at a new place.
+    bool stretchesAheadInPlace(SDL_Texture& from, const Rect& part, Size pixels, int flip, Vec2 place);
     /// Whether a stretched copy of `pixels` that this texture keeps has no pixel that shows what lies
     /// beneath: it is then copied without blending, which paints the same pixels for much less. A copy is
     /// read back to tell, once it is drawn a second time, which makes the renderer draw what it was given so
@@ -176,6 +180,8 @@ private:
     void dropStretch(decltype(stretched_)::iterator entry);
     /// The stretches that were asked for lately and are not kept.
     std::unordered_set<std::array<std::intptr_t, 8>, CopyKeyHash> stretchesAsked_;
+    /// The same for frames painted whole, each with the place it was drawn at.
+    std::unordered_set<std::array<std::intptr_t, 10>, CopyKeyHash> stillStretchesAsked_;
     /// By the texture it was made from, the part, the size it is drawn at and the turn.
     std::unordered_map<std::array<std::intptr_t, 10>, Stretched, CopyKeyHash> turned_;
     /// The turns, each with the size it is drawn at, that were asked for lately and are not kept, and

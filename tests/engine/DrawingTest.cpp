@@ -366,6 +366,50 @@ TEST_F(Drawing, AGroundScaledToTheScreenIsScaledOnceForEveryWholeFrame) {
     EXPECT_THAT(madeAhead, ElementsAre(false, true, false, false));
 }
 
+/// Behind the login's mist its panels stand still, scaled, in every whole frame; each is scaled once, and
+/// every frame after paints the same pixels. While the map pans, whole frames bring every picture to a new
+/// place, and nothing is copied ahead for frames that will not come back to it.
+TEST_F(Drawing, APictureThatStandsStillUnderWholeFramesIsScaledOnce) {
+    const std::vector<std::tuple<std::string_view, std::function<void(Sprite&)>>> looks{
+        {"plain", [](Sprite&) {}},
+        {"seen through", [](Sprite& panel) { panel.setOpacity(128); }},
+        {"mirrored", [](Sprite& panel) { panel.setFlipX(true); }},
+    };
+    double scale = 1.2;
+    for (const auto& [look, setLook] : looks) {
+        auto& panel = place<Sprite>("kit.png");
+        // A size of its own, so that no copy of the look before is found.
+        scale += 0.1;
+        panel.setScale(scale);
+        setLook(panel);
+        std::vector<bool> madeAhead;
+        decltype(display_.copyPixels()) first;
+        for (int frame = 0; frame < 4; ++frame) {
+            engine_.redrawAll();
+            const double copying = display_.copyingMilliseconds();
+            engine_.draw();
+            madeAhead.push_back(display_.copyingMilliseconds() > copying);
+            if (!first)
+                first = display_.copyPixels();
+            else
+                EXPECT_EQ(display_.differenceFrom(*first).count, 0) << look << " " << frame;
+        }
+        EXPECT_THAT(madeAhead, ElementsAre(false, true, false, false)) << look;
+
+        madeAhead.clear();
+        for (int frame = 0; frame < 4; ++frame) {
+            panel.setPosition({110.0 + 7 * frame, 100});
+            engine_.redrawAll();
+            const double copying = display_.copyingMilliseconds();
+            engine_.draw();
+            madeAhead.push_back(display_.copyingMilliseconds() > copying);
+        }
+        EXPECT_THAT(madeAhead, ElementsAre(false, false, false, false)) << look;
+        panel.removeSelf();
+        engine_.draw();
+    }
+}
+
 /// What changes wholly under an opaque fill or picture that is painted after it cannot be seen, and is not
 /// painted; it shows as soon as what hid it is hidden or seen through.
 TEST_F(Drawing, AChangeWhollyUnderSomethingOpaqueIsNotPainted) {
