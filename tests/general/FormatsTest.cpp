@@ -1,9 +1,13 @@
 #include "app/util/rules/formats.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
 #include <tuple>
 
 #include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
+#include "base/Files.h"
 #include "tests/support/ScriptedTest.h"
 
 namespace lantern {
@@ -156,6 +160,26 @@ TEST_F(TranslatedFormats, EveryLanguageHasItsOwnStartUpTexts) {
         for (const char* key : {"login_button_title", "regist_button_title", "connecting", "loading_texture"})
             EXPECT_EQ(catalogue.translate(key) == i18n(key), info.language == Language::English)
                 << info.code << key;
+    }
+}
+
+/// The game reads the texts of its own language and of English, which fills what its own lacks, and no other
+/// table: a package that holds only those two speaks as the whole package does.
+TEST_F(TranslatedFormats, AGameReadsOnlyItsOwnLanguagesTextsAndEnglishs) {
+    const Files packaged(home.path());
+    for (const Language language : {Language::Chinese, Language::English, Language::Arabic}) {
+        const TemporaryFolder content;
+        std::filesystem::create_directory(content.path() / "language");
+        for (const Language kept : {language, Language::English}) {
+            const std::string file = fmt::format("language/{}.json", languageInfo(kept).table);
+            std::filesystem::copy_file(packaged.content() / file, content.path() / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        const Catalogue whole = localize(packaged, language);
+        const Catalogue own = localize(Files(home.path(), content.path()), language);
+        for (const char* key : {"login_button_title", "loading_texture", "barrack_lab_total_troops"})
+            EXPECT_EQ(own.translate(key, {{"num", 4678}}), whole.translate(key, {{"num", 4678}}))
+                << languageInfo(language).code << " " << key;
     }
 }
 

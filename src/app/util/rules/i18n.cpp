@@ -16,14 +16,16 @@ FigureMarks figureMarks(const LanguageInfo& info) {
 
 Catalogue localize(const Files& files, Language language) {
     Catalogue catalogue;
+    const LanguageInfo& chosen = languageInfo(language);
     for (const LanguageInfo& info : languages) {
+        if (info.language != language && info.locale != Catalogue::fallbackLocale) continue;
         const std::string file = fmt::format("language/{}.json", info.table);
         const auto json = files.read(file);
         if (!json) throw CatalogueError(file + ": the file is missing");
         catalogue.load(info.locale, info.tag, file, *json);
     }
-    catalogue.setLocale(languageInfo(language).locale);
-    catalogue.setFigureMarks(figureMarks(languageInfo(language)));
+    catalogue.setLocale(chosen.locale);
+    catalogue.setFigureMarks(figureMarks(chosen));
     return catalogue;
 }
 

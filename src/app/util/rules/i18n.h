@@ -14,7 +14,8 @@ class Files;
 /// How the language writes the figures of a number.
 FigureMarks figureMarks(const LanguageInfo& info);
 
-/// A catalogue of all nine language tables, set to one of them. Throws `CatalogueError`.
+/// A catalogue set to a language, of its table and English's, which fills what it lacks; the game speaks no
+/// other. Throws `CatalogueError`.
 Catalogue localize(const Files& files, Language language);
 
 /// The text of a key in the game's language: `i18n("activity_reward_index", {{"index", 3}})`. A key that no
