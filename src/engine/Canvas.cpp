@@ -518,7 +518,11 @@ SDL_Texture* Canvas::stretchedIfRepeated(Texture& texture, SDL_Texture& pixels, 
                               ? texture.stretchesAhead(pixels, part, size, flip)
                               : texture.stretchesAheadInPlace(pixels, part, size, flip, Vec2(to.x, to.y));
     if (!repeated) return nullptr;
-    return copiedAhead([&] { return texture.stretched(renderer_, pixels, part, size, stamp_, flip); });
+    SDL_Texture* copy =
+        copiedAhead([&] { return texture.stretched(renderer_, pixels, part, size, stamp_, flip); });
+    // The frames painted whole after this one copy it again, and the canvas copies what it can read itself.
+    if (!copy || !frame_ || pass_ == Pass::Repaint) return copy;
+    return copiedAhead([&] { return texture.readableCopy(renderer_, *copy); });
 }
 
 SDL_Texture* Canvas::copiedAhead(const std::function<SDL_Texture*()>& makeCopy) {

@@ -366,17 +366,20 @@ TEST_F(Drawing, AGroundScaledToTheScreenIsScaledOnceForEveryWholeFrame) {
     EXPECT_THAT(madeAhead, ElementsAre(false, true, false, false));
 }
 
-/// Behind the login's mist its panels stand still, scaled, in every whole frame; each is scaled once, and
-/// every frame after paints the same pixels. While the map pans, whole frames bring every picture to a new
-/// place, and nothing is copied ahead for frames that will not come back to it.
+/// Behind the login's mist its panels stand still, scaled, in every whole frame; each is scaled once, into
+/// a copy that the canvas copies itself, and every frame after paints the same pixels. While the map pans,
+/// whole frames bring every picture to a new place, and nothing is copied ahead for frames that will not
+/// come back to it.
 TEST_F(Drawing, APictureThatStandsStillUnderWholeFramesIsScaledOnce) {
-    const std::vector<std::tuple<std::string_view, std::function<void(Sprite&)>>> looks{
-        {"plain", [](Sprite&) {}},
-        {"seen through", [](Sprite& panel) { panel.setOpacity(128); }},
-        {"mirrored", [](Sprite& panel) { panel.setFlipX(true); }},
+    const std::vector<std::tuple<std::string_view, std::function<void(Sprite&)>, int>> looks{
+        {"plain", [](Sprite&) {}, SDL_FLIP_NONE},
+        {"seen through", [](Sprite& panel) { panel.setOpacity(128); }, SDL_FLIP_NONE},
+        {"mirrored", [](Sprite& panel) { panel.setFlipX(true); }, SDL_FLIP_HORIZONTAL},
     };
+    const SpriteFrame picture = pictures_.picture("kit.png");
+    SDL_Texture& sheet = *picture.texture->upload(display_.renderer());
     double scale = 1.2;
-    for (const auto& [look, setLook] : looks) {
+    for (const auto& [look, setLook, flip] : looks) {
         auto& panel = place<Sprite>("kit.png");
         // A size of its own, so that no copy of the look before is found.
         scale += 0.1;
@@ -395,6 +398,9 @@ TEST_F(Drawing, APictureThatStandsStillUnderWholeFramesIsScaledOnce) {
                 EXPECT_EQ(display_.differenceFrom(*first).count, 0) << look << " " << frame;
         }
         EXPECT_THAT(madeAhead, ElementsAre(false, true, false, false)) << look;
+        const Size drawn = picture.source.size() * scale;
+        SDL_Texture* copy = picture.texture->keptStretch(sheet, picture.source, drawn, {}, flip);
+        EXPECT_TRUE(copy && TexturePixels::canRead(*copy)) << look;
 
         madeAhead.clear();
         for (int frame = 0; frame < 4; ++frame) {
