@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/config/guide/GuideLT.h"
+#include "app/constant/Language.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/logic/ErrHandle.h"
+#include "app/models/ModuleMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/generalUtil.h"
@@ -20,7 +24,9 @@
 #include "engine/Audio.h"
 #include "engine/ColorLayer.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "framework/ui/UIListView.h"
+#include "framework/ui/UIListViewItem.h"
 #include "framework/ui/UIPushButton.h"
 #include "framework/ui/UIScrollViewExForMap.h"
 #include "platform/Device.h"
@@ -95,6 +101,26 @@ void scrollIntoView(Node& node) {
             list->scrollToItem(*row);
         return;
     }
+}
+
+/// Whether a label of the node, or of a part of it, shows words.
+bool showsWords(const Node& node) {
+    return std::ranges::any_of(node.children(), [](const NodePtr& child) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (label && label->isVisible() && !label->text().empty()) return true;
+        return child->isVisible() && showsWords(*child);
+    });
+}
+
+/// Where the words of a button or row stand, if it shows some.
+std::optional<GuidePointer::Words> wordsOf(const Node& widget) {
+    using Words = GuidePointer::Words;
+    const auto* button = dynamic_cast<const UIPushButton*>(&widget);
+    if (button && (button->hasTitle() || showsWords(*button))) return Words::Centred;
+    const bool isRow =
+        dynamic_cast<const UIListViewItem*>(&widget) || dynamic_cast<const UIListViewItem*>(widget.parent());
+    if (!isRow) return std::nullopt;
+    return readsRightToLeft(gModuleMgr().services().language) ? Words::FromRight : Words::FromLeft;
 }
 
 /// A map's target that reaches beyond the middle half of the view glides to its middle, clear of the panels
@@ -304,11 +330,11 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
     if (!pointer) {
         pointer = &host->addChild(make<GuidePointer>(wanted.guide), pointerOrder);
         pointer->setTag(pointTag);
-        // The hand leaves a button's title readable; on anything else it points at the middle.
         const Rect onto = wanted.addToParent ? widget->boundingBox() : Rect(widget->size());
-        const auto* button = dynamic_cast<const UIPushButton*>(widget.get());
-        const bool titled = button && button->hasTitle();
-        pointer->setPosition(titled ? onto.origin() + GuidePointer::spotOn(onto.size()) : onto.center());
+        if (const auto words = wordsOf(*widget))
+            static_cast<GuidePointer*>(pointer)->restBeside(onto, *words);
+        else
+            pointer->setPosition(onto.center());
         if (wanted.addToParent) pointer->setScale(widget->scale().x, widget->scale().y);
     }
     pointer->setVisible(wanted.inOrder ? progress().CanStartGuide(wanted.guide) : !wanted.needHide);

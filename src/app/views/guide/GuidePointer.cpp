@@ -18,6 +18,10 @@ constexpr double mostFromEnd = 20;
 /// A fingertip nearer than this to the screen's right edge would leave the hand beyond it.
 constexpr double handWidth = 90;
 
+double fromTheEnd(Size control) {
+    return std::min(control.width * endShare, mostFromEnd);
+}
+
 }  // namespace
 
 GuidePointer::GuidePointer(std::optional<guideID> guide) : finger_(add<Sprite>("guide_finger.png")) {
@@ -33,7 +37,13 @@ GuidePointer::GuidePointer(std::optional<guideID> guide) : finger_(add<Sprite>("
 }
 
 Vec2 GuidePointer::spotOn(Size control) {
-    return {control.width - std::min(control.width * endShare, mostFromEnd), control.height / 2};
+    return {control.width - fromTheEnd(control), control.height / 2};
+}
+
+void GuidePointer::restBeside(Rect control, Words words) {
+    control_ = control;
+    words_ = words;
+    faceInward();
 }
 
 void GuidePointer::onEnter() {
@@ -42,9 +52,26 @@ void GuidePointer::onEnter() {
 }
 
 void GuidePointer::faceInward() {
-    const bool nearRightEdge = toScreen({}).x > screenSize().width - handWidth;
-    finger_.setFlipX(nearRightEdge);
-    finger_.setAnchorPoint(nearRightEdge ? Vec2(1 - fingertip.x, fingertip.y) : fingertip);
+    const auto nearRightEdge = [this] { return toScreen({}).x > screenSize().width - handWidth; };
+    if (!control_) {
+        riseToTheLeft(nearRightEdge());
+        return;
+    }
+    const Vec2 nearLeftEnd{control_->x + fromTheEnd(control_->size()), control_->center().y};
+    setPosition(control_->origin() + spotOn(control_->size()));
+    if (words_ == Words::FromRight) {
+        setPosition(nearLeftEnd);
+        riseToTheLeft(false);
+        return;
+    }
+    const bool pastTheEdge = nearRightEdge();
+    if (pastTheEdge && words_ == Words::Centred) setPosition(nearLeftEnd);
+    riseToTheLeft(pastTheEdge);
+}
+
+void GuidePointer::riseToTheLeft(bool toTheLeft) {
+    finger_.setFlipX(toTheLeft);
+    finger_.setAnchorPoint(toTheLeft ? Vec2(1 - fingertip.x, fingertip.y) : fingertip);
 }
 
 }  // namespace lantern

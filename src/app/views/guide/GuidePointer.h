@@ -18,6 +18,16 @@ public:
     /// rises to the right of its tip, leaves the control's words readable.
     static Vec2 spotOn(Size control);
 
+    /// Where a control's words stand: in its middle, as a button's title does, or from one of its ends, as
+    /// a row's do.
+    enum class Words { Centred, FromLeft, FromRight };
+
+    /// Rests the fingertip near an end of the control, a box in the parent's space, so that the hand leaves
+    /// its words readable. The hand rises to the right of the tip near the right end; where it would leave
+    /// the screen it rises to the left, beside the end of a row's words or from the left end of a button.
+    /// For words that start at the right it rests near the left end.
+    void restBeside(Rect control, Words words);
+
     /// Near the right edge of the screen the hand rises to the left instead, so that it stays in sight.
     void faceInward();
 
@@ -25,7 +35,11 @@ protected:
     void onEnter() override;
 
 private:
+    void riseToTheLeft(bool toTheLeft);
+
     Sprite& finger_;
+    std::optional<Rect> control_;
+    Words words_ = Words::Centred;
 };
 
 }  // namespace lantern
