@@ -170,7 +170,7 @@ std::vector<std::string> hiddenGuideTargets(const Survey& survey) {
 /// The glove fills the middle of its picture; the rest is clear.
 constexpr double gloveMargin = 0.15;
 
-/// A guide's hand leaves the words of what it points at readable.
+/// A guide's hand leaves the words of the button or row that it points at readable.
 std::vector<std::string> wordsUnderTheHand(const Survey& survey) {
     std::vector<std::string> faults;
     for (const Sighting& hand : survey.sightings()) {
@@ -179,8 +179,13 @@ std::vector<std::string> wordsUnderTheHand(const Survey& survey) {
         // A shade's hand points at what shows through its hole.
         const auto* shade = dynamic_cast<const GuideShade*>(pointer->parent());
         const Node* pointedAt = shade ? shade->target() : pointer->parent();
-        if (!pointedAt) continue;
-        const Rect glove = hand.shownBox().inset(gloveMargin * std::min(hand.box.width, hand.box.height));
+        // On a picture, such as a card's, the hand points at its middle.
+        if (!pointedAt || !GuidePointer::wordsOf(*pointedAt)) continue;
+        // Over the whole of its bounce, which lifts it from where it rests.
+        const double lift = hand.node->position().y;
+        const Rect sweep(hand.box.x, hand.box.y - lift, hand.box.width,
+                         hand.box.height + GuidePointer::bounceHeight);
+        const Rect glove = sweep.inset(gloveMargin * std::min(hand.box.width, hand.box.height));
         for (const Sighting& words : survey.sightings()) {
             const auto* label = dynamic_cast<const TextNode*>(words.node);
             if (!label || label->textBounds().empty() || !pointedAt->contains(*label)) continue;

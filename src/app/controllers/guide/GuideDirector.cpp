@@ -2,13 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "app/config/guide/GuideLT.h"
-#include "app/constant/Language.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/logic/ErrHandle.h"
-#include "app/models/ModuleMgr.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/generalUtil.h"
@@ -24,9 +20,7 @@
 #include "engine/Audio.h"
 #include "engine/ColorLayer.h"
 #include "engine/Engine.h"
-#include "engine/Label.h"
 #include "framework/ui/UIListView.h"
-#include "framework/ui/UIListViewItem.h"
 #include "framework/ui/UIPushButton.h"
 #include "framework/ui/UIScrollViewExForMap.h"
 #include "platform/Device.h"
@@ -101,26 +95,6 @@ void scrollIntoView(Node& node) {
             list->scrollToItem(*row);
         return;
     }
-}
-
-/// Whether a label of the node, or of a part of it, shows words.
-bool showsWords(const Node& node) {
-    return std::ranges::any_of(node.children(), [](const NodePtr& child) {
-        const auto* label = dynamic_cast<const Label*>(child.get());
-        if (label && label->isVisible() && !label->text().empty()) return true;
-        return child->isVisible() && showsWords(*child);
-    });
-}
-
-/// Where the words of a button or row stand, if it shows some.
-std::optional<GuidePointer::Words> wordsOf(const Node& widget) {
-    using Words = GuidePointer::Words;
-    const auto* button = dynamic_cast<const UIPushButton*>(&widget);
-    if (button && (button->hasTitle() || showsWords(*button))) return Words::Centred;
-    const bool isRow =
-        dynamic_cast<const UIListViewItem*>(&widget) || dynamic_cast<const UIListViewItem*>(widget.parent());
-    if (!isRow) return std::nullopt;
-    return readsRightToLeft(gModuleMgr().services().language) ? Words::FromRight : Words::FromLeft;
 }
 
 /// A map's target that reaches beyond the middle half of the view glides to its middle, clear of the panels
@@ -331,8 +305,8 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
         pointer = &host->addChild(make<GuidePointer>(wanted.guide), pointerOrder);
         pointer->setTag(pointTag);
         const Rect onto = wanted.addToParent ? widget->boundingBox() : Rect(widget->size());
-        if (const auto words = wordsOf(*widget))
-            static_cast<GuidePointer*>(pointer)->restBeside(onto, *words);
+        if (const auto words = GuidePointer::wordsOf(*widget))
+            static_cast<GuidePointer*>(pointer)->restBeside(*widget, onto, *words);
         else
             pointer->setPosition(onto.center());
         if (wanted.addToParent) pointer->setScale(widget->scale().x, widget->scale().y);
