@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/guide/GuidePointer.h"
 #include "app/views/guide/GuideShade.h"
 #include "engine/Engine.h"
 #include "engine/NineSlice.h"
@@ -166,6 +167,36 @@ std::vector<std::string> hiddenGuideTargets(const Survey& survey) {
     return faults;
 }
 
+/// The glove fills the middle of its picture; the rest is clear.
+constexpr double gloveMargin = 0.15;
+
+/// A guide's hand leaves the words of the button or row that it points at readable.
+std::vector<std::string> wordsUnderTheHand(const Survey& survey) {
+    std::vector<std::string> faults;
+    for (const Sighting& hand : survey.sightings()) {
+        const Node* pointer = hand.node->parent();
+        if (!dynamic_cast<const GuidePointer*>(pointer) || !pointer->parent()) continue;
+        // A shade's hand points at what shows through its hole.
+        const auto* shade = dynamic_cast<const GuideShade*>(pointer->parent());
+        const Node* pointedAt = shade ? shade->target() : pointer->parent();
+        // On a picture, such as a card's, the hand points at its middle.
+        if (!pointedAt || !GuidePointer::wordsOf(*pointedAt)) continue;
+        // Over the whole of its bounce, which lifts it from where it rests.
+        const double lift = hand.node->position().y;
+        const Rect sweep(hand.box.x, hand.box.y - lift, hand.box.width,
+                         hand.box.height + GuidePointer::bounceHeight);
+        const Rect glove = sweep.inset(gloveMargin * std::min(hand.box.width, hand.box.height));
+        for (const Sighting& words : survey.sightings()) {
+            const auto* label = dynamic_cast<const TextNode*>(words.node);
+            if (!label || label->textBounds().empty() || !pointedAt->contains(*label)) continue;
+            const Rect shared = glove.intersection(words.shownBox());
+            if (shared.width > tolerance && shared.height > tolerance)
+                faults.push_back(fmt::format("the guide's hand covers {}", describe(*label)));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> untidyLabels(const Survey& survey) {
@@ -186,6 +217,7 @@ std::vector<std::string> untidyLabels(const Survey& survey) {
     }
     std::ranges::move(buriedControls(survey), std::back_inserter(faults));
     std::ranges::move(hiddenGuideTargets(survey), std::back_inserter(faults));
+    std::ranges::move(wordsUnderTheHand(survey), std::back_inserter(faults));
     return faults;
 }
 

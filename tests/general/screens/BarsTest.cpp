@@ -80,6 +80,23 @@ TEST_F(BarsTest, AQueueRowsTipStartsBeyondTheLightAndIsCutOnlyWhereItDoesNotFit)
     EXPECT_THAT(untidyLabels(), testing::IsEmpty());
 }
 
+TEST_F(BarsTest, TheLightKeepsOutFromUnderTheWords) {
+    auto& gifts = showBar<LoadingBarWithTip>({.size = Size(584, 40), .tip = "Level 2: 2 gifts"});
+    const Node& light = gifts.widget("img_progress_light");
+    const auto* sparks = gifts.widget("panel_progressbar").find<Node>("light_effect");
+    // The figures stand at the left end, the tip at the right; an empty bar's light stands before both.
+    for (const auto& [percent, shows] : {std::pair{50, true}, {90, false}, {20, false}, {0, true}}) {
+        gifts.refreshView(percent, "4,000/5,000");
+        play(0.1);
+        EXPECT_EQ(light.isShown(), shows) << percent;
+        if (sparks && !shows) {
+            EXPECT_FALSE(sparks->isVisible()) << percent;
+        }
+    }
+    EXPECT_GT(gifts.label("lab_countdown").textBounds().x + gifts.label("lab_countdown").screenBox().x,
+              gifts.widget("img_progress_light").screenBox().right());
+}
+
 TEST_F(BarsTest, InArabicATipComesFirstAtTheRightEnd) {
     startGame(net, Language::Arabic);
     auto& row = showMarch({"مسيرة"});

@@ -11,6 +11,7 @@
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/emptyLines.h"
 #include "app/views/TabBar/TabBarTwoBtnLayer.h"
 #include "app/views/chat/DialogCell.h"
 #include "app/views/chat/InputFieldLayer.h"
@@ -77,6 +78,8 @@ void ChatController::showChannel() {
     const ChatMessages lines =
         channel_ == ChatType::UNION_CHAT ? chat.GetAllianceChat() : chat.GetWorldChat();
     list("list_chat").removeAllItems();
+    sayWhenEmpty(list("list_chat"),
+                 i18n(channel_ == ChatType::UNION_CHAT ? "chat_empty_alliance" : "chat_empty_kingdom"));
     const std::size_t first = lines.size() > ShownAtFirst ? lines.size() - ShownAtFirst : 0;
     for (std::size_t index = first; index < lines.size(); ++index)
         addChatInfo(lines[index]);

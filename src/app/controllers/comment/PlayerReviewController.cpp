@@ -6,6 +6,7 @@
 #include "app/models/player/PlayerEvents.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
+#include "app/util/view/emptyLines.h"
 #include "framework/ui/UIInput.h"
 #include "framework/ui/UIListViewEx.h"
 #include "framework/ui/UIPushButton.h"
@@ -47,6 +48,8 @@ void PlayerReviewController::viewDidLoad() {
 void PlayerReviewController::showBoard() {
     const CommentMgr::Board* board = sharedMgr<CommentMgr>().GetComments(playerID_);
     if (!board) return;
+    // Only a board that has come can be said to be empty.
+    sayWhenEmpty(recycler("list_comments"), i18n("comment_empty"));
     std::vector<PlayerReviewCell::Data> rows;
     rows.reserve(static_cast<std::size_t>(board->size()));
     for (int index = 0; index < board->size(); ++index)

@@ -304,11 +304,11 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
     if (!pointer) {
         pointer = &host->addChild(make<GuidePointer>(wanted.guide), pointerOrder);
         pointer->setTag(pointTag);
-        // The hand leaves a button's title readable; on anything else it points at the middle.
         const Rect onto = wanted.addToParent ? widget->boundingBox() : Rect(widget->size());
-        const auto* button = dynamic_cast<const UIPushButton*>(widget.get());
-        const bool titled = button && button->hasTitle();
-        pointer->setPosition(titled ? onto.origin() + GuidePointer::spotOn(onto.size()) : onto.center());
+        if (const auto words = GuidePointer::wordsOf(*widget))
+            static_cast<GuidePointer*>(pointer)->restBeside(*widget, onto, *words);
+        else
+            pointer->setPosition(onto.center());
         if (wanted.addToParent) pointer->setScale(widget->scale().x, widget->scale().y);
     }
     pointer->setVisible(wanted.inOrder ? progress().CanStartGuide(wanted.guide) : !wanted.needHide);

@@ -1,6 +1,7 @@
 #include "app/views/LoadingBar/LoadingBarBase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -23,7 +24,7 @@ constexpr double sparkTrail = 36;
 /// Between the track's ends and the texts.
 constexpr double textMargin = 15;
 /// At the end where the fill starts, a text begins beyond the light of an empty bar.
-constexpr double startMargin = 24;
+constexpr double startMargin = 32;
 /// Between a tip and the other text.
 constexpr double textGap = 10;
 
@@ -47,6 +48,14 @@ void placeText(Label& label, TextAlign end, double width, Size track) {
 
 double naturalWidth(const Label& label) {
     return std::ceil(oneLineWidth(label, label.text()));
+}
+
+/// Where the label's letters are, on the screen.
+Rect lettersOf(const Label& label) {
+    const Rect letters = label.textBounds();
+    const Vec2 from = label.toScreen(letters.origin());
+    const Vec2 to = label.toScreen({letters.right(), letters.top()});
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
 }
 
 }  // namespace
@@ -86,9 +95,11 @@ void LoadingBarBase::setLBText(std::string text) {
     text_.setText(std::move(text));
     // Beside a tip the text keeps what it needs, so that the tip has the rest. A countdown keeps its length
     // for a long while, and is measured again only when that changes.
-    if (!tip_ || text_.text().size() == measuredLength_) return;
-    measuredLength_ = text_.text().size();
-    if (naturalWidth(text_) > textWidth_) placeTexts(track_.size());
+    if (tip_ && text_.text().size() != measuredLength_) {
+        measuredLength_ = text_.text().size();
+        if (naturalWidth(text_) > textWidth_) placeTexts(track_.size());
+    }
+    placeLight();
 }
 
 void LoadingBarBase::refreshView(double percent, std::string text) {
@@ -146,9 +157,18 @@ void LoadingBarBase::placeLight() {
     const Rect full = fill_.boundingBox();
     const double reach = full.width * percent() / 100;
     light_.setPosition({full.x + std::max(lightInset, reach), full.center().y});
+    // Under the texts the light would wash their letters out.
+    const bool underWords = liesUnderWords(light_.screenBox());
+    light_.setVisible(lightEffect_ && !underWords);
     if (!lightEffect_) return;
     lightEffect_->setPosition(light_.position());
-    lightEffect_->setVisible(reach >= sparkTrail);
+    lightEffect_->setVisible(reach >= sparkTrail && !underWords);
+}
+
+bool LoadingBarBase::liesUnderWords(const Rect& box) const {
+    return std::ranges::any_of(std::array<const Label*, 2>{&text_, tip_}, [&box](const Label* words) {
+        return words && words->isVisible() && !words->text().empty() && box.intersects(lettersOf(*words));
+    });
 }
 
 void LoadingBarBase::addLBUpdateEventListener(std::function<void(double)> listener) {
@@ -173,6 +193,7 @@ void LoadingBarBase::timeQueueUpdate() {
 void LoadingBarBase::addLightEffect(std::string_view effectFile, std::string_view lightImage) {
     if (lightEffect_) return;
     lightEffect_ = &track_.addChild(make<ParticleSystem>(effectFile), light_.zOrder());
+    lightEffect_->setName("light_effect");
     lightEffect_->setScale(lightScale);
     light_.setVisible(true);
     if (!lightImage.empty()) light_.setImage(lightImage);

@@ -61,6 +61,7 @@ private:
     void resizeTrack(Size size);
     void placeTexts(Size track);
     void placeLight();
+    bool liesUnderWords(const Rect& box) const;
 
     Node& track_;
     UILoadingBar& fill_;

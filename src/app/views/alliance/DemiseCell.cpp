@@ -16,6 +16,12 @@
 #include "framework/ui/UIPushButton.h"
 
 namespace lantern {
+namespace {
+
+/// A long name shrinks this far before it is cut.
+constexpr double nameLeastScale = 0.8;
+
+}  // namespace
 
 DemiseCell::DemiseCell(AllianceMember data)
     : LayoutView("zhuan_ran_lin_dao_quan.json"), data_(std::move(data)) {
@@ -34,7 +40,7 @@ void DemiseCell::showPlayer() {
         label("lab_points").setText("0");
         return;
     }
-    setShortenedText(name, player->playername());
+    setShortenedText(name, player->playername(), nameLeastScale);
     label("lab_points").setText(groupedText(static_cast<double>(player->power())));
 }
 

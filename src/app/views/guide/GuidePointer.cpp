@@ -1,22 +1,66 @@
 #include "app/views/guide/GuidePointer.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
+#include "app/constant/Language.h"
+#include "app/models/ModuleMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "engine/Engine.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "framework/ui/UIListViewItem.h"
+#include "framework/ui/UIPushButton.h"
 
 namespace lantern {
 namespace {
 
 constexpr Vec2 fingertip{0.18, 0.17};
-constexpr Vec2 bounce{0, 15};
+constexpr Vec2 bounce{0, GuidePointer::bounceHeight};
 constexpr double bounceTime = 0.3;
 /// Between the control's right end and the fingertip, as a share of its width and at most this many points.
 constexpr double endShare = 0.15;
 constexpr double mostFromEnd = 20;
 /// A fingertip nearer than this to the screen's right edge would leave the hand beyond it.
 constexpr double handWidth = 90;
+/// Between a title's letters and the fingertip beside them.
+constexpr double wordClearance = 3;
+
+double fromTheEnd(Size control) {
+    return std::min(control.width * endShare, mostFromEnd);
+}
+
+/// Whether a label of the node, or of a part of it, shows words.
+bool showsWords(const Node& node) {
+    return std::ranges::any_of(node.children(), [](const NodePtr& child) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (label && label->isVisible() && !label->text().empty()) return true;
+        return child->isVisible() && showsWords(*child);
+    });
+}
+
+/// From the control's left edge, where its visible words begin and end on the screen; an empty span in its
+/// middle when it shows none.
+std::pair<double, double> spanOfWords(const Node& control) {
+    const double origin = control.toScreen({}).x;
+    const double middle = control.toScreen({control.size().width / 2, 0}).x - origin;
+    std::pair<double, double> span{middle, middle};
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        for (const NodePtr& child : node.children()) {
+            if (!child->isVisible()) continue;
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            if (label && !label->text().empty()) {
+                const Rect letters = label->textBounds();
+                span.first = std::min(span.first, label->toScreen(letters.origin()).x - origin);
+                span.second = std::max(span.second, label->toScreen({letters.right(), letters.y}).x - origin);
+            }
+            visit(*child);
+        }
+    };
+    visit(control);
+    return span;
+}
 
 }  // namespace
 
@@ -32,8 +76,21 @@ GuidePointer::GuidePointer(std::optional<guideID> guide) : finger_(add<Sprite>("
     });
 }
 
-Vec2 GuidePointer::spotOn(Size control) {
-    return {control.width - std::min(control.width * endShare, mostFromEnd), control.height / 2};
+std::optional<GuidePointer::Words> GuidePointer::wordsOf(const Node& control) {
+    const auto* button = dynamic_cast<const UIPushButton*>(&control);
+    if (button && (button->hasTitle() || showsWords(*button))) return Words::Centred;
+    const bool isRow = dynamic_cast<const UIListViewItem*>(&control) ||
+                       dynamic_cast<const UIListViewItem*>(control.parent());
+    if (!isRow) return std::nullopt;
+    return readsRightToLeft(gModuleMgr().services().language) ? Words::FromRight : Words::FromLeft;
+}
+
+void GuidePointer::restBeside(const Node& control, Rect box, Words words) {
+    control_ = box;
+    words_ = words;
+    // Only a title stands where the hand rests; a row's words keep to their end.
+    if (words == Words::Centred) wordsSpan_ = spanOfWords(control);
+    faceInward();
 }
 
 void GuidePointer::onEnter() {
@@ -42,9 +99,33 @@ void GuidePointer::onEnter() {
 }
 
 void GuidePointer::faceInward() {
-    const bool nearRightEdge = toScreen({}).x > screenSize().width - handWidth;
-    finger_.setFlipX(nearRightEdge);
-    finger_.setAnchorPoint(nearRightEdge ? Vec2(1 - fingertip.x, fingertip.y) : fingertip);
+    const auto nearRightEdge = [this] { return toScreen({}).x > screenSize().width - handWidth; };
+    if (!control_) {
+        riseToTheLeft(nearRightEdge());
+        return;
+    }
+    // The tip keeps clear of a title that reaches nearer to the end, as far as the control goes.
+    const double leftOfWords =
+        wordsSpan_ ? control_->x + wordsSpan_->first - wordClearance : control_->right();
+    const double rightOfWords = wordsSpan_ ? control_->x + wordsSpan_->second + wordClearance : control_->x;
+    const double left = control_->x + fromTheEnd(control_->size());
+    const double right = control_->right() - fromTheEnd(control_->size());
+    const double middle = control_->center().y;
+    const Vec2 nearLeftEnd{std::max(control_->x, std::min(left, leftOfWords)), middle};
+    setPosition({std::min(control_->right(), std::max(right, rightOfWords)), middle});
+    if (words_ == Words::FromRight) {
+        setPosition(nearLeftEnd);
+        riseToTheLeft(false);
+        return;
+    }
+    const bool pastTheEdge = nearRightEdge();
+    if (pastTheEdge && words_ == Words::Centred) setPosition(nearLeftEnd);
+    riseToTheLeft(pastTheEdge);
+}
+
+void GuidePointer::riseToTheLeft(bool toTheLeft) {
+    finger_.setFlipX(toTheLeft);
+    finger_.setAnchorPoint(toTheLeft ? Vec2(1 - fingertip.x, fingertip.y) : fingertip);
 }
 
 }  // namespace lantern

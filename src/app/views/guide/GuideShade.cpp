@@ -59,8 +59,8 @@ void GuideShade::followTarget() {
     frames_.setSize(hole.inset(-glowWidth).size());
     button_.setPosition(hole.center());
     frames_.setPosition(hole.center());
-    pointer_.setPosition(hole.origin() + GuidePointer::spotOn(hole.size()));
-    pointer_.faceInward();
+    pointer_.restBeside(*target, hole,
+                        GuidePointer::wordsOf(*target).value_or(GuidePointer::Words::FromLeft));
 }
 
 }  // namespace lantern
