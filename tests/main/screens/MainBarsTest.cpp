@@ -259,5 +259,25 @@ TEST_F(MainBarsInArabicTest, AResourceFigureStandsAgainstItsIconOnTheIconsLeft) 
     }
 }
 
+TEST_F(MainBarsInArabicTest, TheHeaderReadsFromTheRightWithThePortraitFirstAndTheGoldLast) {
+    const auto box = [this](const char* name) { return mainLayer->find(name)->screenBox(); };
+    const auto letters = [this](const char* name) {
+        const auto* label = mainLayer->find<TextNode>(name);
+        const Rect bounds = label->textBounds();
+        return Rect(label->toScreen(bounds.origin()), bounds.size());
+    };
+    EXPECT_GT(box("btn_avatar").x, letters("lab_name").right());
+    EXPECT_GT(letters("lab_name").right(), box("btn_avatar").x - 30)
+        << "the name stands against the portrait";
+    EXPECT_GT(box("btn_avatar").x, box("img_power").right());
+    EXPECT_LT(letters("lab_power_value").right(), box("img_power").center().x);
+    EXPECT_GT(letters("lab_power_value").right(), box("img_power").x - 15)
+        << "the power stands against its sword";
+    EXPECT_GT(box("img_power").x, box("btn_vip").right());
+    EXPECT_GT(box("btn_vip").x, box("img_gold").right());
+    EXPECT_GT(box("img_gold").x, letters("lab_gold").right());
+    EXPECT_GT(letters("lab_gold").x, box("btn_recharge").right());
+}
+
 }  // namespace
 }  // namespace lantern
