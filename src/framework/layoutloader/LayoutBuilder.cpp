@@ -8,6 +8,7 @@
 #include "framework/layoutloader/LayoutDocument.h"
 #include "framework/layoutloader/layoutWidgets.h"
 #include "framework/ui/UIListView.h"
+#include "framework/ui/UILoadingBar.h"
 #include "framework/ui/UIPageView.h"
 #include "framework/ui/UIPushButton.h"
 
@@ -79,7 +80,10 @@ Vec2 LayoutBuilder::placeOf(const LayoutNode& record) const {
 }
 
 void LayoutBuilder::turnRound(Node& node, const LayoutOptions& options) const {
-    if (!readsFromRight_ || !options.flag("mirror")) return;
+    if (!readsFromRight_) return;
+    // A bar fills from the side that its line reads from.
+    if (auto* bar = dynamic_cast<UILoadingBar*>(&node)) bar->setFillsFromRight(!bar->fillsFromRight());
+    if (!options.flag("mirror")) return;
     if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlipX(!sprite->isFlippedX());
     if (auto* button = dynamic_cast<UIButton*>(&node)) button->mirror();
 }
