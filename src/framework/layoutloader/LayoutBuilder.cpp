@@ -83,6 +83,7 @@ void LayoutBuilder::turnRound(Node& node, const LayoutOptions& options) const {
     if (!readsFromRight_) return;
     // A bar fills from the side that its line reads from.
     if (auto* bar = dynamic_cast<UILoadingBar*>(&node)) bar->setFillsFromRight(!bar->fillsFromRight());
+    if (auto* button = dynamic_cast<UIButton*>(&node)) button->setReadsFromRight(true);
     if (!options.flag("mirror")) return;
     if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlipX(!sprite->isFlippedX());
     if (auto* button = dynamic_cast<UIButton*>(&node)) button->mirror();
