@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Chat.h"
 #include "protocol/globalcmd/Comments.h"
@@ -277,6 +278,20 @@ TEST_F(MainBarsInArabicTest, TheHeaderReadsFromTheRightWithThePortraitFirstAndTh
     EXPECT_GT(box("btn_vip").x, box("img_gold").right());
     EXPECT_GT(box("img_gold").x, letters("lab_gold").right());
     EXPECT_GT(letters("lab_gold").x, box("btn_recharge").right());
+}
+
+TEST_F(MainBarsInArabicTest, AScreensBarHasItsBackArrowAtTheRightPointingThereAndTheGoldAtTheLeft) {
+    tap("btn_items");
+    play(1);
+    const Node& scene = currentScene();
+    const Node& back = *scene.find("btn_return");
+    const Rect title = scene.find("lab_title")->screenBox();
+    EXPECT_GT(back.screenBox().x, title.right());
+    EXPECT_GT(back.screenBox().right(), screenSize().width - 30);
+    EXPECT_GT(title.x, scene.find("panel_gold")->screenBox().right());
+    const auto* face = dynamic_cast<const Sprite*>(back.children().front().get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->isFlippedX());
 }
 
 }  // namespace
