@@ -187,6 +187,21 @@ TEST_F(LayoutLoaderTest, WhereLinesReadFromTheRightAButtonsIconComesFirstAndABar
     }
 }
 
+TEST_F(LayoutLoaderTest, WhereLinesReadFromTheRightASliderGrowsTowardTheLeft) {
+    const json count = {{"name", "count"}, {"x", 100}, {"y", 50}, {"width", 200}, {"height", 20}};
+    layoutloader().setReadsFromRight(true);
+    const NodePtr root = load(panel({node("Slider", count)}));
+    layoutloader().setReadsFromRight(false);
+    scene().addChild(root);
+    auto& slider = *root->find<UISlider>("count");
+    const Rect box = slider.screenBox();
+    tap({box.x + box.width / 4, box.center().y});
+    EXPECT_NEAR(slider.getSliderValue(), 75, 0.01) << "a finger near the left end gives much";
+    slider.setSliderValue(100);
+    const Node& thumb = *slider.children().back();
+    EXPECT_NEAR(thumb.screenBox().center().x, box.x, 0.01);
+}
+
 TEST_F(LayoutLoaderTest, RulesThatCannotBeFollowedKeepTheEditorsPlace) {
     const NodePtr root = load(panel({ruled("a", beside("b", 17)), ruled("b", beside("a", 17)),
                                      ruled("c", beside("nobody", 17)), ruled("d", beside("a", 99))}));

@@ -11,6 +11,7 @@
 #include "framework/ui/UILoadingBar.h"
 #include "framework/ui/UIPageView.h"
 #include "framework/ui/UIPushButton.h"
+#include "framework/ui/UISlider.h"
 
 namespace lantern {
 namespace {
@@ -84,6 +85,7 @@ void LayoutBuilder::turnRound(Node& node, const LayoutOptions& options) const {
     // A bar fills from the side that its line reads from.
     if (auto* bar = dynamic_cast<UILoadingBar*>(&node)) bar->setFillsFromRight(!bar->fillsFromRight());
     if (auto* button = dynamic_cast<UIButton*>(&node)) button->setReadsFromRight(true);
+    if (auto* slider = dynamic_cast<UISlider*>(&node)) slider->setReadsFromRight(true);
     if (!options.flag("mirror")) return;
     if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlipX(!sprite->isFlippedX());
     if (auto* button = dynamic_cast<UIButton*>(&node)) button->mirror();
