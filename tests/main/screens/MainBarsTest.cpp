@@ -13,6 +13,7 @@
 #include "app/logic/task/TaskLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/views/world/WorldHeaderLayer.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Label.h"
@@ -292,6 +293,16 @@ TEST_F(MainBarsInArabicTest, AScreensBarHasItsBackArrowAtTheRightPointingThereAn
     const auto* face = dynamic_cast<const Sprite*>(back.children().front().get());
     ASSERT_NE(face, nullptr);
     EXPECT_TRUE(face->isFlippedX());
+}
+
+TEST_F(MainBarsInArabicTest, TheWorldMapsBandReadsFromTheRightAndItsToolsKeepTheirSide) {
+    const Node& header = currentScene().add<WorldHeaderLayer>();
+    const auto box = [&header](const char* name) { return header.find(name)->screenBox(); };
+    EXPECT_GT(box("btn_army").x, box("btn_collect").right());
+    EXPECT_GT(box("btn_collect").x, box("btn_minimap").right());
+    EXPECT_GT(box("btn_minimap").x, box("img_gold").right());
+    EXPECT_GT(box("img_gold").x, box("lab_gold").x);
+    EXPECT_GT(box("panel_tools").x, box("btn_minimap").right()) << "the tools beside the queue bars stay";
 }
 
 }  // namespace
