@@ -73,6 +73,15 @@ class LayoutCompilerTest(unittest.TestCase):
         self.assertTrue(named["e"]["mirrorAlign"])
         self.assertIsNone(named["d"].get("mirrorAlign"))
 
+    def test_a_mirrored_box_puts_what_it_places_on_the_other_side_when_it_reads_from_the_right(self):
+        named = self.compile(
+            "{size: [640, 112], mirror: true, stack: [{image: a, size: 100, at: [8, 5], picture: frame_gold},"
+            " {title: b, size: [306, 36], textAlign: left, at: [120, 13]}, {box: c, size: [92, 36], at: [485, 24]}]}"
+        )
+        self.assertEqual([named[name].get("mirroredX") for name in "abc"], [582, 367, 63])
+        self.assertTrue(named["b"]["mirrorAlign"])
+        self.assertNotIn("mirror", named[None])
+
     def test_what_fills_takes_the_screens_extra_height(self):
         named = self.compile("{screen: ~, column: [title: head, list: rows, green: foot]}")
         slopes = [(named[name].get("stretchY"), named[name].get("stretchHeight")) for name in ("head", "rows", "foot")]

@@ -5,6 +5,8 @@
 #include "framework/ui/LayoutView.h"
 #include "framework/ui/UIInput.h"
 #include "framework/ui/UIListView.h"
+#include "framework/ui/UILoadingBar.h"
+#include "framework/ui/UIPushButton.h"
 #include "framework/ui/UISlider.h"
 
 namespace lantern {
@@ -151,6 +153,53 @@ TEST_F(LayoutLoaderTest, WhereLinesReadFromTheRightARowStandsTheOtherWayRound) {
     const auto* face = dynamic_cast<const Sprite*>(rightToLeft->find("pointer")->children().front().get());
     ASSERT_NE(face, nullptr);
     EXPECT_TRUE(face->isFlippedX());
+}
+
+/// The small picture on a button's face.
+const Sprite& iconOf(const Node& button) {
+    for (const NodePtr& child : button.children()) {
+        if (const auto* icon = dynamic_cast<const Sprite*>(child.get()); icon && icon->image() == "gold.png")
+            return *icon;
+    }
+    throw std::runtime_error("the button has no icon");
+}
+
+TEST_F(LayoutLoaderTest, WhereLinesReadFromTheRightAButtonsIconComesFirstAndABarFillsFromTheRight) {
+    const json pay = {{"name", "pay"},
+                      {"x", 100},
+                      {"y", 50},
+                      {"width", 160},
+                      {"height", 50},
+                      {"text", "1,500"},
+                      {"iconData", {{"path", "gold.png"}}}};
+    const json bar = {{"name", "bar"}, {"x", 100},     {"y", 20},
+                      {"width", 160},  {"height", 20}, {"percent", 25}};
+    const json layout = panel({node("Button", pay), node("LoadingBar", bar)});
+    for (const bool fromRight : {false, true}) {
+        layoutloader().setReadsFromRight(fromRight);
+        const NodePtr root = load(layout);
+        layoutloader().setReadsFromRight(false);
+        auto& button = *root->find<UIButton>("pay");
+        const double icon = iconOf(button).boundingBox().center().x;
+        const double title = button.getButtonLabel().boundingBox().center().x;
+        EXPECT_EQ(icon > title, fromRight) << "icon at " << icon << ", title at " << title;
+        EXPECT_EQ(root->find<UILoadingBar>("bar")->fillsFromRight(), fromRight);
+    }
+}
+
+TEST_F(LayoutLoaderTest, WhereLinesReadFromTheRightASliderGrowsTowardTheLeft) {
+    const json count = {{"name", "count"}, {"x", 100}, {"y", 50}, {"width", 200}, {"height", 20}};
+    layoutloader().setReadsFromRight(true);
+    const NodePtr root = load(panel({node("Slider", count)}));
+    layoutloader().setReadsFromRight(false);
+    scene().addChild(root);
+    auto& slider = *root->find<UISlider>("count");
+    const Rect box = slider.screenBox();
+    tap({box.x + box.width / 4, box.center().y});
+    EXPECT_NEAR(slider.getSliderValue(), 75, 0.01) << "a finger near the left end gives much";
+    slider.setSliderValue(100);
+    const Node& thumb = *slider.children().back();
+    EXPECT_NEAR(thumb.screenBox().center().x, box.x, 0.01);
 }
 
 TEST_F(LayoutLoaderTest, RulesThatCannotBeFollowedKeepTheEditorsPlace) {

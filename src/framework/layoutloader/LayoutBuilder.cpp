@@ -8,8 +8,10 @@
 #include "framework/layoutloader/LayoutDocument.h"
 #include "framework/layoutloader/layoutWidgets.h"
 #include "framework/ui/UIListView.h"
+#include "framework/ui/UILoadingBar.h"
 #include "framework/ui/UIPageView.h"
 #include "framework/ui/UIPushButton.h"
+#include "framework/ui/UISlider.h"
 
 namespace lantern {
 namespace {
@@ -79,7 +81,12 @@ Vec2 LayoutBuilder::placeOf(const LayoutNode& record) const {
 }
 
 void LayoutBuilder::turnRound(Node& node, const LayoutOptions& options) const {
-    if (!readsFromRight_ || !options.flag("mirror")) return;
+    if (!readsFromRight_) return;
+    // A bar fills from the side that its line reads from.
+    if (auto* bar = dynamic_cast<UILoadingBar*>(&node)) bar->setFillsFromRight(!bar->fillsFromRight());
+    if (auto* button = dynamic_cast<UIButton*>(&node)) button->setReadsFromRight(true);
+    if (auto* slider = dynamic_cast<UISlider*>(&node)) slider->setReadsFromRight(true);
+    if (!options.flag("mirror")) return;
     if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFlipX(!sprite->isFlippedX());
     if (auto* button = dynamic_cast<UIButton*>(&node)) button->mirror();
 }

@@ -38,6 +38,11 @@ void UIButton::setButtonImage(State state, std::string_view image) {
     showState();
 }
 
+void UIButton::setReadsFromRight(bool fromRight) {
+    readsFromRight_ = fromRight;
+    layOutFace();
+}
+
 void UIButton::mirror() {
     picture_->setFlipX(!picture_->isFlippedX());
     if (icon_) icon_->setFlipX(!icon_->isFlippedX());
@@ -187,8 +192,9 @@ void UIButton::layOutFace() {
         const bool titled = label_ && !label_->text().empty();
         const double side = std::min(size().width, size().height) * (titled ? iconBesideTitle : iconAlone);
         icon_->setSize({side, side});
-        icon_->setPosition(titled ? Vec2(facePadding + side / 2, size().height / 2) : size().center());
-        titleBox.x += side;
+        const double iconX = readsFromRight_ ? size().width - facePadding - side / 2 : facePadding + side / 2;
+        icon_->setPosition(titled ? Vec2(iconX, size().height / 2) : size().center());
+        if (!readsFromRight_) titleBox.x += side;
         titleBox.width = std::max(0.0, titleBox.width - side);
     }
     if (!label_) return;

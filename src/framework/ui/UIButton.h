@@ -38,6 +38,8 @@ public:
     void setButtonIcon(std::string_view image);
     /// Turns the picture and the icon round, for a button that points along a line read from the right.
     void mirror();
+    /// Where its line reads from the right, the icon comes first at the right end, and the title follows it.
+    void setReadsFromRight(bool fromRight);
     void setSize(Size size) override;
     void setButtonSize(Size size) { setSize(size); }
     Size getButtonSize() const { return size(); }
@@ -99,6 +101,7 @@ private:
     Label* label_ = nullptr;
     Vec2 labelOffset_;
     bool sized_ = false;
+    bool readsFromRight_ = false;
     bool touchInSprite_;
     bool scalesOnPress_ = true;
 

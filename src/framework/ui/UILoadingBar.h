@@ -19,6 +19,10 @@ public:
     void setCapInsets(const Rect& middle);
     void setSize(Size size) override;
     void setFillsFromRight(bool fromRight);
+    bool fillsFromRight() const { return fromRight_; }
+    /// Where a point that lies `reach` along a bar of this width from where it fills stands from its left
+    /// end.
+    double fromLeft(double reach, double width) const { return fromRight_ ? width - reach : reach; }
 
     /// From 0 to 100. Anything beyond is clamped, and the result of dividing by zero shows as empty.
     void setPercent(double percent);

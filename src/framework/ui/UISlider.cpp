@@ -37,11 +37,19 @@ double UISlider::getSliderValue() const {
     return value_;
 }
 
+void UISlider::setReadsFromRight(bool fromRight) {
+    fromRight_ = fromRight;
+    fill_.setFillsFromRight(fromRight);
+    setSliderValue(value_);
+}
+
 void UISlider::setSliderValue(double value) {
     value_ = std::isfinite(value) ? std::clamp(value, 0.0, maxValue) : 0;
-    const double x = travel().x + travel().width * value_ / maxValue;
+    const double reach = travel().width * value_ / maxValue;
+    const double x = fromRight_ ? travel().right() - reach : travel().x + reach;
     thumb_.setPosition({x, size().height / 2});
-    fill_.setPercent(size().empty() ? 0 : 100 * x / size().width);
+    const double filled = fromRight_ ? size().width - x : x;
+    fill_.setPercent(size().empty() ? 0 : 100 * filled / size().width);
 }
 
 void UISlider::setSliderEnabled(bool enabled) {
@@ -77,7 +85,9 @@ Rect UISlider::travel() const {
 void UISlider::followFinger(Vec2 screenPoint) {
     if (travel().empty() || !isSliderEnabled()) return;
     const double before = value_;
-    setSliderValue(maxValue * (fromScreen(screenPoint).x - travel().x) / travel().width);
+    const double x = fromScreen(screenPoint).x;
+    const double reach = fromRight_ ? travel().right() - x : x - travel().x;
+    setSliderValue(maxValue * reach / travel().width);
     if (value_ != before) valueChanged_.emit(value_);
 }
 

@@ -11,7 +11,8 @@ namespace lantern {
 class Sprite;
 class UILoadingBar;
 
-/// Picks a value from 0 to 100, left to right; anchored at its centre. A touch anywhere in its box moves the
+/// Picks a value from 0 to 100, left to right, or right to left where its line reads from the right; anchored
+/// at its centre. A touch anywhere in its box moves the
 /// thumb there, and a list around it stays still meanwhile.
 class UISlider : public Node {
 public:
@@ -27,6 +28,8 @@ public:
     explicit UISlider(Images images, bool scale9 = true);
 
     void setSize(Size size) override;
+    /// The value grows toward the left, and the fill starts at the right.
+    void setReadsFromRight(bool fromRight);
 
     double getSliderValue() const;
     /// Tells no listener, so a listener may put the thumb back.
@@ -53,6 +56,7 @@ private:
     UILoadingBar& fill_;
     Sprite& thumb_;
     double value_ = 0;
+    bool fromRight_ = false;
     Signal<double> valueChanged_;
     Signal<> released_;
 };

@@ -3,6 +3,8 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/equipment/EquipCardMgr.h"
+#include "engine/Label.h"
+#include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/StoreHouse.h"
 #include "tests/support/screens/ScreenTest.h"
 
@@ -40,6 +42,33 @@ TEST_F(ObjListTest, EachListShowsWhatOfItsKindArrivesAndKeepsToItsKind) {
     play(0.1);
     EXPECT_FALSE(shows("card_1000000_4"));
     EXPECT_TRUE(shows("card_1000000_5"));
+}
+
+TEST_F(ObjListTest, InArabicTheCardsAndGemsFillTheirRowsFromTheRight) {
+    startGame(net, Language::Arabic);
+    sharedMgr<EquipCardMgr>();
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aCard);
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, anotherCard);
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aGem);
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 75001 } Count: 1 }");
+    const auto boxOf = [this](const char* name) {
+        return navigation().topViewController()->find(name)->screenBox();
+    };
+    pushScreen<ObjListController>(objectCateID::EQUIPMENT, [](IdPair) {});
+    play(0.1);
+    const Rect list = boxOf("list_objects");
+    EXPECT_GT(boxOf("card_1000000_4").x, boxOf("card_1000000_5").right());
+    EXPECT_GT(boxOf("card_1000000_4").right(), list.right() - 30) << "the first card stands at the right";
+    popToMain();
+
+    pushScreen<ObjListController>(objectCateID::GEM, [](IdPair) {});
+    play(0.1);
+    const auto* gems = navigation().topViewController()->find<UIListView>("list_objects");
+    ASSERT_NE(gems->getItemByIndex(0), nullptr);
+    const auto& firstRow = gems->getItemByIndex(0)->children();
+    ASSERT_EQ(firstRow.size(), 2U);
+    EXPECT_GT(firstRow[0]->screenBox().x, firstRow[1]->screenBox().right());
+    EXPECT_EQ(firstRow[0]->find<Label>("lab_obj_num")->text(), "2") << "the first gem";
 }
 
 TEST_F(ObjListTest, ACardShowsItsLevelAndWhetherItIsWornAsTheyChange) {

@@ -97,7 +97,13 @@ TEST_F(BarsTest, TheLightKeepsOutFromUnderTheWords) {
               gifts.widget("img_progress_light").screenBox().right());
 }
 
-TEST_F(BarsTest, InArabicATipComesFirstAtTheRightEnd) {
+/// The filled part of a bar's track, on the screen.
+Rect filledPart(LoadingBarBase& bar) {
+    const Node& window = *bar.widget("progressbar").children().front();
+    return window.children().front()->screenBox();
+}
+
+TEST_F(BarsTest, InArabicABarFillsFromTheRightAndItsTipComesFirstBeyondTheLight) {
     startGame(net, Language::Arabic);
     auto& row = showMarch({"مسيرة"});
     auto& gifts =
@@ -108,7 +114,16 @@ TEST_F(BarsTest, InArabicATipComesFirstAtTheRightEnd) {
         const Rect track = bar->widget("panel_progressbar").screenBox();
         const Rect tip = bar->label("lab_tip").screenBox();
         EXPECT_GT(tip.x, bar->label("lab_countdown").screenBox().right());
-        EXPECT_NEAR(tip.right(), track.right() - 15, 1);
+        // The light of the empty bar stands at the right end, and the tip begins beyond it.
+        EXPECT_NEAR(tip.right(), track.right() - 32, 1);
+        EXPECT_LE(tip.right(), bar->widget("img_progress_light").screenBox().x);
+
+        bar->setLBPercent(25);
+        const Rect fill = bar->widget("progressbar").screenBox();
+        EXPECT_NEAR(filledPart(*bar).right(), fill.right(), 0.01);
+        EXPECT_NEAR(filledPart(*bar).width, fill.width / 4, 0.01);
+        EXPECT_NEAR(bar->widget("img_progress_light").screenBox().center().x, fill.right() - fill.width / 4,
+                    0.01);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "app/models/mail/MailMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/research/ResearchInstituteMgr.h"
+#include "app/util/rules/i18n.h"
+#include "engine/Label.h"
 #include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/City.h"
 #include "protocol/globalcmd/Mail.h"
@@ -82,6 +84,26 @@ TEST_F(MailReportScreenTest, AGatheringReportListsItsHaulAndItsDeleteRowClosesIt
     tap("btn_delete");
     EXPECT_THAT(sent(CTS_MAIL_DEL_MAIL), testing::SizeIs(1));
     EXPECT_FALSE(shows("@mail_title_get"));
+}
+
+TEST_F(MailReportScreenTest, InArabicAPlaceStaysWholeOnOneLineOfAWrappedText) {
+    startGame(net, Language::Arabic);
+    const std::string sender = i18n("text_player_all_name_pos", {{"alltag", "GAA"},
+                                                                 {"name", "Edith Ashworth"},
+                                                                 {"allname", "GoldWatch"},
+                                                                 {"K", 1},
+                                                                 {"X", 93},
+                                                                 {"Y", 94}});
+    for (const double width : {560.0, 500.0, 440.0, 380.0}) {
+        auto& text = currentScene().add<Label>(i18n("text_email_help_content", {{"name", sender}}), 20);
+        text.setBox({width, 0});
+        ASSERT_GT(text.lineCount(), 1) << width;
+        const std::size_t from = text.text().find("(K:");
+        const std::size_t to = text.text().find("94)") + 3;
+        ASSERT_NE(from, std::string::npos);
+        EXPECT_EQ(text.caretRect(from).y, text.caretRect(to).y) << "at " << width << ": " << text.text();
+        text.removeSelf();
+    }
 }
 
 }  // namespace

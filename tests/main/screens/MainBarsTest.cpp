@@ -13,9 +13,11 @@
 #include "app/logic/task/TaskLogic.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/shop/ShopMgr.h"
+#include "app/views/world/WorldHeaderLayer.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Chat.h"
 #include "protocol/globalcmd/Comments.h"
@@ -257,6 +259,50 @@ TEST_F(MainBarsInArabicTest, AResourceFigureStandsAgainstItsIconOnTheIconsLeft) 
         EXPECT_LE(lettersEnd, icon.x) << resource;
         EXPECT_GT(lettersEnd, icon.x - 10) << resource << " reads " << figure->text();
     }
+}
+
+TEST_F(MainBarsInArabicTest, TheHeaderReadsFromTheRightWithThePortraitFirstAndTheGoldLast) {
+    const auto box = [this](const char* name) { return mainLayer->find(name)->screenBox(); };
+    const auto letters = [this](const char* name) {
+        const auto* label = mainLayer->find<TextNode>(name);
+        const Rect bounds = label->textBounds();
+        return Rect(label->toScreen(bounds.origin()), bounds.size());
+    };
+    EXPECT_GT(box("btn_avatar").x, letters("lab_name").right());
+    EXPECT_GT(letters("lab_name").right(), box("btn_avatar").x - 30)
+        << "the name stands against the portrait";
+    EXPECT_GT(box("btn_avatar").x, box("img_power").right());
+    EXPECT_LT(letters("lab_power_value").right(), box("img_power").center().x);
+    EXPECT_GT(letters("lab_power_value").right(), box("img_power").x - 15)
+        << "the power stands against its sword";
+    EXPECT_GT(box("img_power").x, box("btn_vip").right());
+    EXPECT_GT(box("btn_vip").x, box("img_gold").right());
+    EXPECT_GT(box("img_gold").x, letters("lab_gold").right());
+    EXPECT_GT(letters("lab_gold").x, box("btn_recharge").right());
+}
+
+TEST_F(MainBarsInArabicTest, AScreensBarHasItsBackArrowAtTheRightPointingThereAndTheGoldAtTheLeft) {
+    tap("btn_items");
+    play(1);
+    const Node& scene = currentScene();
+    const Node& back = *scene.find("btn_return");
+    const Rect title = scene.find("lab_title")->screenBox();
+    EXPECT_GT(back.screenBox().x, title.right());
+    EXPECT_GT(back.screenBox().right(), screenSize().width - 30);
+    EXPECT_GT(title.x, scene.find("panel_gold")->screenBox().right());
+    const auto* face = dynamic_cast<const Sprite*>(back.children().front().get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->isFlippedX());
+}
+
+TEST_F(MainBarsInArabicTest, TheWorldMapsBandReadsFromTheRightAndItsToolsKeepTheirSide) {
+    const Node& header = currentScene().add<WorldHeaderLayer>();
+    const auto box = [&header](const char* name) { return header.find(name)->screenBox(); };
+    EXPECT_GT(box("btn_army").x, box("btn_collect").right());
+    EXPECT_GT(box("btn_collect").x, box("btn_minimap").right());
+    EXPECT_GT(box("btn_minimap").x, box("img_gold").right());
+    EXPECT_GT(box("img_gold").x, box("lab_gold").x);
+    EXPECT_GT(box("panel_tools").x, box("btn_minimap").right()) << "the tools beside the queue bars stay";
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ TEST_F(VipScreensTest, TheBarTotalAndLocksFollowLevelAndPoints) {
     }
 }
 
+TEST_F(VipScreensTest, InArabicTheScaleAndItsMarkerReadFromTheRight) {
+    startGame(net, Language::Arabic);
+    own(3, 400);
+    ASSERT_TRUE(openScreen(VIPRoute{}));
+    play(0.1);
+    const auto middleOf = [](const char* name) { return currentScene().find(name)->screenBox().center().x; };
+    EXPECT_GT(middleOf("Button_VIP1"), middleOf("Button_VIP9"));
+    const double marker = middleOf("ImageView_curexp");
+    EXPECT_LT(marker, middleOf("Button_VIP3"));
+    EXPECT_GT(marker, middleOf("Button_VIP4")) << "between levels 3 and 4, as the bar fills to it";
+}
+
 TEST_F(VipScreensTest, TheActivationTimeCountsDownOnTheOpenScreen) {
     own(3, 0);
     ASSERT_TRUE(openScreen(VIPRoute{}));

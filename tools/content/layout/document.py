@@ -46,9 +46,16 @@ def _turns_round(parent):
     return parent.widget.kind not in SCROLLING and not parent.widget.get("keepOrder")
 
 
+def _places_mirrored(parent):
+    """Whether a box's children, each placed where it says, change sides when it reads from the right."""
+    return parent is not None and parent.widget.kind == "box" and bool(parent.widget.get("mirror"))
+
+
 def _mirrored_x(box, parent):
-    """Where the anchor of a row's or grid's child lies when it reads from the right; None elsewhere."""
-    if not _turns_round(parent) or "at" in box.widget.props:
+    """Where the anchor of a child of a row, a grid or a mirrored box lies when it reads from the right; None
+    elsewhere."""
+    turns = _turns_round(parent) and "at" not in box.widget.props
+    if not turns and not _places_mirrored(parent):
         return None
     corner = parent.inner[X] - box.origin[X] - box.size[X]
     return corner + _anchor(box.widget) * box.size[X] - _anchor(parent.widget) * parent.size[X]
@@ -96,7 +103,7 @@ class _Writer:
             "opacity": widget.get("opacity"),
             "flipX": widget.get("flipX"),
             "flipY": widget.get("flipY"),
-            "mirror": widget.get("mirror"),
+            "mirror": None if widget.kind == "box" else widget.get("mirror"),
             "touchAble": widget.get("touch"),
         }
         children = [

@@ -18,7 +18,7 @@ _PICTURE = {"picture", "slice"}
 
 #: What each kind of widget understands besides its placement and the arrangement of its children.
 KINDS = {
-    "box": _PICTURE | {"color", "gradient", "clip", "touch"},
+    "box": _PICTURE | {"color", "gradient", "clip", "touch", "mirror"},
     "image": _PICTURE | {"fit", "flipX", "flipY", "mirror", "color", "touch"},
     "label": _TYPE | {"text", "literal", "lines", "textAlign", "valign"},
     "digits": {"literal", "picture", "cell", "first"},

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/config/TextRules.h"
+#include "app/constant/Language.h"
+#include "app/models/ModuleMgr.h"
 #include "engine/Label.h"
 
 namespace lantern {
@@ -58,6 +60,11 @@ std::string shortened(std::string_view text, std::size_t kept) {
 }
 
 }  // namespace
+
+Vec2 sideAsTheGameReads(Vec2 side) {
+    if (!readsRightToLeft(gModuleMgr().services().language)) return side;
+    return {1 - side.x, side.y};
+}
 
 double oneLineWidth(const Label& label, std::string text) {
     TextStyle unbounded = label.style();

@@ -19,6 +19,10 @@ T& addCentered(Node& holder, std::shared_ptr<T> widget) {
     return holder.addChild(std::move(widget));
 }
 
+/// The side of a box that the player's language reads from: left and right change places where it reads
+/// from the right, as the layouts' rows do.
+Vec2 sideAsTheGameReads(Vec2 side);
+
 /// How wide the text is on one line at the label's own size.
 double oneLineWidth(const Label& label, std::string text);
 

@@ -33,16 +33,18 @@ Size grown(Size size, Vec2 growth) {
 }
 
 /// Puts a label at an end of the track, or in its middle, its text against that end.
-void placeText(Label& label, TextAlign end, double width, Size track) {
+void placeText(Label& label, TextAlign end, double width, Size track, bool fillsFromRight) {
     label.setWraps(false);
     // The end is chosen for the game's language already, so a row that reads from the right turns nothing.
     label.setAlignment(end);
     label.setBox({width, track.height});
     const double middle = track.height / 2;
+    const double leftMargin = fillsFromRight ? textMargin : startMargin;
+    const double rightMargin = fillsFromRight ? startMargin : textMargin;
     switch (end) {
-        case TextAlign::Left: label.align(anchor::left, {startMargin, middle}); break;
+        case TextAlign::Left: label.align(anchor::left, {leftMargin, middle}); break;
         case TextAlign::Center: label.align(anchor::center, track.center()); break;
-        case TextAlign::Right: label.align(anchor::right, {track.width - textMargin, middle}); break;
+        case TextAlign::Right: label.align(anchor::right, {track.width - rightMargin, middle}); break;
     }
 }
 
@@ -73,6 +75,7 @@ LoadingBarBase::LoadingBarBase(std::string_view layoutFile, std::optional<Size> 
       text_(label("lab_countdown")),
       tip_(track_.find<Label>("lab_tip")) {
     light_.setScale(lightScale);
+    light_.setFlipX(fill_.fillsFromRight());
     fill_.setPercent(0);
     addLightEffect();
     setLBSize(size.value_or(this->size()));
@@ -141,7 +144,7 @@ void LoadingBarBase::resizeTrack(Size size) {
 void LoadingBarBase::placeTexts(Size track) {
     const double room = track.width - startMargin - textMargin;
     if (!tip_) {
-        placeText(text_, text_.style().align, room, track);
+        placeText(text_, text_.style().align, room, track, fill_.fillsFromRight());
         return;
     }
     textWidth_ = std::min(room, std::max(textWidth_, naturalWidth(text_)));
@@ -149,14 +152,17 @@ void LoadingBarBase::placeTexts(Size track) {
     const bool fromRight = readsRightToLeft(gModuleMgr().services().language);
     const TextAlign textEnd = fromRight ? TextAlign::Left : text_.style().align;
     const TextAlign tipEnd = fromRight ? TextAlign::Right : tip_->style().align;
-    placeText(text_, textEnd, textWidth_, track);
-    placeText(*tip_, tipEnd, std::max(1.0, room - textWidth_ - textGap), track);
+    placeText(text_, textEnd, textWidth_, track, fill_.fillsFromRight());
+    placeText(*tip_, tipEnd, std::max(1.0, room - textWidth_ - textGap), track, fill_.fillsFromRight());
 }
 
 void LoadingBarBase::placeLight() {
     const Rect full = fill_.boundingBox();
     const double reach = full.width * percent() / 100;
-    light_.setPosition({full.x + std::max(lightInset, reach), full.center().y});
+    // The light leads the fill, from whichever end it starts.
+    const double fromStart = std::max(lightInset, reach);
+    light_.setPosition(
+        {fill_.fillsFromRight() ? full.right() - fromStart : full.x + fromStart, full.center().y});
     // Under the texts the light would wash their letters out.
     const bool underWords = liesUnderWords(light_.screenBox());
     light_.setVisible(lightEffect_ && !underWords);

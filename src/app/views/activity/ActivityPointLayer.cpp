@@ -85,15 +85,16 @@ void ActivityPointLayer::showMarks() {
     const double width = band.size().width;
     const double middle = band.size().height / 2;
     const double top = static_cast<double>(tiers.back().prizeid());
+    const UILoadingBar& bar = head_->progress("loadingbar_point");
     for (std::size_t at = 0; at < tiers.size(); ++at) {
         const double x = width * static_cast<double>(tiers[at].prizeid()) / top;
         Sprite& mark = band.add<Sprite>("progress_yellow.png");
         mark.setSize({MarkWidth, 26});
-        mark.align(anchor::center, {std::min(x, width - MarkWidth / 2), middle});
+        mark.align(anchor::center, {bar.fromLeft(std::min(x, width - MarkWidth / 2), width), middle});
         Label& figure = band.add<Label>(groupedText(static_cast<double>(tiers[at].prizeid())), 18);
         const bool above = at % 2 == 0;
         figure.align(above ? anchor::bottom : anchor::top,
-                     {std::clamp(x, 30.0, width - 30), middle + (above ? 16 : -16)});
+                     {bar.fromLeft(std::clamp(x, 30.0, width - 30), width), middle + (above ? 16 : -16)});
     }
 }
 
@@ -104,10 +105,11 @@ void ActivityPointLayer::showPoints() {
     const auto tiers = activities.GetRewardList(kind_, sign_);
     const double top = tiers.empty() ? 0 : static_cast<double>(tiers.back().prizeid());
     const double percent = top <= 0 ? 0 : std::min(100.0, static_cast<double>(points) / top * 100);
-    head_->progress("loadingbar_point").setPercent(percent);
-    Node& band = head_->widget("panel_bar");
+    UILoadingBar& bar = head_->progress("loadingbar_point");
+    bar.setPercent(percent);
+    const Size band = head_->widget("panel_bar").size();
     head_->image("img_light")
-        .align(anchor::center, {band.size().width * percent / 100, band.size().height / 2});
+        .align(anchor::center, {bar.fromLeft(band.width * percent / 100, band.width), band.height / 2});
 }
 
 void ActivityPointLayer::addTasks(Node& tasks) {

@@ -13,9 +13,7 @@ EquipCell& CardRow::cell(std::size_t place) {
     while (cells_.size() <= place) {
         const std::size_t made = cells_.size();
         auto& added = add<EquipCell>(IdPair{}, [this, made] { tapped_(cards_[made]); });
-        const double width = added.size().width;
-        const double gap = (GridRow::Width - GridRow::Columns * width) / (GridRow::Columns + 1);
-        added.setPosition({gap + double(made) * (width + gap), 0});
+        added.setPosition({GridRow::cellX(made, added.size().width), 0});
         setSize({GridRow::Width, added.size().height});
         cells_.push_back(&added);
     }

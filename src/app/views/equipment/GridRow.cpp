@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/constant/Language.h"
+#include "app/models/ModuleMgr.h"
 #include "engine/Sprite.h"
 #include "framework/ui/UIListView.h"
 
@@ -10,14 +12,17 @@ namespace lantern {
 
 GridRow::GridRow(std::vector<NodePtr> cells) {
     const double cellWidth = cells.empty() ? 0 : cells.front()->size().width;
-    const double gap = (Width - Columns * cellWidth) / (Columns + 1);
     setSize({Width, cells.empty() ? 0 : cells.front()->size().height});
-    double x = gap;
-    for (NodePtr& cell : cells) {
-        cell->setPosition({x, 0});
-        x += cellWidth + gap;
-        addChild(std::move(cell));
+    for (std::size_t place = 0; place < cells.size(); ++place) {
+        cells[place]->setPosition({cellX(place, cellWidth), 0});
+        addChild(std::move(cells[place]));
     }
+}
+
+double GridRow::cellX(std::size_t place, double cellWidth) {
+    const double gap = (Width - Columns * cellWidth) / (Columns + 1);
+    const double fromStart = gap + double(place) * (cellWidth + gap);
+    return readsRightToLeft(gModuleMgr().services().language) ? Width - fromStart - cellWidth : fromStart;
 }
 
 std::vector<NodePtr> gridRows(std::vector<NodePtr> cells) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ public:
     static constexpr double Width = 600;
 
     explicit GridRow(std::vector<NodePtr> cells);
+
+    /// Where the cell of that place in a row stands from the row's left: the first stands at the side that
+    /// the game reads from.
+    static double cellX(std::size_t place, double cellWidth);
 };
 
 /// Rows of cells, four to a row, in order.

@@ -100,9 +100,10 @@ void showCountdown(Label& clock, Amount seconds, bool shown) {
 
 MainHeaderLayer::MainHeaderLayer()
     : LayoutView("main_header.json"),
-      power_(
-          NumJump::addTo(widget("panel_power"), anchor::left, numberScale, ownedAmount(objectCateID::POWER))),
-      gold_(NumJump::addTo(widget("panel_gold"), anchor::right, numberScale, ownedGold())) {
+      power_(NumJump::addTo(widget("panel_power"), sideAsTheGameReads(anchor::left), numberScale,
+                            ownedAmount(objectCateID::POWER))),
+      gold_(
+          NumJump::addTo(widget("panel_gold"), sideAsTheGameReads(anchor::right), numberScale, ownedGold())) {
     power_.setName("lab_power_value");
     gold_.setName("lab_gold");
     gold_.setColor(goldColor);

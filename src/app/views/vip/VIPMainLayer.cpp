@@ -144,7 +144,9 @@ void VIPMainLayer::placeMarker(double percent) {
     const Node& bar = widget("panel_vipexp");
     Node& marker = image("ImageView_curexp");
     const double fillWidth = bar.size().width - 2 * BarMargin;
-    const double wanted = bar.toScreen({BarMargin + fillWidth * percent / 100, 0}).x;
+    const double reach = fillWidth * percent / 100;
+    const double wanted =
+        bar.toScreen({BarMargin + progress("LoadingBar_vipexp").fromLeft(reach, fillWidth), 0}).x;
     const double standing = marker.toScreen({marker.size().width / 2, 0}).x;
     marker.setX(marker.position().x + wanted - standing);
 }
