@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/util/rules/formats.h"
 #include "app/views/guide/GuideShade.h"
 #include "engine/Engine.h"
 #include "engine/NineSlice.h"
@@ -166,6 +167,56 @@ std::vector<std::string> hiddenGuideTargets(const Survey& survey) {
     return faults;
 }
 
+/// What passes over the screen for a moment to tell the player something: a notice, or the herald's bubble.
+bool isPassingWord(const Node& node) {
+    if (node.name() == "notice") return true;
+    if (node.name() != "panel_chat") return false;
+    for (const Node* above = node.parent(); above; above = above->parent())
+        if (above->name() == "limited_challenge_tip") return true;
+    return false;
+}
+
+/// What the player is asked to tap: the hole of a guide's shade, or a finger's place.
+std::vector<std::pair<Rect, const Node*>> pointedAt(const Survey& survey) {
+    std::vector<std::pair<Rect, const Node*>> places;
+    for (const Sighting& sighting : survey.sightings()) {
+        const auto* shade = dynamic_cast<const GuideShade*>(sighting.node);
+        if (shade && shade->target()) places.emplace_back(shade->hole(), shade->target());
+        if (sighting.node->name() == "img_finger") places.emplace_back(sighting.shownBox(), sighting.node);
+    }
+    return places;
+}
+
+bool covers(const Rect& upper, const Rect& lower) {
+    const Rect shared = upper.intersection(lower);
+    return shared.width > tolerance && shared.height > tolerance;
+}
+
+/// A notice or bubble leaves in sight what the guide points at, and the timers of the screen that it lies
+/// on, beneath any shade of the guide.
+std::vector<std::string> coveredByPassingWords(const Survey& survey) {
+    const auto targets = pointedAt(survey);
+    std::vector<std::string> faults;
+    for (const Sighting& word : survey.sightings()) {
+        if (!isPassingWord(*word.node)) continue;
+        const Rect box = word.shownBox();
+        for (const auto& [place, target] : targets)
+            if (covers(box, place))
+                faults.push_back(fmt::format("{} lies over {}, which the guide points at",
+                                             describe(*word.node), describe(*target)));
+        // A timer beneath the word is not seen while the word shows, which is the fault.
+        for (const Sighting& timer : survey.drawn()) {
+            const auto* label = dynamic_cast<const TextNode*>(timer.node);
+            if (!label || !readsAsCountdown(label->text()) || !survey.isDrawnBefore(*timer.node, *word.node))
+                continue;
+            if (survey.wouldBeSeenWithout(timer, *word.node) && survey.isOnTopmostScreen(timer, word.node) &&
+                covers(box, timer.shownBox()))
+                faults.push_back(fmt::format("{} lies over {}", describe(*word.node), describe(*timer.node)));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> untidyLabels(const Survey& survey) {
@@ -186,6 +237,7 @@ std::vector<std::string> untidyLabels(const Survey& survey) {
     }
     std::ranges::move(buriedControls(survey), std::back_inserter(faults));
     std::ranges::move(hiddenGuideTargets(survey), std::back_inserter(faults));
+    std::ranges::move(coveredByPassingWords(survey), std::back_inserter(faults));
     return faults;
 }
 
