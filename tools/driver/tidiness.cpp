@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/util/rules/formats.h"
+#include "app/util/view/scene.h"
 #include "app/views/guide/GuideShade.h"
 #include "engine/Engine.h"
 #include "engine/NineSlice.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIListViewEx.h"
 #include "framework/ui/UIListViewItem.h"
+#include "framework/ui/UIPushButton.h"
 #include "framework/ui/UIScrollView.h"
 #include "tools/driver/Survey.h"
 
@@ -192,8 +194,32 @@ bool covers(const Rect& upper, const Rect& lower) {
     return shared.width > tolerance && shared.height > tolerance;
 }
 
-/// A notice or bubble leaves in sight what the guide points at, and the timers of the screen that it lies
-/// on, beneath any shade of the guide.
+/// Whether the node lies in a window over the scene, and not on a screen or the main screen beneath.
+bool isInWindow(const Node& node) {
+    const Node* layer = &node;
+    while (layer->parent() && layer->parent()->parent())
+        layer = layer->parent();
+    return layer->zOrder() >= DrawOrder::window && layer->zOrder() < DrawOrder::tutorial &&
+           layer->zOrder() != DrawOrder::notice;
+}
+
+/// A button of a window that says what it does, as "Attack" or "Learn" do.
+bool isWindowsDeed(const Node& node) {
+    if (!dynamic_cast<const UIPushButton*>(&node) || !isInWindow(node)) return false;
+    return std::ranges::any_of(node.children(), [](const NodePtr& child) {
+        const auto* title = dynamic_cast<const TextNode*>(child.get());
+        return title && title->isShown() && !title->text().empty();
+    });
+}
+
+/// What a notice must leave in sight beneath it: a timer, or a deed of the window it lies over.
+bool mustStayInSight(const Node& node) {
+    const auto* label = dynamic_cast<const TextNode*>(&node);
+    return (label && readsAsCountdown(label->text())) || isWindowsDeed(node);
+}
+
+/// A notice or bubble leaves in sight what the guide points at, the timers of the screen that it lies on,
+/// beneath any shade of the guide, and the deeds of a window beneath it.
 std::vector<std::string> coveredByPassingWords(const Survey& survey) {
     const auto targets = pointedAt(survey);
     std::vector<std::string> faults;
@@ -204,14 +230,13 @@ std::vector<std::string> coveredByPassingWords(const Survey& survey) {
             if (covers(box, place))
                 faults.push_back(fmt::format("{} lies over {}, which the guide points at",
                                              describe(*word.node), describe(*target)));
-        // A timer beneath the word is not seen while the word shows, which is the fault.
-        for (const Sighting& timer : survey.drawn()) {
-            const auto* label = dynamic_cast<const TextNode*>(timer.node);
-            if (!label || !readsAsCountdown(label->text()) || !survey.isDrawnBefore(*timer.node, *word.node))
-                continue;
-            if (survey.wouldBeSeenWithout(timer, *word.node) && survey.isOnTopmostScreen(timer, word.node) &&
-                covers(box, timer.shownBox()))
-                faults.push_back(fmt::format("{} lies over {}", describe(*word.node), describe(*timer.node)));
+        // What lies beneath the word is not seen while the word shows, which is the fault.
+        for (const Sighting& beneath : survey.drawn()) {
+            if (!mustStayInSight(*beneath.node) || !survey.isDrawnBefore(*beneath.node, *word.node)) continue;
+            if (survey.wouldBeSeenWithout(beneath, *word.node) &&
+                survey.isOnTopmostScreen(beneath, word.node) && covers(box, beneath.shownBox()))
+                faults.push_back(
+                    fmt::format("{} lies over {}", describe(*word.node), describe(*beneath.node)));
         }
     }
     return faults;

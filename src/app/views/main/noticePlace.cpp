@@ -125,17 +125,16 @@ std::vector<double> candidateHeights(Size notice, const NoticeRoom& room,
 
 NoticeGround groundOfNotice(const Node& scene) {
     NoticeGround ground;
-    const Node* window = nullptr;
+    // A small window, such as a tip, leaves the one beneath it in sight.
     for (const NodePtr& layer : scene.children()) {
-        if (isShownLayer(*layer, DrawOrder::window, DrawOrder::tutorial)) window = layer.get();
+        if (isShownLayer(*layer, DrawOrder::window, DrawOrder::tutorial)) {
+            ground.overWindow = true;
+            addPlaces(*layer, {.buttons = true, .timers = true, .texts = true}, ground.places);
+        }
         if (isShownLayer(*layer, DrawOrder::tutorial, DrawOrder::blocker))
             addPlaces(*layer, {.buttons = true}, ground.places);
     }
-    ground.overWindow = window;
-    if (window)
-        addPlaces(*window, {.buttons = true, .timers = true, .texts = true}, ground.places);
-    else
-        addGroundPlaces(scene, ground.places);
+    if (!ground.overWindow) addGroundPlaces(scene, ground.places);
     return ground;
 }
 
