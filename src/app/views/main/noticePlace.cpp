@@ -86,12 +86,13 @@ bool isShownLayer(const Node& layer, int from, int below) {
            layer.isShown();
 }
 
-/// Without a window, what the player reads is on the screen in front, or else on the main screen beneath
-/// the windows' layers. The screens beneath the top one are hidden by it, and so is what they point at.
+/// Without a window, what the player reads and taps is on the screen in front. On the main screen beneath the
+/// windows' layers only its timers count, so that a notice may go down over the chat strip and its buttons.
+/// The screens beneath the top one are hidden by it, and so is what they point at.
 void addGroundPlaces(const Node& scene, std::vector<PlaceToKeepClear>& places) {
     const UINavigationController* screens = gNavigationController();
     const UIViewController* top = screens ? screens->topViewController() : nullptr;
-    if (top) return addPlaces(*top, {.timers = true}, places);
+    if (top) return addPlaces(*top, {.buttons = true, .timers = true}, places);
     for (const NodePtr& layer : scene.children())
         if (layer->zOrder() < DrawOrder::window) addPlaces(*layer, {.timers = true}, places);
 }

@@ -17,6 +17,8 @@ namespace lantern {
 namespace {
 
 constexpr double repeatSeconds = 20;
+/// How often it looks whether what the guide points at has come under the bubble.
+constexpr double lookAgainSeconds = 0.25;
 /// Above the chest and the challenge button.
 constexpr Vec2 place{5, 352};
 constexpr Amount endingSoon = 600;
@@ -45,10 +47,8 @@ void LimitedChallengeChatTip::setUp() {
     setPosition(place);
     // Full screens lie under the bubble's layer, so the herald steps aside while one is open, from the
     // screen's first frame on.
-    everyFrame([this](double) {
-        widget("img_tip_head").parent()->setVisible(isCityBare());
-        keepClear();
-    });
+    everyFrame([this](double) { widget("img_tip_head").parent()->setVisible(isCityBare()); });
+    every(lookAgainSeconds, [this] { keepClear(); });
     onClick(button("img_tip_head"), [this] { openWindow(); });
     onClick(button("lab_chat_button"), [this] { openWindow(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_list_receive&) { refresh(); });
