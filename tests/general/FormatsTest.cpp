@@ -38,6 +38,13 @@ TEST(Formats, NameTheLanguagesOfChatTranslationAndOfAlliances) {
     EXPECT_EQ(getAllianceLanguage(LanguageType{18}), "");
 }
 
+TEST(Formats, ACountdownIsKnownByItsClockAndADateAndTimeIsNone) {
+    for (const char* countdown : {"00:04:58", "Castle 8 00:12:41", "1d 02:03:04", "١ 02:03:04"})
+        EXPECT_TRUE(readsAsCountdown(countdown)) << countdown;
+    for (const char* other : {"", "12:30", "2030-01-02 03:04:05", "Power: 22,509", "0:04:58"})
+        EXPECT_FALSE(readsAsCountdown(other)) << other;
+}
+
 using TranslatedFormats = ScriptedTest;
 
 TEST_F(TranslatedFormats, WriteNumbersAndDurations) {

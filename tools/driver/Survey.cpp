@@ -76,14 +76,13 @@ bool SolidPictures::isSolid(const Sprite& sprite) {
 }
 
 Survey::Survey(SolidPictures& solids) {
-    std::vector<Sighting> all;
     if (Scene* scene = engine().runningScene())
-        visit(*scene, {}, {.clip = Rect(screenSize()), .opacity = 1}, all);
-    for (const Sighting& sighting : all) {
+        visit(*scene, {}, {.clip = Rect(screenSize()), .opacity = 1}, drawn_);
+    for (const Sighting& sighting : drawn_) {
         drawOrder_.emplace(sighting.node, drawOrder_.size());
         if (sighting.node->isTouchEnabled() && sighting.node->swallowsTouches()) shields_.push_back(sighting);
     }
-    dropUnseen(all, solids);
+    dropUnseen(solids);
 }
 
 void Survey::visit(Node& node, const Transform& parentToScreen, Sighting inherited,
@@ -113,24 +112,31 @@ void Survey::visit(Node& node, const Transform& parentToScreen, Sighting inherit
         visit(**child, toScreen, inherited, all);
 }
 
-void Survey::dropUnseen(const std::vector<Sighting>& all, SolidPictures& solids) {
-    std::vector<Sighting> inFront;
-    for (auto sighting = all.rbegin(); sighting != all.rend(); ++sighting) {
-        const Rect shown = sighting->shownBox();
+void Survey::dropUnseen(SolidPictures& solids) {
+    for (auto sighting = drawn_.rbegin(); sighting != drawn_.rend(); ++sighting) {
         // A clear panel that takes touches is there to be tapped.
-        if (shown.empty() || (sighting->opacity == 0 && !sighting->node->isTouchEnabled())) continue;
-
-        const bool buried = std::ranges::all_of(probes, [&](Vec2 probe) {
-            return std::ranges::any_of(inFront, [&](const Sighting& solid) {
-                return solid.shownBox().containsPoint(pointOf(shown, probe)) &&
-                       !sighting->node->contains(*solid.node);
-            });
-        });
-        if (buried) continue;
+        if (sighting->shownBox().empty() || (sighting->opacity == 0 && !sighting->node->isTouchEnabled()))
+            continue;
+        if (isBuried(*sighting)) continue;
         sightings_.push_back(*sighting);
-        if (hidesWhatIsBehind(*sighting, solids)) inFront.push_back(*sighting);
+        if (hidesWhatIsBehind(*sighting, solids)) solids_.push_back(*sighting);
     }
     std::ranges::reverse(sightings_);
+}
+
+bool Survey::isBuried(const Sighting& sighting, const Node* apartFrom) const {
+    const Rect shown = sighting.shownBox();
+    return std::ranges::all_of(probes, [&](Vec2 probe) {
+        return std::ranges::any_of(solids_, [&](const Sighting& solid) {
+            return solid.shownBox().containsPoint(pointOf(shown, probe)) &&
+                   !sighting.node->contains(*solid.node) && isDrawnBefore(*sighting.node, *solid.node) &&
+                   !(apartFrom && apartFrom->contains(*solid.node));
+        });
+    });
+}
+
+bool Survey::wouldBeSeenWithout(const Sighting& sighting, const Node& cover) const {
+    return !sighting.shownBox().empty() && sighting.opacity > 0 && !isBuried(sighting, &cover);
 }
 
 bool Survey::isDrawnBefore(const Node& first, const Node& second) const {
@@ -165,10 +171,11 @@ std::optional<Vec2> Survey::reachablePoint(const Sighting& target) const {
     return std::nullopt;
 }
 
-bool Survey::isOnTopmostScreen(const Sighting& sighting) const {
+bool Survey::isOnTopmostScreen(const Sighting& sighting, const Node* below) const {
     return std::ranges::none_of(shields_, [&](const Sighting& shield) {
         return shareOfScreen(shield.shownBox()) >= wholeScreenShare &&
-               isDrawnBefore(*sighting.node, *shield.node) && !shield.node->contains(*sighting.node);
+               isDrawnBefore(*sighting.node, *shield.node) && !shield.node->contains(*sighting.node) &&
+               (!below || isDrawnBefore(*shield.node, *below));
     });
 }
 

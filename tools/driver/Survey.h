@@ -45,6 +45,10 @@ public:
 
     /// From back to front: the nodes that are not hidden, faded out, clipped away or behind something solid.
     const std::vector<Sighting>& sightings() const { return sightings_; }
+    /// From back to front: the nodes that are not hidden, whether or not something lies in front of them.
+    const std::vector<Sighting>& drawn() const { return drawn_; }
+    /// Whether the node would be seen if `cover` and what it holds were gone.
+    bool wouldBeSeenWithout(const Sighting& sighting, const Node& cover) const;
 
     /// Whether `shield`, by swallowing a touch, would keep it from `target`.
     bool blocks(const Node& shield, const Sighting& target) const;
@@ -53,15 +57,20 @@ public:
     /// A point of the target that a finger can reach, near its middle.
     std::optional<Vec2> reachablePoint(const Sighting& target) const;
 
-    /// Whether the node is drawn after the last one that keeps touches from the whole screen.
-    bool isOnTopmostScreen(const Sighting& sighting) const;
+    /// Whether the node is drawn after the last one that keeps touches from the whole screen; with `below`,
+    /// the last one drawn before that.
+    bool isOnTopmostScreen(const Sighting& sighting, const Node* below = nullptr) const;
     bool isDrawnBefore(const Node& first, const Node& second) const;
 
 private:
     void visit(Node& node, const Transform& parentToScreen, Sighting inherited, std::vector<Sighting>& all);
-    void dropUnseen(const std::vector<Sighting>& all, SolidPictures& solids);
+    void dropUnseen(SolidPictures& solids);
+    /// Whether pictures in front of it hide it, but for those of `apartFrom`.
+    bool isBuried(const Sighting& sighting, const Node* apartFrom = nullptr) const;
 
     std::vector<Sighting> sightings_;
+    std::vector<Sighting> drawn_;
+    std::vector<Sighting> solids_;   ///< Seen, and hiding what lies behind them.
     std::vector<Sighting> shields_;  ///< From back to front, seen or not.
     std::map<const Node*, std::size_t> drawOrder_;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/util/rules/formats.h"
+#include "app/util/view/scene.h"
 #include "app/views/guide/GuidePointer.h"
 #include "app/views/guide/GuideShade.h"
 #include "engine/Engine.h"
@@ -14,6 +16,7 @@
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIListViewEx.h"
 #include "framework/ui/UIListViewItem.h"
+#include "framework/ui/UIPushButton.h"
 #include "framework/ui/UIScrollView.h"
 #include "tools/driver/Survey.h"
 
@@ -197,6 +200,79 @@ std::vector<std::string> wordsUnderTheHand(const Survey& survey) {
     return faults;
 }
 
+/// What passes over the screen for a moment to tell the player something: a notice, or the herald's bubble.
+bool isPassingWord(const Node& node) {
+    if (node.name() == "notice") return true;
+    if (node.name() != "panel_chat") return false;
+    for (const Node* above = node.parent(); above; above = above->parent())
+        if (above->name() == "limited_challenge_tip") return true;
+    return false;
+}
+
+/// What the player is asked to tap: the hole of a guide's shade, or a finger's place.
+std::vector<std::pair<Rect, const Node*>> pointedAt(const Survey& survey) {
+    std::vector<std::pair<Rect, const Node*>> places;
+    for (const Sighting& sighting : survey.sightings()) {
+        const auto* shade = dynamic_cast<const GuideShade*>(sighting.node);
+        if (shade && shade->target()) places.emplace_back(shade->hole(), shade->target());
+        if (sighting.node->name() == "img_finger") places.emplace_back(sighting.shownBox(), sighting.node);
+    }
+    return places;
+}
+
+bool covers(const Rect& upper, const Rect& lower) {
+    const Rect shared = upper.intersection(lower);
+    return shared.width > tolerance && shared.height > tolerance;
+}
+
+/// Whether the node lies in a window over the scene, and not on a screen or the main screen beneath.
+bool isInWindow(const Node& node) {
+    const Node* layer = &node;
+    while (layer->parent() && layer->parent()->parent())
+        layer = layer->parent();
+    return layer->zOrder() >= DrawOrder::window && layer->zOrder() < DrawOrder::tutorial &&
+           layer->zOrder() != DrawOrder::notice;
+}
+
+/// A button of a window that says what it does, as "Attack" or "Learn" do.
+bool isWindowsDeed(const Node& node) {
+    if (!dynamic_cast<const UIPushButton*>(&node) || !isInWindow(node)) return false;
+    return std::ranges::any_of(node.children(), [](const NodePtr& child) {
+        const auto* title = dynamic_cast<const TextNode*>(child.get());
+        return title && title->isShown() && !title->text().empty();
+    });
+}
+
+/// What a notice must leave in sight beneath it: a timer, or a deed of the window it lies over.
+bool mustStayInSight(const Node& node) {
+    const auto* label = dynamic_cast<const TextNode*>(&node);
+    return (label && readsAsCountdown(label->text())) || isWindowsDeed(node);
+}
+
+/// A notice or bubble leaves in sight what the guide points at, the timers of the screen that it lies on,
+/// beneath any shade of the guide, and the deeds of a window beneath it.
+std::vector<std::string> coveredByPassingWords(const Survey& survey) {
+    const auto targets = pointedAt(survey);
+    std::vector<std::string> faults;
+    for (const Sighting& word : survey.sightings()) {
+        if (!isPassingWord(*word.node)) continue;
+        const Rect box = word.shownBox();
+        for (const auto& [place, target] : targets)
+            if (covers(box, place))
+                faults.push_back(fmt::format("{} lies over {}, which the guide points at",
+                                             describe(*word.node), describe(*target)));
+        // What lies beneath the word is not seen while the word shows, which is the fault.
+        for (const Sighting& beneath : survey.drawn()) {
+            if (!mustStayInSight(*beneath.node) || !survey.isDrawnBefore(*beneath.node, *word.node)) continue;
+            if (survey.wouldBeSeenWithout(beneath, *word.node) &&
+                survey.isOnTopmostScreen(beneath, word.node) && covers(box, beneath.shownBox()))
+                faults.push_back(
+                    fmt::format("{} lies over {}", describe(*word.node), describe(*beneath.node)));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> untidyLabels(const Survey& survey) {
@@ -218,6 +294,7 @@ std::vector<std::string> untidyLabels(const Survey& survey) {
     std::ranges::move(buriedControls(survey), std::back_inserter(faults));
     std::ranges::move(hiddenGuideTargets(survey), std::back_inserter(faults));
     std::ranges::move(wordsUnderTheHand(survey), std::back_inserter(faults));
+    std::ranges::move(coveredByPassingWords(survey), std::back_inserter(faults));
     return faults;
 }
 

@@ -7,6 +7,7 @@
 #include "app/views/main/BottomPopCompleteLayer.h"
 #include "app/views/main/BottomPopLayer.h"
 #include "app/views/main/Notice.h"
+#include "engine/Label.h"
 #include "framework/ui/UIPushButton.h"
 #include "framework/ui/widgets.h"
 #include "tests/main/screens/MainScreenTest.h"
@@ -40,6 +41,12 @@ protected:
     static std::string shownTitle() {
         auto* notice = findOnScene<BottomPopLayer>();
         return notice ? notice->label("lab_title").text() : "";
+    }
+
+    /// Where a label's letters are, or else the node's box: what the player must see.
+    static Rect seenPartOf(const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label ? label->transformToScreen().apply(label->textBounds()) : node.screenBox();
     }
 
     static std::string flyingAmount() {
@@ -161,8 +168,9 @@ TEST_F(NoticeTest, ALatinTitleStartsWhereItsDescriptionDoes) {
     }
 }
 
-/// What the player is to tap stands where a notice usually lies: a window's button, or a plot that a finger
-/// points at. The notice moves out of its way, and stays where it was without one.
+/// What the player is to tap or read stands where a notice usually lies: a window's button, a plot that a
+/// finger points at, or a window's timer. The notice moves out of its way, and stays where it was without
+/// one.
 TEST_F(NoticeTest, ANoticeLeavesAWindowsButtonsAndWhatAFingerPointsAtInSight) {
     const Rect usualPlace{0, 239, 640, 124};
     const auto placeAt = [&](Node& node) { node.align(anchor::center, usualPlace.center()); };
@@ -187,6 +195,13 @@ TEST_F(NoticeTest, ANoticeLeavesAWindowsButtonsAndWhatAFingerPointsAtInSight) {
             currentScene().addChild(plot);
             return Obstacle{plot, plot};
         },
+        [&] {
+            auto window = widgets::newLayer();
+            auto& timer = window->add<Label>("01:59:58");
+            placeAt(timer);
+            addWidgetToCurWindow(window, DrawOrder::window);
+            return Obstacle{shared(timer), window};
+        },
     };
     for (const auto& makeObstacle : obstacles) {
         const Obstacle obstacle = makeObstacle();
@@ -194,13 +209,81 @@ TEST_F(NoticeTest, ANoticeLeavesAWindowsButtonsAndWhatAFingerPointsAtInSight) {
         const auto* notice = findOnScene<BottomPopLayer>();
         ASSERT_TRUE(notice);
         EXPECT_TRUE(obstacle.shown->isShown());
-        EXPECT_FALSE(notice->screenBox().intersects(obstacle.shown->screenBox()));
+        EXPECT_FALSE(notice->screenBox().intersects(seenPartOf(*obstacle.shown)));
         obstacle.added->removeSelf();
         play(4);
     }
 
     announce("as usual");
     EXPECT_EQ(findOnScene<BottomPopLayer>()->screenBox().y, usualPlace.y);
+}
+
+/// As on a new city while the guide leads to a plot: the chest's timer low on the left, the boosts' beneath
+/// the events' and the offers' on the right, and the glowing plot in the middle between them. The notice goes
+/// down over the chat strip, where it covers none of them, and not up into the city.
+TEST_F(NoticeTest, ANoticeLeavesTheTimersOfTheScreenAndWhatTheGuidePointsAtInSight) {
+    ASSERT_TRUE(shows("lab_activitytime"));
+    ASSERT_TRUE(shows("lab_solo_time"));
+    auto& city = currentScene().add<Node>();
+    for (const Vec2 place : {Vec2{55, 260}, Vec2{585, 388}})
+        city.add<Label>("00:04:58").setPosition(place);
+    auto& plot = city.add<Node>();
+    plot.setSize({145, 145});
+    plot.addChild(make<GuidePointer>()).setPosition(plot.size().center());
+    plot.align(anchor::center, {320, 521});
+
+    announce("quest complete");
+    play(1);
+    shot("timers");
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+    const Rect notice = findOnScene<BottomPopLayer>()->screenBox();
+    for (const NodePtr& shown : city.children())
+        EXPECT_FALSE(notice.intersects(seenPartOf(*shown))) << shown->screenBox().y;
+    for (const char* timer : {"lab_activitytime", "lab_solo_time"})
+        EXPECT_FALSE(notice.intersects(seenPartOf(*mainLayer->find(timer)))) << timer;
+    EXPECT_LT(notice.y, 239);
+    EXPECT_GT(notice.y, mainLayer->find("btn_quest")->screenBox().top());
+}
+
+/// A window of texts and deeds, as the monster's with its Rally and Attack and the skill's with its Learn:
+/// a notice over it leaves every text and button in sight. It goes down over the window's frame where there
+/// is room below the deeds, and else up over the dimmed header.
+TEST_F(NoticeTest, ANoticeOverAWindowLeavesItsTextsAndButtonsInSight) {
+    struct Case {
+        double deedsAt;
+        double textsFrom;
+        double textsTo;
+        bool goesDown;
+    };
+    for (const auto& [deedsAt, textsFrom, textsTo, goesDown] :
+         {Case{290, 380, 740, true}, Case{230, 310, 800, false}}) {
+        SCOPED_TRACE(deedsAt);
+        auto window = widgets::newLayer();
+        std::vector<const Node*> shown;
+        for (double y = textsFrom; y <= textsTo; y += 90) {
+            auto& text = window->add<Label>("It charges through fence and field alike.");
+            text.setPosition({320, y});
+            shown.push_back(&text);
+        }
+        for (const double x : {210.0, 430.0}) {
+            auto& deed = window->addChild(
+                widgets::newButton({.normal = "button_small_comfirm.png", .text = std::string("Attack")}));
+            deed.align(anchor::center, {x, deedsAt});
+            shown.push_back(&deed);
+        }
+        addWidgetToCurWindow(window, DrawOrder::window);
+
+        presenter().setPopInfo({.type = Monster_warning, .itemID = monster});
+        play(1);
+        shot(goesDown ? "over_window_low" : "over_window_high");
+        EXPECT_THAT(untidyLabels(), IsEmpty());
+        const Rect notice = findOnScene<BottomPopLayer>()->screenBox();
+        for (const Node* node : shown)
+            EXPECT_FALSE(notice.intersects(seenPartOf(*node))) << node->screenBox().y;
+        EXPECT_EQ(notice.y < deedsAt, goesDown) << notice.y;
+        window->removeSelf();
+        play(3);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "app/controllers/task/TaskScreens.h"
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/views/guide/GuidePointer.h"
 #include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/views/task/LimitedChallengeButton.h"
+#include "app/views/task/LimitedChallengeChatTip.h"
 #include "app/views/task/MainTaskBodyCell.h"
 #include "app/views/task/TaskViewEvents.h"
 #include "app/views/task/openChallenge.h"
@@ -21,6 +23,8 @@
 
 namespace lantern {
 namespace {
+
+using testing::IsEmpty;
 
 class TaskScreenTest : public ScreenTest {
 protected:
@@ -163,6 +167,32 @@ TEST_F(TaskScreenTest, TheNextChallengeShowsNoTimeLeftFromTheOneBefore) {
     receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK, "id: 6001 timeInfo { interval: 900 } " + tasks);
     play(1.5);
     EXPECT_EQ(textOf("lab_online_time"), "");
+}
+
+/// The herald speaks beside the chest, where the guide may point at a plot: he waits for his next turn.
+TEST_F(TaskScreenTest, TheHeraldsBubbleLeavesWhatTheGuidePointsAtInSight) {
+    currentScene().add<LimitedChallengeChatTip>();
+    auto& plot = currentScene().add<Node>();
+    plot.setSize({145, 145});
+    plot.addChild(make<GuidePointer>()).setPosition(plot.size().center());
+    plot.align(anchor::center, {320, 420});
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK,
+                "id: 6000 timeInfo { interval: 900 } taskList { TaskID: 4500 targetGroup { targetNum: 1 } }");
+    play(1.5);
+    EXPECT_FALSE(shows("limited_challenge_tip/panel_chat"));
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+
+    plot.removeSelf();
+    const auto speaksWithin = [this](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.5) {
+            play(0.5);
+            if (shows("limited_challenge_tip/panel_chat")) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(speaksWithin(30));
+    play(1);
+    shot("herald");
 }
 
 TEST_F(TaskScreenTest, TheStripFollowsThePendingTaskAndEachChangeThrowsFreshSparks) {

@@ -64,6 +64,24 @@ std::string getTimeStringBySeconds(double seconds) {
     return i18n("short_days", {{"count", time / ONE_DAY_SEC}}) + " " + clock;
 }
 
+bool readsAsCountdown(std::string_view text) {
+    constexpr std::string_view shape = "00:00:00";
+    const auto isClockAt = [&](std::size_t at) {
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            const char letter = text[at + i];
+            if (shape[i] == ':' ? letter != ':' : letter < '0' || letter > '9') return false;
+        }
+        return true;
+    };
+    // A date is written "2030-01-02 03:04:05".
+    const auto followsADate = [&](std::size_t at) {
+        return at >= 4 && text[at - 1] == ' ' && text[at - 4] == '-';
+    };
+    for (std::size_t at = 0; at + shape.size() <= text.size(); ++at)
+        if (isClockAt(at)) return !followsADate(at);
+    return false;
+}
+
 std::string convertTimeToTimeBeforeString(double seconds) {
     return inLargestUnit("before_", seconds);
 }

@@ -15,6 +15,9 @@ namespace lantern {
 /// "02:03:04", or "1d 02:03:04" from a day on, its days in the game's language. A negative duration reads as
 /// none.
 std::string getTimeStringBySeconds(double seconds);
+/// Whether the text shows a time as `getTimeStringBySeconds` writes it, as every countdown and job bar does.
+/// A date and time, as a mail's, is no countdown.
+bool readsAsCountdown(std::string_view text);
 /// "5 minutes ago", in the largest unit that fits.
 std::string convertTimeToTimeBeforeString(double seconds);
 /// "in 5 minutes".

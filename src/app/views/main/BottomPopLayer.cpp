@@ -1,6 +1,6 @@
 #include "app/views/main/BottomPopLayer.h"
 
-#include <array>
+#include <algorithm>
 
 #include "app/views/main/Notice.h"
 #include "app/views/main/noticePlace.h"
@@ -12,8 +12,12 @@ namespace {
 constexpr double fadeSeconds = 0.5;
 constexpr double usualY = 239;
 constexpr double lowY = 188;
-/// Room for the header and the resource bar above a notice that has moved up.
+/// Room for the header and the resource bar above a notice that has moved up. Over a window, whose backdrop
+/// dims them, it may lie there.
 constexpr double belowTheHeader = 190;
+/// A notice that moves down lies over the chat strip, which is only read, and leaves the bottom bar's buttons
+/// in sight.
+constexpr double overTheChat = 126;
 /// How often it looks whether something to tap has come under it.
 constexpr double lookAgainSeconds = 0.25;
 
@@ -57,11 +61,19 @@ void BottomPopLayer::onEnter() {
 }
 
 void BottomPopLayer::keepClear() {
-    const double high = screenSize().height - belowTheHeader - size().height;
-    const double middle = (screenSize().height - size().height) / 2;
-    const std::array heights{low_ ? lowY : usualY, high, middle};
     if (!parent()) return;
-    setY(clearHeight(size(), heights, placesToKeepClear(*parent())));
+    const NoticeGround ground = groundOfNotice(*parent());
+    const double usual = low_ ? lowY : usualY;
+    const double top = screenSize().height - size().height;
+    // On the bare screen the player taps what lies above, in the city or on the map, and only reads the chat
+    // strip below.
+    const NoticeRoom room{
+        .usual = usual,
+        .lowest = std::min(usual, overTheChat),
+        .highest = ground.overWindow ? top : top - belowTheHeader,
+        .downFirst = !ground.overWindow,
+    };
+    setY(clearHeight(size(), room, ground.places));
 }
 
 }  // namespace lantern

@@ -17,7 +17,7 @@ protected:
     void onEnter() override;
 
 private:
-    /// Moves up, out of the way, where it would cover what the player is to tap, also on a screen that
+    /// Moves out of the way where it would cover what the player is to tap or read, also on a screen that
     /// opens while it shows; see noticePlace.h.
     void keepClear();
 

@@ -1,8 +1,10 @@
 #include "app/views/main/noticePlace.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/controllers/general/UINavigationController.h"
+#include "app/util/rules/formats.h"
 #include "app/util/view/scene.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
@@ -17,6 +19,16 @@ constexpr std::string_view fingerName = "img_finger";
 /// The tutorial's button in the hole of its shade.
 constexpr std::string_view holeName = "btn_guide";
 
+/// What the player is asked to tap weighs more than a timer, that more than a button that only closes or
+/// tells more, and that as much as a text of the window.
+constexpr int deedWeight = 10;
+constexpr int timerWeight = 4;
+constexpr int buttonWeight = 1;
+constexpr int textWeight = 1;
+
+/// Room between a notice that stands aside and what it stands aside for.
+constexpr double gap = 4;
+
 /// A button that says what it does, as the window's deeds do; not a picture that opens more about itself.
 bool isDeed(const Node& node) {
     if (!dynamic_cast<const UIPushButton*>(&node)) return false;
@@ -27,32 +39,62 @@ bool isDeed(const Node& node) {
     });
 }
 
-/// What the player is asked to tap weighs more than a button that only closes or tells more.
-constexpr int deedWeight = 10;
-constexpr int buttonWeight = 1;
-
-void addButtons(const Node& node, std::vector<PlaceToKeepClear>& places) {
-    if (!node.isVisible()) return;
-    if (dynamic_cast<const UIPushButton*>(&node) && node.isShown())
-        places.push_back({node.screenBox(), isDeed(node) ? deedWeight : buttonWeight});
-    for (const NodePtr& child : node.children())
-        addButtons(*child, places);
-}
+/// What a walk over a layer looks for besides fingers.
+struct Wanted {
+    bool buttons = false;
+    bool timers = false;
+    bool texts = false;
+};
 
 /// The finger lies in a pointer that lies on its host. A host as large as the screen, such as the
 /// tutorial's shade, points at its own button.
-void addPointedAt(const Node& node, std::vector<PlaceToKeepClear>& places) {
+void addPointedAt(const Node& finger, std::vector<PlaceToKeepClear>& places) {
+    places.push_back({finger.screenBox(), deedWeight});
+    const Node* pointer = finger.parent();
+    const Node* host = pointer ? pointer->parent() : nullptr;
+    const Rect box = host ? host->screenBox() : Rect{};
+    if (host && box.width * box.height < screenSize().width * screenSize().height / 2)
+        places.push_back({box, deedWeight});
+}
+
+/// A text is where its letters are, which may lie well inside its box.
+void addText(const Node& node, Wanted wanted, std::vector<PlaceToKeepClear>& places) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (!label || label->text().empty()) return;
+    const Rect letters = label->transformToScreen().apply(label->textBounds());
+    if (wanted.timers && readsAsCountdown(label->text()))
+        places.push_back({letters, timerWeight});
+    else if (wanted.texts)
+        places.push_back({letters, textWeight});
+}
+
+/// What is hidden hides what it holds.
+void addPlaces(const Node& node, Wanted wanted, std::vector<PlaceToKeepClear>& places) {
     if (!node.isVisible()) return;
-    if (node.name() == fingerName && node.isShown()) {
-        places.push_back({node.screenBox(), deedWeight});
-        const Node* pointer = node.parent();
-        const Node* host = pointer ? pointer->parent() : nullptr;
-        const Rect box = host ? host->screenBox() : Rect{};
-        if (host && box.width * box.height < screenSize().width * screenSize().height / 2)
-            places.push_back({box, deedWeight});
+    if (node.isShown()) {
+        if (node.name() == fingerName) addPointedAt(node, places);
+        if (wanted.buttons && dynamic_cast<const UIPushButton*>(&node))
+            places.push_back({node.screenBox(), isDeed(node) ? deedWeight : buttonWeight});
+        addText(node, wanted, places);
     }
     for (const NodePtr& child : node.children())
-        addPointedAt(*child, places);
+        addPlaces(*child, wanted, places);
+}
+
+bool isShownLayer(const Node& layer, int from, int below) {
+    return layer.zOrder() >= from && layer.zOrder() < below && layer.zOrder() != DrawOrder::notice &&
+           layer.isShown();
+}
+
+/// Without a window, what the player reads and taps is on the screen in front. On the main screen beneath the
+/// windows' layers only its timers count, so that a notice may go down over the chat strip and its buttons.
+/// The screens beneath the top one are hidden by it, and so is what they point at.
+void addGroundPlaces(const Node& scene, std::vector<PlaceToKeepClear>& places) {
+    const UINavigationController* screens = gNavigationController();
+    const UIViewController* top = screens ? screens->topViewController() : nullptr;
+    if (top) return addPlaces(*top, {.buttons = true, .timers = true}, places);
+    for (const NodePtr& layer : scene.children())
+        if (layer->zOrder() < DrawOrder::window) addPlaces(*layer, {.timers = true}, places);
 }
 
 int weightCovered(const Rect& notice, const std::vector<PlaceToKeepClear>& places) {
@@ -62,30 +104,49 @@ int weightCovered(const Rect& notice, const std::vector<PlaceToKeepClear>& place
     return weight;
 }
 
-}  // namespace
-
-/// A window or the tutorial over the scene is what the player attends to; without one, the scene itself.
-std::vector<PlaceToKeepClear> placesToKeepClear(const Node& scene) {
-    const Node* front = &scene;
-    for (const NodePtr& layer : scene.children())
-        if (layer->zOrder() >= DrawOrder::window && layer->zOrder() != DrawOrder::notice && layer->isShown())
-            front = layer.get();
-
-    std::vector<PlaceToKeepClear> places;
-    if (front != &scene) {
-        addButtons(*front, places);
-        addPointedAt(*front, places);
-        return places;
+/// The usual place first, then the ends of the room and the places just above and below each that it
+/// stands aside for, in whole points, nearest first.
+std::vector<double> candidateHeights(Size notice, const NoticeRoom& room,
+                                     const std::vector<PlaceToKeepClear>& places) {
+    std::vector<double> heights{room.lowest, room.highest};
+    for (const PlaceToKeepClear& place : places) {
+        heights.push_back(std::ceil(place.box.top() + gap));
+        heights.push_back(std::floor(place.box.y - notice.height - gap));
     }
-    // The screens beneath the top one are hidden by it, and so is what they point at.
-    const UINavigationController* screens = gNavigationController();
-    const UIViewController* top = screens ? screens->topViewController() : nullptr;
-    addPointedAt(top ? static_cast<const Node&>(*top) : scene, places);
-    return places;
+    std::erase_if(heights, [&](double height) { return height < room.lowest || height > room.highest; });
+    std::ranges::stable_sort(heights, {}, [&](double height) {
+        const bool above = height > room.usual;
+        return std::pair(room.downFirst && above, std::abs(height - room.usual));
+    });
+    heights.insert(heights.begin(), room.usual);
+    return heights;
 }
 
-double clearHeight(Size notice, std::span<const double> heights,
-                   const std::vector<PlaceToKeepClear>& places) {
+}  // namespace
+
+NoticeGround groundOfNotice(const Node& scene) {
+    NoticeGround ground;
+    // A small window, such as a tip, leaves the one beneath it in sight.
+    for (const NodePtr& layer : scene.children()) {
+        if (isShownLayer(*layer, DrawOrder::window, DrawOrder::tutorial)) {
+            ground.overWindow = true;
+            addPlaces(*layer, {.buttons = true, .timers = true, .texts = true}, ground.places);
+        }
+        if (isShownLayer(*layer, DrawOrder::tutorial, DrawOrder::blocker))
+            addPlaces(*layer, {.buttons = true}, ground.places);
+    }
+    if (!ground.overWindow) addGroundPlaces(scene, ground.places);
+    return ground;
+}
+
+bool coversWhatIsAsked(const Rect& box, const std::vector<PlaceToKeepClear>& places) {
+    return std::ranges::any_of(places, [&](const PlaceToKeepClear& place) {
+        return place.weight >= deedWeight && box.intersects(place.box);
+    });
+}
+
+double clearHeight(Size notice, const NoticeRoom& room, const std::vector<PlaceToKeepClear>& places) {
+    const std::vector<double> heights = candidateHeights(notice, room, places);
     return *std::ranges::min_element(heights, {}, [&](double height) {
         return weightCovered(Rect(0, height, notice.width, notice.height), places);
     });

@@ -5,8 +5,10 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
+#include "app/util/view/scene.h"
 #include "app/views/main/MainEvents.h"
 #include "app/views/main/MainLayer.h"
+#include "app/views/main/noticePlace.h"
 #include "app/views/task/TaskViewEvents.h"
 #include "app/views/task/openChallenge.h"
 #include "engine/Action.h"
@@ -15,6 +17,8 @@ namespace lantern {
 namespace {
 
 constexpr double repeatSeconds = 20;
+/// How often it looks whether what the guide points at has come under the bubble.
+constexpr double lookAgainSeconds = 0.25;
 /// Above the chest and the challenge button.
 constexpr Vec2 place{5, 352};
 constexpr Amount endingSoon = 600;
@@ -44,6 +48,7 @@ void LimitedChallengeChatTip::setUp() {
     // Full screens lie under the bubble's layer, so the herald steps aside while one is open, from the
     // screen's first frame on.
     everyFrame([this](double) { widget("img_tip_head").parent()->setVisible(isCityBare()); });
+    every(lookAgainSeconds, [this] { keepClear(); });
     onClick(button("img_tip_head"), [this] { openWindow(); });
     onClick(button("lab_chat_button"), [this] { openWindow(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_limit_challenge_list_receive&) { refresh(); });
@@ -79,6 +84,14 @@ void LimitedChallengeChatTip::say(std::string_view key) {
                                   widget("panel_chat").setVisible(false);
                                   startRepeat();
                               })));
+}
+
+void LimitedChallengeChatTip::keepClear() {
+    Node& bubble = widget("panel_chat");
+    if (!bubble.isShown() || !coversWhatIsAsked(bubble.screenBox(), groundOfNotice(currentScene()).places))
+        return;
+    hideBubble();
+    startRepeat();
 }
 
 void LimitedChallengeChatTip::hideBubble() {
