@@ -33,7 +33,8 @@ def draw(art):
 STRIPES = """
 from art import svg
 def draw(art):
-    stripes = "".join(svg.rect(x, 0, 1, 32, f"#{(x * 53) % 256:02x}{(x * 97) % 256:02x}{(x * 29) % 256:02x}") for x in range(64))
+    colours = (f"#{x * 53 % 256:02x}{x * 97 % 256:02x}{x * 29 % 256:02x}" for x in range(64))
+    stripes = "".join(svg.rect(x, 0, 1, 32, colour) for x, colour in enumerate(colours))
     art.picture("stripes.png", 64, 32, stripes, density=1)
 """
 
@@ -112,7 +113,8 @@ class ContentBuildTest(unittest.TestCase):
 
     def test_a_sheet_is_stored_as_qoi_unless_that_adds_many_bytes(self):
         self.build({"art/a/squares.py": SQUARES, "art/a/stripes.py": STRIPES})
-        files = {name: sheet["file"] for name, sheet in json.loads((self.out / "pictures.json").read_bytes())["sheets"].items()}
+        sheets = json.loads((self.out / "pictures.json").read_bytes())["sheets"]
+        files = {name: sheet["file"] for name, sheet in sheets.items()}
         self.assertEqual(files, {"squares": "spriteSheet/squares.sheet.qoi", "stripes.png": "pictures/stripes.png"})
         self.assertEqual(contact.BuiltPictures(self.out).image("10.png").getcolors(), [(100, (255, 0, 0, 255))])
         self.assertEqual(contact.BuiltPictures(self.out).image("stripes.png").getpixel((1, 5)), (53, 97, 29, 255))
