@@ -2,7 +2,7 @@
 
 The format: a 14-byte header ("qoif", width and height as big-endian 32-bit numbers, the channels and the colour
 space), then one chunk for each pixel or run of pixels, then seven zero bytes and a one. A chunk gives a pixel as a
-run of the one before, as a place in a table of the 64 pixels seen last (by a hash of the pixel), as a small
+run of the one before, as a place in a table of 64 pixels seen before (placed by a hash of each), as a small
 difference from the one before, or whole. The Pillow of Debian 12 can neither read nor write it.
 """
 
