@@ -7,11 +7,15 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <ranges>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Worker.h"
 
@@ -129,6 +133,28 @@ bool fill(SDL_Texture& texture, SDL_Surface& pixels) {
     return converted && SDL_UpdateTexture(&texture, nullptr, converted->pixels, converted->pitch) == 0;
 }
 
+/// QOI ("Quite OK Image"), which the content build writes where it decodes much faster than PNG.
+bool isQoi(std::string_view bytes) {
+    return bytes.starts_with("qoif");
+}
+
+/// A QOI file's chunks say nothing of where they end, and its decoder gives the last pixel again for all that
+/// a file cut short lacks; such a file does not end as the format ends.
+bool endsWhole(std::string_view qoi) {
+    constexpr std::string_view end("\0\0\0\0\0\0\0\1", 8);
+    return qoi.ends_with(end);
+}
+
+/// The pixels of a picture file of any form that SDL_image knows, by its first bytes.
+SdlPtr<SDL_Surface> decoded(std::string_view bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!source) return nullptr;
+    if (!isQoi(bytes)) return SdlPtr<SDL_Surface>(IMG_Load_RW(source, 1));
+    SdlPtr<SDL_Surface> pixels(IMG_LoadQOI_RW(source));
+    SDL_RWclose(source);
+    return pixels;
+}
+
 }  // namespace
 
 SdlPtr<SDL_Surface> makeSurface(Size pixels) {
@@ -170,7 +196,10 @@ Texture::Texture(std::filesystem::path file, bool opaque) : file_(std::move(file
 Texture::Texture(SdlPtr<SDL_Surface> pixels) : pixels_(std::move(pixels)), size_(pixels_->w, pixels_->h) {}
 
 Texture::Decoded Texture::read(const std::filesystem::path& file) {
-    SdlPtr<SDL_Surface> pixels(IMG_Load(file.c_str()));
+    const std::optional<std::string> bytes = readFile(file);
+    if (!bytes) return {nullptr, "the file cannot be read"};
+    if (isQoi(*bytes) && !endsWhole(*bytes)) return {nullptr, "the file is cut short"};
+    SdlPtr<SDL_Surface> pixels(decoded(*bytes));
     if (pixels && !convertsOnUpload(*pixels))
         pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), pixelFormat, 0));
     if (!pixels) return {nullptr, SDL_GetError()};

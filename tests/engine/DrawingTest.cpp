@@ -35,6 +35,21 @@ MATCHER_P(LooksLike, color, "") {
     return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 24;
 }
 
+/// A QOI file of a surface of the engine's format that gives each pixel whole.
+std::string qoiOf(const SDL_Surface& argb) {
+    const auto bigEndian = [](std::uint32_t number) {
+        return std::string{char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
+    };
+    std::string file = "qoif" + bigEndian(std::uint32_t(argb.w)) + bigEndian(std::uint32_t(argb.h));
+    file += {'\4', '\0'};
+    for (int y = 0; y < argb.h; ++y)
+        for (int x = 0; x < argb.w; ++x) {
+            const Color color = pixelOf(argb, x, y);
+            file += {char(0xff), char(color.r), char(color.g), char(color.b), char(color.a)};
+        }
+    return file + std::string(7, '\0') + '\1';
+}
+
 /// Has one sheet of four quarters at density 2: red and green above, blue and white below.
 class Drawing : public EngineTest {
 protected:
@@ -1044,6 +1059,51 @@ TEST_F(Drawing, BackgroundLoadsCompleteInAFrameUnlessCancelled) {
         pictures.finishLoads(engine_.display());
     EXPECT_THAT(heard_, ElementsAre("kit"));
     EXPECT_EQ(pictures.decodedBytes(), 80 * 80 * 4);
+}
+
+/// The content build stores most sheets as QOI. One draws what its PNG drew, to the pixel, and an update
+/// folder whose index names a PNG still draws from it. A QOI file cut short is broken, where its decoder
+/// would give the last pixel again for all that was cut.
+TEST_F(Drawing, ASheetStoredAsQoiDrawsAsItsPngAndOneCutShortIsBroken) {
+    const SdlPtr<SDL_Surface> shades = makeSurface({8, 8});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            static_cast<std::uint32_t*>(shades->pixels)[y * 8 + x] = std::uint32_t(32 * x + 31) << 24 |
+                                                                     std::uint32_t(29 * y) << 16 |
+                                                                     std::uint32_t(x * y) << 8 | 200;
+    ASSERT_EQ(IMG_SavePNG(shades.get(), (content_.path() / "shades.png").c_str()), 0);
+    write("shades.qoi", qoiOf(*shades));
+    write("cut.qoi", qoiOf(*shades).substr(0, 60));
+    constexpr Color ground(40, 90, 20);
+    const auto drawnFrom = [&](const std::string& index, const std::string& file) {
+        write(index, fmt::format(R"({{"sheets": {{"shades": {{"file": "{}"}}}},
+            "pictures": {{"shades.png": {{"sheet": "shades", "rect": [0, 0, 8, 8], "size": [8, 8]}}}}}})",
+                                 file));
+        pictures_.setLanguage("en");
+        scene().removeAllChildren();
+        scene().add<ColorLayer>(ground, Size(400, 400));
+        auto& sprite = place<Sprite>("shades.png");
+        sprite.setScale(7.3);
+        sprite.setRotation(20);
+        engine_.draw();
+        return display_.copyPixels();
+    };
+
+    const SdlPtr<SDL_Surface> fromPng = drawnFrom("pictures.json", "shades.png");
+    EXPECT_THAT(colorAt(100, 100), testing::Not(LooksLike(ground)));
+    drawnFrom("pictures.json", "shades.qoi");
+    EXPECT_EQ(display_.differenceFrom(*fromPng).count, 0);
+
+    drawnFrom("pictures.json", "cut.qoi");
+    EXPECT_THAT(colorAt(100, 100), LooksLike(ground));
+    EXPECT_THAT(log_.takeProblems(), ElementsAre(HasSubstr("cut.qoi")));
+
+    write("pictures.json", R"({"sheets": {}, "pictures": {}})");
+    std::filesystem::create_directory(content_.path() / "update");
+    std::filesystem::rename(content_.path() / "shades.png", content_.path() / "update" / "shades.png");
+    runtime_.files.addSearchPath(content_.path() / "update", true);
+    drawnFrom("update/pictures.json", "shades.png");
+    EXPECT_EQ(display_.differenceFrom(*fromPng).count, 0);
 }
 
 TEST_F(Drawing, ABackgroundLoadOfAnUnreadableSheetIsReportedAndStillCompletes) {

@@ -134,8 +134,8 @@ class DamageTest(HomeTest):
         pieces = [
             "ui/main_header.json",
             "ui/20000_3.json",
-            "pictures/login_bk.png",
-            "spriteSheet/maincitybuildings1.sheet.png",
+            "pictures/login_bk.qoi",
+            "spriteSheet/maincitybuildings1.sheet.qoi",
             "font/power_fnt.json",
             "sound/backgroundmusic.mp3",
         ]

@@ -3,6 +3,7 @@
 
 import argparse
 import functools
+import io
 import json
 from fnmatch import fnmatch
 from pathlib import Path
@@ -10,7 +11,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw
 
 import pipeline
-from art import palette
+from art import palette, qoi
 
 WIDTH = 1400
 GAP = 10
@@ -49,7 +50,8 @@ class BuiltPictures:
 
     @functools.cache
     def _sheet(self, name):
-        return Image.open(self._folder / self._index["sheets"][name]["file"]).convert("RGBA")
+        data = (self._folder / self._index["sheets"][name]["file"]).read_bytes()
+        return (qoi.decode(data) if qoi.is_qoi(data) else Image.open(io.BytesIO(data))).convert("RGBA")
 
 
 def main():

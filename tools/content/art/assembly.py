@@ -7,7 +7,7 @@ from pathlib import Path
 
 import cache
 import generators
-from art import captions, glyphset, packing, render
+from art import captions, glyphset, packing, render, storage
 from art.studio import DENSITY, LARGE_ICON, Picture, Studio
 from pipeline import ContentError, digest, load_yaml, shown
 
@@ -136,18 +136,23 @@ def _write_sheets(step, rendered, index):
     sheets = defaultdict(list)
     for item in rendered:
         sheets[item.file or item.picture.sheet or item.picture.name].append(item)
-    jobs, files = {}, {}
+    jobs, kept = {}, {}
     for name, items in sheets.items():
-        file = f"spriteSheet/{name}.sheet.png" if items[0].picture.sheet else f"pictures/{name}"
-        files[file], places = _arrange(name, items, jobs)
-        index["sheets"][name] = {"file": file} | ({"opaque": True} if all(i.picture.opaque for i in items) else {})
+        kept[name], places = _arrange(name, items, jobs)
         step.provide("sheet", name)
         for item in items:
             entry = {"sheet": name, "rect": (*places[item.key], *item.picture.pixels), "size": item.picture.size}
             item.listing[item.picture.name] = entry | ({"insets": item.picture.insets} if item.picture.insets else {})
     cache.fill(render.sheet, jobs)
-    for file, key in files.items():
-        step.write(file, cache.read(key))
+    storer = cache.key_of_files(LIBRARY / name for name in ("storage.py", "qoi.py"))
+    stored = {name: digest(storer, key) for name, key in kept.items()}
+    cache.fill(storage.stored, {stored[name]: (key,) for name, key in kept.items()})
+    for name, items in sheets.items():
+        data = cache.read(stored[name])
+        stem = f"spriteSheet/{name}.sheet" if items[0].picture.sheet else f"pictures/{name.removesuffix('.png')}"
+        file = stem + storage.ending(data)
+        index["sheets"][name] = {"file": file} | ({"opaque": True} if all(i.picture.opaque for i in items) else {})
+        step.write(file, data)
 
 
 def _arrange(name, items, jobs):
