@@ -31,6 +31,12 @@ class LayoutCompilerTest(unittest.TestCase):
             nodes += node["children"]
         return named
 
+    def compile_mirrored(self, text, places):
+        """Compiles the layout and checks where each named piece stands when it reads from the right."""
+        named = self.compile(text)
+        self.assertEqual({name: named[name].get("mirroredX") for name in places}, places)
+        return named
+
     def test_arranges_boxes_from_the_bottom_left(self):
         cases = {
             "pad: 10, gap: 20, row: [{box: a, w: 60}, {box: b, w: fill 2}, {box: c}]": [90, 10, 200, 80],
@@ -45,13 +51,13 @@ class LayoutCompilerTest(unittest.TestCase):
                 self.assertEqual([box[key] for key in ("x", "y", "width", "height")], expected)
 
     def test_a_row_says_where_its_children_stand_when_it_reads_from_the_right(self):
-        named = self.compile(
+        named = self.compile_mirrored(
             "{size: [420, 100], pad: [0, 10, 0, 20], gap: 20, row: [{box: a, w: 60}, {hint: b, w: fill},"
-            " {box: c, size: 20, at: top-right}, {glyph: d, picture: arrow_right, mirror: true}]}"
+            " {box: c, size: 20, at: top-right}, {glyph: d, picture: arrow_right, mirror: true}]}",
+            {"a": 340, "b": 191, "c": None, "d": 26},
         )
         # Boxes stand on their corner and the rest on their middle; the pads change sides, and what floats stays.
         self.assertEqual([named[name].get("x") for name in "abcd"], [20, 229, 400, 394])
-        self.assertEqual([named[name].get("mirroredX") for name in "abcd"], [340, 191, None, 26])
         self.assertTrue(named["d"]["mirror"])
 
     def test_the_pieces_of_one_figure_keep_their_order_when_a_row_reads_from_the_right(self):
@@ -64,21 +70,21 @@ class LayoutCompilerTest(unittest.TestCase):
         self.assertEqual([named[name].get("mirrorAlign") for name in "bc"], [None, None])
 
     def test_a_grid_reads_from_the_right_as_a_row_does_and_so_do_the_texts_inside(self):
-        named = self.compile(
+        named = self.compile_mirrored(
             "{size: [300, 100], columns: 3, grid: [{box: a, w: 100}, {box: b, w: 100},"
-            " {w: 100, name: c, row: [{glyph: d, picture: food}, {value: e, w: fill}]}]}"
+            " {w: 100, name: c, row: [{glyph: d, picture: food}, {value: e, w: fill}]}]}",
+            {"a": 200, "b": 100, "c": 0},
         )
-        self.assertEqual([named[name].get("mirroredX") for name in "abc"], [200, 100, 0])
         # The figure beside its icon aligns to the icon's side there, as its row does.
         self.assertTrue(named["e"]["mirrorAlign"])
         self.assertIsNone(named["d"].get("mirrorAlign"))
 
     def test_a_mirrored_box_puts_what_it_places_on_the_other_side_when_it_reads_from_the_right(self):
-        named = self.compile(
+        named = self.compile_mirrored(
             "{size: [640, 112], mirror: true, stack: [{image: a, size: 100, at: [8, 5], picture: frame_gold},"
-            " {title: b, size: [306, 36], textAlign: left, at: [120, 13]}, {box: c, size: [92, 36], at: [485, 24]}]}"
+            " {title: b, size: [306, 36], textAlign: left, at: [120, 13]}, {box: c, size: [92, 36], at: [485, 24]}]}",
+            {"a": 582, "b": 367, "c": 63},
         )
-        self.assertEqual([named[name].get("mirroredX") for name in "abc"], [582, 367, 63])
         self.assertTrue(named["b"]["mirrorAlign"])
         self.assertNotIn("mirror", named[None])
 
