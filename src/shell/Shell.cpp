@@ -37,10 +37,13 @@ void prepareHome(const Path& home) {
 /// software renderer's copies, made and freed at every frame that turns or scales a large picture, and most
 /// decoded pictures reuse what the heap holds; each block mapped apart is fresh memory that the system clears
 /// page by page as it is first touched, which took a quarter of the start. A larger sheet goes back to the
-/// system as it is freed.
+/// system as it is freed. What is freed at the top of a heap is kept up to twice that size: given back at
+/// once, as it was, the copies of every frame that turns the login's mist came back from the system as fresh
+/// pages, some 6,000 a second.
 void giveLargeBlocksBack() {
     constexpr int largeBlock = 8 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
 }
 
 Runtime& withWebHost(Runtime& runtime, const std::string& address) {

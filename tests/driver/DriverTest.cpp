@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "app/constant/objectCateID.h"
@@ -305,6 +309,27 @@ TEST_F(Driving, AWebAnswerArrivesInTheFrameOfItsRequest) {
         context_->device.http.start({url}, [&](const HttpAnswer& answer) { notes_.push_back(answer.body); }));
     session_.playFrame();
     EXPECT_THAT(notes_, ElementsAre("echo"));
+}
+
+/// The software renderer makes and frees a copy of some megabytes at each frame that turns or scales a large
+/// picture; the game's heaps keep it for the next frame rather than taking fresh pages from the system again.
+TEST_F(Driving, ACopyFreedAtTheEndOfAFrameComesBackWithoutFreshPages) {
+    constexpr std::size_t copyBytes = 4 * 1024 * 1024;
+    const auto pagesFirstTouched = [&] {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        auto* copy = static_cast<char*>(std::malloc(copyBytes));
+        std::memset(copy, 1, copyBytes);
+        // The copy is used, as the renderer's is, so that it is not left out.
+        asm volatile("" : : "r"(copy) : "memory");
+        std::free(copy);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        return after.ru_minflt - before.ru_minflt;
+    };
+    session_.playFrame();
+    pagesFirstTouched();
+    EXPECT_LT(pagesFirstTouched(), 64);
 }
 
 TEST_F(Driving, SandboxCommandsReachAClientThatIsLoggedIn) {
