@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -12,13 +11,12 @@
 #include "base/Runtime.h"
 #include "engine/Display.h"
 #include "engine/PictureDocuments.h"
+#include "engine/PictureIndexReader.h"
 #include "engine/Texture.h"
 #include "engine/Worker.h"
 
 namespace lantern {
 namespace {
-
-using Json = nlohmann::json;
 
 constexpr std::string_view indexFile = "pictures.json";
 
@@ -68,25 +66,23 @@ struct PictureCache::Index {
         SpriteFrame frame;  ///< Without its texture, so that the texture's owners are those who show it.
     };
 
-    void read(const Json& document, const std::string& language) {
-        for (const auto& [name, sheet] : document.at("sheets").items())
-            sheets[name] = {sheet.at("file"), sheet.value("opaque", false)};
-        addPictures(document.at("pictures"));
-        if (const auto captions = document.find("captions");
-            captions != document.end() && captions->contains(language))
-            addPictures(captions->at(language));
-    }
-
-    void addPictures(const Json& records) {
-        for (const auto& [name, record] : records.items()) {
-            const auto rect = record.at("rect").get<std::array<double, 4>>();
-            const auto [width, height] = record.at("size").get<std::array<double, 2>>();
-            SpriteFrame frame{nullptr, {rect[0], rect[1], rect[2], rect[3]}, {width, height}};
-            if (record.contains("insets")) {
-                const auto [left, top, right, bottom] = record.at("insets").get<std::array<double, 4>>();
+    void read(const std::string& text, const std::string& language) {
+        PictureIndex index = readPictureIndex(text, language);
+        for (auto& [name, sheet] : index.sheets)
+            sheets[name] = {std::move(sheet.file), sheet.opaque};
+        for (const auto& [name, picture] : index.pictures) {
+            const auto [width, height] = picture.size;
+            SpriteFrame frame{nullptr,
+                              Rect(picture.rect[0], picture.rect[1], picture.rect[2], picture.rect[3]),
+                              {width, height}};
+            if (picture.insets) {
+                const auto [left, top, right, bottom] = *picture.insets;
                 frame.capInsets = Rect(left, top, width - left - right, height - top - bottom);
             }
-            pictures[name] = {&sheets.at(record.at("sheet").get<std::string>()), frame};
+            const auto sheet = sheets.find(picture.sheet);
+            if (sheet == sheets.end())
+                throw std::runtime_error(fmt::format("picture {} names no sheet of the index", name));
+            pictures[name] = {&sheet->second, frame};
         }
     }
 
@@ -175,7 +171,7 @@ PictureCache::Index& PictureCache::index() {
     index_->before = std::move(before);
     try {
         if (!source) throw std::runtime_error("the file is missing");
-        index_->read(Json::parse(*source), language_);
+        index_->read(*source, language_);
     } catch (const std::exception& error) {
         logProblem("cannot read {}: {}", indexFile, error.what());
     }
