@@ -307,7 +307,8 @@ std::array<std::intptr_t, 8> stretchKey(SDL_Texture& from, const Rect& part, Siz
 
 /// More turns than a swinging picture takes, or one that repeats after a few, far fewer than one that spins.
 constexpr std::size_t mostTurns = 32;
-/// Turns or stretches asked for once that are remembered, to be made ahead if they come back.
+/// Turns, and stretches of frames painted whole, asked for once that are remembered, to be made ahead if
+/// they come back.
 constexpr std::size_t mostAsked = 2 * mostTurns;
 /// A picture that moves by parts of a pixel is drawn a pixel wider or higher now and then; one that keeps
 /// changing its size, as while the city zooms, keeps only its latest few.
@@ -407,8 +408,7 @@ void Texture::dropStretch(decltype(stretched_)::iterator entry) {
 }
 
 bool Texture::stretchesAhead(SDL_Texture& from, const Rect& part, Size pixels, int flip) {
-    if (stretchesAsked_.size() >= mostAsked) stretchesAsked_.clear();
-    return !stretchesAsked_.insert(stretchKey(from, part, pixels, flip)).second;
+    return stretchesAsked_.noteAsked(stretchKey(from, part, pixels, flip));
 }
 
 bool Texture::stretchesAheadInPlace(SDL_Texture& from, const Rect& part, Size pixels, int flip, Vec2 place) {
@@ -422,11 +422,11 @@ bool Texture::stretchesAheadInPlace(SDL_Texture& from, const Rect& part, Size pi
     return !stillStretchesAsked_.insert(key).second;
 }
 
-/// Drops the copies of the part that `key` names that were drawn longest ago, till there is room for the
-/// size it names.
+/// Drops the copies of the part that `key` names, mirrored as it is, that were drawn longest ago, till there
+/// is room for the size it names. A walker walks either way, and each way keeps its own few sizes.
 void Texture::makeRoomForSize(const std::array<std::intptr_t, 8>& key) {
     const auto isOfPart = [&](const auto& entry) {
-        return std::equal(key.begin(), key.begin() + 5, entry.first.begin());
+        return std::equal(key.begin(), key.begin() + 5, entry.first.begin()) && entry.first[7] == key[7];
     };
     const auto hasRoom = [&] {
         std::size_t sizes = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/Color.h"
 #include "engine/FrameStamp.h"
@@ -71,6 +72,28 @@ struct CopyKeyHash {
             hash = hash * 1'000'003 ^ std::hash<Number>{}(number);
         return hash;
     }
+};
+
+/// Keys asked for lately, to tell one that comes back: at least the last `generation` of them, and at most
+/// twice as many. Forgetting all of them at once would forget one asked a moment before, and a picture of
+/// many frames, such as a walker's, would then never be found to come back.
+template <class Key>
+class RecentKeys {
+public:
+    explicit RecentKeys(std::size_t generation) : generation_(generation) {}
+
+    /// Notes a key; true if it was asked for lately.
+    bool noteAsked(const Key& key) {
+        if (latest_.contains(key) || earlier_.contains(key)) return true;
+        if (latest_.size() >= generation_) earlier_ = std::exchange(latest_, {});
+        latest_.insert(key);
+        return false;
+    }
+
+private:
+    std::unordered_set<Key, CopyKeyHash> latest_;
+    std::unordered_set<Key, CopyKeyHash> earlier_;
+    std::size_t generation_;
 };
 
 /// Pixels to draw from. Those of a file are decoded when first needed, and can be freed and come back.
@@ -178,8 +201,9 @@ private:
     /// The stretched copy found or made last, which is the one asked next whether it is opaque.
     Stretched* lastStretch_ = nullptr;
     void dropStretch(decltype(stretched_)::iterator entry);
-    /// The stretches that were asked for lately and are not kept.
-    std::unordered_set<std::array<std::intptr_t, 8>, CopyKeyHash> stretchesAsked_;
+    /// The stretches that were asked for lately and are not kept. A walker's frames at their few sizes,
+    /// either way, are some hundreds of them.
+    RecentKeys<std::array<std::intptr_t, 8>> stretchesAsked_{256};
     /// The same for frames painted whole, each with the place it was drawn at.
     std::unordered_set<std::array<std::intptr_t, 10>, CopyKeyHash> stillStretchesAsked_;
     /// By the texture it was made from, the part, the size it is drawn at and the turn.

@@ -68,6 +68,16 @@ protected:
                 "dot01.png": {"sheet": "kit", "rect": [0, 0, 40, 40], "size": [20, 20]},
                 "dot02.png": {"sheet": "kit", "rect": [40, 0, 40, 40], "size": [20, 20]},
                 "kit.png": {"sheet": "kit", "rect": [0, 0, 80, 80], "size": [80, 80]},
+                "step0.png": {"sheet": "kit", "rect": [0, 0, 72, 72], "size": [36, 36]},
+                "step1.png": {"sheet": "kit", "rect": [1, 0, 72, 72], "size": [36, 36]},
+                "step2.png": {"sheet": "kit", "rect": [2, 0, 72, 72], "size": [36, 36]},
+                "step3.png": {"sheet": "kit", "rect": [3, 0, 72, 72], "size": [36, 36]},
+                "step4.png": {"sheet": "kit", "rect": [4, 0, 72, 72], "size": [36, 36]},
+                "step5.png": {"sheet": "kit", "rect": [5, 0, 72, 72], "size": [36, 36]},
+                "step6.png": {"sheet": "kit", "rect": [6, 0, 72, 72], "size": [36, 36]},
+                "step7.png": {"sheet": "kit", "rect": [7, 0, 72, 72], "size": [36, 36]},
+                "step8.png": {"sheet": "kit", "rect": [8, 0, 72, 72], "size": [36, 36]},
+                "step9.png": {"sheet": "kit", "rect": [0, 8, 72, 72], "size": [36, 36]},
                 "cut.png": {"sheet": "cut", "rect": [0, 0, 8, 8], "size": [8, 8]},
                 "gone.png": {"sheet": "gone", "rect": [0, 0, 8, 8], "size": [8, 8]}},
             "captions": {"en": {"dot01.png": {"sheet": "kit", "rect": [0, 40, 40, 40], "size": [20, 20]}}}})");
@@ -347,6 +357,34 @@ TEST_F(Drawing, ASmallPictureKeepsEverySizeItComesBackTo) {
             spark.setScale(0.3 + 0.05 * step);
             engine_.draw();
         }
+        madeAhead.push_back(display_.copyingMilliseconds() > copying);
+    }
+    // The first round only notes each size, and the second makes it.
+    EXPECT_THAT(madeAhead, ElementsAre(true, true, false));
+    const auto drawn = display_.copyPixels();
+    engine_.redrawAll();
+    engine_.draw();
+    EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
+}
+
+/// A walker goes through its frames at places between whole pixels, so that each frame is drawn a pixel wider
+/// or higher now and then, and walks either way. Each frame is smoothed once for each size and way it comes
+/// back to, however many other frames of its sheet are drawn in between.
+TEST_F(Drawing, AWalkerKeepsEachFrameAtEachSizeItComesBackToWalkingEitherWay) {
+    place<Sprite>("quarters.png").setScale(3.3);
+    auto& walker = scene().add<Sprite>("step0.png");
+    engine_.draw();
+    std::vector<bool> madeAhead;
+    for (int round = 0; round < 3; ++round) {
+        const double copying = display_.copyingMilliseconds();
+        for (const double way : {1.0, -1.0})
+            for (const Vec2 between : {Vec2(0, 0), Vec2(0.3, 0), Vec2(0, 0.3), Vec2(0.3, 0.3)})
+                for (int step = 0; step < 10; ++step) {
+                    walker.setImage(fmt::format("step{}.png", step));
+                    walker.setScale(0.91 * way, 0.91);
+                    walker.setPosition(Vec2(150, 120) + between);
+                    engine_.draw();
+                }
         madeAhead.push_back(display_.copyingMilliseconds() > copying);
     }
     // The first round only notes each size, and the second makes it.
