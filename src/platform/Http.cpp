@@ -99,7 +99,9 @@ struct Http::Session {
 };
 
 Http::Http(Runtime& runtime)
-    : session_(new Session{runtime}), frames_(runtime.timers.everyFrame([this](double) { poll(); })) {}
+    : session_(new Session{runtime}),
+      frames_(runtime.timers.everyFrame([this](double) { poll(); })),
+      answers_(runtime.answersArrived.connect([this] { poll(); })) {}
 
 Http::~Http() = default;
 
