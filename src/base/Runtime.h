@@ -32,10 +32,6 @@ public:
     Settings settings;
     Deployment deployment;
     Signal<const std::string&> onScriptError;
-    /// Raised within a frame, after the engine's, while a server in this process has answered: what reads the
-    /// link or the web once a frame reads them again, so that a round of request and answer waits for no
-    /// frame.
-    Signal<> answersArrived;
 };
 
 }  // namespace lantern

@@ -99,9 +99,7 @@ struct Http::Session {
 };
 
 Http::Http(Runtime& runtime)
-    : session_(new Session{runtime}),
-      frames_(runtime.timers.everyFrame([this](double) { poll(); })),
-      answers_(runtime.answersArrived.connect([this] { poll(); })) {}
+    : session_(new Session{runtime}), frames_(runtime.timers.everyFrame([this](double) { poll(); })) {}
 
 Http::~Http() = default;
 

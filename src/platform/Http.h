@@ -56,7 +56,6 @@ private:
     struct Session;
     std::unique_ptr<Session> session_;
     Subscription frames_;
-    Subscription answers_;
 };
 
 /// For a value that goes into a query.

@@ -150,7 +150,7 @@ void Shell::answerWithinFrame() {
         // Every web host is the sandbox, which answers as soon as it has read the request.
         const bool webWaits = run_->device.http.busy();
         if (!answered && !webWaits) return;
-        run_->runtime.guard([&] { run_->runtime.answersArrived.emit(); });
+        engine().advance(0);
         answered = serve(Duration::zero());
     }
 }

@@ -72,8 +72,6 @@ private:
     using Duration = std::chrono::steady_clock::duration;
 
     void startRun();
-    /// Lets the client read what the embedded sandbox answered, and the sandbox serve what the client asks
-    /// on it, until neither has more or the frame has had its rounds.
     void answerWithinFrame();
     /// What the timeline is given at each end of a frame.
     Duration timelineSlice() const;

@@ -47,13 +47,10 @@ Svrconn::Svrconn(LNetCenter& netCenter)
     machine_.onEnter(State::failed, [this] { giveUp(); });
     machine_.onEnter(State::closed, [this] { netCenter_.close(); });
 
-    everyFrame([this](double) { readLink(); });
-    keep(runtime().answersArrived.connect([this] { readLink(); }));
-}
-
-void Svrconn::readLink() {
-    cmdupdate();
-    checkNetCenterState();
+    everyFrame([this](double) {
+        cmdupdate();
+        checkNetCenterState();
+    });
 }
 
 void Svrconn::connect(const std::string& host, int port) {

@@ -45,8 +45,6 @@ private:
 
     void tryToConnect();
     void giveUp();
-    /// What arrived on the link, and what became of it.
-    void readLink();
     void cmdupdate();
     void checkNetCenterState();
 
