@@ -43,9 +43,6 @@ void giveLargeBlocksBack() {
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
-/// Rounds of requests and answers that one frame plays out with the embedded sandbox.
-constexpr int MostRoundsInAFrame = 16;
-
 Runtime& withWebHost(Runtime& runtime, const std::string& address) {
     useOneWebHost(runtime.deployment, address);
     return runtime;
@@ -129,10 +126,10 @@ void Shell::enterStage(const StageMaker& makeStage) {
 }
 
 void Shell::advance(double dt) {
-    serve(timelineSlice());
+    serve();
     if (inBackground_ && setup_.flags.platform != DevicePlatform::Desktop) return;
     engine().advance(dt);
-    answerWithinFrame();
+    serve();
 
     const Change change = std::exchange(change_, Change::None);
     if (change == Change::EnterGame) enterStage(setup_.stages.game);
@@ -143,38 +140,21 @@ void Shell::draw() {
     if (!inBackground_) engine().draw();
 }
 
-void Shell::answerWithinFrame() {
-    bool answered = serve(timelineSlice());
+void Shell::serve() {
     if (!sandbox_) return;
-    for (int round = 1; round < MostRoundsInAFrame && change_ == Change::None; ++round) {
-        // Every web host is the sandbox, which answers as soon as it has read the request.
-        const bool webWaits = run_->device.http.busy();
-        if (!answered && !webWaits) return;
-        engine().advance(0);
-        answered = serve(Duration::zero());
-    }
-}
-
-Shell::Duration Shell::timelineSlice() const {
-    return setup_.slicedTimeline ? Duration(sandbox::FrameSlice) : Duration::max();
-}
-
-bool Shell::serve(Duration slice) {
-    if (!sandbox_) return false;
     const double start = threadMilliseconds();
-    bool served = false;
-    while (sandbox_->poll(slice)) {
-        served = true;
+    using Duration = std::chrono::steady_clock::duration;
+    // The timeline gets its slice once a frame; what arrives or leaves is served until all is quiet.
+    Duration slice = setup_.slicedTimeline ? Duration(sandbox::FrameSlice) : Duration::max();
+    while (sandbox_->poll(slice))
         if (setup_.slicedTimeline) slice = Duration::zero();
-    }
     servingMilliseconds_ += threadMilliseconds() - start;
-    return served;
 }
 
 void Shell::settle() {
     while (run_->device.http.busy()) {
         run_->device.http.poll();
-        serve(timelineSlice());
+        serve();
         std::this_thread::yield();
     }
 }

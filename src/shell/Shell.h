@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,15 +68,8 @@ private:
     struct Run;
     enum class Change { None, EnterGame, Restart };
 
-    using Duration = std::chrono::steady_clock::duration;
-
     void startRun();
-    void answerWithinFrame();
-    /// What the timeline is given at each end of a frame.
-    Duration timelineSlice() const;
-    /// Serves what arrives or leaves until all is quiet, the timeline for at most `slice` at first and
-    /// then for no time, as the game serves it. True if anything arrived or left.
-    bool serve(Duration slice);
+    void serve();
 
     const Clock& clock_;
     Display& display_;

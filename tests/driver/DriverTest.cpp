@@ -7,7 +7,6 @@
 #include "app/constant/objectCateID.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/general/GameTop.h"
-#include "app/models/general/Svrconn.h"
 #include "base/Runtime.h"
 #include "engine/ClipNode.h"
 #include "engine/ColorLayer.h"
@@ -21,7 +20,6 @@
 #include "framework/ui/UIListViewItem.h"
 #include "framework/ui/UIPushButton.h"
 #include "platform/Device.h"
-#include "protocol/globalcmd/GameInit.h"
 #include "sandbox/Sandbox.h"
 #include "tests/support/RecordingPresenter.h"
 #include "tools/driver/Session.h"
@@ -29,13 +27,9 @@
 namespace lantern::driver {
 namespace {
 
-using testing::AllOf;
-using testing::Each;
 using testing::ElementsAre;
-using testing::Gt;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Lt;
 
 /// Notes its life, and leaves the scene to the test.
 class NotingStage : public AppStage {
@@ -52,12 +46,11 @@ private:
     std::vector<std::string>& notes_;
 };
 
-/// The game's state, logging in with no screen. It counts the games started.
+/// The game's state, logging in with no screen.
 class LoggingInStage : public AppStage {
 public:
-    LoggingInStage(const AppContext& context, Presenter& screen, int port, int* started = nullptr)
+    LoggingInStage(const AppContext& context, Presenter& screen, int port)
         : modules_({context.runtime, context.netCenter, context.device, screen}) {
-        if (started) heard_.listen(modules_.gametop(), [started](const GameTop::GAMESTART&) { ++*started; });
         modules_.gametop().SetServerPort("127.0.0.1", port);
         modules_.gametop().SetUserAccount("tester", "");
         modules_.gametop().StartGame();
@@ -65,7 +58,6 @@ public:
 
 private:
     ModuleMgr modules_;
-    Subscriptions heard_;
 };
 
 class Driving : public testing::Test {
@@ -313,39 +305,6 @@ TEST_F(Driving, AWebAnswerArrivesInTheFrameOfItsRequest) {
         context_->device.http.start({url}, [&](const HttpAnswer& answer) { notes_.push_back(answer.body); }));
     session_.playFrame();
     EXPECT_THAT(notes_, ElementsAre("echo"));
-}
-
-TEST_F(Driving, TheEmbeddedSandboxPlaysOutALoginWithinOneFrame) {
-    const int port = session_.shell().sandbox()->gamePort();
-    int started = 0;
-    session_.shell().enterStage([&](const AppContext& context) {
-        return std::make_unique<LoggingInStage>(context, screen_, port, &started);
-    });
-    // The link, the login and the gateway's check: a round of request and answer each.
-    session_.playFrame();
-    EXPECT_EQ(started, 1);
-}
-
-TEST_F(Driving, AClientAndSandboxThatKeepTalkingStillLetTheFrameEnd) {
-    const int port = session_.shell().sandbox()->gamePort();
-    session_.shell().enterStage(
-        [&](const AppContext& context) { return std::make_unique<LoggingInStage>(context, screen_, port); });
-    session_.playFrame();
-    Svrconn& link = gModuleMgr().svrconn();
-    int answers = 0;
-    const Subscription talking = link.addcmdcallback(STC_PLAYER_PROPERTY_BACK.code, [&](CommandMessage&) {
-        ++answers;
-        link.sendcmd(makeMessage(CTS_PLAYER_PROPERTY));
-    });
-    link.sendcmd(makeMessage(CTS_PLAYER_PROPERTY));
-
-    std::vector<int> answersInAFrame;
-    for (int frame = 0; frame < 3; ++frame) {
-        session_.playFrame();
-        answersInAFrame.push_back(std::exchange(answers, 0));
-    }
-    // Each frame hears many rounds of them, and the frame still ends.
-    EXPECT_THAT(answersInAFrame, Each(AllOf(Gt(5), Lt(20))));
 }
 
 TEST_F(Driving, SandboxCommandsReachAClientThatIsLoggedIn) {
