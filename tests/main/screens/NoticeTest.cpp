@@ -245,6 +245,22 @@ TEST_F(NoticeTest, ANoticeLeavesTheTimersOfTheScreenAndWhatTheGuidePointsAtInSig
     EXPECT_GT(notice.y, mainLayer->find("btn_quest")->screenBox().top());
 }
 
+/// A tip's dimmed backdrop leaves the timers of the screen beneath it in sight.
+TEST_F(NoticeTest, ANoticeOverASmallWindowLeavesTheTimersBeneathItInSight) {
+    auto& city = currentScene().add<Node>();
+    auto& timer = city.add<Label>("00:04:58");
+    timer.setPosition({55, 260});
+    auto window = widgets::newLayer();
+    window->addChild(widgets::newButton({.normal = "button_small_comfirm.png", .text = std::string("OK")}))
+        .align(anchor::center, {320, 480});
+    addWidgetToCurWindow(window, DrawOrder::window);
+
+    announce("quest complete");
+    play(1);
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+    EXPECT_FALSE(findOnScene<BottomPopLayer>()->screenBox().intersects(seenPartOf(timer)));
+}
+
 /// A window of texts and deeds, as the monster's with its Rally and Attack and the skill's with its Learn:
 /// a notice over it leaves every text and button in sight. It goes down over the window's frame where there
 /// is room below the deeds, and else up over the dimmed header.

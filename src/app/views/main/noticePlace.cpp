@@ -88,11 +88,12 @@ bool isShownLayer(const Node& layer, int from, int below) {
 
 /// Without a window, what the player reads and taps is on the screen in front. On the main screen beneath the
 /// windows' layers only its timers count, so that a notice may go down over the chat strip and its buttons.
-/// The screens beneath the top one are hidden by it, and so is what they point at.
-void addGroundPlaces(const Node& scene, std::vector<PlaceToKeepClear>& places) {
+/// The screens beneath the top one are hidden by it, and so is what they point at. Under a window, whose
+/// backdrop leaves them in sight, only the timers count.
+void addGroundPlaces(const Node& scene, bool underWindow, std::vector<PlaceToKeepClear>& places) {
     const UINavigationController* screens = gNavigationController();
     const UIViewController* top = screens ? screens->topViewController() : nullptr;
-    if (top) return addPlaces(*top, {.buttons = true, .timers = true}, places);
+    if (top) return addPlaces(*top, {.buttons = !underWindow, .timers = true}, places);
     for (const NodePtr& layer : scene.children())
         if (layer->zOrder() < DrawOrder::window) addPlaces(*layer, {.timers = true}, places);
 }
@@ -135,7 +136,7 @@ NoticeGround groundOfNotice(const Node& scene) {
         if (isShownLayer(*layer, DrawOrder::tutorial, DrawOrder::blocker))
             addPlaces(*layer, {.buttons = true}, ground.places);
     }
-    if (!ground.overWindow) addGroundPlaces(scene, ground.places);
+    addGroundPlaces(scene, ground.overWindow, ground.places);
     return ground;
 }
 
