@@ -278,7 +278,7 @@ SDL_Texture* Texture::resized(SDL_Renderer& renderer, const Rect& part, Size pix
     SdlPtr<SDL_Texture>& entry = resized_[{source.x, source.y, source.w, source.h}];
     entry.reset();
     if (!uploaded_) return nullptr;
-    entry = copyOf(renderer, *uploaded_, &source, pixels);
+    entry = readable(renderer, copyOf(renderer, *uploaded_, &source, pixels));
     if (entry) SDL_SetTextureScaleMode(entry.get(), SDL_ScaleModeNearest);
     return entry.get();
 }

@@ -92,8 +92,9 @@ public:
     /// Such a copy made earlier, if there is one; null if it must be made.
     SDL_Texture* keptReduction(const Rect& part, int halvings) const;
     /// A part of the uploaded texture smoothed once to exactly `pixels`, to be turned without filtering: the
-    /// software renderer turns a picture four times as fast when it does not filter. Each part keeps only its
-    /// latest size. Null if it cannot be made. Making one resets the renderer's clip.
+    /// software renderer turns a picture four times as fast when it does not filter, and the engine can read
+    /// it to turn it itself. Each part keeps only its latest size. Null if it cannot be made. Making one
+    /// resets the renderer's clip.
     SDL_Texture* resized(SDL_Renderer& renderer, const Rect& part, Size pixels);
     /// The part's copy at exactly `pixels`, if it has one; null if it must be made.
     SDL_Texture* keptResize(const Rect& part, Size pixels) const;
