@@ -552,7 +552,7 @@ void Canvas::copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source
     SDL_FRect to{float(corner.x), float(corner.y), float(size.width), float(size.height)};
     if (SDL_RectEmpty(&from) || to.w < 1 || to.h < 1) return;
     if (software_ && copyTurnedAhead(owner, texture, source, to, degrees, mirrored)) return;
-    if (turnsOwnPixels(texture, from, to, degrees, mirrored)) return;
+    if (turnsOwnPixels(owner, texture, from, to, degrees, mirrored)) return;
     setLook(texture, false);
     SDL_RenderCopyExF(&renderer_, &texture, &from, &to, degrees, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -607,8 +607,8 @@ bool Canvas::copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& s
 /// copy, and lays that on the frame. One that the renderer would turn without filtering, as it does the
 /// copies that `resizedToTurn` makes at their size, is turned by the canvas straight onto the frame's own
 /// pixels, within the clip, each pixel laid down as the renderer would lay it.
-bool Canvas::turnsOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SDL_FRect& to, double degrees,
-                            bool mirrored) {
+bool Canvas::turnsOwnPixels(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_FRect& to,
+                            double degrees, bool mirrored) {
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
     int width = 0;
     int height = 0;
@@ -627,18 +627,35 @@ bool Canvas::turnsOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SDL
     if (!source) return false;
 
     const TurnedPixels turn(width, height, to, degrees, mirrored);
-    std::array<std::uint32_t, 256> picked;
+    const ClearBlocks* clear = owner.clearBlocksOf(pixels);
     const int last = std::min(clip.y + clip.h, turn.bottom());
-    for (int y = std::max(clip.y, turn.top()); y < last; ++y) {
-        const TurnedPixels::Run row = turn.run(y, clip.x, clip.x + clip.w);
-        for (int start = row.start; start < row.start + row.count; start += int(picked.size())) {
-            const int end = std::min(row.start + row.count, start + int(picked.size()));
-            const TurnedPixels::Run piece = turn.run(y, start, end);
-            turn.pick(source, piece, picked.data());
-            layRow(picked.data(), piece.start, y, piece.count, false);
-        }
-    }
+    for (int y = std::max(clip.y, turn.top()); y < last; ++y)
+        layTurnedRow(turn, source, clear, turn.run(y, clip.x, clip.x + clip.w), y);
     return true;
+}
+
+/// Laying a clear pixel changes nothing, so the stretches of a row that lie where the picture is clear are
+/// left out.
+void Canvas::layTurnedRow(const TurnedPixels& turn, const TexturePixels& source, const ClearBlocks* clear,
+                          const TurnedPixels::Run& row, int y) {
+    std::array<std::uint32_t, 256> picked;
+    int start = row.start;
+    int count = 0;
+    for (int skipped = 0; skipped < row.count; skipped += ClearBlocks::side) {
+        const TurnedPixels::Run stretch =
+            turn.within(row, skipped, std::min(ClearBlocks::side, row.count - skipped));
+        const bool full = count + stretch.count > int(picked.size());
+        const bool inClear = clear && turn.liesInClear(stretch, *clear);
+        if ((full || inClear) && count > 0) layRow(picked.data(), start, y, count, false);
+        if (full || inClear || count == 0) {
+            start = stretch.start;
+            count = 0;
+        }
+        if (inClear) continue;
+        turn.pick(source, stretch, picked.data() + count);
+        count += stretch.count;
+    }
+    if (count > 0) layRow(picked.data(), start, y, count, false);
 }
 
 void Canvas::clipToRect(const Rect& region, const std::function<void()>& drawContent) {

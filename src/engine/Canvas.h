@@ -12,6 +12,7 @@
 #include "engine/FrameStamp.h"
 #include "engine/Geometry.h"
 #include "engine/ScreenCover.h"
+#include "engine/TurnedPixels.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -21,9 +22,11 @@ struct SDL_Texture;
 
 namespace lantern {
 
+class ClearBlocks;
 class Display;
 class Node;
 class Texture;
+class TexturePixels;
 struct SpriteFrame;
 
 /// Pixels that must be painted again, and the node whose change they show, if it is still there.
@@ -256,8 +259,10 @@ private:
     void copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source, const Rect& box);
     bool copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, SDL_FRect& placing,
                          double& degrees, bool mirrored);
-    bool turnsOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SDL_FRect& to, double degrees,
-                        bool mirrored);
+    bool turnsOwnPixels(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_FRect& to,
+                        double degrees, bool mirrored);
+    void layTurnedRow(const TurnedPixels& turn, const TexturePixels& source, const ClearBlocks* clear,
+                      const TurnedPixels::Run& row, int y);
     void paintInCircle(const Rect& square, const std::function<void()>& drawContent);
     void eraseAroundCircle(Size square);
     bool shows(const Rect& box) const;

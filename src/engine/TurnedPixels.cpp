@@ -102,14 +102,27 @@ TurnedPixels::Run TurnedPixels::run(int row, int low, int high) const {
     return {int(left_ + from), int(to - from), firstX + from * cos_, firstY + from * sin_};
 }
 
+TurnedPixels::Run TurnedPixels::within(const Run& run, int skipped, int count) const {
+    return {run.start + skipped, count, run.x + skipped * cos_, run.y + skipped * sin_};
+}
+
+bool TurnedPixels::liesInClear(const Run& run, const ClearBlocks& clear) const {
+    const int row = int(run.y >> 16);
+    return clear.clearAround(int(run.x >> 16), mirrored_ ? height_ - 1 - row : row);
+}
+
 void TurnedPixels::pick(const TexturePixels& picture, const Run& run, std::uint32_t* into) const {
+    // Kept apart from the members, which the stores could otherwise change for all the compiler knows.
+    const std::uint32_t* first = picture.row(mirrored_ ? height_ - 1 : 0);
+    const std::ptrdiff_t down = mirrored_ ? -picture.pitch() : picture.pitch();
+    const std::int64_t stepX = cos_;
+    const std::int64_t stepY = sin_;
     std::int64_t x = run.x;
     std::int64_t y = run.y;
     for (int done = 0; done < run.count; ++done) {
-        const int row = int(y >> 16);
-        into[done] = picture.row(mirrored_ ? height_ - 1 - row : row)[x >> 16];
-        x += cos_;
-        y += sin_;
+        into[done] = first[(y >> 16) * down + (x >> 16)];
+        x += stepX;
+        y += stepY;
     }
 }
 

@@ -6,6 +6,7 @@ struct SDL_FRect;
 
 namespace lantern {
 
+class ClearBlocks;
 class TexturePixels;
 
 /// Where each pixel of the frame falls in a picture that the software renderer turns without filtering, as
@@ -32,6 +33,10 @@ public:
     int bottom() const { return top_ + rows_; }
     /// The pixels of a row from `low` on, up to `high`, that the picture covers.
     Run run(int row, int low, int high) const;
+    /// `count` pixels of a run, from the `skipped` one on.
+    Run within(const Run& run, int skipped, int count) const;
+    /// Whether the picture is clear under all of a run of at most `ClearBlocks::side` pixels.
+    bool liesInClear(const Run& run, const ClearBlocks& clear) const;
     /// Copies the picture's pixels under a run, which must lie within it.
     void pick(const TexturePixels& picture, const Run& run, std::uint32_t* into) const;
 

@@ -481,16 +481,17 @@ private:
     static inline SDL_free_func free_ = nullptr;
 };
 
-/// A picture of 8 by 8 pixels whose colour changes along one side and whose alpha changes along the other,
-/// from clear to opaque, in place of the sheet that the kit lacks.
+/// A picture of 8 by 8 pixels, clear along two sides as the mist is clear around its clouds, whose colour
+/// changes along one side and whose alpha along the other, in place of the sheet that the kit lacks.
 void writeShadedPicture(const Path& file) {
     const SdlPtr<SDL_Surface> shaded = makeSurface({8, 8});
     auto* pixels = static_cast<std::uint32_t*>(shaded->pixels);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            pixels[y * shaded->pitch / 4 + x] = std::uint32_t(x * 36) << 24 |
-                                                std::uint32_t(255 - y * 30) << 16 |
-                                                std::uint32_t(y * 30) << 8 | 90;
+        for (int x = 0; x < 8; ++x) {
+            const std::uint32_t alpha = x < 3 || y > 5 ? 0 : x * 36;
+            pixels[y * shaded->pitch / 4 + x] =
+                alpha << 24 | std::uint32_t(255 - y * 30) << 16 | std::uint32_t(y * 30) << 8 | 90;
+        }
     ASSERT_EQ(IMG_SavePNG(shaded.get(), file.c_str()), 0);
 }
 
