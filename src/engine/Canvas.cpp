@@ -14,6 +14,7 @@
 #include "engine/Display.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
+#include "engine/TurnedPixels.h"
 
 namespace lantern {
 namespace {
@@ -440,22 +441,25 @@ bool Canvas::copiesOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SD
     const int height = std::min(part.h, clip.y + clip.h - place.y);
     if (width <= 0 || height <= 0) return true;
 
-    auto* target = static_cast<std::uint32_t*>(frame_->pixels);
-    const int pitch = frame_->pitch / 4;
-    const bool keepsAlpha = frame_->format->format == SDL_PIXELFORMAT_ARGB8888;
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = source.row(part.y + y) + part.x;
-        std::uint32_t* onto = target + std::ptrdiff_t(place.y + y) * pitch + place.x;
-        if (state_.additive)
-            blending::addRow(row, onto, width, tint, keepsAlpha);
-        else if (replaces)
-            blending::copyRow(row, onto, width, keepsAlpha);
-        else if (untinted)
-            blending::blendRow(row, onto, width);
-        else
-            blending::blendTintedRow(row, onto, width, tint, keepsAlpha);
-    }
+    for (int y = 0; y < height; ++y)
+        layRow(source.row(part.y + y) + part.x, place.x, place.y + y, width, replaces);
     return true;
+}
+
+void Canvas::layRow(const std::uint32_t* row, int x, int y, int count, bool replaces) {
+    const Color tint = state_.tint;
+    const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const bool keepsAlpha = frame_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    std::uint32_t* onto =
+        static_cast<std::uint32_t*>(frame_->pixels) + std::ptrdiff_t(y) * (frame_->pitch / 4) + x;
+    if (state_.additive)
+        blending::addRow(row, onto, count, tint, keepsAlpha);
+    else if (replaces)
+        blending::copyRow(row, onto, count, keepsAlpha);
+    else if (untinted)
+        blending::blendRow(row, onto, count);
+    else
+        blending::blendTintedRow(row, onto, count, tint, keepsAlpha);
 }
 
 bool Canvas::fillsOwnPixels(const SDL_Rect& pixels, Color fill) {
@@ -548,6 +552,7 @@ void Canvas::copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source
     SDL_FRect to{float(corner.x), float(corner.y), float(size.width), float(size.height)};
     if (SDL_RectEmpty(&from) || to.w < 1 || to.h < 1) return;
     if (software_ && copyTurnedAhead(owner, texture, source, to, degrees, mirrored)) return;
+    if (turnsOwnPixels(owner, texture, from, to, degrees, mirrored)) return;
     setLook(texture, false);
     SDL_RenderCopyExF(&renderer_, &texture, &from, &to, degrees, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -596,6 +601,61 @@ bool Canvas::copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& s
     const SDL_Rect at{int(std::floor(to.x) - offset.x), int(std::floor(to.y) - offset.y), whole.w, whole.h};
     copyAtSize(owner, *turned, whole, at, false);
     return true;
+}
+
+/// The software renderer turns a large picture onto a clear picture of its own, made and freed at every
+/// copy, and lays that on the frame. One that the renderer would turn without filtering, as it does the
+/// copies that `resizedToTurn` makes at their size, is turned by the canvas straight onto the frame's own
+/// pixels, within the clip, each pixel laid down as the renderer would lay it.
+bool Canvas::turnsOwnPixels(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_FRect& to,
+                            double degrees, bool mirrored) {
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    int width = 0;
+    int height = 0;
+    if (!frame_ || TurnedPixels::turnsAsQuarters(degrees) || !TexturePixels::canRead(pixels) ||
+        SDL_GetTextureScaleMode(&pixels, &scaling) != 0 || scaling != SDL_ScaleModeNearest ||
+        SDL_QueryTexture(&pixels, nullptr, nullptr, &width, &height) != 0)
+        return false;
+    // The renderer would first copy a part of the picture, or scale it.
+    const SDL_Rect whole{0, 0, width, height};
+    if (!SDL_RectEquals(&from, &whole) || int(to.w) != width || int(to.h) != height) return false;
+    const SDL_Rect clip = ownClip();
+    if (clip.w < 0) return false;
+    const OwnPainting painting(copyingCounted_);
+    SDL_RenderFlush(&renderer_);
+    const TexturePixels source(pixels);
+    if (!source) return false;
+
+    const TurnedPixels turn(width, height, to, degrees, mirrored);
+    const ClearBlocks* clear = owner.clearBlocksOf(pixels);
+    const int last = std::min(clip.y + clip.h, turn.bottom());
+    for (int y = std::max(clip.y, turn.top()); y < last; ++y)
+        layTurnedRow(turn, source, clear, turn.run(y, clip.x, clip.x + clip.w), y);
+    return true;
+}
+
+/// Laying a clear pixel changes nothing, so the stretches of a row that lie where the picture is clear are
+/// left out.
+void Canvas::layTurnedRow(const TurnedPixels& turn, const TexturePixels& source, const ClearBlocks* clear,
+                          const TurnedPixels::Run& row, int y) {
+    std::array<std::uint32_t, 256> picked;
+    int start = row.start;
+    int count = 0;
+    for (int skipped = 0; skipped < row.count; skipped += ClearBlocks::side) {
+        const TurnedPixels::Run stretch =
+            turn.within(row, skipped, std::min(ClearBlocks::side, row.count - skipped));
+        const bool full = count + stretch.count > int(picked.size());
+        const bool inClear = clear && turn.liesInClear(stretch, *clear);
+        if ((full || inClear) && count > 0) layRow(picked.data(), start, y, count, false);
+        if (full || inClear || count == 0) {
+            start = stretch.start;
+            count = 0;
+        }
+        if (inClear) continue;
+        turn.pick(source, stretch, picked.data() + count);
+        count += stretch.count;
+    }
+    if (count > 0) layRow(picked.data(), start, y, count, false);
 }
 
 void Canvas::clipToRect(const Rect& region, const std::function<void()>& drawContent) {

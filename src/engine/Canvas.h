@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/FrameStamp.h"
 #include "engine/Geometry.h"
 #include "engine/ScreenCover.h"
+#include "engine/TurnedPixels.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -20,9 +22,11 @@ struct SDL_Texture;
 
 namespace lantern {
 
+class ClearBlocks;
 class Display;
 class Node;
 class Texture;
+class TexturePixels;
 struct SpriteFrame;
 
 /// Pixels that must be painted again, and the node whose change they show, if it is still there.
@@ -246,12 +250,19 @@ private:
     void copyAtSize(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to,
                     bool opaque);
     bool copiesOwnPixels(SDL_Texture& pixels, const SDL_Rect& from, const SDL_Rect& to, bool opaque);
+    /// Lays a row of pictures' pixels on the frame's own pixels from `x`, `y`, as `setLook` would have the
+    /// renderer lay them; `replaces` where it would copy them as they are.
+    void layRow(const std::uint32_t* row, int x, int y, int count, bool replaces);
     bool fillsOwnPixels(const SDL_Rect& pixels, Color fill);
     /// The present clip within the frame, in whole pixels, as the renderer takes it.
     SDL_Rect ownClip() const;
     void copyTurned(Texture& owner, SDL_Texture& texture, const Rect& source, const Rect& box);
     bool copyTurnedAhead(Texture& owner, SDL_Texture& texture, const Rect& source, SDL_FRect& placing,
                          double& degrees, bool mirrored);
+    bool turnsOwnPixels(Texture& owner, SDL_Texture& pixels, const SDL_Rect& from, const SDL_FRect& to,
+                        double degrees, bool mirrored);
+    void layTurnedRow(const TurnedPixels& turn, const TexturePixels& source, const ClearBlocks* clear,
+                      const TurnedPixels::Run& row, int y);
     void paintInCircle(const Rect& square, const std::function<void()>& drawContent);
     void eraseAroundCircle(Size square);
     bool shows(const Rect& box) const;

@@ -184,6 +184,25 @@ TexturePixels::~TexturePixels() {
     if (pixels_) SDL_UnlockTexture(&texture_);
 }
 
+ClearBlocks::ClearBlocks(const TexturePixels& pixels)
+    : columns_((pixels.width() + side - 1) / side), rows_((pixels.height() + side - 1) / side) {
+    std::vector<bool> inked(std::size_t(columns_ * rows_));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const std::uint32_t* row = pixels.row(y);
+        for (int x = 0; x < pixels.width(); ++x)
+            if (row[x] >> 24 != 0) inked[std::size_t(y / side * columns_ + x / side)] = true;
+    }
+    clear_.assign(inked.size(), true);
+    for (int row = 0; row < rows_; ++row)
+        for (int column = 0; column < columns_; ++column) {
+            if (!inked[std::size_t(row * columns_ + column)]) continue;
+            for (int near = std::max(0, row - 1); near <= std::min(rows_ - 1, row + 1); ++near)
+                for (int beside = std::max(0, column - 1); beside <= std::min(columns_ - 1, column + 1);
+                     ++beside)
+                    clear_[std::size_t(near * columns_ + beside)] = false;
+        }
+}
+
 Color pixelOf(const SDL_Surface& surface, int x, int y) {
     if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return colors::clear;
     const std::uint32_t argb =
@@ -275,21 +294,30 @@ SDL_Texture* Texture::keptReduction(const Rect& part, int halvings) const {
 SDL_Texture* Texture::resized(SDL_Renderer& renderer, const Rect& part, Size pixels) {
     if (SDL_Texture* kept = keptResize(part, pixels)) return kept;
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
-    SdlPtr<SDL_Texture>& entry = resized_[{source.x, source.y, source.w, source.h}];
-    entry.reset();
+    Resized& entry = resized_[{source.x, source.y, source.w, source.h}];
+    entry = {};
     if (!uploaded_) return nullptr;
-    entry = copyOf(renderer, *uploaded_, &source, pixels);
-    if (entry) SDL_SetTextureScaleMode(entry.get(), SDL_ScaleModeNearest);
-    return entry.get();
+    entry.pixels = readable(renderer, copyOf(renderer, *uploaded_, &source, pixels));
+    if (!entry.pixels) return nullptr;
+    SDL_SetTextureScaleMode(entry.pixels.get(), SDL_ScaleModeNearest);
+    if (const TexturePixels copied(*entry.pixels); copied) entry.clear = ClearBlocks(copied);
+    return entry.pixels.get();
 }
 
 SDL_Texture* Texture::keptResize(const Rect& part, Size pixels) const {
     const auto found = resized_.find({int(part.x), int(part.y), int(part.width), int(part.height)});
-    if (found == resized_.end() || !found->second) return nullptr;
+    if (found == resized_.end() || !found->second.pixels) return nullptr;
+    SDL_Texture* copy = found->second.pixels.get();
     int width = 0;
     int height = 0;
-    SDL_QueryTexture(found->second.get(), nullptr, nullptr, &width, &height);
-    return width == int(pixels.width) && height == int(pixels.height) ? found->second.get() : nullptr;
+    SDL_QueryTexture(copy, nullptr, nullptr, &width, &height);
+    return width == int(pixels.width) && height == int(pixels.height) ? copy : nullptr;
+}
+
+const ClearBlocks* Texture::clearBlocksOf(SDL_Texture& copy) const {
+    for (const auto& [part, resized] : resized_)
+        if (resized.pixels.get() == &copy) return &resized.clear;
+    return nullptr;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/FrameStamp.h"
@@ -41,6 +42,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::uint32_t* row(int y) const { return pixels_ + std::ptrdiff_t(y) * pitch_; }
+    /// From a row to the next, in pixels.
+    int pitch() const { return pitch_; }
 
 private:
     SDL_Texture& texture_;
@@ -48,6 +51,30 @@ private:
     int pitch_ = 0;  ///< In pixels.
     int width_ = 0;
     int height_ = 0;
+};
+
+/// Which squares of a picture lie near pixels that are not clear, so that what would lay only clear pixels
+/// can be left out.
+class ClearBlocks {
+public:
+    static constexpr int side = 16;
+
+    ClearBlocks() = default;
+    explicit ClearBlocks(const TexturePixels& pixels);
+
+    /// Whether every pixel less than `side` away from this one, each way, is clear. False outside the
+    /// picture.
+    bool clearAround(int x, int y) const {
+        const int column = x / side;
+        const int row = y / side;
+        return x >= 0 && y >= 0 && column < columns_ && row < rows_ &&
+               clear_[std::size_t(row * columns_ + column)];
+    }
+
+private:
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<bool> clear_;  ///< For each square, whether it and the eight around it are clear.
 };
 
 /// A part of a picture turned on a clear texture of `size`: the part drawn at `placed` within it, turned
@@ -115,11 +142,14 @@ public:
     /// Such a copy made earlier, if there is one; null if it must be made.
     SDL_Texture* keptReduction(const Rect& part, int halvings) const;
     /// A part of the uploaded texture smoothed once to exactly `pixels`, to be turned without filtering: the
-    /// software renderer turns a picture four times as fast when it does not filter. Each part keeps only its
-    /// latest size. Null if it cannot be made. Making one resets the renderer's clip.
+    /// software renderer turns a picture four times as fast when it does not filter, and the engine can read
+    /// it to turn it itself. Each part keeps only its latest size. Null if it cannot be made. Making one
+    /// resets the renderer's clip.
     SDL_Texture* resized(SDL_Renderer& renderer, const Rect& part, Size pixels);
     /// The part's copy at exactly `pixels`, if it has one; null if it must be made.
     SDL_Texture* keptResize(const Rect& part, Size pixels) const;
+    /// Where such a copy is clear, if `copy` is one.
+    const ClearBlocks* clearBlocksOf(SDL_Texture& copy) const;
     /// A part of `from`, this texture or one made from it, smoothed to exactly `pixels` and mirrored as
     /// SDL's `flip` flags say, for the software renderer to copy pixel for pixel: it scales a picture that a
     /// clip cuts unlike one that it does not, and so would paint a region of a frame unlike the whole frame,
@@ -188,7 +218,11 @@ private:
     SdlPtr<SDL_Texture> uploaded_;
     std::unordered_map<std::array<int, 5>, SdlPtr<SDL_Texture>, CopyKeyHash>
         reduced_;  ///< By the part and the halvings.
-    std::unordered_map<std::array<int, 4>, SdlPtr<SDL_Texture>, CopyKeyHash> resized_;  ///< By the part.
+    struct Resized {
+        SdlPtr<SDL_Texture> pixels;
+        ClearBlocks clear;
+    };
+    std::unordered_map<std::array<int, 4>, Resized, CopyKeyHash> resized_;  ///< By the part.
     struct Stretched {
         SdlPtr<SDL_Texture> pixels;
         FrameStamp lastDrawn;

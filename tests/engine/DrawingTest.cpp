@@ -98,6 +98,18 @@ protected:
                                 LooksLike(expected[3])));
     }
 
+    /// How many pixels of a whole frame the engine paints otherwise than the renderer would paint them.
+    int differenceFromTheRenderer() {
+        engine_.redrawAll();
+        engine_.draw();
+        const auto ours = display_.copyPixels();
+        display_.offerPixels(false);
+        engine_.redrawAll();
+        engine_.draw();
+        display_.offerPixels(true);
+        return display_.differenceFrom(*ours).count;
+    }
+
     PictureCache& pictures_ = engine_.pictures();
 };
 
@@ -469,6 +481,122 @@ TEST_F(Drawing, APictureThatStandsStillUnderWholeFramesIsScaledOnce) {
     }
 }
 
+/// Counts what SDL allocates while it lives. The software renderer makes and frees pictures of its own to
+/// turn one, at every copy.
+class SdlAllocations {
+public:
+    SdlAllocations() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        count_ = 0;
+        SDL_SetMemoryFunctions(counted<&malloc_>, countedCalloc, countedRealloc, free_);
+    }
+    ~SdlAllocations() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    SdlAllocations(const SdlAllocations&) = delete;
+    SdlAllocations& operator=(const SdlAllocations&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    template <SDL_malloc_func* allocate>
+    static void* counted(std::size_t bytes) {
+        ++count_;
+        return (*allocate)(bytes);
+    }
+    static void* countedCalloc(std::size_t count, std::size_t bytes) {
+        ++count_;
+        return calloc_(count, bytes);
+    }
+    static void* countedRealloc(void* block, std::size_t bytes) {
+        ++count_;
+        return realloc_(block, bytes);
+    }
+
+    // SDL calls these without anything of the caller's, so what they count is shared.
+    static inline int count_ = 0;
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+};
+
+/// A picture of 8 by 8 pixels, clear along two sides as the mist is clear around its clouds, whose colour
+/// changes along one side and whose alpha along the other, in place of the sheet that the kit lacks.
+void writeShadedPicture(const Path& file) {
+    const SdlPtr<SDL_Surface> shaded = makeSurface({8, 8});
+    auto* pixels = static_cast<std::uint32_t*>(shaded->pixels);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const std::uint32_t alpha = x < 3 || y > 5 ? 0 : x * 36;
+            pixels[y * shaded->pitch / 4 + x] =
+                alpha << 24 | std::uint32_t(255 - y * 30) << 16 | std::uint32_t(y * 30) << 8 | 90;
+        }
+    ASSERT_EQ(IMG_SavePNG(shaded.get(), file.c_str()), 0);
+}
+
+/// The login's mist turns over most of the screen. The engine turns such a picture straight onto the frame,
+/// as the renderer turns it, to the bit: at any angle, mirrored or not, clear in part, seen through a tint
+/// or added as light, and cut by a clip.
+TEST_F(Drawing, ALargeTurnedPictureIsPaintedAsTheRendererTurnsIt) {
+    writeShadedPicture(content_.path() / "gone.png");
+    place<Sprite>("quarters.png").setScale(3.3);
+    auto& clip = scene().add<ClipNode>(Rect(0, 0, 640, 960));
+    const std::vector<std::tuple<std::string_view, std::string, std::function<void(Sprite&)>>> looks{
+        {"opaque", "kit.png", [](Sprite&) {}},
+        {"clear in part", "gone.png", [](Sprite&) {}},
+        {"mirrored", "gone.png", [](Sprite& mist) { mist.setFlipX(true); }},
+        {"tinted", "gone.png",
+         [](Sprite& mist) {
+             mist.setColor(Color(200, 120, 40));
+             mist.setOpacity(150);
+         }},
+        {"light", "kit.png", [](Sprite& mist) { mist.setAdditive(true); }},
+    };
+    for (const auto& [look, picture, setLook] : looks)
+        for (const double angle : {7.0, 100.25, 215.5, -33.3})
+            for (const bool clipped : {false, true}) {
+                clip.setClipRect(clipped ? Rect(130, 170, 210, 150) : Rect(0, 0, 640, 960));
+                auto& mist = clip.add<Sprite>(picture);
+                mist.setPosition({230.4, 250.7});
+                mist.setScale(240.0 / mist.size().width);
+                mist.setRotation(angle);
+                setLook(mist);
+                engine_.draw();
+                engine_.advance(0);
+                EXPECT_EQ(differenceFromTheRenderer(), 0) << look << " " << angle << " " << clipped;
+                mist.removeSelf();
+            }
+}
+
+/// The renderer would make a picture as large as the turned mist, turn the mist onto it, copy it and free it,
+/// in every frame. The engine turns it from the copy kept at its size, and makes nothing more.
+TEST_F(Drawing, ALargePictureThatTurnsInEveryFrameMakesNoPictureInOne) {
+    place<Sprite>("quarters.png").setScale(3.3);
+    auto& mist = place<Sprite>("kit.png");
+    mist.setPosition({320, 480});
+    mist.setScale(7);
+    // The first frames copy the mist at its size, and the ground under it.
+    for (const double angle : {8.0, 9.0, 10.0}) {
+        mist.setRotation(angle);
+        engine_.draw();
+    }
+    const double copying = display_.copyingMilliseconds();
+    const int wholeFrames = engine_.wholeFrames();
+    int allocated = 0;
+    for (int frame = 1; frame <= 10; ++frame) {
+        const auto before = display_.copyPixels();
+        mist.setRotation(10 + frame * 0.8);
+        {
+            const SdlAllocations counted;
+            engine_.draw();
+            allocated += counted.count();
+        }
+        EXPECT_GT(display_.differenceFrom(*before).count, 5'000) << frame;
+    }
+    EXPECT_EQ(engine_.wholeFrames(), wholeFrames + 10);
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(display_.copyingMilliseconds(), copying);
+}
+
 /// What changes wholly under an opaque fill or picture that is painted after it cannot be seen, and is not
 /// painted; it shows as soon as what hid it is hidden or seen through.
 TEST_F(Drawing, AChangeWhollyUnderSomethingOpaqueIsNotPainted) {
@@ -654,14 +782,7 @@ TEST_F(Drawing, AWholeFrameLooksAsTheRendererWouldPaintIt) {
     // The first frame asks for the pictures, the next draws them.
     engine_.draw();
     engine_.advance(0);
-    engine_.redrawAll();
-    engine_.draw();
-    const auto ours = display_.copyPixels();
-
-    display_.offerPixels(false);
-    engine_.redrawAll();
-    engine_.draw();
-    EXPECT_EQ(display_.differenceFrom(*ours).count, 0);
+    EXPECT_EQ(differenceFromTheRenderer(), 0);
 }
 
 TEST_F(Drawing, APartPaintedAgainMatchesTheWholeFrame) {
