@@ -1,7 +1,9 @@
 #include "engine/Qoi.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace lantern {
 namespace {
@@ -28,8 +30,9 @@ struct Pixel {
     int hash() const { return (r * 3 + g * 5 + b * 7 + a * 11) % 64; }
 };
 
-/// Reads the chunks in order, a pixel at a time. Past the last chunk it gives the last pixel again, as
-/// the format's own decoder does; a file that ends as the format ends has a chunk for every pixel.
+/// Reads the chunks in order, each as a pixel and how often it comes in a row. Past the last chunk it gives
+/// the last pixel again, as the format's own decoder does; a file that ends as the format ends has a chunk
+/// for every pixel.
 class Chunks {
 public:
     explicit Chunks(std::string_view file)
@@ -39,14 +42,24 @@ public:
         seen_.fill({0, 0, 0, 0});
     }
 
-    Pixel next() {
-        if (run_ > 0) {
-            --run_;
-            return pixel_;
+    /// The next pixel, and how many of it come next, at most `most`.
+    std::pair<std::uint32_t, int> next(int most) {
+        if (run_ == 0) {
+            if (at_ < last_)
+                read();
+            else
+                run_ = most;
         }
-        if (at_ >= last_) return pixel_;
+        const int count = std::min(run_, most);
+        run_ -= count;
+        return {argb_, count};
+    }
+
+private:
+    void read() {
         // The end's eight bytes follow the last chunk, so a chunk's own bytes never lie past the file.
         const int tag = bytes_[at_++];
+        run_ = 1;
         if (tag == 0xfe) {
             pixel_.r = bytes_[at_];
             pixel_.g = bytes_[at_ + 1];
@@ -59,10 +72,9 @@ public:
             readSmall(tag);
         }
         seen_[std::size_t(pixel_.hash())] = pixel_;
-        return pixel_;
+        argb_ = pixel_.argb();
     }
 
-private:
     void readSmall(int tag) {
         switch (tag >> 6) {
             case 0: pixel_ = seen_[std::size_t(tag)]; break;
@@ -79,7 +91,7 @@ private:
                 pixel_.b = std::uint8_t(pixel_.b + green - 8 + (second & 0x0f));
                 break;
             }
-            default: run_ = tag & 0x3f;
+            default: run_ = (tag & 0x3f) + 1;
         }
     }
 
@@ -88,6 +100,7 @@ private:
     std::size_t last_;
     int run_ = 0;
     Pixel pixel_;
+    std::uint32_t argb_ = Pixel().argb();
     std::array<Pixel, 64> seen_;
 };
 
@@ -117,8 +130,11 @@ void decodeQoi(std::string_view file, std::uint32_t* pixels, int pitch) {
     auto* row = reinterpret_cast<std::uint8_t*>(pixels);
     for (int y = 0; y < height; ++y, row += pitch) {
         auto* pixel = reinterpret_cast<std::uint32_t*>(row);
-        for (int x = 0; x < width; ++x)
-            pixel[x] = chunks.next().argb();
+        for (int x = 0; x < width;) {
+            const auto [argb, count] = chunks.next(width - x);
+            std::fill_n(pixel + x, count, argb);
+            x += count;
+        }
     }
 }
 
