@@ -7,6 +7,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <ranges>
 #include <stdexcept>
@@ -140,6 +141,13 @@ SdlPtr<SDL_Surface> decoded(std::string_view bytes) {
     return SdlPtr<SDL_Surface>(source ? IMG_Load_RW(source, 1) : nullptr);
 }
 
+/// Whether a file holds QOI, by its first bytes.
+bool holdsQoi(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::array<char, 4> start{};
+    return stream.read(start.data(), start.size()) && isQoi({start.data(), start.size()});
+}
+
 /// A surface of the engine's format, cleared; null if there is no room.
 SdlPtr<SDL_Surface> surfaceOfSize(Size pixels) {
     return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, int(pixels.width), int(pixels.height),
@@ -237,7 +245,10 @@ bool Texture::isDecoded() const {
 }
 
 void Texture::decodeInBackground(Worker& worker) {
-    if (isDecoded() || uploaded_ || broken_ || decoding_.valid()) return;
+    // A QOI file is read as it is decoded, into the texture as it is uploaded. Read here, the files of all
+    // the sheets that a screen loads would lie together in the decoding thread's heap, which keeps what is
+    // freed.
+    if (isDecoded() || uploaded_ || broken_ || decoding_.valid() || holdsQoi(file_)) return;
     decoding_ = worker.run([file = file_] {
         Decoded decoded = read(file);
         // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
