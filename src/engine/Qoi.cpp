@@ -20,15 +20,15 @@ std::uint32_t bigEndian(std::string_view bytes) {
     return number;
 }
 
-struct Pixel {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
+std::uint32_t argbOf(int alpha, int red, int green, int blue) {
+    return std::uint32_t(alpha & 0xff) << 24 | std::uint32_t(red & 0xff) << 16 |
+           std::uint32_t(green & 0xff) << 8 | std::uint32_t(blue & 0xff);
+}
 
-    std::uint32_t argb() const { return std::uint32_t(a) << 24 | r << 16 | g << 8 | b; }
-    int hash() const { return (r * 3 + g * 5 + b * 7 + a * 11) % 64; }
-};
+/// Where a pixel is kept in the table of those seen before.
+std::size_t hashOf(std::uint32_t argb) {
+    return ((argb >> 16 & 0xff) * 3 + (argb >> 8 & 0xff) * 5 + (argb & 0xff) * 7 + (argb >> 24) * 11) % 64;
+}
 
 /// Reads the chunks in order, each as a pixel and how often it comes in a row. Past the last chunk it gives
 /// the last pixel again, as the format's own decoder does; a file that ends as the format ends has a chunk
@@ -38,9 +38,7 @@ public:
     explicit Chunks(std::string_view file)
         : bytes_(reinterpret_cast<const std::uint8_t*>(file.data())),
           at_(headerBytes),
-          last_(file.size() - end.size()) {
-        seen_.fill({0, 0, 0, 0});
-    }
+          last_(file.size() - end.size()) {}
 
     /// The next pixel, and how many of it come next, at most `most`.
     std::pair<std::uint32_t, int> next(int most) {
@@ -52,56 +50,50 @@ public:
         }
         const int count = std::min(run_, most);
         run_ -= count;
-        return {argb_, count};
+        return {pixel_, count};
     }
 
 private:
     void read() {
         // The end's eight bytes follow the last chunk, so a chunk's own bytes never lie past the file.
-        const int tag = bytes_[at_++];
+        const std::uint8_t* chunk = bytes_ + at_;
+        const int tag = chunk[0];
         run_ = 1;
         if (tag == 0xfe) {
-            pixel_.r = bytes_[at_];
-            pixel_.g = bytes_[at_ + 1];
-            pixel_.b = bytes_[at_ + 2];
-            at_ += 3;
-        } else if (tag == 0xff) {
-            pixel_ = {bytes_[at_], bytes_[at_ + 1], bytes_[at_ + 2], bytes_[at_ + 3]};
+            pixel_ = argbOf(int(pixel_ >> 24), chunk[1], chunk[2], chunk[3]);
             at_ += 4;
+        } else if (tag == 0xff) {
+            pixel_ = argbOf(chunk[4], chunk[1], chunk[2], chunk[3]);
+            at_ += 5;
+        } else if (tag < 0x40) {
+            pixel_ = seen_[std::size_t(tag)];
+            at_ += 1;
+        } else if (tag < 0x80) {
+            pixel_ = withDifference(tag >> 4 & 3, tag >> 2 & 3, tag & 3, 2);
+            at_ += 1;
+        } else if (tag < 0xc0) {
+            const int green = (tag & 0x3f) - 32;
+            pixel_ = withDifference(green + (chunk[1] >> 4), green + 8, green + (chunk[1] & 0x0f), 8);
+            at_ += 2;
         } else {
-            readSmall(tag);
+            run_ = (tag & 0x3f) + 1;
+            at_ += 1;
         }
-        seen_[std::size_t(pixel_.hash())] = pixel_;
-        argb_ = pixel_.argb();
+        seen_[hashOf(pixel_)] = pixel_;
     }
 
-    void readSmall(int tag) {
-        switch (tag >> 6) {
-            case 0: pixel_ = seen_[std::size_t(tag)]; break;
-            case 1:
-                pixel_.r = std::uint8_t(pixel_.r + (tag >> 4 & 3) - 2);
-                pixel_.g = std::uint8_t(pixel_.g + (tag >> 2 & 3) - 2);
-                pixel_.b = std::uint8_t(pixel_.b + (tag & 3) - 2);
-                break;
-            case 2: {
-                const int green = (tag & 0x3f) - 32;
-                const int second = bytes_[at_++];
-                pixel_.r = std::uint8_t(pixel_.r + green - 8 + (second >> 4));
-                pixel_.g = std::uint8_t(pixel_.g + green);
-                pixel_.b = std::uint8_t(pixel_.b + green - 8 + (second & 0x0f));
-                break;
-            }
-            default: run_ = (tag & 0x3f) + 1;
-        }
+    /// The pixel before, each of its colours changed by its difference less `bias`.
+    std::uint32_t withDifference(int red, int green, int blue, int bias) const {
+        return argbOf(int(pixel_ >> 24), int(pixel_ >> 16 & 0xff) + red - bias,
+                      int(pixel_ >> 8 & 0xff) + green - bias, int(pixel_ & 0xff) + blue - bias);
     }
 
     const std::uint8_t* bytes_;
     std::size_t at_;
     std::size_t last_;
     int run_ = 0;
-    Pixel pixel_;
-    std::uint32_t argb_ = Pixel().argb();
-    std::array<Pixel, 64> seen_;
+    std::uint32_t pixel_ = 0xff000000;
+    std::array<std::uint32_t, 64> seen_{};
 };
 
 }  // namespace
