@@ -31,8 +31,7 @@ std::size_t hashOf(std::uint32_t argb) {
 }
 
 /// Reads the chunks in order, each as a pixel and how often it comes in a row. Past the last chunk it gives
-/// the last pixel again, as the format's own decoder does; a file that ends as the format ends has a chunk
-/// for every pixel.
+/// the last pixel again, as the format's own decoder does.
 class Chunks {
 public:
     explicit Chunks(std::string_view file)
