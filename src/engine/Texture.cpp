@@ -7,6 +7,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <ranges>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/Qoi.h"
 #include "engine/Worker.h"
 
 namespace lantern {
@@ -133,33 +135,50 @@ bool fill(SDL_Texture& texture, SDL_Surface& pixels) {
     return converted && SDL_UpdateTexture(&texture, nullptr, converted->pixels, converted->pitch) == 0;
 }
 
-/// QOI ("Quite OK Image"), which the content build writes where it decodes much faster than PNG.
-bool isQoi(std::string_view bytes) {
-    return bytes.starts_with("qoif");
-}
-
-/// A QOI file's chunks say nothing of where they end, and its decoder gives the last pixel again for all that
-/// a file cut short lacks; such a file does not end as the format ends.
-bool endsWhole(std::string_view qoi) {
-    constexpr std::string_view end("\0\0\0\0\0\0\0\1", 8);
-    return qoi.ends_with(end);
-}
-
 /// The pixels of a picture file of any form that SDL_image knows, by its first bytes.
 SdlPtr<SDL_Surface> decoded(std::string_view bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!source) return nullptr;
-    if (!isQoi(bytes)) return SdlPtr<SDL_Surface>(IMG_Load_RW(source, 1));
-    SdlPtr<SDL_Surface> pixels(IMG_LoadQOI_RW(source));
-    SDL_RWclose(source);
-    return pixels;
+    return SdlPtr<SDL_Surface>(source ? IMG_Load_RW(source, 1) : nullptr);
+}
+
+/// Whether a file holds QOI, by its first bytes.
+bool holdsQoi(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::array<char, 4> start{};
+    return stream.read(start.data(), start.size()) && isQoi({start.data(), start.size()});
+}
+
+/// A surface of the engine's format, cleared; null if there is no room.
+SdlPtr<SDL_Surface> surfaceOfSize(Size pixels) {
+    return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, int(pixels.width), int(pixels.height),
+                                                              8 * bytesPerPixel, pixelFormat));
+}
+
+/// The pixels of a QOI file that `qoiSize` takes, on a surface of their own. Null if there is no room.
+SdlPtr<SDL_Surface> surfaceOfQoi(std::string_view qoi) {
+    SdlPtr<SDL_Surface> surface = surfaceOfSize(*qoiSize(qoi));
+    if (surface) decodeQoi(qoi, static_cast<std::uint32_t*>(surface->pixels), surface->pitch);
+    return surface;
+}
+
+/// Decodes a QOI file straight into the software renderer's own memory where a texture can be locked, and
+/// otherwise gives the texture a surface of its pixels. False if they could not be given.
+bool fillFromQoi(SDL_Texture& texture, std::string_view qoi) {
+    void* target = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(&texture, nullptr, &target, &pitch) == 0) {
+        decodeQoi(qoi, static_cast<std::uint32_t*>(target), pitch);
+        SDL_UnlockTexture(&texture);
+        return true;
+    }
+    const SdlPtr<SDL_Surface> pixels = surfaceOfQoi(qoi);
+    return pixels && SDL_UpdateTexture(&texture, nullptr, pixels->pixels, pixels->pitch) == 0;
 }
 
 }  // namespace
 
 SdlPtr<SDL_Surface> makeSurface(Size pixels) {
-    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, int(pixels.width), int(pixels.height),
-                                                               8 * bytesPerPixel, pixelFormat));
+    SdlPtr<SDL_Surface> surface = surfaceOfSize(pixels);
     if (!surface) throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
     return surface;
 }
@@ -215,9 +234,12 @@ Texture::Texture(std::filesystem::path file, bool opaque) : file_(std::move(file
 Texture::Texture(SdlPtr<SDL_Surface> pixels) : pixels_(std::move(pixels)), size_(pixels_->w, pixels_->h) {}
 
 Texture::Decoded Texture::read(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = readFile(file);
+    std::optional<std::string> bytes = readFile(file);
     if (!bytes) return {nullptr, "the file cannot be read"};
-    if (isQoi(*bytes) && !endsWhole(*bytes)) return {nullptr, "the file is cut short"};
+    if (isQoi(*bytes)) {
+        if (!qoiSize(*bytes)) return {nullptr, "the file is cut short or its header is broken"};
+        return {.qoi = std::move(*bytes)};
+    }
     SdlPtr<SDL_Surface> pixels(decoded(*bytes));
     if (pixels && !convertsOnUpload(*pixels))
         pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), pixelFormat, 0));
@@ -226,18 +248,26 @@ Texture::Decoded Texture::read(const std::filesystem::path& file) {
 }
 
 void Texture::decode() {
-    if (pixels_ || uploaded_ || broken_) return;
+    if (isDecoded() || uploaded_ || broken_) return;
     Decoded decoded = decoding_.valid() ? decoding_.get() : read(file_);
     pixels_ = std::move(decoded.pixels);
-    broken_ = !pixels_;
+    qoi_ = std::move(decoded.qoi);
+    broken_ = !isDecoded();
     if (broken_)
         logProblem("broken picture {}: {}", file_.string(), decoded.error);
     else
-        size_ = {pixels_->w, pixels_->h};
+        size_ = pixels_ ? Size(pixels_->w, pixels_->h) : *qoiSize(qoi_);
+}
+
+bool Texture::isDecoded() const {
+    return pixels_ || !qoi_.empty();
 }
 
 void Texture::decodeInBackground(Worker& worker) {
-    if (pixels_ || uploaded_ || broken_ || decoding_.valid()) return;
+    // A QOI file is read as it is decoded, into the texture as it is uploaded. Read here, the files of all
+    // the sheets that a screen loads would lie together in the decoding thread's heap, which keeps what is
+    // freed.
+    if (isDecoded() || uploaded_ || broken_ || decoding_.valid() || holdsQoi(file_)) return;
     decoding_ = worker.run([file = file_] {
         Decoded decoded = read(file);
         // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
@@ -260,9 +290,12 @@ SDL_Texture* Texture::upload(SDL_Renderer& renderer) {
     if (uploaded_ || broken_) return uploaded_.get();
 
     const auto pixels = std::move(pixels_);
-    uploaded_.reset(
-        SDL_CreateTexture(&renderer, pixelFormat, readableAccess(renderer), pixels->w, pixels->h));
-    if (uploaded_ && !fill(*uploaded_, *pixels)) uploaded_.reset();
+    const std::string qoi = std::move(qoi_);
+    qoi_.clear();
+    uploaded_.reset(SDL_CreateTexture(&renderer, pixelFormat, readableAccess(renderer), int(size_.width),
+                                      int(size_.height)));
+    const bool filled = uploaded_ && (pixels ? fill(*uploaded_, *pixels) : fillFromQoi(*uploaded_, qoi));
+    if (!filled) uploaded_.reset();
     broken_ = !uploaded_;
     if (broken_) {
         logProblem("cannot draw picture {}: {}", file_.string(), SDL_GetError());
@@ -534,17 +567,21 @@ void Texture::freePixels() {
     resized_.clear();
     decoding_ = {};
     pixels_.reset();
+    qoi_.clear();
+    qoi_.shrink_to_fit();
     uploaded_.reset();
 }
 
 std::size_t Texture::bytes() const {
-    return pixels_ || uploaded_ ? std::size_t(size_.width * size_.height) * bytesPerPixel : 0;
+    return isDecoded() || uploaded_ ? std::size_t(size_.width * size_.height) * bytesPerPixel : 0;
 }
 
 int Texture::leastAlpha(std::span<const Vec2> fromTopLeft) {
     decode();
-    const auto reread = uploaded_ ? read(file_).pixels : nullptr;
-    SDL_Surface* pixels = reread ? reread.get() : pixels_.get();
+    const Decoded reread = uploaded_ ? read(file_) : Decoded();
+    const std::string& qoi = uploaded_ ? reread.qoi : qoi_;
+    const SdlPtr<SDL_Surface> fromQoi = qoi.empty() ? nullptr : surfaceOfQoi(qoi);
+    SDL_Surface* pixels = fromQoi ? fromQoi.get() : uploaded_ ? reread.pixels.get() : pixels_.get();
     if (!pixels) return 0;
     SdlPtr<SDL_Surface> converted;
     if (pixels->format->format != pixelFormat) {

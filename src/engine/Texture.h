@@ -206,15 +206,20 @@ private:
     struct Decoded {
         SdlPtr<SDL_Surface> pixels;
         std::string error;
+        /// A QOI file's own bytes in place of its pixels, which are decoded straight into the texture.
+        std::string qoi;
     };
 
     static Decoded read(const std::filesystem::path& file);
+    bool isDecoded() const;
     void makeRoomForSize(const std::array<std::intptr_t, 8>& key);
 
     std::filesystem::path file_;
     std::future<Decoded> decoding_;
     /// Until uploaded, in the file's own format where a texture can take it as it is.
     SdlPtr<SDL_Surface> pixels_;
+    /// Or, until uploaded, the bytes of a QOI file: its pixels are written once, where they are drawn from.
+    std::string qoi_;
     SdlPtr<SDL_Texture> uploaded_;
     std::unordered_map<std::array<int, 5>, SdlPtr<SDL_Texture>, CopyKeyHash>
         reduced_;  ///< By the part and the halvings.

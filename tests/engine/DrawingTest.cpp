@@ -35,18 +35,52 @@ MATCHER_P(LooksLike, color, "") {
     return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 24;
 }
 
-/// A QOI file of a surface of the engine's format that gives each pixel whole.
-std::string qoiOf(const SDL_Surface& argb) {
+/// A QOI file of a surface of the engine's format, packed as the content build packs it: with runs, pixels
+/// seen before, small differences and whole pixels.
+std::string qoiOf(const SDL_Surface& argb, char channels = 4) {
     const auto bigEndian = [](std::uint32_t number) {
         return std::string{char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
     };
     std::string file = "qoif" + bigEndian(std::uint32_t(argb.w)) + bigEndian(std::uint32_t(argb.h));
-    file += {'\4', '\0'};
+    file += {channels, '\0'};
+    std::array<Color, 64> seen{};
+    seen.fill(Color(0, 0, 0, 0));
+    Color previous(0, 0, 0, 255);
+    int run = 0;
+    const auto endRun = [&] {
+        if (run > 0) file += char(0xc0 | (run - 1));
+        run = 0;
+    };
     for (int y = 0; y < argb.h; ++y)
         for (int x = 0; x < argb.w; ++x) {
             const Color color = pixelOf(argb, x, y);
-            file += {char(0xff), char(color.r), char(color.g), char(color.b), char(color.a)};
+            if (color == previous) {
+                if (++run == 62) endRun();
+                continue;
+            }
+            endRun();
+            const std::size_t hash = std::size_t(color.r * 3 + color.g * 5 + color.b * 7 + color.a * 11) % 64;
+            const int red = std::int8_t(color.r - previous.r);
+            const int green = std::int8_t(color.g - previous.g);
+            const int blue = std::int8_t(color.b - previous.b);
+            const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+            const bool small = within(red, -2, 1) && within(green, -2, 1) && within(blue, -2, 1);
+            const bool luma =
+                within(green, -32, 31) && within(red - green, -8, 7) && within(blue - green, -8, 7);
+            if (seen[hash] == color)
+                file += char(hash);
+            else if (color.a != previous.a)
+                file += {char(0xff), char(color.r), char(color.g), char(color.b), char(color.a)};
+            else if (small)
+                file += char(0x40 | (red + 2) << 4 | (green + 2) << 2 | (blue + 2));
+            else if (luma)
+                file += {char(0x80 | (green + 32)), char((red - green + 8) << 4 | (blue - green + 8))};
+            else
+                file += {char(0xfe), char(color.r), char(color.g), char(color.b)};
+            seen[hash] = color;
+            previous = color;
         }
+    endRun();
     return file + std::string(7, '\0') + '\1';
 }
 
@@ -1263,6 +1297,113 @@ TEST_F(Drawing, ASheetStoredAsQoiDrawsAsItsPngAndOneCutShortIsBroken) {
     runtime_.files.addSearchPath(content_.path() / "update", true);
     drawnFrom("update/pictures.json", "shades.png");
     EXPECT_EQ(display_.differenceFrom(*fromPng).count, 0);
+}
+
+/// SDL's allocations of at least so many bytes, counted while this lives.
+class LargeAllocations {
+public:
+    explicit LargeAllocations(std::size_t bytes) {
+        least_ = bytes;
+        count_ = 0;
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        SDL_SetMemoryFunctions(
+            [](std::size_t size) {
+                note(size);
+                return malloc_(size);
+            },
+            [](std::size_t items, std::size_t size) {
+                note(items * size);
+                return calloc_(items, size);
+            },
+            [](void* block, std::size_t size) {
+                note(size);
+                return realloc_(block, size);
+            },
+            free_);
+    }
+    ~LargeAllocations() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    LargeAllocations(const LargeAllocations&) = delete;
+    LargeAllocations& operator=(const LargeAllocations&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    static void note(std::size_t size) {
+        if (size >= least_) ++count_;
+    }
+
+    static inline std::size_t least_ = 0;
+    static inline int count_ = 0;
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+};
+
+/// A QOI picture's pixels are written once, into the memory that the renderer draws from: no block of the
+/// picture's size is made but the texture's own, which leaves no copy to clear, fill and free. They are
+/// the pixels that were stored, and those that the format's own decoder gives, with alpha and without.
+TEST_F(Drawing, AQoiPictureIsWrittenOnceWhereItIsDrawnFrom) {
+    constexpr int width = 96;
+    constexpr int height = 96;
+    constexpr std::size_t bytes = std::size_t(width * height) * 4;
+    // A flat band, gradients, colours that come back, colours of their own and alpha that changes.
+    const auto shade = [](int x, int y, bool alpha) {
+        const int band = y < 48 ? 0 : (y - 32) / 16;
+        const std::array palette{Color(200, 30, 60), Color(10, 250, 90, 128), Color(0, 0, 0, 0)};
+        Color color = band == 0   ? Color(90, 140, 30)
+                      : band == 1 ? Color(2 * x, y * 3, 255 - x)
+                      : x % 2     ? palette.at(std::size_t(x / 2 + y) % 3)
+                                  : Color((x * 73 + y * 151) % 256, (x * 31) % 256, (y * 97 + x) % 256);
+        if (band == 3) color.a = std::uint8_t(x * 2 + y);
+        if (!alpha) color.a = 255;
+        return color;
+    };
+    // The renderer's own memory is made as it first draws.
+    engine_.draw();
+    for (const bool alpha : {true, false}) {
+        SCOPED_TRACE(alpha ? "with alpha" : "opaque");
+        const SdlPtr<SDL_Surface> stored = makeSurface({width, height});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Color color = shade(x, y, alpha);
+                static_cast<std::uint32_t*>(stored->pixels)[y * width + x] =
+                    std::uint32_t(color.a) << 24 | color.r << 16 | color.g << 8 | color.b;
+            }
+        const std::string qoi = qoiOf(*stored, alpha ? '\4' : '\3');
+        // The file's own bytes, which its decoder copies, are no block of the picture's size.
+        ASSERT_LT(qoi.size(), bytes / 2);
+        write("stored.qoi", qoi);
+
+        Texture texture(content_.path() / "stored.qoi", !alpha);
+        SDL_Texture* uploaded = nullptr;
+        int blocks = 0;
+        {
+            const LargeAllocations allocations(bytes);
+            uploaded = texture.upload(display_.renderer());
+            blocks = allocations.count();
+        }
+        EXPECT_EQ(blocks, 1);
+        ASSERT_NE(uploaded, nullptr);
+
+        const SdlPtr<SDL_Surface> fromDecoder(
+            IMG_LoadQOI_RW(SDL_RWFromConstMem(qoi.data(), int(qoi.size()))));
+        ASSERT_NE(fromDecoder, nullptr);
+        const SdlPtr<SDL_Surface> expected(
+            SDL_ConvertSurfaceFormat(fromDecoder.get(), stored->format->format, 0));
+        const TexturePixels drawnFrom(*uploaded);
+        ASSERT_TRUE(drawnFrom);
+        int unlikeStored = 0;
+        int unlikeDecoder = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t pixel = drawnFrom.row(y)[x];
+                unlikeStored += pixel != static_cast<const std::uint32_t*>(stored->pixels)[y * width + x];
+                unlikeDecoder += pixel != static_cast<const std::uint32_t*>(expected->pixels)[y * width + x];
+            }
+        EXPECT_EQ(unlikeStored, 0);
+        EXPECT_EQ(unlikeDecoder, 0);
+    }
 }
 
 TEST_F(Drawing, ABackgroundLoadOfAnUnreadableSheetIsReportedAndStillCompletes) {
