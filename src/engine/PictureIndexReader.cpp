@@ -63,8 +63,10 @@ public:
     bool string(string_t& value) override {
         if (!inRecord()) return true;
         const std::string& field = keys_.back();
-        if (field == "file") sheet_.file = std::move(value);
-        if (field == "sheet") picture_.sheet = std::move(value);
+        if (field == "file")
+            sheet_.file = std::move(value);
+        else if (field == "sheet")
+            picture_.sheet = std::move(value);
         note(field);
         return true;
     }
