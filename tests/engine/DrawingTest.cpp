@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <functional>
 #include <tuple>
 
 #include "engine/Armature.h"
@@ -115,6 +116,22 @@ protected:
                 "cut.png": {"sheet": "cut", "rect": [0, 0, 8, 8], "size": [8, 8]},
                 "gone.png": {"sheet": "gone", "rect": [0, 0, 8, 8], "size": [8, 8]}},
             "captions": {"en": {"dot01.png": {"sheet": "kit", "rect": [0, 40, 40, 40], "size": [20, 20]}}}})");
+    }
+
+    /// Plays `round` three times: the first only notes each size it draws, the second makes a copy of each,
+    /// and the third makes none; what the copies draw is what a whole frame draws.
+    void expectEachSizeCopiedOnItsReturn(const std::function<void()>& round) {
+        std::vector<bool> madeAhead;
+        for (int times = 0; times < 3; ++times) {
+            const double copying = display_.copyingMilliseconds();
+            round();
+            madeAhead.push_back(display_.copyingMilliseconds() > copying);
+        }
+        EXPECT_THAT(madeAhead, ElementsAre(true, true, false));
+        const auto drawn = display_.copyPixels();
+        engine_.redrawAll();
+        engine_.draw();
+        EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
     }
 
     template <class T, class... Args>
@@ -396,21 +413,12 @@ TEST_F(Drawing, ASmallPictureKeepsEverySizeItComesBackTo) {
     auto& spark = scene().add<Sprite>("dot01.png");
     spark.setPosition({150, 120});
     engine_.draw();
-    std::vector<bool> madeAhead;
-    for (int round = 0; round < 3; ++round) {
-        const double copying = display_.copyingMilliseconds();
+    expectEachSizeCopiedOnItsReturn([&] {
         for (int step = 0; step < 12; ++step) {
             spark.setScale(0.3 + 0.05 * step);
             engine_.draw();
         }
-        madeAhead.push_back(display_.copyingMilliseconds() > copying);
-    }
-    // The first round only notes each size, and the second makes it.
-    EXPECT_THAT(madeAhead, ElementsAre(true, true, false));
-    const auto drawn = display_.copyPixels();
-    engine_.redrawAll();
-    engine_.draw();
-    EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
+    });
 }
 
 /// A walker goes through its frames at places between whole pixels, so that each frame is drawn a pixel wider
@@ -420,9 +428,7 @@ TEST_F(Drawing, AWalkerKeepsEachFrameAtEachSizeItComesBackToWalkingEitherWay) {
     place<Sprite>("quarters.png").setScale(3.3);
     auto& walker = scene().add<Sprite>("step0.png");
     engine_.draw();
-    std::vector<bool> madeAhead;
-    for (int round = 0; round < 3; ++round) {
-        const double copying = display_.copyingMilliseconds();
+    expectEachSizeCopiedOnItsReturn([&] {
         for (const double way : {1.0, -1.0})
             for (const Vec2 between : {Vec2(0, 0), Vec2(0.3, 0), Vec2(0, 0.3), Vec2(0.3, 0.3)})
                 for (int step = 0; step < 10; ++step) {
@@ -431,14 +437,7 @@ TEST_F(Drawing, AWalkerKeepsEachFrameAtEachSizeItComesBackToWalkingEitherWay) {
                     walker.setPosition(Vec2(150, 120) + between);
                     engine_.draw();
                 }
-        madeAhead.push_back(display_.copyingMilliseconds() > copying);
-    }
-    // The first round only notes each size, and the second makes it.
-    EXPECT_THAT(madeAhead, ElementsAre(true, true, false));
-    const auto drawn = display_.copyPixels();
-    engine_.redrawAll();
-    engine_.draw();
-    EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
+    });
 }
 
 /// Behind something large that moves all over it, as the login's mist turns, the ground is painted in every
