@@ -39,10 +39,10 @@ SDL_TextureAccess readableAccess(SDL_Renderer& renderer) {
 }
 
 /// The same pixels as a texture that the renderer drew on, on one that the engine can read, where the
-/// software renderer draws; the texture as it is otherwise, or if it cannot be read back. The renderer
-/// goes on drawing where it did, within the same clip.
+/// software renderer draws; the texture as it is otherwise, if the engine can read it already, or if it
+/// cannot be read back. The renderer goes on drawing where it did, within the same clip.
 SdlPtr<SDL_Texture> readable(SDL_Renderer& renderer, SdlPtr<SDL_Texture> drawn) {
-    if (!drawn || !isSoftware(renderer)) return drawn;
+    if (!drawn || !isSoftware(renderer) || TexturePixels::canRead(*drawn)) return drawn;
     int width = 0;
     int height = 0;
     SDL_QueryTexture(drawn.get(), nullptr, nullptr, &width, &height);
@@ -84,6 +84,45 @@ SdlPtr<SDL_Texture> copyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_
     SDL_RenderCopyEx(&renderer, &from, part, nullptr, 0, nullptr, SDL_RendererFlip(flip));
     SDL_SetRenderTarget(&renderer, outerTarget);
     return copy;
+}
+
+/// A surface that lends a readable texture's pixels, for as long as `pixels` lives; null if it cannot.
+SdlPtr<SDL_Surface> surfaceOver(const TexturePixels& pixels) {
+    if (!pixels) return nullptr;
+    return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels.row(0)), pixels.width(), pixels.height(), 8 * bytesPerPixel,
+        pixels.pitch() * bytesPerPixel, pixelFormat));
+}
+
+/// A part of `from` smoothed to `pixels` straight into a texture that the engine can read, as the software
+/// renderer smooths a picture that it copies upright at another size: no texture is drawn on, read back and
+/// freed. Null where `from` cannot be read, or the renderer draws otherwise.
+SdlPtr<SDL_Texture> readableCopyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_Rect* part,
+                                   Size pixels) {
+    if (!isSoftware(renderer) || !TexturePixels::canRead(from)) return nullptr;
+    SdlPtr<SDL_Texture> copy(SDL_CreateTexture(&renderer, pixelFormat, SDL_TEXTUREACCESS_STREAMING,
+                                               int(pixels.width), int(pixels.height)));
+    if (!copy) return nullptr;
+    bool smoothed = false;
+    {
+        const TexturePixels source(from);
+        const TexturePixels target(*copy);
+        const SdlPtr<SDL_Surface> sourceSurface = surfaceOver(source);
+        const SdlPtr<SDL_Surface> targetSurface = surfaceOver(target);
+        smoothed = sourceSurface && targetSurface &&
+                   SDL_SoftStretchLinear(sourceSurface.get(), part, targetSurface.get(), nullptr) == 0;
+    }
+    if (!smoothed) return nullptr;
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+    return copy;
+}
+
+/// The same as `copyOf`, on a texture that the engine can read where it can be smoothed straight into one.
+SdlPtr<SDL_Texture> smoothedCopyOf(SDL_Renderer& renderer, SDL_Texture& from, const SDL_Rect* part,
+                                   Size pixels, int flip = SDL_FLIP_NONE) {
+    if (flip == SDL_FLIP_NONE)
+        if (SdlPtr<SDL_Texture> copy = readableCopyOf(renderer, from, part, pixels)) return copy;
+    return copyOf(renderer, from, part, pixels, flip);
 }
 
 /// Whether every pixel of a texture that the renderer can draw on is opaque. Reads it back, so it is for
@@ -314,8 +353,8 @@ SDL_Texture* Texture::reduced(SDL_Renderer& renderer, const Rect& part, int halv
 
     SDL_Texture* larger = halvings > 1 ? reduced(renderer, part, halvings - 1) : uploaded_.get();
     if (!larger) return nullptr;
-    copy = copyOf(renderer, *larger, halvings > 1 ? nullptr : &source,
-                  {source.w >> halvings, source.h >> halvings});
+    copy = smoothedCopyOf(renderer, *larger, halvings > 1 ? nullptr : &source,
+                          {source.w >> halvings, source.h >> halvings});
     return copy.get();
 }
 
@@ -330,7 +369,7 @@ SDL_Texture* Texture::resized(SDL_Renderer& renderer, const Rect& part, Size pix
     Resized& entry = resized_[{source.x, source.y, source.w, source.h}];
     entry = {};
     if (!uploaded_) return nullptr;
-    entry.pixels = readable(renderer, copyOf(renderer, *uploaded_, &source, pixels));
+    entry.pixels = readable(renderer, smoothedCopyOf(renderer, *uploaded_, &source, pixels));
     if (!entry.pixels) return nullptr;
     SDL_SetTextureScaleMode(entry.pixels.get(), SDL_ScaleModeNearest);
     if (const TexturePixels copied(*entry.pixels); copied) entry.clear = ClearBlocks(copied);
@@ -428,7 +467,7 @@ SDL_Texture* Texture::stretched(SDL_Renderer& renderer, SDL_Texture& from, const
     makeRoomForSize(key);
 
     const SDL_Rect source{int(part.x), int(part.y), int(part.width), int(part.height)};
-    SdlPtr<SDL_Texture> copy = copyOf(renderer, from, &source, pixels, flip);
+    SdlPtr<SDL_Texture> copy = smoothedCopyOf(renderer, from, &source, pixels, flip);
     if (!copy) return nullptr;
     lastStretch_ = &stretched_.emplace(key, Stretched{std::move(copy), stamp}).first->second;
     return lastStretch_->pixels.get();

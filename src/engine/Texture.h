@@ -154,8 +154,9 @@ public:
     /// SDL's `flip` flags say, for the software renderer to copy pixel for pixel: it scales a picture that a
     /// clip cuts unlike one that it does not, and so would paint a region of a frame unlike the whole frame,
     /// and it smooths and mirrors the whole of a picture again at every copy. Copies that are no longer
-    /// drawn are dropped as others are made, and a part keeps a few sizes. Null if it cannot be made.
-    /// Making one resets the renderer's clip.
+    /// drawn are dropped as others are made, and a part keeps a few sizes. Where the software renderer
+    /// draws, one that is not mirrored is smoothed straight into pixels that the engine can read, as are
+    /// the copies above. Null if it cannot be made. Making one resets the renderer's clip.
     SDL_Texture* stretched(SDL_Renderer& renderer, SDL_Texture& from, const Rect& part, Size pixels,
                            FrameStamp stamp, int flip = 0);
     /// Such a copy made for an earlier frame, if it is kept; null if it must be made.

@@ -1405,6 +1405,76 @@ TEST_F(Drawing, AQoiPictureIsWrittenOnceWhereItIsDrawnFrom) {
     }
 }
 
+/// The pixels that the renderer smooths a part of a picture to as it copies it upright at another size.
+std::vector<std::uint32_t> smoothedByTheRenderer(SDL_Renderer& renderer, SDL_Texture& picture,
+                                                 const SDL_Rect& part, Size size) {
+    const SdlPtr<SDL_Texture> target(SDL_CreateTexture(
+        &renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(size.width), int(size.height)));
+    std::vector<std::uint32_t> pixels(std::size_t(size.width * size.height));
+    SDL_SetRenderTarget(&renderer, target.get());
+    SDL_SetTextureBlendMode(&picture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer, &picture, &part, nullptr);
+    SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), int(size.width) * 4);
+    SDL_SetRenderTarget(&renderer, nullptr);
+    return pixels;
+}
+
+/// A copy made ahead at another size is smoothed straight into a texture that the canvas reads: one block of
+/// its size is made, where a texture drawn on, read back into another and freed made two. Its pixels are
+/// those that the renderer smooths, shrunk, grown, one way only, cut from a part, halved and at its own
+/// size, with alpha.
+TEST_F(Drawing, ACopyMadeAheadIsSmoothedOnceIntoPixelsTheCanvasReads) {
+    constexpr int side = 96;
+    SdlPtr<SDL_Surface> stored = makeSurface({side, side});
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const auto alpha = std::uint32_t(y < 32 ? 255 : (x * 5 + y * 3) % 256);
+            static_cast<std::uint32_t*>(stored->pixels)[y * side + x] =
+                alpha << 24 | std::uint32_t((x * 73 + y * 151) % 256) << 16 | std::uint32_t(x * 2) << 8 |
+                std::uint32_t(255 - y);
+        }
+    Texture texture(std::move(stored));
+    SDL_Renderer& renderer = display_.renderer();
+    SDL_Texture* uploaded = texture.upload(renderer);
+    ASSERT_NE(uploaded, nullptr);
+
+    struct Case {
+        std::string_view name;
+        SDL_Rect part;
+        Size size;
+        bool halved = false;
+    };
+    const std::vector<Case> cases{
+        {"shrunk", {0, 0, side, side}, {53, 47}},   {"grown", {20, 10, 20, 30}, {97, 61}},
+        {"one way", {0, 8, side, 40}, {side, 23}},  {"cut and stretched", {7, 11, 60, 50}, {31, 77}},
+        {"halved", {4, 6, 80, 70}, {40, 35}, true}, {"at its size", {3, 5, 41, 43}, {41, 43}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Rect part(each.part.x, each.part.y, each.part.w, each.part.h);
+        SDL_Texture* copy = nullptr;
+        int blocks = 0;
+        {
+            const LargeAllocations allocations(std::size_t(each.size.width * each.size.height) * 4);
+            copy = each.halved ? texture.reduced(renderer, part, 1)
+                               : texture.stretched(renderer, *uploaded, part, each.size, {});
+            if (copy) copy = texture.readableCopy(renderer, *copy);
+            blocks = allocations.count();
+        }
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(blocks, 1);
+        const TexturePixels pixels(*copy);
+        ASSERT_TRUE(pixels);
+        const std::vector<std::uint32_t> expected =
+            smoothedByTheRenderer(renderer, *uploaded, each.part, each.size);
+        int unlike = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                unlike += pixels.row(y)[x] != expected[std::size_t(y * pixels.width() + x)];
+        EXPECT_EQ(unlike, 0);
+    }
+}
+
 TEST_F(Drawing, ABackgroundLoadOfAnUnreadableSheetIsReportedAndStillCompletes) {
     write("cut.png", readFile(content_.path() / "kit.sheet.png")->substr(0, 60));
     PictureCache pictures(runtime_, true);
