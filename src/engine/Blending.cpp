@@ -136,6 +136,13 @@ __attribute__((target("avx2"))) __m256i blendedEight(__m256i source, __m256i tar
     return _mm256_or_si256(kept, _mm256_andnot_si256(_mm256_or_si256(clear, full), mixed));
 }
 
+/// Empties the upper halves of the wide registers as a wide loop ends. Left in use, they make every narrower
+/// step after them wait on them, in the rest of the row and in all the code that follows, which took three
+/// times as long as the blend itself; the release build's optimisation does not empty them by itself.
+__attribute__((target("avx2"))) void leaveWideRegisters() {
+    _mm256_zeroupper();
+}
+
 /// Blends as many pixels as it can eight at a time, and tells how many.
 __attribute__((target("avx2"))) int blendRowWide(const std::uint32_t* source, std::uint32_t* target,
                                                  int count) {
@@ -149,6 +156,7 @@ __attribute__((target("avx2"))) int blendRowWide(const std::uint32_t* source, st
         const int full = _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255)));
         _mm256_storeu_si256(to, full == -1 ? from : blendedEight(from, _mm256_loadu_si256(to), alpha));
     }
+    leaveWideRegisters();
     return done;
 }
 
@@ -178,6 +186,7 @@ __attribute__((target("avx2"))) int blendFillRowWide(std::uint32_t* target, int 
                                                   _mm256_add_epi16(dividedBy255Wide(high), addedWide));
         _mm256_storeu_si256(to, _mm256_and_si256(mixed, keptWide));
     }
+    leaveWideRegisters();
     return done;
 }
 

@@ -413,10 +413,10 @@ constexpr std::size_t mostAsked = 2 * mostTurns;
 /// A picture that moves by parts of a pixel is drawn a pixel wider or higher now and then; one that keeps
 /// changing its size, as while the city zooms, keeps only its latest few.
 constexpr std::size_t mostSizes = 4;
-/// Small pictures that grow and shrink, such as sparks, keep every size they pass through, up to these. A
-/// larger one, such as a tile of the world map while it zooms, keeps its few: it would hold many more
-/// pixels for each size, and there are hundreds of them.
-constexpr std::intptr_t smallPartPixels = 64 * 64;
+/// Small pictures that grow and shrink, such as sparks and the icons that pulse, keep every size they pass
+/// through, up to these. A larger one, such as a tile of the world map while it zooms, keeps its few: it
+/// would hold many more pixels for each size, and there are hundreds of them.
+constexpr std::intptr_t smallPartPixels = 128 * 128;
 constexpr std::size_t mostSmallSizes = 32;
 constexpr std::intptr_t smallSizesPixels = 256 * 256;
 

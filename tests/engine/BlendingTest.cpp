@@ -4,11 +4,17 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/Blending.h"
 #include "engine/Sdl.h"
+
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 
 namespace lantern {
 namespace {
@@ -202,6 +208,47 @@ TEST_P(Blending, AFillOfSeveralPixelsAtATimeMatchesOneByOne) {
             blending::blendFillRow(&ours[std::size_t(y * alphas)], alphas, colour, frame.hasAlpha);
         frame.expectSame(ours, "a row filled at once");
         if (HasFailure()) return;
+    }
+}
+
+/// Whether the upper halves of the wide registers hold anything, as the processor tracks it; empty where it
+/// cannot tell.
+std::optional<bool> wideRegistersInUse() {
+#if defined(__x86_64__)
+    unsigned int eax = 0;
+    unsigned int ebx = 0;
+    unsigned int ecx = 0;
+    unsigned int edx = 0;
+    constexpr unsigned int readsStateInUse = 1u << 2;
+    if (!__builtin_cpu_supports("avx2") || !__get_cpuid_count(0xd, 1, &eax, &ebx, &ecx, &edx) ||
+        !(eax & readsStateInUse))
+        return std::nullopt;
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    constexpr std::uint32_t upperHalves = 1u << 2;
+    return (low & upperHalves) != 0;
+#else
+    return std::nullopt;
+#endif
+}
+
+/// The loops that take eight pixels at a time leave the upper halves of the registers empty as they end. Left
+/// in use, they made every narrower step after them, in the rest of the row and elsewhere, wait on them, and
+/// a row of a walker's width blended three times slower.
+TEST(WideBlending, LeavesTheRegistersAsTheNarrowerStepsAfterItNeedThem) {
+    std::vector<std::uint32_t> source(44, 0x80ff8040);
+    std::vector<std::uint32_t> target(44, 0xff102030);
+    const std::vector<std::pair<const char*, std::function<void()>>> rows{
+        {"a blended row", [&] { blending::blendRow(source.data(), target.data(), int(target.size())); }},
+        {"a blended fill",
+         [&] { blending::blendFillRow(target.data(), int(target.size()), Color(10, 20, 30, 128), true); }},
+    };
+    for (const auto& [what, paint] : rows) {
+        paint();
+        const std::optional<bool> inUse = wideRegistersInUse();
+        if (!inUse) GTEST_SKIP() << "the processor does not tell";
+        EXPECT_FALSE(*inUse) << what;
     }
 }
 

@@ -134,6 +134,21 @@ protected:
         EXPECT_EQ(display_.differenceFrom(*drawn).count, 0);
     }
 
+    /// A picture over the ground that grows through `sizes` scales from `smallest`, `step` apart.
+    void expectEachSizeOfAPulseCopiedOnItsReturn(const std::string& picture, double smallest, double step,
+                                                 int sizes) {
+        place<Sprite>("quarters.png").setScale(3.3);
+        auto& pulse = scene().add<Sprite>(picture);
+        pulse.setPosition({150, 120});
+        engine_.draw();
+        expectEachSizeCopiedOnItsReturn([&] {
+            for (int size = 0; size < sizes; ++size) {
+                pulse.setScale(smallest + step * size);
+                engine_.draw();
+            }
+        });
+    }
+
     template <class T, class... Args>
     T& place(Args... args) {
         T& node = scene().add<T>(args...);
@@ -409,16 +424,13 @@ TEST_F(Drawing, APictureBackAtASizeIsSmoothedOnceAndMatchesTheWholeFrame) {
 
 /// A spark that grows and shrinks passes through many small sizes, again and again; each is made once.
 TEST_F(Drawing, ASmallPictureKeepsEverySizeItComesBackTo) {
-    place<Sprite>("quarters.png").setScale(3.3);
-    auto& spark = scene().add<Sprite>("dot01.png");
-    spark.setPosition({150, 120});
-    engine_.draw();
-    expectEachSizeCopiedOnItsReturn([&] {
-        for (int step = 0; step < 12; ++step) {
-            spark.setScale(0.3 + 0.05 * step);
-            engine_.draw();
-        }
-    });
+    expectEachSizeOfAPulseCopiedOnItsReturn("dot01.png", 0.3, 0.05, 12);
+}
+
+/// So does an icon of the interface's sheet that pulses, as the offers button's does, drawn at far fewer
+/// pixels than its picture holds.
+TEST_F(Drawing, AnIconThatPulsesKeepsEverySizeItComesBackTo) {
+    expectEachSizeOfAPulseCopiedOnItsReturn("kit.png", 0.6, 0.04, 8);
 }
 
 /// A walker goes through its frames at places between whole pixels, so that each frame is drawn a pixel wider
