@@ -3,7 +3,7 @@
 # The loader looks each symbol up in the libraries one after another: the program's own list first, then
 # theirs, breadth first. With 134 libraries, finding the 30,000 symbols of a start tried 45 of them each on
 # average, a fifth of the CPU before main. These are the libraries that most symbols are found in, most
-# first, and naming them at the head of the game's own list makes it some 20. Where two of them give one
+# first, and naming them at the head of the game's own list makes it 24. Where two of them give one
 # symbol, they keep the order they had, so that every symbol binds where it did: libm before libc, which both
 # give frexp and ldexp. One that this system lacks is left out.
 set(LANTERN_SEARCHED_FIRST

@@ -14,7 +14,8 @@ BINDING = re.compile(r"binding file (\S+) \[\d+\] to (\S+) \[\d+\]: normal symbo
 def loader_lines(program, what):
     """What the loader tells of a start that binds every symbol at once, as one that ran long enough would."""
     environment = os.environ | {"LD_DEBUG": what, "LD_BIND_NOW": "1"}
-    run = subprocess.run([PROGRAMS / program, "--help"], env=environment, capture_output=True, text=True, timeout=60)
+    command = [PROGRAMS / program, "--help"]
+    run = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=60)
     return run.stderr.splitlines()
 
 
@@ -42,7 +43,7 @@ class LoadingTest(unittest.TestCase):
         # The driver's libraries stand in the order that linking them gives.
         game = library_bindings("lantern")
         driver = library_bindings("lantern-drive")
-        moved = {key: (driver[key], giver) for key, giver in game.items() if key in driver and driver[key] != giver}
+        moved = {key: (driver[key], giver) for key, giver in game.items() if driver.get(key, giver) != giver}
         self.assertGreater(len(game.keys() & driver.keys()), 10000)
         self.assertEqual(moved, {})
 
