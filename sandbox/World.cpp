@@ -215,8 +215,16 @@ void World::rollBack() {
 
 void World::inOneSweep(const std::function<void()>& work, Database::Pouring pouring) {
     if (database_->isSweeping()) return work();
-    database_->beginSweep(pouring);
+    beginSweep(pouring);
     work();
+    endSweep();
+}
+
+void World::beginSweep(Database::Pouring pouring) {
+    database_->beginSweep(pouring);
+}
+
+void World::endSweep() {
     storeWhatTheSweepChanged();
     database_->endSweep();
 }

@@ -201,6 +201,10 @@ public:
     /// its end. Inside another sweep, `work` is part of it.
     void inOneSweep(const std::function<void()>& work,
                     Database::Pouring pouring = Database::Pouring::AtTheEnd);
+    /// The same in two steps, for a sweep that goes on over several calls: what its transactions saved is
+    /// written to the file by `endSweep`.
+    void beginSweep(Database::Pouring pouring);
+    void endSweep();
     /// After a failure inside a sweep: what it has not written is undone, and the records are read from the
     /// file again, as it holds them.
     void abandonSweep();
