@@ -255,7 +255,7 @@ private:
     /// done or anyone is told anything, or once it is `KeptSweepSeconds` old. A game killed before
     /// then serves it again as it starts, as a kingdom that went on would have.
     std::optional<std::int64_t> sweepKeptSince_;
-    static constexpr std::int64_t KeptSweepSeconds = 10;
+    static constexpr std::int64_t KeptSweepSeconds = 30;
     /// While an event is served, what it asks is left kept, for the timeline to serve a request at a time.
     bool keepRequests_ = false;
     std::int64_t lastTick_ = 0;

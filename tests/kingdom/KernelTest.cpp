@@ -379,7 +379,7 @@ TEST_F(KernelTest, ARecordThatAPollsEventsChangeInTurnIsSavedAsTheKeptOnesLeftIt
     EXPECT_EQ(world().readShared<tutorial::PointPB>().x(), 101);
 }
 
-TEST_F(KernelTest, PollsThatTellNobodyHereAreWrittenTogetherWithWhatComesNextOrOnceTenSecondsOld) {
+TEST_F(KernelTest, PollsThatTellNobodyHereAreWrittenTogetherWithWhatComesNextOrOnceThirtySecondsOld) {
     addUpTileEvents();
     transact([&] {
         for (int second = 1; second <= 12; ++second)
@@ -399,8 +399,8 @@ TEST_F(KernelTest, PollsThatTellNobodyHereAreWrittenTogetherWithWhatComesNextOrO
     account("newcomer");
     EXPECT_EQ(savedX(), 4);
 
-    // The next sweep begins a second later and is written as it is ten seconds old.
-    pollSeconds(10);
+    // The next sweep begins a second later and is written as it is thirty seconds old.
+    pollSeconds(30);
     EXPECT_EQ(savedX(), 4);
     pollSeconds(1);
     EXPECT_EQ(savedX(), 12);
