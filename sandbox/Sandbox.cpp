@@ -59,7 +59,7 @@ Sandbox::Sandbox(const Clock& clock, Options options)
 
 Sandbox::~Sandbox() {
     try {
-        writeKeptSweep();
+        save();
     } catch (const std::exception& error) {
         logProblem("sandbox: the kingdom's last moments cannot be saved: {}", error.what());
     }
@@ -75,7 +75,7 @@ void Sandbox::waitAndPoll() {
     drainTimeline();
     tick();
     // Nothing is kept unwritten while the server waits, for however long that is.
-    writeKeptSweep();
+    save();
     network_->poll(true);
 }
 
@@ -150,7 +150,7 @@ bool Sandbox::mustWrite(const std::vector<World::Letter>& letters) const {
     return std::ranges::any_of(letters, [&](const World::Letter& letter) { return reachesAnyone(letter); });
 }
 
-void Sandbox::writeKeptSweep() {
+void Sandbox::save() {
     if (!std::exchange(sweepKeptSince_, std::nullopt)) return;
     try {
         world_.endSweep();
@@ -347,7 +347,7 @@ std::optional<int> Sandbox::transact(const std::function<void()>& work) {
     inTransaction_ = true;
     try {
         // Anything done outside the timeline follows what the polls before it left unwritten.
-        if (!held_) writeKeptSweep();
+        if (!held_) save();
         work();
         std::vector<World::Letter> letters = world_.commit();
         inTransaction_ = false;

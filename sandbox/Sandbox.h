@@ -75,6 +75,9 @@ public:
     bool poll(std::chrono::steady_clock::duration slice = std::chrono::steady_clock::duration::max());
     /// The same, but sleeps until something arrives, for a fraction of a second at most.
     void waitAndPoll();
+    /// Writes to the file what the last polls served and left open, told to nobody here; whatever else the
+    /// sandbox does writes it first anyway. What fails undoes it and throws.
+    void save();
     int gamePort() const;
     int webPort() const;
     const Options& options() const { return options_; }
@@ -233,8 +236,6 @@ private:
     bool reachesAnyone(const World::Letter& letter) const;
     /// Whether the sweep of the timeline that has just served a poll is to be written to the file now.
     bool mustWrite(const std::vector<World::Letter>& letters) const;
-    /// Writes the sweep that polls left open, if any; what fails undoes it and throws.
-    void writeKeptSweep();
 
     Options options_;
     World world_;
