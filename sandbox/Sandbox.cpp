@@ -57,7 +57,13 @@ Sandbox::Sandbox(const Clock& clock, Options options)
         });
 }
 
-Sandbox::~Sandbox() = default;
+Sandbox::~Sandbox() {
+    try {
+        save();
+    } catch (const std::exception& error) {
+        logProblem("sandbox: the kingdom's last moments cannot be saved: {}", error.what());
+    }
+}
 
 bool Sandbox::poll(std::chrono::steady_clock::duration slice) {
     drainTimeline(slice);
@@ -68,6 +74,8 @@ bool Sandbox::poll(std::chrono::steady_clock::duration slice) {
 void Sandbox::waitAndPoll() {
     drainTimeline();
     tick();
+    // Nothing is kept unwritten while the server waits, for however long that is.
+    save();
     network_->poll(true);
 }
 
@@ -93,17 +101,28 @@ void Sandbox::drainTimeline() {
     drainTimeline(std::chrono::steady_clock::duration::max());
 }
 
-/// What falls due in one poll is written to the file at once, and nothing of it leaves before. A poll that
-/// finds nothing due pours the journal into the file, so that a busy one seldom has to.
+/// What falls due in one poll is written to the file before anything of it leaves for a player who is
+/// here, with what the polls before it left open; what tells nobody here waits for what comes next (see
+/// `sweepKeptSince_`). A poll that finds nothing due pours the journal into the file, so that a busy one
+/// seldom has to.
 void Sandbox::drainTimeline(std::chrono::steady_clock::duration slice) {
-    if (world_.isSweeping()) {
+    if (world_.isSweeping() && !sweepKeptSince_) {
         serveTimeline(slice);
         return;
     }
     held_.emplace();
     bool served = false;
     try {
-        world_.inOneSweep([&] { served = serveTimeline(slice); }, Database::Pouring::AsItGrows);
+        std::optional<std::int64_t> since = std::exchange(sweepKeptSince_, std::nullopt);
+        if (!since) {
+            world_.beginSweep(Database::Pouring::AsItGrows);
+            since = world_.now();
+        }
+        served = serveTimeline(slice);
+        if (mustWrite(*held_) || world_.now() - *since >= KeptSweepSeconds)
+            world_.endSweep();
+        else
+            sweepKeptSince_ = since;
     } catch (...) {
         held_.reset();
         inTransaction_ = false;
@@ -118,6 +137,27 @@ void Sandbox::drainTimeline(std::chrono::steady_clock::duration slice) {
     for (World::Letter& letter : letters)
         deliver(letter);
     if (!served) world_.pourJournalIfLong();
+}
+
+bool Sandbox::reachesAnyone(const World::Letter& letter) const {
+    if (letter.playerID != World::Everyone) return world_.isHere(letter.playerID);
+    return std::ranges::any_of(gateway_->playersHere(), [&](int playerID) {
+        return std::ranges::count(letter.except, playerID) == 0;
+    });
+}
+
+bool Sandbox::mustWrite(const std::vector<World::Letter>& letters) const {
+    return std::ranges::any_of(letters, [&](const World::Letter& letter) { return reachesAnyone(letter); });
+}
+
+void Sandbox::save() {
+    if (!std::exchange(sweepKeptSince_, std::nullopt)) return;
+    try {
+        world_.endSweep();
+    } catch (...) {
+        world_.abandonSweep();
+        throw;
+    }
 }
 
 bool Sandbox::serveTimeline(std::chrono::steady_clock::duration slice) {
@@ -306,6 +346,8 @@ std::optional<int> Sandbox::transact(const std::function<void()>& work) {
     int code = Err_Local_Error;
     inTransaction_ = true;
     try {
+        // Anything done outside the timeline follows what the polls before it left unwritten.
+        if (!held_) save();
         work();
         std::vector<World::Letter> letters = world_.commit();
         inTransaction_ = false;

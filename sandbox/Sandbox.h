@@ -75,6 +75,9 @@ public:
     bool poll(std::chrono::steady_clock::duration slice = std::chrono::steady_clock::duration::max());
     /// The same, but sleeps until something arrives, for a fraction of a second at most.
     void waitAndPoll();
+    /// Writes to the file what the last polls served and left open, told to nobody here; whatever else the
+    /// sandbox does writes it first anyway. What fails undoes it and throws.
+    void save();
     int gamePort() const;
     int webPort() const;
     const Options& options() const { return options_; }
@@ -229,6 +232,10 @@ private:
     void drainTimeline(std::chrono::steady_clock::duration slice);
     /// Whether anything was due.
     bool serveTimeline(std::chrono::steady_clock::duration slice);
+    /// Whether a letter reaches a player who is here.
+    bool reachesAnyone(const World::Letter& letter) const;
+    /// Whether the sweep of the timeline that has just served a poll is to be written to the file now.
+    bool mustWrite(const std::vector<World::Letter>& letters) const;
 
     Options options_;
     World world_;
@@ -244,6 +251,12 @@ private:
     bool inTransaction_ = false;
     /// While the timeline is served in one sweep, what it posts waits until the sweep is in the file.
     std::optional<std::vector<World::Letter>> held_;
+    /// The timeline's sweep that the last polls left open, since that moment: what they served told
+    /// nobody who is here, so it is written to the file with what comes next, before anything else is
+    /// done or anyone is told anything, or once it is `KeptSweepSeconds` old. A game killed before
+    /// then serves it again as it starts, as a kingdom that went on would have.
+    std::optional<std::int64_t> sweepKeptSince_;
+    static constexpr std::int64_t KeptSweepSeconds = 30;
     /// While an event is served, what it asks is left kept, for the timeline to serve a request at a time.
     bool keepRequests_ = false;
     std::int64_t lastTick_ = 0;

@@ -87,8 +87,19 @@ google::protobuf::Message& World::record(int playerID, const google::protobuf::M
             throw std::runtime_error(fmt::format("the saved {} of player {} is damaged", kind, playerID));
         found = records_.emplace(key, std::move(loaded)).first;
     }
-    if (willChange && !std::exchange(found->second.inUse, true)) inUse_.push_back(&*found);
+    if (willChange && !std::exchange(found->second.inUse, true)) {
+        inUse_.push_back(&*found);
+        if (found->second.unsaved) copyBeforeThisOne(found->second);
+    }
     return *found->second.message;
+}
+
+void World::copyBeforeThisOne(Record& record) {
+    if (!record.beforeThisOne) record.beforeThisOne.reset(record.message->New());
+    // Not `CopyFrom`, which first walks both messages to check that one does not hold the other.
+    record.beforeThisOne->Clear();
+    record.beforeThisOne->MergeFrom(*record.message);
+    record.copiedBefore = true;
 }
 
 void World::schedule(std::int64_t at, const google::protobuf::Message& event) {
@@ -176,19 +187,17 @@ std::optional<World::Kept> World::firstKept() const {
 }
 
 std::vector<World::Letter> World::commit() {
-    // Within a sweep a record is written to the file once, at its end, however often its transactions
-    // changed it: undoing one of them needs only the bytes kept here.
-    const bool sweeping = database_->isSweeping();
     keepChance();
+    if (database_->isSweeping()) {
+        keepForTheSweep();
+        return std::exchange(outbox_, {});
+    }
     std::vector<std::string> written;
     for (auto* entry : inUse_) {
         auto& [key, record] = *entry;
         written.push_back(record.message->SerializeAsString());
         if (written.back() == record.saved) continue;
-        if (!sweeping)
-            database_->store(key.first, key.second->full_name(), written.back());
-        else if (!std::exchange(record.unsaved, true))
-            unsaved_.push_back(entry);
+        database_->store(key.first, key.second->full_name(), written.back());
     }
     database_->commit();
 
@@ -202,21 +211,45 @@ std::vector<World::Letter> World::commit() {
     return std::exchange(outbox_, {});
 }
 
+/// Within a sweep a record is encoded and written to the file once, at its end, however often its
+/// transactions changed it: undoing one of them needs only the copy that it took first.
+void World::keepForTheSweep() {
+    database_->commit();
+    for (auto* entry : inUse_) {
+        Record& record = entry->second;
+        record.inUse = false;
+        record.copiedBefore = false;
+        if (!std::exchange(record.unsaved, true)) unsaved_.push_back(entry);
+    }
+    inUse_.clear();
+}
+
 void World::rollBack() {
     outbox_.clear();
     requests_.clear();
     for (auto* entry : std::exchange(inUse_, {})) {
         Record& record = entry->second;
         record.inUse = false;
-        record.message->ParseFromString(record.saved);
+        if (std::exchange(record.copiedBefore, false))
+            record.message->GetReflection()->Swap(record.message.get(), record.beforeThisOne.get());
+        else
+            record.message->ParseFromString(record.saved);
     }
     database_->rollBack();
 }
 
 void World::inOneSweep(const std::function<void()>& work, Database::Pouring pouring) {
     if (database_->isSweeping()) return work();
-    database_->beginSweep(pouring);
+    beginSweep(pouring);
     work();
+    endSweep();
+}
+
+void World::beginSweep(Database::Pouring pouring) {
+    database_->beginSweep(pouring);
+}
+
+void World::endSweep() {
     storeWhatTheSweepChanged();
     database_->endSweep();
 }
@@ -224,7 +257,9 @@ void World::inOneSweep(const std::function<void()>& work, Database::Pouring pour
 void World::storeWhatTheSweepChanged() {
     for (auto* entry : unsaved_) {
         auto& [key, record] = *entry;
-        database_->store(key.first, key.second->full_name(), record.saved);
+        std::string bytes = record.message->SerializeAsString();
+        if (bytes != record.saved) database_->store(key.first, key.second->full_name(), bytes);
+        record.saved = std::move(bytes);
         record.unsaved = false;
     }
     unsaved_.clear();

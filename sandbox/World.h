@@ -201,6 +201,10 @@ public:
     /// its end. Inside another sweep, `work` is part of it.
     void inOneSweep(const std::function<void()>& work,
                     Database::Pouring pouring = Database::Pouring::AtTheEnd);
+    /// The same in two steps, for a sweep that goes on over several calls: what its transactions saved is
+    /// written to the file by `endSweep`.
+    void beginSweep(Database::Pouring pouring);
+    void endSweep();
     /// After a failure inside a sweep: what it has not written is undone, and the records are read from the
     /// file again, as it holds them.
     void abandonSweep();
@@ -211,16 +215,26 @@ public:
 private:
     struct Record {
         std::unique_ptr<google::protobuf::Message> message;
-        /// As the last commit left it; in a sweep, perhaps not yet in the file.
+        /// As the file holds it. Once a sweep's transactions have changed it, they are encoded and compared
+        /// with this only at its end.
         std::string saved;
+        /// In a sweep that has changed it, a copy as its last kept transaction left it, taken as the next
+        /// one first asks for it, for undoing that one.
+        std::unique_ptr<google::protobuf::Message> beforeThisOne;
         bool inUse = false;
-        /// Committed in a sweep, and written to the file at its end.
+        /// Whether undoing the transaction under way takes `beforeThisOne` rather than `saved`.
+        bool copiedBefore = false;
+        /// Committed in a sweep, and written to the file at its end if it differs from `saved`.
         bool unsaved = false;
     };
 
     google::protobuf::Message& record(int playerID, const google::protobuf::Message& prototype,
                                       bool willChange = true);
     void storeWhatTheSweepChanged();
+    /// For a record that a sweep has changed, as a transaction first asks to change it.
+    static void copyBeforeThisOne(Record& record);
+    /// A transaction of a sweep ends: its records are written at the sweep's end.
+    void keepForTheSweep();
     /// The streams of chance are saved with each transaction, so that a start goes on where the last
     /// commit left them: a stream begun again from its seed would draw again what was drawn before.
     void resumeChance();

@@ -44,7 +44,7 @@ void send(sandbox::Sandbox& server, int lordID, int turn) {
 }
 
 /// A hundred lords who hunt and gather without pause: the CPU that the sandbox's polls take for each
-/// virtual second, the lords' own orders left out.
+/// virtual second, with writing what they leave open, the lords' own orders left out.
 void MarchesOfAHundredLords(benchmark::State& state) {
     const TemporaryFolder home;
     ManualClock clock;
@@ -59,6 +59,8 @@ void MarchesOfAHundredLords(benchmark::State& state) {
         double polling = 0;
         for (int second = 0; second < VirtualSeconds; ++second) {
             if (second % 30 == 0) {
+                // What the polls left open is theirs to write, and the orders would write it first.
+                polling += cpuMillisecondsOf([&] { server.save(); });
                 for (const int lord : lords)
                     if (server.world().ledger<sandbox::Army>().ownedBy(lord).empty())
                         send(server, lord, ++turn);
@@ -66,6 +68,7 @@ void MarchesOfAHundredLords(benchmark::State& state) {
             clock.advance(1);
             polling += cpuMillisecondsOf([&] { server.poll(); });
         }
+        polling += cpuMillisecondsOf([&] { server.save(); });
         state.SetIterationTime(polling / 1000 / VirtualSeconds);
     }
     setGoal(state, 0.5);

@@ -58,6 +58,28 @@ protected:
 
     int account(const std::string& name) { return server->addAccount(name, sandbox::Start::New).value(); }
 
+    /// Each event adds its x to the shared point, and tells the player whose id is its y, if any.
+    void addUpTileEvents() {
+        server->onEvent<TileEvent>([](sandbox::World& at, const TileEvent& event) {
+            auto& point = at.shared<tutorial::PointPB>();
+            point.set_x(point.x() + event.x());
+            if (event.y() > 0) at.post(event.y(), makeMessage(CTS_REQUEST_PLAYER_POINT));
+        });
+    }
+
+    /// The shared point's x as the files hold it now, as a game killed at this moment would leave them.
+    int savedX() {
+        const Path copied = home.path() / "copied";
+        std::filesystem::remove_all(copied);
+        std::filesystem::create_directories(copied);
+        for (const char* name : {"sandbox.db", "sandbox.db-wal"})
+            if (std::filesystem::exists(home.path() / name))
+                std::filesystem::copy_file(home.path() / name, copied / name);
+        tutorial::PointPB point;
+        point.ParseFromString(sandbox::Database(copied / "sandbox.db").load(0, "tutorial.PointPB"));
+        return point.x();
+    }
+
     LogCapture log;
     ManualClock clock;
     TemporaryFolder home;
@@ -355,6 +377,51 @@ TEST_F(KernelTest, ARecordThatAPollsEventsChangeInTurnIsSavedAsTheKeptOnesLeftIt
     EXPECT_EQ(world().readShared<tutorial::PointPB>().x(), 101);
     start();
     EXPECT_EQ(world().readShared<tutorial::PointPB>().x(), 101);
+}
+
+TEST_F(KernelTest, PollsThatTellNobodyHereAreWrittenTogetherWithWhatComesNextOrOnceThirtySecondsOld) {
+    addUpTileEvents();
+    transact([&] {
+        for (int second = 1; second <= 12; ++second)
+            world().schedule(ManualClock::Start + second, tile(1, 0));
+    });
+    const auto pollSeconds = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            clock.advance(1);
+            server->poll();
+        }
+    };
+
+    pollSeconds(4);
+    EXPECT_EQ(world().readShared<tutorial::PointPB>().x(), 4);
+    EXPECT_EQ(savedX(), 0);
+    // Anything else is done after what the polls served is in the file.
+    account("newcomer");
+    EXPECT_EQ(savedX(), 4);
+
+    // The next sweep begins a second later and is written as it is thirty seconds old.
+    pollSeconds(30);
+    EXPECT_EQ(savedX(), 4);
+    pollSeconds(1);
+    EXPECT_EQ(savedX(), 12);
+    start();
+    EXPECT_EQ(world().readShared<tutorial::PointPB>().x(), 12);
+}
+
+TEST_F(KernelTest, APollThatTellsAPlayerWhoIsHereIsInTheFileBeforeTheLetterLeaves) {
+    addUpTileEvents();
+    world().tellPresence([](int playerID) { return playerID == 31; });
+    transact([&] {
+        world().schedule(ManualClock::Start + 1, tile(1, 32));
+        world().schedule(ManualClock::Start + 2, tile(10, 31));
+    });
+
+    clock.advance(1);
+    server->poll();
+    EXPECT_EQ(savedX(), 0);
+    clock.advance(1);
+    server->poll();
+    EXPECT_EQ(savedX(), 11);
 }
 
 TEST_F(KernelTest, AGameSavedWithTheFormerIndexOfTilesOpensWithTheNewOne) {
