@@ -55,7 +55,7 @@ UpdateFolder::Checked UpdateFolder::check() const {
 }
 
 void UpdateFolder::keepSound(Checked& checked) const {
-    FileDigests digests;
+    FileDigests digests(folder_);
     std::optional<std::map<std::string, std::string>> packaged;
     for (const FileList::Entry& entry : checked.list->fileInfoList) {
         if (isSound(entry, digests, checked)) continue;
@@ -67,9 +67,8 @@ void UpdateFolder::keepSound(Checked& checked) const {
 
 /// Removes a copy that differs from the list. False if there is no sound copy here.
 bool UpdateFolder::isSound(const FileList::Entry& entry, FileDigests& digests, Checked& checked) const {
-    const fs::path path = folder_ / entry.name;
-    const FileDigests::Found found = digests.compare(path, entry.size, entry.digest);
-    if (found == FileDigests::Found::Other) removeUnvouched(path, checked.removed);
+    const FileDigests::Found found = digests.compare(entry.name, entry.size, entry.digest);
+    if (found == FileDigests::Found::Other) removeUnvouched(folder_ / entry.name, checked.removed);
     return found == FileDigests::Found::Same;
 }
 

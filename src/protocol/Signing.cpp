@@ -73,13 +73,19 @@ struct FileDigests::Library {
     Context context{EVP_MD_CTX_new()};
 };
 
-FileDigests::FileDigests() : buffer_(BufferBytes, '\0'), library_(std::make_unique<Library>()) {}
+FileDigests::FileDigests(const Path& folder)
+    : folder_(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+      buffer_(BufferBytes, '\0'),
+      library_(std::make_unique<Library>()) {}
 
-FileDigests::~FileDigests() = default;
+FileDigests::~FileDigests() {
+    if (folder_ >= 0) close(folder_);
+}
 
-FileDigests::Found FileDigests::compare(const Path& path, Amount size, std::string_view sha256) {
+FileDigests::Found FileDigests::compare(const std::string& name, Amount size, std::string_view sha256) {
+    if (folder_ < 0) return Found::Nothing;
     // A pipe would wait for a writer as it opens, and is not a file anyway.
-    const OpenFile file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const OpenFile file(openat(folder_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return Found::Nothing;
     if (status.st_size != size || !digestOf(file.get())) return Found::Other;

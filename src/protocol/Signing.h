@@ -14,8 +14,9 @@ namespace lantern {
 /// In lower-case hexadecimal.
 std::string sha256(std::string_view bytes);
 
-/// Checks files against their digests one after another, through one buffer and one digest, so that reading
-/// many touches no fresh memory for each and asks the library for nothing again.
+/// Checks the files of one folder against their digests one after another, through one buffer and one
+/// digest, so that reading many touches no fresh memory for each and asks the library for nothing again.
+/// Each is opened from the folder, which was opened once, so that the system walks only the file's own name.
 class FileDigests {
 public:
     enum class Found {
@@ -26,17 +27,18 @@ public:
         Same,
     };
 
-    FileDigests();
+    explicit FileDigests(const Path& folder);
     ~FileDigests();
     FileDigests(const FileDigests&) = delete;
     FileDigests& operator=(const FileDigests&) = delete;
 
-    /// Opens the file once and reads it once, and only if its size is the one given.
-    Found compare(const Path& path, Amount size, std::string_view sha256);
+    /// Opens the file named below the folder once and reads it once, and only if its size is the one given.
+    Found compare(const std::string& name, Amount size, std::string_view sha256);
 
 private:
     bool digestOf(int file);
 
+    int folder_;
     std::string buffer_;
     struct Library;
     std::unique_ptr<Library> library_;
