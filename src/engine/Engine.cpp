@@ -28,6 +28,9 @@ constexpr std::size_t mostParts = 32;
 constexpr double joinedFreely = 32 * 32;
 /// A scene that has just been painted whole is often about to change much; the still layers wait for it.
 constexpr double restBeforeStillLayer = 1;
+/// A new stage's scene may show what the stage before decoded only in its first moments, as the login shows
+/// the launcher's logo once it hears its servers.
+constexpr double stageBeforeKept = 2;
 
 double areaOf(const Rect& rect) {
     return rect.width * rect.height;
@@ -176,6 +179,11 @@ void Engine::advance(double dt) {
     releaseRemovedNodes();
     // The scene that went may have been all that showed some pictures, as the login's ground is.
     if (switching) pictures_->purgeBeyond(0);
+    if (switching) secondsToForgetStageBefore_ = stageBeforeKept;
+    if (secondsToForgetStageBefore_ && (*secondsToForgetStageBefore_ -= dt) <= 0) {
+        secondsToForgetStageBefore_.reset();
+        pictures_->forgetStageBefore();
+    }
 }
 
 void Engine::draw() {

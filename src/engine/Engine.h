@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -135,6 +136,7 @@ private:
     double restedSeconds_ = 0;  ///< Since the last frame painted whole.
     std::uint64_t framesAdvanced_ = 0;
     std::uint64_t paintedWholeAt_ = 0;  ///< The count of frames advanced then.
+    std::optional<double> secondsToForgetStageBefore_;
     int wholeFrames_ = 0;
     int partialFrames_ = 0;
     Size screenSize_;

@@ -143,7 +143,7 @@ struct PictureCache::Index {
     ByName<Sheet> sheets;
     ByName<Picture> pictures;
     std::set<std::string> reported;
-    /// Until the first purge after the search paths were looked at again.
+    /// Until a moment after the first scene that follows looking at the search paths again.
     std::map<std::filesystem::path, Kept> before;
 };
 
@@ -282,10 +282,13 @@ void PictureCache::purgeUnused() {
 }
 
 void PictureCache::purgeBeyond(std::size_t bytes) {
-    if (index_) index_->before.clear();
     if (decodedBytes() <= bytes) return;
     for (const auto& [name, sheet] : index().sheets)
         if (!sheet.requested && sheet.texture.use_count() == 1) sheet.texture->freePixels();
+}
+
+void PictureCache::forgetStageBefore() {
+    if (index_) index_->before.clear();
 }
 
 void PictureCache::purgeIdle() {

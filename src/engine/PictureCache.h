@@ -53,6 +53,9 @@ public:
     void purgeUnused();
     /// The same, but only when pictures take more than `bytes`, and it spares the sheets loaded by name.
     void purgeBeyond(std::size_t bytes);
+    /// Lets go of what the stage before decoded and this one has not taken back since it looked at the
+    /// search paths again.
+    void forgetStageBefore();
     /// Frees the pixels of the sheets that nobody shows or loaded by name, and that nobody took a picture
     /// of since this was last asked: those of a window that closed a while ago, and not of one opened again.
     void purgeIdle();

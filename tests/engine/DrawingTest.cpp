@@ -972,6 +972,40 @@ TEST_F(Drawing, ANewStageDecodesAgainOnlyWhatChangedSinceTheStageBefore) {
     expectQuarters({blue, blue, blue, blue});
 }
 
+/// The scene of a new stage may show in its first moments what the stage before showed, as the login
+/// comes to show the launcher's logo once it hears its servers; a moment after that scene came, what the
+/// new stage has not taken back is let go. A sheet rewritten with its time kept tells a second decoding
+/// by its colours.
+TEST_F(Drawing, ANewStageShowsWhatTheStageBeforeDecodedWithoutDecodingItAgain) {
+    auto& shown = place<Sprite>("quarters.png");
+    engine_.draw();
+    shown.removeSelf();
+    // The new stage's scene reads the index as it is made.
+    pictures_.setLanguage("en");
+    EXPECT_TRUE(pictures_.hasPicture("quarters.png"));
+    engine_.replaceScene(make<Scene>());
+    play(frame);
+    OffscreenDisplay rewritten({80, 80});
+    Canvas(rewritten.renderer(), {1, 1}, Rect(rewritten.frameSize())).fillRect({0, 0, 1, 1}, blue);
+    const Path file = content_.path() / "kit.sheet.png";
+    const auto written = std::filesystem::last_write_time(file);
+    ASSERT_TRUE(rewritten.savePng(file));
+    std::filesystem::last_write_time(file, written);
+    play(1);
+    auto& again = place<Sprite>("quarters.png");
+    expectQuarters({red, green, blue, colors::white});
+
+    again.removeSelf();
+    const std::weak_ptr<Texture> kept = pictures_.picture("quarters.png").texture;
+    pictures_.setLanguage("en");
+    EXPECT_TRUE(pictures_.hasPicture("quarters.png"));
+    engine_.replaceScene(make<Scene>());
+    play(1);
+    EXPECT_FALSE(kept.expired());
+    play(1.5);
+    EXPECT_TRUE(kept.expired());
+}
+
 TEST_F(Drawing, ANewStageFindsThePicturesOfAnUpdate) {
     auto& sprite = place<Sprite>("quarters.png");
     expectQuarters({red, green, blue, colors::white});
