@@ -87,8 +87,12 @@ bool isOneLine(std::string_view text) {
     return std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
+/// Asks no locale, which is a call for each digit of every file's digests.
 bool isHex(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
+    return std::ranges::all_of(text, [](char c) {
+        const char lower = static_cast<char>(c | 0x20);
+        return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
+    });
 }
 
 FileList::Entry readEntry(Reader& reader) {
