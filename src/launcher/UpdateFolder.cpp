@@ -42,12 +42,13 @@ UpdateFolder::Checked UpdateFolder::check() const {
     if (!fs::is_directory(folder_, error)) return {};
 
     Checked checked;
-    const auto list = parseFileList(readFile(folder_ / Launcher::fListName).value_or(""));
-    if (list && isSignedBy(*list, UpdatePublicKey)) checked.list = list;
+    checked.list = parseFileList(readFile(folder_ / Launcher::fListName).value_or(""));
+    if (checked.list && !isSignedBy(*checked.list, UpdatePublicKey)) checked.list.reset();
 
     std::set<std::string> named;
-    for (const FileList::Entry& entry : checked.list ? list->fileInfoList : std::vector<FileList::Entry>{})
-        named.insert(entry.name);
+    if (checked.list)
+        for (const FileList::Entry& entry : checked.list->fileInfoList)
+            named.insert(entry.name);
     checked.removed = removeUnnamed(
         folder_, [&named](const std::string& name) { return named.contains(name) || isTheLaunchers(name); });
     if (checked.list) keepSound(checked);

@@ -30,12 +30,12 @@ public:
         if (!take(token)) throw BadList();
     }
 
-    /// A name, a number or a quoted text.
-    std::string word() {
+    /// A name, a number or a quoted text, as it stands in the text.
+    std::string_view word() {
         if (take("\"")) return quoted();
         const std::string_view word = takeWhile([](unsigned char c) { return std::isalnum(c) || c == '_'; });
         if (word.empty()) throw BadList();
-        return std::string(word);
+        return word;
     }
 
     /// `{ element, element }`
@@ -50,9 +50,9 @@ public:
     }
 
     /// `{ key = value, key = value }`; `field` reads the value.
-    void record(const std::function<void(const std::string& key)>& field) {
+    void record(const std::function<void(std::string_view key)>& field) {
         list([&] {
-            const std::string key = word();
+            const std::string_view key = word();
             expect("=");
             field(key);
         });
@@ -64,10 +64,10 @@ public:
     }
 
 private:
-    std::string quoted() {
+    std::string_view quoted() {
         const std::string_view text = takeWhile([](unsigned char c) { return c != '"'; });
         expect("\"");
-        return std::string(text);
+        return text;
     }
 
     void skipBlanks() {
@@ -87,15 +87,19 @@ bool isOneLine(std::string_view text) {
     return std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
+/// Asks no locale, which is a call for each digit of every file's digests.
 bool isHex(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
+    return std::ranges::all_of(text, [](char c) {
+        const char lower = static_cast<char>(c | 0x20);
+        return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
+    });
 }
 
 FileList::Entry readEntry(Reader& reader) {
     constexpr Amount LargestFile = Amount{1} << 32;
     FileList::Entry entry;
-    reader.record([&](const std::string& key) {
-        const std::string value = reader.word();
+    reader.record([&](std::string_view key) {
+        const std::string_view value = reader.word();
         if (key == "name") entry.name = value;
         if (key == "code") entry.code = value;
         if (key == "digest") entry.digest = value;
@@ -113,12 +117,12 @@ std::optional<FileList> parseFileList(std::string_view text) try {
     FileList list;
     Reader reader(text);
     reader.expect("return");
-    reader.record([&](const std::string& key) {
+    reader.record([&](std::string_view key) {
         if (key == "dirPaths")
             reader.list([&] { list.dirPaths.push_back(readEntry(reader).name); });
         else if (key == "fileInfoList")
             reader.list([&] { list.fileInfoList.push_back(readEntry(reader)); });
-        else if (const std::string value = reader.word(); key == "version")
+        else if (const std::string_view value = reader.word(); key == "version")
             list.version = value;
         else if (key == "signature")
             list.signature = value;

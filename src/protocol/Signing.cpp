@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <new>
 #include <stdexcept>
 
 #include "base/Owned.h"
@@ -24,6 +26,7 @@ using Context = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
 
 constexpr std::size_t SecretBytes = 32;
 constexpr std::size_t BufferBytes = 1 << 18;
+constexpr std::align_val_t PageBytes{4096};
 
 /// Closes a file that the system opened.
 class OpenFile {
@@ -73,9 +76,13 @@ struct FileDigests::Library {
     Context context{EVP_MD_CTX_new()};
 };
 
+void FileDigests::PageFree::operator()(char* bytes) const {
+    ::operator delete[](bytes, PageBytes);
+}
+
 FileDigests::FileDigests(const Path& folder)
     : folder_(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
-      buffer_(BufferBytes, '\0'),
+      buffer_(static_cast<char*>(::operator new[](BufferBytes, PageBytes))),
       library_(std::make_unique<Library>()) {}
 
 FileDigests::~FileDigests() {
@@ -88,26 +95,32 @@ FileDigests::Found FileDigests::compare(const std::string& name, Amount size, st
     const OpenFile file(openat(folder_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return Found::Nothing;
-    if (status.st_size != size || !digestOf(file.get())) return Found::Other;
+    if (status.st_size != size || !digestOf(file.get(), size)) return Found::Other;
     return lowerHex(digest_) == sha256 ? Found::Same : Found::Other;
 }
 
-/// Reads to the end, in pieces that stay in the processor's cache while they are hashed.
-bool FileDigests::digestOf(int file) {
+/// Reads the file's bytes, in pieces that stay in the processor's cache while they are hashed. Each read asks
+/// for one byte beyond what is left, so that a short one ends the file without a read of nothing after it; a
+/// file that has grown past its size is not read whole.
+bool FileDigests::digestOf(int file, Amount size) {
     EVP_MD_CTX* context = library_->context.get();
     if (!library_->sha256 || !context || EVP_DigestInit_ex(context, library_->sha256.get(), nullptr) != 1)
         return false;
+    Amount left = size;
     for (;;) {
-        const ssize_t read = ::read(file, buffer_.data(), buffer_.size());
+        const std::size_t asked = std::min<std::size_t>(BufferBytes, static_cast<std::size_t>(left) + 1);
+        const ssize_t read = ::read(file, buffer_.get(), asked);
         if (read < 0 && errno == EINTR) continue;
-        if (read < 0) return false;
-        if (read == 0) break;
-        EVP_DigestUpdate(context, buffer_.data(), static_cast<std::size_t>(read));
+        if (read < 0 || read > left) return false;
+        EVP_DigestUpdate(context, buffer_.get(), static_cast<std::size_t>(read));
+        left -= read;
+        if (static_cast<std::size_t>(read) < asked) break;
     }
+    if (left != 0) return false;
     digest_.resize(EVP_MAX_MD_SIZE);
-    unsigned int size = 0;
-    EVP_DigestFinal_ex(context, reinterpret_cast<unsigned char*>(digest_.data()), &size);
-    digest_.resize(size);
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(context, reinterpret_cast<unsigned char*>(digest_.data()), &length);
+    digest_.resize(length);
     return true;
 }
 

@@ -36,10 +36,17 @@ public:
     Found compare(const std::string& name, Amount size, std::string_view sha256);
 
 private:
-    bool digestOf(int file);
+    bool digestOf(int file, Amount size);
+
+    struct PageFree {
+        void operator()(char* bytes) const;
+    };
 
     int folder_;
-    std::string buffer_;
+    /// Starts where a page of memory does. The system copies each page of a file to the same place within
+    /// a page of this: a few bytes on from it, each store lands where a load of the same page was just made
+    /// and waits for it, which took twice as long.
+    std::unique_ptr<char[], PageFree> buffer_;
     struct Library;
     std::unique_ptr<Library> library_;
     std::string digest_;
