@@ -198,6 +198,7 @@ std::optional<int> Database::findAccount(const std::string& name) const {
 
 int Database::addAccount(const std::string& name, int first, int end) {
     begin();
+    playerIDs_.reset();
     Query(*this,
           "INSERT INTO accounts SELECT coalesce(max(id) + 1, ?), ? FROM accounts WHERE id >= ? AND id < ?",
           first, name, first, end)
@@ -211,10 +212,11 @@ std::string Database::accountName(int playerID) const {
 }
 
 std::vector<int> Database::playerIDs() const {
+    if (playerIDs_) return *playerIDs_;
     std::vector<int> ids;
     for (Query query(*this, "SELECT id FROM accounts ORDER BY id"); query.step();)
         ids.push_back(query.number());
-    return ids;
+    return *(playerIDs_ = std::move(ids));
 }
 
 std::string Database::load(int playerID, const std::string& kind) const {
@@ -252,18 +254,23 @@ std::vector<Database::Row> Database::rows(const char* sql, const Values&... valu
 }
 
 std::vector<Database::Row> Database::rowsOwnedBy(const std::string& kind, std::int64_t owner) const {
+    auto& known = listed_[kind].byOwner;
+    if (const auto found = known.find(owner); found != known.end()) return found->second;
     // One owner, so that the index gives the rows in the order of their ids, with no sorting.
-    return rows("SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner = ? ORDER BY id", kind,
-                owner);
+    return known[owner] =
+               rows("SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND owner = ? ORDER BY id",
+                    kind, owner);
 }
 
 std::vector<std::int64_t> Database::idsOwnedBy(const std::string& kind, std::int64_t owner) const {
+    auto& known = listed_[kind].idsByOwner;
+    if (const auto found = known.find(owner); found != known.end()) return found->second;
     // The index alone answers this, without reading a row.
     std::vector<std::int64_t> ids;
     for (Query query(*this, "SELECT id FROM shared WHERE kind = ? AND owner = ? ORDER BY id", kind, owner);
          query.step();)
         ids.push_back(query.integer(0));
-    return ids;
+    return known[owner] = std::move(ids);
 }
 
 std::vector<Database::Row> Database::newestRowsOwnedBy(const std::string& kind, std::int64_t owner,
@@ -275,9 +282,12 @@ std::vector<Database::Row> Database::newestRowsOwnedBy(const std::string& kind, 
 }
 
 std::vector<Database::Row> Database::rowsAt(const std::string& kind, std::int64_t place) const {
+    auto& known = listed_[kind].byPlace;
+    if (const auto found = known.find(place); found != known.end()) return found->second;
     // One tile, so that the index gives the rows in the order of their ids.
-    return rows("SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND place = ? ORDER BY id", kind,
-                place);
+    return known[place] =
+               rows("SELECT id, owner, place, bytes FROM shared WHERE kind = ? AND place = ? ORDER BY id",
+                    kind, place);
 }
 
 std::vector<Database::Row> Database::rowsBetween(const std::string& kind, std::int64_t first,
@@ -288,9 +298,11 @@ std::vector<Database::Row> Database::rowsBetween(const std::string& kind, std::i
 }
 
 std::int64_t Database::countRows(const std::string& kind) const {
+    auto& known = listed_[kind].count;
+    if (known) return *known;
     Query query(*this, "SELECT count(*) FROM shared WHERE kind = ?", kind);
     query.step();
-    return query.integer();
+    return *(known = query.integer());
 }
 
 std::int64_t Database::countRowsOwnedBy(const std::string& kind, std::int64_t owner) const {
@@ -320,11 +332,14 @@ void Database::eraseRow(const std::string& kind, std::int64_t id) {
 
 void Database::forget(const std::string& kind, std::int64_t id) {
     ownedCounts_.erase(kind);
+    listed_.erase(kind);
     if (const auto found = foundRows_.find(kind); found != foundRows_.end()) found->second.erase(id);
 }
 
 void Database::forgetAll() {
     ownedCounts_.clear();
+    listed_.clear();
+    playerIDs_.reset();
     foundRows_.clear();
 }
 
@@ -381,6 +396,7 @@ std::optional<Database::Asked> Database::firstAsked() const {
 void Database::commit() {
     if (!sweeping_) {
         if (inTransaction()) Query(*this, "COMMIT").step();
+        listed_.clear();
         return;
     }
     failIfSweepUndone();
@@ -412,6 +428,7 @@ void Database::endSweep() {
     failIfSweepUndone();
     if (std::exchange(sweepBegun_, false)) Query(*this, "COMMIT").step();
     sweeping_ = false;
+    listed_.clear();
     if (pouring_ == Pouring::AsItGrows) return;
     Query(*this, "PRAGMA wal_checkpoint(TRUNCATE)").step();
     journalPages_ = 0;

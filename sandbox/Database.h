@@ -161,6 +161,18 @@ private:
     /// few, such as memberships, alliances and marches, are asked for many times an event. All are
     /// forgotten when anything is rolled back.
     mutable std::map<std::string, std::unordered_map<std::int64_t, Row>, std::less<>> foundRows_;
+    /// What was asked of each kind by owner, by tile and in all, kept likewise until a row of the kind is
+    /// written, anything is rolled back or the transaction or sweep ends: a city's armies and the guests on
+    /// its tile are asked several times in each of its events.
+    struct Listed {
+        std::map<std::int64_t, std::vector<Row>> byOwner;
+        std::map<std::int64_t, std::vector<Row>> byPlace;
+        std::map<std::int64_t, std::vector<std::int64_t>> idsByOwner;
+        std::optional<std::int64_t> count;
+    };
+    mutable std::map<std::string, Listed, std::less<>> listed_;
+    /// Until an account is added or anything is rolled back.
+    mutable std::optional<std::vector<int>> playerIDs_;
     /// Pages of the journal past which a quiet moment pours it, and past which a commit does.
     static constexpr int pagesPouredWhenQuiet = 300;
     static constexpr int pagesPouredAtOnce = 4 * pagesPouredWhenQuiet;

@@ -25,8 +25,7 @@ public:
         Record record;
     };
 
-    explicit Ledger(Database& database)
-        : database_(database), kind_(Record::default_instance().GetDescriptor()->full_name()) {}
+    explicit Ledger(Database& database) : database_(database), kind_(kindName()) {}
 
     std::optional<Entry> find(std::int64_t id) const {
         const std::optional<Database::Row> row = database_.findRow(kind_, id);
@@ -60,6 +59,12 @@ public:
     std::int64_t newID() { return database_.newID(kind_); }
 
 private:
+    /// Looked up once: a ledger is made again in every request.
+    static const std::string& kindName() {
+        static const std::string& name = Record::default_instance().GetDescriptor()->full_name();
+        return name;
+    }
+
     Entry decode(const Database::Row& row) const {
         Entry entry{row.id, row.owner, row.place, {}};
         if (!entry.record.ParseFromString(row.bytes))
@@ -76,7 +81,7 @@ private:
     }
 
     Database& database_;
-    std::string kind_;
+    const std::string& kind_;
 };
 
 }  // namespace lantern::sandbox

@@ -76,8 +76,8 @@ std::vector<int> World::playerIDs() const {
 }
 
 google::protobuf::Message& World::record(int playerID, const google::protobuf::Message& prototype,
-                                         bool willChange) {
-    const std::pair key(playerID, prototype.GetDescriptor());
+                                         const google::protobuf::Descriptor* kind, bool willChange) {
+    const std::pair key(playerID, kind);
     auto found = records_.find(key);
     if (found == records_.end()) {
         const std::string& kind = key.second->full_name();

@@ -108,14 +108,14 @@ public:
     /// Ask again in every request: only what was asked for since the last commit is saved by the next.
     template <class State>
     State& state(int playerID) {
-        return static_cast<State&>(record(playerID, State::default_instance()));
+        return static_cast<State&>(record(playerID, State::default_instance(), kindOf<State>()));
     }
 
     /// The same, to look at only. Only the records asked for by `state` are saved again, so one that is
     /// only read costs nothing when the request ends.
     template <class State>
     const State& read(int playerID) {
-        return static_cast<const State&>(record(playerID, State::default_instance(), false));
+        return static_cast<const State&>(record(playerID, State::default_instance(), kindOf<State>(), false));
     }
 
     /// A record that belongs to no player, such as the map.
@@ -228,8 +228,14 @@ private:
         bool unsaved = false;
     };
 
+    /// Looked up once: records are asked for many times in each event.
+    template <class State>
+    static const google::protobuf::Descriptor* kindOf() {
+        static const google::protobuf::Descriptor* const kind = State::default_instance().GetDescriptor();
+        return kind;
+    }
     google::protobuf::Message& record(int playerID, const google::protobuf::Message& prototype,
-                                      bool willChange = true);
+                                      const google::protobuf::Descriptor* kind, bool willChange = true);
     void storeWhatTheSweepChanged();
     /// For a record that a sweep has changed, as a transaction first asks to change it.
     static void copyBeforeThisOne(Record& record);

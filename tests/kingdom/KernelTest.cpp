@@ -194,13 +194,22 @@ TEST_F(KernelTest, ALedgerFindsItsRecordsByIdOwnerAndPlaceAndNeverGivesAnIdTwice
     EXPECT_EQ(world().memberCount(2), 3);
 
     EXPECT_FALSE(transact([&] {
+        EXPECT_THAT(ids(ledger.at(100)), ElementsAre(5, 6, 7));
         ledger.erase(5);
         ledger.erase(6);
         EXPECT_EQ(world().memberCount(2), 2);
+        EXPECT_THAT(ids(ledger.ownedBy(1)), testing::IsEmpty());
+        EXPECT_THAT(ids(ledger.at(100)), ElementsAre(7));
+        EXPECT_THAT(ledger.idsOwnedBy(2), ElementsAre(4, 7));
+        EXPECT_EQ(ledger.count(), 2);
         sandbox::refuse(Err_Bad_Request);
     }));
     EXPECT_TRUE(ledger.find(5));
     EXPECT_EQ(world().memberCount(2), 3);
+    EXPECT_THAT(ids(ledger.ownedBy(1)), ElementsAre(5));
+    EXPECT_THAT(ids(ledger.at(100)), ElementsAre(5, 6, 7));
+    EXPECT_THAT(ledger.idsOwnedBy(2), ElementsAre(4, 6, 7));
+    EXPECT_EQ(ledger.count(), 4);
 
     std::int64_t first = 0;
     std::int64_t second = 0;
