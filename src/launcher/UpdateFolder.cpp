@@ -7,7 +7,7 @@
 
 #include "launcher/Launcher.h"
 #include "launcher/UpdateKey.h"
-#include "protocol/Signing.h"
+#include "protocol/FileDigests.h"
 
 namespace lantern {
 namespace {
@@ -55,22 +55,20 @@ UpdateFolder::Checked UpdateFolder::check() const {
     return checked;
 }
 
+/// A copy that differs from the list is removed. A file with no sound copy here must be packaged as listed.
 void UpdateFolder::keepSound(Checked& checked) const {
-    FileDigests digests(folder_);
+    const std::vector<FileList::Entry>& files = checked.list->fileInfoList;
+    const std::vector<FileDigests::Found> found = FileDigests(folder_).compare(files);
     std::optional<std::map<std::string, std::string>> packaged;
-    for (const FileList::Entry& entry : checked.list->fileInfoList) {
-        if (isSound(entry, digests, checked)) continue;
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        if (found[file] == FileDigests::Found::Same) continue;
+        if (found[file] == FileDigests::Found::Other)
+            removeUnvouched(folder_ / files[file].name, checked.removed);
         if (!packaged) packaged = packagedCodes(content_);
-        const auto found = packaged->find(entry.name);
-        if (found == packaged->end() || found->second != entry.code) checked.missing.insert(entry.name);
+        const auto packagedCode = packaged->find(files[file].name);
+        if (packagedCode == packaged->end() || packagedCode->second != files[file].code)
+            checked.missing.insert(files[file].name);
     }
-}
-
-/// Removes a copy that differs from the list. False if there is no sound copy here.
-bool UpdateFolder::isSound(const FileList::Entry& entry, FileDigests& digests, Checked& checked) const {
-    const FileDigests::Found found = digests.compare(entry.name, entry.size, entry.digest);
-    if (found == FileDigests::Found::Other) removeUnvouched(folder_ / entry.name, checked.removed);
-    return found == FileDigests::Found::Same;
 }
 
 std::vector<Path> removeUnnamed(const Path& folder,

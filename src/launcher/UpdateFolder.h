@@ -11,8 +11,6 @@
 
 namespace lantern {
 
-class FileDigests;
-
 /// Makes sure, at each start, that the update folder holds only what a signed file list vouches for: a file
 /// it does not name, or whose size or digest differs, or a link, is removed, so that the packaged one is
 /// used. Every file is hashed at every start: nothing that the home holds, such as a file's time of change
@@ -38,7 +36,6 @@ public:
 private:
     /// Removes each copy that differs from the list, and notes what is sound neither here nor packaged.
     void keepSound(Checked& checked) const;
-    bool isSound(const FileList::Entry& entry, FileDigests& digests, Checked& checked) const;
 
     Path folder_;
     Path content_;
