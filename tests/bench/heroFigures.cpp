@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,7 +85,7 @@ struct ListSamples {
     std::vector<double> opening;
     /// The mean frame of each scroll down the list.
     std::vector<double> scrolling;
-    /// The frames from a change of the bag until the list is built again.
+    /// The frames from a change of the cards until the list is built again.
     std::vector<double> rebuilding;
 };
 
@@ -108,6 +109,7 @@ void timeChanges(Session& session, const std::function<void()>& change, const st
         change();
         for (int frame = 0; frame < 60 && count() == before; ++frame)
             cost += gameCost(showFrame(session));
+        if (count() == before) throw std::runtime_error("a change of the cards never arrived");
         if (time > 0) samples.push_back(cost);
     }
 }
@@ -167,19 +169,35 @@ std::optional<IdPair> wornHelmet(IdPair hero) {
     return item->equipSlot().front();
 }
 
-/// The head place of the first hero: helmets given, and then taken, change the cards.
+/// How many heroes wear the card.
+Amount wearersOf(IdPair card) {
+    const EquipCardItem* item = sharedMgr<EquipCardMgr>().ownCard(card);
+    return item ? static_cast<Amount>(item->belongList().size()) : 0;
+}
+
+/// The head place of the first hero: its helmet taken off, and then put on again, changes the cards. The
+/// head place builds its cards again when one of them changes; a helmet given only joins the bag, and it
+/// would time the gift's notice and no list.
 void timeHeroEquipment(Session& session, ListSamples& samples) {
     const IdPair hero = sharedMgr<HeroMgr>().GetSelfHeroItemList().front()->id();
-    const auto count = [] { return static_cast<Amount>(HeroLogic::GetEquipList(headSlot).size()); };
-    const Amount before = count();
+    const std::optional<IdPair> worn = wornHelmet(hero);
+    if (!worn) throw std::runtime_error("the first hero wears no helmet to take off");
+    const auto wearers = [card = *worn] { return wearersOf(card); };
+    const auto takeOffOrPutOn = [hero, card = *worn] {
+        EquipCardMgr& cards = sharedMgr<EquipCardMgr>();
+        if (wearersOf(card) > 0)
+            cards.UnloadEquip(hero, card, headSlot);
+        else
+            cards.WearEquip(hero, card, headSlot);
+    };
     timeCards(
         session,
-        [hero] {
-            openScreen(EquipInfoRoute{hero, wornHelmet(hero), headSlot});
+        [hero, worn] {
+            openScreen(EquipInfoRoute{hero, worn, headSlot});
         },
-        "list_cards", [&session] { session.shell().sandbox()->give(helmet, 1); }, count, samples);
-    session.shell().sandbox()->give(helmet, before - count());
-    session.waitFor([&] { return count() == before; }, 5);
+        "list_cards", takeOffOrPutOn, wearers, samples);
+    if (wearers() == 0) sharedMgr<EquipCardMgr>().WearEquip(hero, *worn, headSlot);
+    session.waitFor([&] { return wearers() > 0; }, 5);
 }
 
 /// The smithy's list of every card: helmets given, and then taken, change it.

@@ -56,7 +56,7 @@ TEST_F(HeroSandboxTest, AnEstablishedCitysHeroesKeepTheRulesAndAddTheSameOnBothS
 
         for (int slot = 1; const IdPair worn : hero->equipSlot()) {
             if (const EquipCardItem* card = sharedMgr<EquipCardMgr>().ownCard(worn)) {
-                EXPECT_THAT(HeroLogic::GetEquipList(slot), Contains(card));
+                EXPECT_THAT(HeroLogic::GetEquipList(slot), Contains(worn));
                 EXPECT_LE(equipment.GetEquipLimit(worn.ObjectID)->at(objectCateID::HERO_LV), hero->lv());
                 EXPECT_EQ(equipment.GetHeroCate(worn.ObjectID),
                           lookup<HeroLT>().GetHeroCate(hero->id().ObjectID));

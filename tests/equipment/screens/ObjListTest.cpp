@@ -44,6 +44,31 @@ TEST_F(ObjListTest, EachListShowsWhatOfItsKindArrivesAndKeepsToItsKind) {
     EXPECT_TRUE(shows("card_1000000_5"));
 }
 
+TEST_F(ObjListTest, CardsStandByTheirLevelAsItIsNowTheHighestFirstAndThenByID) {
+    sharedMgr<EquipCardMgr>();
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aCard);
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK,
+                "item { objectid { ObjectID: 1000000 PrivateID: 5 } Count: 1 equipData { lv: 3 } }");
+    pushScreen<ObjListController>(objectCateID::EQUIPMENT, [](IdPair) {});
+    play(0.1);
+    const auto xOf = [this](const char* name) {
+        return navigation().topViewController()->find(name)->screenBox().x;
+    };
+    EXPECT_LT(xOf("card_1000000_5"), xOf("card_1000000_4"));
+
+    receiveText(STC_USE_UPDATE_OBJECT_BACK,
+                "item { objectid { ObjectID: 1000000 PrivateID: 5 } equipData { lv: 1 } }");
+    receiveText(STC_USE_UPDATE_OBJECT_BACK,
+                "item { objectid { ObjectID: 1000000 PrivateID: 4 } equipData { lv: 2 } }");
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 1000000 PrivateID: 3 } Count: 1 }");
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 1000000 PrivateID: 6 } Count: 1 }");
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 1000000 PrivateID: 3 } Count: -1 }");
+    play(0.1);
+    EXPECT_FALSE(shows("card_1000000_3"));
+    EXPECT_LT(xOf("card_1000000_4"), xOf("card_1000000_5"));
+    EXPECT_LT(xOf("card_1000000_5"), xOf("card_1000000_6"));
+}
+
 TEST_F(ObjListTest, InArabicTheCardsAndGemsFillTheirRowsFromTheRight) {
     startGame(net, Language::Arabic);
     sharedMgr<EquipCardMgr>();

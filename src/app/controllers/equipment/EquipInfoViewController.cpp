@@ -65,11 +65,7 @@ void EquipInfoViewController::viewDidLoad() {
 
 /// The choice falls back to the worn card, or the first, whenever the cards change.
 void EquipInfoViewController::showCards() {
-    const std::vector<const EquipCardItem*> fitting = HeroLogic::GetEquipList(slot_);
-    std::vector<IdPair> cards;
-    cards.reserve(fitting.size());
-    for (const EquipCardItem* card : fitting)
-        cards.push_back(card->id());
+    std::vector<IdPair> cards = HeroLogic::GetEquipList(slot_);
     const std::optional<IdPair> first = cards.empty() ? std::nullopt : std::optional{cards.front()};
     cards_.show(std::move(cards));
     select(worn_ ? worn_ : first);

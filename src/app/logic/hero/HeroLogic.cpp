@@ -103,12 +103,12 @@ std::optional<std::vector<int>> GetHeroListByCate(Hero_Cate category) {
     return types;
 }
 
-std::vector<const EquipCardItem*> GetEquipList(std::optional<int> slotIndex) {
+std::vector<IdPair> GetEquipList(std::optional<int> slotIndex) {
     // Looked up once, not for each of what may be hundreds of cards.
     const std::optional<IdRange> designs = slotIndex ? slotDesigns(*slotIndex) : std::nullopt;
-    std::vector<const EquipCardItem*> cards;
-    for (const auto& [id, card] : sharedMgr<EquipCardMgr>().equiplist()) {
-        if (!slotIndex || (designs && designs->contains(id.ObjectID))) cards.push_back(&card);
+    std::vector<IdPair> cards;
+    for (const BagRow& row : sharedMgr<EquipCardMgr>().cardRows()) {
+        if (!slotIndex || (designs && designs->contains(row.GoodID.ObjectID))) cards.push_back(row.GoodID);
     }
     return cards;
 }

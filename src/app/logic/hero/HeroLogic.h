@@ -12,7 +12,6 @@
 
 namespace lantern {
 
-class EquipCardItem;
 class HeroItem;
 
 /// Whether a skill can be raised, with each condition that its next level has.
@@ -38,7 +37,8 @@ SkillCheck CheckSkillConditions(const HeroItem& hero, const Amounts& conditions)
 /// The types of that category of which the player has a hero; absent when there is none.
 std::optional<std::vector<int>> GetHeroListByCate(Hero_Cate category);
 /// The player's cards that fit a slot, from 1, whichever heroes they are made for; all cards without a slot.
-std::vector<const EquipCardItem*> GetEquipList(std::optional<int> slotIndex = std::nullopt);
+/// In id order.
+std::vector<IdPair> GetEquipList(std::optional<int> slotIndex = std::nullopt);
 
 /// The properties that the panel of a post lists; none for a civilian.
 std::span<const int> GetHeroPropertyList(City_Position post);

@@ -24,12 +24,21 @@ const EquipCardItem* findCard(const EquipCardMgr::Cards& cards, IdPair id) {
     return card == cards.end() ? nullptr : &card->second;
 }
 
-BagMgr::Rows bagRows(const EquipCardMgr::Cards& cards) {
-    BagMgr::Rows rows;
-    rows.reserve(cards.size());
-    for (const auto& [id, card] : cards)
-        rows.push_back({.GoodID = id, .LV = card.lv()});
-    return rows;
+BagMgr::Rows::iterator rowAt(BagMgr::Rows& rows, IdPair id) {
+    return std::ranges::lower_bound(rows, id, {}, &BagRow::GoodID);
+}
+
+void keepRow(BagMgr::Rows& rows, const EquipCardItem& card) {
+    const auto row = rowAt(rows, card.id());
+    if (row != rows.end() && row->GoodID == card.id())
+        row->LV = card.lv();
+    else
+        rows.insert(row, {.GoodID = card.id(), .LV = card.lv()});
+}
+
+void dropRow(BagMgr::Rows& rows, IdPair id) {
+    const auto row = rowAt(rows, id);
+    if (row != rows.end() && row->GoodID == id) rows.erase(row);
 }
 
 /// A gem that only takes the place of another is not worth a notice.
@@ -57,7 +66,7 @@ EquipCardMgr::EquipCardMgr() {
     EquipCardCmd::registerallpbfiles();
     sharedMgr<ItemCenter>().addOwner(objectCateID::EQUIPMENT, *this);
     sharedMgr<TimeQueueMgr>().addOwner(QueueType::EquipMergeProQue, *this);
-    sharedMgr<BagMgr>().setEquipmentSource([this] { return bagRows(equiplist_); });
+    sharedMgr<BagMgr>().setEquipmentSource([this] { return cardRows_; });
 
     const auto showRefusal = [](const auto& reply) {
         if (reply.err() != Err_None) ErrHandle::Handle(reply.err());
@@ -74,6 +83,7 @@ EquipCardMgr::EquipCardMgr() {
 
 void EquipCardMgr::Refresh() {
     equiplist_.clear();
+    cardRows_.clear();
     otherEquipList_.clear();
     equipMergeList_.clear();
 }
@@ -122,8 +132,14 @@ void EquipCardMgr::ReqMergeEquipList() {
 
 void EquipCardMgr::AddData(const tutorial::StoreItemPB& entry) {
     const IdPair id = idPair(entry.objectid());
-    if (entry.count() == 1) equiplist_.insert_or_assign(id, EquipCardItem(id, entry.equipdata()));
-    if (entry.count() == -1) equiplist_.erase(id);
+    if (entry.count() == 1) {
+        const auto held = equiplist_.insert_or_assign(id, EquipCardItem(id, entry.equipdata())).first;
+        keepRow(cardRows_, held->second);
+    }
+    if (entry.count() == -1) {
+        equiplist_.erase(id);
+        dropRow(cardRows_, id);
+    }
 }
 
 void EquipCardMgr::UpdateData(const tutorial::StoreItemPB& entry) {
@@ -133,6 +149,7 @@ void EquipCardMgr::UpdateData(const tutorial::StoreItemPB& entry) {
     auto& [id, card] = *held;
     const std::map<int, int> gemsBefore = card.slot();
     card.update(entry.equipdata());
+    keepRow(cardRows_, card);
     popGemNotices(gemsBefore, card.slot());
 
     const EquipEvent event{.ObjectID = id.ObjectID, .PrivateID = id.PrivateID};

@@ -8,6 +8,7 @@
 #include "app/models/Manager.h"
 #include "app/models/equipment/EquipCardItem.h"
 #include "app/models/equipment/EquipmentEvents.h"
+#include "app/models/item/BagMgr.h"
 #include "app/models/item/ItemCenter.h"
 #include "app/models/queue/QueueOwner.h"
 
@@ -32,6 +33,10 @@ struct MergeEquipJob {
 
 /// Mirrors the player's equipment and crafting jobs, and keeps the cards seen on other players' heroes.
 /// It applies no rule: screens ask EquipGemLogic first, and every change arrives as a store-house notice.
+///
+/// Beside the map of cards it keeps a row of each card's id and level in one block, in the same order. A
+/// list of hundreds of cards is built from those: the map's nodes lie apart, and walking them from a frame
+/// that finds them out of the cache waits on memory for each card in turn.
 class EquipCardMgr : public Manager, public IDEvent<EquipEvent>, public StoreOwner, public QueueOwner {
 public:
     using Cards = std::map<IdPair, EquipCardItem>;
@@ -40,6 +45,8 @@ public:
     void Refresh() override;
 
     const Cards& equiplist() const { return equiplist_; }
+    /// One row for each card of `equiplist`, in its order, with the card's level.
+    const BagMgr::Rows& cardRows() const { return cardRows_; }
     /// By time id.
     const std::map<int, MergeEquipJob>& equipMergeList() const { return equipMergeList_; }
     /// Null unless the card is the player's.
@@ -78,6 +85,7 @@ private:
     void hold(const tutorial::MergeEquipJob& received);
 
     Cards equiplist_;
+    BagMgr::Rows cardRows_;
     Cards otherEquipList_;
     std::map<int, MergeEquipJob> equipMergeList_;
 };
