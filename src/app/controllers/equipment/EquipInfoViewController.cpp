@@ -1,7 +1,9 @@
 #include "app/controllers/equipment/EquipInfoViewController.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "app/config/ItemLibClassify.h"
 #include "app/config/equipment/EquipGemLT.h"
 #include "app/config/hero/HeroLT.h"
 #include "app/constant/Sound.h"
@@ -13,6 +15,7 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/models/item/BagMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/rules/postNames.h"
@@ -57,18 +60,24 @@ void EquipInfoViewController::viewDidLoad() {
                                      WindowType::Medium);
     });
     cards_.bind(recycler("list_cards"), [this](IdPair card) { select(card); });
+    // A card that changes, comes or goes.
     listen(sharedMgr<EquipCardMgr>(), [this](const EquipEvent&) { showCards(); });
+    listen(sharedMgr<BagMgr>(), [this](const BagEvent& event) {
+        if (ItemLibClassify::GetCateIDOID(event.ObjectID) == objectCateID::EQUIPMENT) showCards();
+    });
     showCards();
     openScreen(GuideTargetRoute{guideID::op_EquipCard, equipGuideStep, weak(button("btn_equip")),
                                 [this] { equip(); }});
 }
 
-/// The choice falls back to the worn card, or the first, whenever the cards change.
+/// The player's choice stays while its card is among them; otherwise it falls to the worn card, or the first.
 void EquipInfoViewController::showCards() {
     std::vector<IdPair> cards = HeroLogic::GetEquipList(slot_);
+    const bool stays = selected_ && std::ranges::find(cards, *selected_) != cards.end();
     const std::optional<IdPair> first = cards.empty() ? std::nullopt : std::optional{cards.front()};
+    const std::optional<IdPair> choice = stays ? selected_ : worn_ ? worn_ : first;
     cards_.show(std::move(cards));
-    select(worn_ ? worn_ : first);
+    select(choice);
 }
 
 void EquipInfoViewController::select(std::optional<IdPair> card) {

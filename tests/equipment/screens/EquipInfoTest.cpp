@@ -1,0 +1,53 @@
+#include "app/controllers/equipment/EquipInfoViewController.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "protocol/globalcmd/EquipCard.h"
+#include "protocol/globalcmd/StoreHouse.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+/// The head place of a hero who wears no helmet, with two helmets to choose from.
+class EquipInfoTest : public ScreenTest {
+protected:
+    EquipInfoTest() {
+        sharedMgr<EquipCardMgr>();
+        receiveText(STC_USE_OR_ADD_OBJECT_BACK,
+                    "item { objectid { ObjectID: 1100000 PrivateID: 4 } Count: 1 }");
+        receiveText(STC_USE_OR_ADD_OBJECT_BACK,
+                    "item { objectid { ObjectID: 1100000 PrivateID: 5 } Count: 1 }");
+        pushScreen<EquipInfoViewController>(IdPair{1, 1}, std::nullopt, 1);
+        play(0.5);
+    }
+
+    /// The card that wearing puts on.
+    std::int64_t wearing() {
+        net.sent.clear();
+        tap("btn_equip");
+        const auto requests = sent(CTS_REQUEST_EQUIP_CARD);
+        return requests.empty() ? 0 : requests.back().equipid().privateid();
+    }
+};
+
+/// A card that comes or goes shows at once; the chosen card stays chosen while it is there.
+TEST_F(EquipInfoTest, TheChosenCardStaysChosenWhileAnotherChangesAndUntilItIsGone) {
+    tap("card_1100000_5/btn_card");
+    receiveText(STC_USE_UPDATE_OBJECT_BACK,
+                "item { objectid { ObjectID: 1100000 PrivateID: 4 } equipData { lv: 2 } }");
+    play(0.1);
+    EXPECT_EQ(wearing(), 5);
+
+    pushScreen<EquipInfoViewController>(IdPair{1, 1}, std::nullopt, 1);
+    play(0.5);
+    tap("card_1100000_5/btn_card");
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 1100000 PrivateID: 6 } Count: 1 }");
+    play(0.1);
+    EXPECT_TRUE(shows("card_1100000_6"));
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 1100000 PrivateID: 5 } Count: -1 }");
+    play(0.1);
+    EXPECT_FALSE(shows("card_1100000_5"));
+    EXPECT_EQ(wearing(), 4);
+}
+
+}  // namespace
+}  // namespace lantern
