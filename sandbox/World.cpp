@@ -75,8 +75,10 @@ std::vector<int> World::playerIDs() const {
     return database_->playerIDs();
 }
 
-google::protobuf::Message& World::record(int playerID, const google::protobuf::Message& prototype,
-                                         const google::protobuf::Descriptor* kind, bool willChange) {
+std::pair<const World::RecordKey, World::Record>& World::found(int playerID,
+                                                               const google::protobuf::Message& prototype,
+                                                               const google::protobuf::Descriptor* kind,
+                                                               bool willChange) {
     const std::pair key(playerID, kind);
     auto found = records_.find(key);
     if (found == records_.end()) {
@@ -87,11 +89,21 @@ google::protobuf::Message& World::record(int playerID, const google::protobuf::M
             throw std::runtime_error(fmt::format("the saved {} of player {} is damaged", kind, playerID));
         found = records_.emplace(key, std::move(loaded)).first;
     }
-    if (willChange && !std::exchange(found->second.inUse, true)) {
-        inUse_.push_back(&*found);
-        if (found->second.unsaved) copyBeforeThisOne(found->second);
-    }
-    return *found->second.message;
+    if (willChange && !std::exchange(found->second.inUse, true)) inUse_.push_back(&*found);
+    return *found;
+}
+
+google::protobuf::Message& World::record(int playerID, const google::protobuf::Message& prototype,
+                                         const google::protobuf::Descriptor* kind, bool willChange) {
+    Record& record = found(playerID, prototype, kind, willChange).second;
+    // Once per transaction, and after any steps it took: their undoing follows the copy's.
+    if (willChange && record.undoneBySteps()) copyBeforeThisOne(record);
+    return *record.message;
+}
+
+World::Record& World::recordToAmend(int playerID, const google::protobuf::Message& prototype,
+                                    const google::protobuf::Descriptor* kind) {
+    return found(playerID, prototype, kind, true).second;
 }
 
 void World::copyBeforeThisOne(Record& record) {
@@ -206,6 +218,7 @@ std::vector<World::Letter> World::commit() {
         Record& record = inUse_[index]->second;
         record.saved = std::move(written[index]);
         record.inUse = false;
+        record.steps.clear();
     }
     inUse_.clear();
     return std::exchange(outbox_, {});
@@ -219,6 +232,7 @@ void World::keepForTheSweep() {
         Record& record = entry->second;
         record.inUse = false;
         record.copiedBefore = false;
+        record.steps.clear();
         if (!std::exchange(record.unsaved, true)) unsaved_.push_back(entry);
     }
     inUse_.clear();
@@ -227,15 +241,23 @@ void World::keepForTheSweep() {
 void World::rollBack() {
     outbox_.clear();
     requests_.clear();
-    for (auto* entry : std::exchange(inUse_, {})) {
-        Record& record = entry->second;
-        record.inUse = false;
-        if (std::exchange(record.copiedBefore, false))
-            record.message->GetReflection()->Swap(record.message.get(), record.beforeThisOne.get());
-        else
-            record.message->ParseFromString(record.saved);
-    }
+    for (auto* entry : std::exchange(inUse_, {}))
+        undo(entry->second);
     database_->rollBack();
+}
+
+void World::undo(Record& record) {
+    record.inUse = false;
+    if (!record.unsaved) {
+        record.message->ParseFromString(record.saved);
+    } else {
+        if (record.copiedBefore)
+            record.message->GetReflection()->Swap(record.message.get(), record.beforeThisOne.get());
+        for (auto step = record.steps.rbegin(); step != record.steps.rend(); ++step)
+            (*step)(*record.message);
+    }
+    record.copiedBefore = false;
+    record.steps.clear();
 }
 
 void World::inOneSweep(const std::function<void()>& work, Database::Pouring pouring) {

@@ -124,6 +124,19 @@ public:
         return state<State>(0);
     }
 
+    /// Changes a shared record by one small step: `change` changes it and returns how to undo just that,
+    /// which a refused transaction calls, the last step first, where `shared` would have copied the whole
+    /// record for undoing it. For a large record that each transaction changes in a small part.
+    template <class State, class Change>
+    void amendShared(Change&& change) {
+        Record& held = recordToAmend(0, State::default_instance(), kindOf<State>());
+        auto undo = change(static_cast<State&>(*held.message));
+        if (!held.undoneBySteps()) return;
+        held.steps.push_back([undo = std::move(undo)](google::protobuf::Message& message) mutable {
+            undo(static_cast<State&>(message));
+        });
+    }
+
     template <class State>
     const State& readShared() {
         return read<State>(0);
@@ -226,6 +239,13 @@ private:
         bool copiedBefore = false;
         /// Committed in a sweep, and written to the file at its end if it differs from `saved`.
         bool unsaved = false;
+        /// The undoing of the small steps that the transaction under way changed it by, in their order,
+        /// from before any copy was taken.
+        std::vector<std::function<void(google::protobuf::Message&)>> steps;
+
+        /// Whether undoing the transaction under way needs the steps: neither `saved` nor a copy holds the
+        /// record as it was before them.
+        bool undoneBySteps() const { return unsaved && !copiedBefore; }
     };
 
     /// Looked up once: records are asked for many times in each event.
@@ -236,6 +256,16 @@ private:
     }
     google::protobuf::Message& record(int playerID, const google::protobuf::Message& prototype,
                                       const google::protobuf::Descriptor* kind, bool willChange = true);
+    /// As `record`, for a change by steps: no copy is taken.
+    Record& recordToAmend(int playerID, const google::protobuf::Message& prototype,
+                          const google::protobuf::Descriptor* kind);
+    /// Found, or read from the file, and put among those that the transaction under way saves if it
+    /// `willChange`.
+    std::pair<const std::pair<int, const google::protobuf::Descriptor*>, Record>& found(
+        int playerID, const google::protobuf::Message& prototype, const google::protobuf::Descriptor* kind,
+        bool willChange);
+    /// Leaves the record as the transaction under way found it.
+    static void undo(Record& record);
     void storeWhatTheSweepChanged();
     /// For a record that a sweep has changed, as a transaction first asks to change it.
     static void copyBeforeThisOne(Record& record);
