@@ -124,17 +124,22 @@ public:
         return state<State>(0);
     }
 
-    /// Changes a shared record by one small step: `change` changes it and returns how to undo just that,
-    /// which a refused transaction calls, the last step first, where `shared` would have copied the whole
-    /// record for undoing it. For a large record that each transaction changes in a small part.
+    /// Changes a record by one small step: `change` changes it and returns how to undo just that, which a
+    /// refused transaction calls, the last step first, where `state` would have copied the whole record for
+    /// undoing it. For a large record that each transaction changes in a small part.
     template <class State, class Change>
-    void amendShared(Change&& change) {
-        Record& held = recordToAmend(0, State::default_instance(), kindOf<State>());
+    void amend(int playerID, Change&& change) {
+        Record& held = recordToAmend(playerID, State::default_instance(), kindOf<State>());
         auto undo = change(static_cast<State&>(*held.message));
         if (!held.undoneBySteps()) return;
         held.steps.push_back([undo = std::move(undo)](google::protobuf::Message& message) mutable {
             undo(static_cast<State&>(message));
         });
+    }
+
+    template <class State, class Change>
+    void amendShared(Change&& change) {
+        amend<State>(0, std::forward<Change>(change));
     }
 
     template <class State>

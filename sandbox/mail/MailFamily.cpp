@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/config/TextRules.h"
 #include "app/constant/ErrDefine.h"
@@ -29,14 +32,42 @@ bool waitsToBeClaimed(const Mail& mail) {
     return mail.item_size() > 0 && AttachmentStatus{mail.attachmentstatus()} == AttachmentStatus::UNPROCESSOR;
 }
 
-void makeRoom(Mailbox& mailbox) {
+/// A mail that made room, and where it stood as it went.
+using Dropped = std::pair<int, Mail>;
+
+/// The oldest mails that wait for nothing go, or the oldest of all, until the box holds its room.
+std::vector<Dropped> makeRoom(Mailbox& mailbox) {
+    std::vector<Dropped> dropped;
     auto& mails = *mailbox.mutable_mails();
     while (mails.size() > MailboxRoom) {
-        const auto oldest =
-            std::ranges::find_if(mails, [](const Mail& mail) { return !waitsToBeClaimed(mail); });
-        mails.erase(oldest == mails.end() ? mails.begin() : oldest);
+        auto oldest = std::ranges::find_if(mails, [](const Mail& mail) { return !waitsToBeClaimed(mail); });
+        if (oldest == mails.end()) oldest = mails.begin();
+        dropped.emplace_back(static_cast<int>(oldest - mails.begin()), std::move(*oldest));
+        mails.erase(oldest);
     }
+    return dropped;
 }
+
+/// What undoes a delivery: the new mail goes, those that made room for it come back where they stood, and
+/// the last id is as it was.
+struct Undelivery {
+    std::optional<std::int64_t> lastMailID;
+    std::vector<Dropped> dropped;
+
+    void operator()(Mailbox& mailbox) const {
+        auto& mails = *mailbox.mutable_mails();
+        for (auto back = dropped.rbegin(); back != dropped.rend(); ++back) {
+            *mails.Add() = back->second;
+            for (int index = mails.size() - 1; index > back->first; --index)
+                mails.SwapElements(index, index - 1);
+        }
+        mails.RemoveLast();
+        if (lastMailID)
+            mailbox.set_lastmailid(*lastMailID);
+        else
+            mailbox.clear_lastmailid();
+    }
+};
 
 /// Reports of marches and battles go to the battle tab, mail from players to theirs, the rest to notices.
 MailType tabOf(MessageType kind) {
@@ -58,9 +89,7 @@ MailType tabOf(MessageType kind) {
 
 /// Gives the mail its id, time and, if it has none, its tab; keeps it and tells the receiver.
 void deliver(Player& receiver, Mail mail) {
-    Mailbox& mailbox = receiver.state<Mailbox>();
-    mailbox.set_lastmailid(mailbox.lastmailid() + 1);
-    mail.set_mailid(mailbox.lastmailid());
+    mail.set_mailid(receiver.read<Mailbox>().lastmailid() + 1);
     mail.set_sendtime(dateTimeText(receiver.now()));
     if (!mail.has_mailtype()) mail.set_mailtype(static_cast<int>(tabOf(MessageType{mail.messagetype()})));
     mail.set_mailstatus(static_cast<int>(MailStatus::UNREAD_MAIL));
@@ -76,8 +105,15 @@ void deliver(Player& receiver, Mail mail) {
         *notice.add_mail() = mail;
         receiver.push(STC_NOTICE_NEW_MAIL, notice);
     }
-    *mailbox.add_mails() = std::move(mail);
-    makeRoom(mailbox);
+    // A refused transaction undoes only this delivery, not a copy of the whole box.
+    receiver.world().amend<Mailbox>(receiver.id(), [&](Mailbox& mailbox) {
+        Undelivery undelivery;
+        if (mailbox.has_lastmailid()) undelivery.lastMailID = mailbox.lastmailid();
+        mailbox.set_lastmailid(mail.mailid());
+        *mailbox.add_mails() = std::move(mail);
+        undelivery.dropped = makeRoom(mailbox);
+        return undelivery;
+    });
 }
 
 Mail* findMail(Player& player, std::int64_t mailID) {
