@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -96,8 +97,10 @@ std::pair<const World::RecordKey, World::Record>& World::found(int playerID,
 google::protobuf::Message& World::record(int playerID, const google::protobuf::Message& prototype,
                                          const google::protobuf::Descriptor* kind, bool willChange) {
     Record& record = found(playerID, prototype, kind, willChange).second;
+    if (!willChange) return *record.message;
+    record.changedWhole = true;
     // Once per transaction, and after any steps it took: their undoing follows the copy's.
-    if (willChange && record.undoneBySteps()) copyBeforeThisOne(record);
+    if (record.undoneBySteps()) copyBeforeThisOne(record);
     return *record.message;
 }
 
@@ -219,6 +222,7 @@ std::vector<World::Letter> World::commit() {
         record.saved = std::move(written[index]);
         record.inUse = false;
         record.steps.clear();
+        forgetEdits(record);
     }
     inUse_.clear();
     return std::exchange(outbox_, {});
@@ -233,6 +237,8 @@ void World::keepForTheSweep() {
         record.inUse = false;
         record.copiedBefore = false;
         record.steps.clear();
+        record.keptEdits = record.edits.size();
+        record.sweepChangedWhole = record.sweepChangedWhole || std::exchange(record.changedWhole, false);
         if (!std::exchange(record.unsaved, true)) unsaved_.push_back(entry);
     }
     inUse_.clear();
@@ -258,6 +264,23 @@ void World::undo(Record& record) {
     }
     record.copiedBefore = false;
     record.steps.clear();
+    record.edits.resize(record.keptEdits);
+    record.changedWhole = false;
+}
+
+std::string World::encoded(const Record& record) {
+    if (!record.sweepChangedWhole) {
+        std::string bytes = record.saved;
+        if (std::ranges::all_of(record.edits, [&](const auto& edit) { return edit(bytes); })) return bytes;
+    }
+    return record.message->SerializeAsString();
+}
+
+void World::forgetEdits(Record& record) {
+    record.edits.clear();
+    record.keptEdits = 0;
+    record.changedWhole = false;
+    record.sweepChangedWhole = false;
 }
 
 void World::inOneSweep(const std::function<void()>& work, Database::Pouring pouring) {
@@ -279,10 +302,11 @@ void World::endSweep() {
 void World::storeWhatTheSweepChanged() {
     for (auto* entry : unsaved_) {
         auto& [key, record] = *entry;
-        std::string bytes = record.message->SerializeAsString();
+        std::string bytes = encoded(record);
         if (bytes != record.saved) database_->store(key.first, key.second->full_name(), bytes);
         record.saved = std::move(bytes);
         record.unsaved = false;
+        forgetEdits(record);
     }
     unsaved_.clear();
     database_->commit();

@@ -1,5 +1,11 @@
+#include <google/protobuf/io/coded_stream.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,11 +54,55 @@ std::vector<Dropped> makeRoom(Mailbox& mailbox) {
     return dropped;
 }
 
+constexpr std::uint32_t MailsTag = Mailbox::kMailsFieldNumber << 3 | 2;
+constexpr std::uint32_t LastMailIDTag = Mailbox::kLastMailIDFieldNumber << 3;
+
+void appendVarint(std::string& bytes, std::uint64_t value) {
+    std::array<std::uint8_t, 10> encoded{};
+    const std::uint8_t* end =
+        google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(value, encoded.data());
+    bytes.append(reinterpret_cast<const char*>(encoded.data()),
+                 static_cast<std::size_t>(end - encoded.data()));
+}
+
+/// A mail as the box's encoding holds it.
+std::string frameOf(const Mail& mail) {
+    const std::string body = mail.SerializeAsString();
+    std::string frame;
+    appendVarint(frame, MailsTag);
+    appendVarint(frame, body.size());
+    return frame + body;
+}
+
+/// The mails of a box's encoding, each with its tag and length, as they lie in it; none if anything but the
+/// mails and the last id, which follows them, is in it.
+std::optional<std::vector<std::string_view>> framesOf(std::string_view bytes) {
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()));
+    std::vector<std::string_view> frames;
+    for (;;) {
+        const int start = input.CurrentPosition();
+        const std::uint32_t tag = input.ReadTag();
+        std::uint32_t length = 0;
+        std::uint64_t lastID = 0;
+        if (tag == MailsTag && input.ReadVarint32(&length) && input.Skip(static_cast<int>(length))) {
+            frames.push_back(bytes.substr(static_cast<std::size_t>(start),
+                                          static_cast<std::size_t>(input.CurrentPosition() - start)));
+            continue;
+        }
+        if (tag == LastMailIDTag && input.ReadVarint64(&lastID)) continue;
+        if (tag == 0 && static_cast<std::size_t>(input.CurrentPosition()) == bytes.size()) return frames;
+        return std::nullopt;
+    }
+}
+
 /// What undoes a delivery: the new mail goes, those that made room for it come back where they stood, and
-/// the last id is as it was.
+/// the last id is as it was. It also edits the box's encoding as the delivery changed it.
 struct Undelivery {
     std::optional<std::int64_t> lastMailID;
     std::vector<Dropped> dropped;
+    std::string frame;
+    std::int64_t newLastMailID = 0;
 
     void operator()(Mailbox& mailbox) const {
         auto& mails = *mailbox.mutable_mails();
@@ -66,6 +116,24 @@ struct Undelivery {
             mailbox.set_lastmailid(*lastMailID);
         else
             mailbox.clear_lastmailid();
+    }
+
+    /// The mails in their order, then the last id, as the box is encoded whole.
+    bool encode(std::string& bytes) const {
+        std::optional<std::vector<std::string_view>> frames = framesOf(bytes);
+        if (!frames) return false;
+        frames->push_back(frame);
+        for (const auto& [index, mail] : dropped) {
+            if (index >= std::ssize(*frames)) return false;
+            frames->erase(frames->begin() + index);
+        }
+        std::string edited;
+        for (const std::string_view kept : *frames)
+            edited += kept;
+        appendVarint(edited, LastMailIDTag);
+        appendVarint(edited, static_cast<std::uint64_t>(newLastMailID));
+        bytes = std::move(edited);
+        return true;
     }
 };
 
@@ -107,7 +175,7 @@ void deliver(Player& receiver, Mail mail) {
     }
     // A refused transaction undoes only this delivery, not a copy of the whole box.
     receiver.world().amend<Mailbox>(receiver.id(), [&](Mailbox& mailbox) {
-        Undelivery undelivery;
+        Undelivery undelivery{.frame = frameOf(mail), .newLastMailID = mail.mailid()};
         if (mailbox.has_lastmailid()) undelivery.lastMailID = mailbox.lastmailid();
         mailbox.set_lastmailid(mail.mailid());
         *mailbox.add_mails() = std::move(mail);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/logic/mail/MailLogic.h"
@@ -5,6 +7,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "protocol/globalcmd/Mail.h"
 #include "sandbox/Courier.h"
+#include "sandbox/Database.h"
 #include "sandbox/Refusal.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/mail/Mailbox.pb.h"
@@ -120,6 +123,18 @@ TEST_F(MailSandboxTest, AMailRefusedAmongThePollsEventsLeavesAFullBoxAsTheKeptOn
     server->poll();
     EXPECT_EQ(log.takeProblems().size(), 1U);
     EXPECT_EQ(beforeLast, afterFirst);
+    // The sweep wrote the box from what each delivery changed: the file holds what encoding it whole gives.
+    server->save();
+    const Path copied = home.path() / "copied";
+    std::filesystem::create_directories(copied);
+    for (const char* name : {"sandbox.db", "sandbox.db-wal"})
+        if (std::filesystem::exists(home.path() / name))
+            std::filesystem::copy_file(home.path() / name, copied / name);
+    const std::string saved =
+        sandbox::Database(copied / "sandbox.db").load(readerID, "lantern.sandbox.Mailbox");
+    server->withPlayers([&](sandbox::Player& reader) {
+        EXPECT_EQ(saved, reader.read<sandbox::Mailbox>().SerializeAsString());
+    });
     enterGame();
     server->withPlayers([](sandbox::Player& reader) {
         const sandbox::Mailbox& box = reader.read<sandbox::Mailbox>();
