@@ -314,6 +314,8 @@ std::int64_t Database::countRowsOwnedBy(const std::string& kind, std::int64_t ow
 }
 
 void Database::storeRow(const std::string& kind, const Row& row) {
+    // A row written again as the file holds it already, such as an army that an event left as it was.
+    if (isHeld(kind, row)) return;
     begin();
     forget(kind, row.id);
     if (!updated("UPDATE shared SET bytes = ? WHERE kind = ? AND id = ? AND owner = ? AND place = ?",
@@ -322,6 +324,14 @@ void Database::storeRow(const std::string& kind, const Row& row) {
               row.place, row.bytes)
             .step();
     foundRows_[kind].insert_or_assign(row.id, row);
+}
+
+bool Database::isHeld(const std::string& kind, const Row& row) const {
+    const auto rows = foundRows_.find(kind);
+    if (rows == foundRows_.end()) return false;
+    const auto held = rows->second.find(row.id);
+    return held != rows->second.end() && held->second.owner == row.owner && held->second.place == row.place &&
+           held->second.bytes == row.bytes;
 }
 
 void Database::eraseRow(const std::string& kind, std::int64_t id) {

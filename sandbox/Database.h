@@ -138,6 +138,8 @@ private:
     void forget(const std::string& kind, std::int64_t id);
     /// After a rollback, when any of it may be gone.
     void forgetAll();
+    /// Whether the file holds the row as it is, as found or written in this transaction or one kept since.
+    bool isHeld(const std::string& kind, const Row& row) const;
     /// Whether the update found a row to change. A row changed in place stays where it lies in the file, with
     /// its index entries; a replaced one moves, and writes more pages to the journal.
     template <class... Values>

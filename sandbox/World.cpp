@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -75,8 +76,10 @@ std::vector<int> World::playerIDs() const {
     return database_->playerIDs();
 }
 
-google::protobuf::Message& World::record(int playerID, const google::protobuf::Message& prototype,
-                                         const google::protobuf::Descriptor* kind, bool willChange) {
+std::pair<const World::RecordKey, World::Record>& World::found(int playerID,
+                                                               const google::protobuf::Message& prototype,
+                                                               const google::protobuf::Descriptor* kind,
+                                                               bool willChange) {
     const std::pair key(playerID, kind);
     auto found = records_.find(key);
     if (found == records_.end()) {
@@ -87,11 +90,23 @@ google::protobuf::Message& World::record(int playerID, const google::protobuf::M
             throw std::runtime_error(fmt::format("the saved {} of player {} is damaged", kind, playerID));
         found = records_.emplace(key, std::move(loaded)).first;
     }
-    if (willChange && !std::exchange(found->second.inUse, true)) {
-        inUse_.push_back(&*found);
-        if (found->second.unsaved) copyBeforeThisOne(found->second);
-    }
-    return *found->second.message;
+    if (willChange && !std::exchange(found->second.inUse, true)) inUse_.push_back(&*found);
+    return *found;
+}
+
+google::protobuf::Message& World::record(int playerID, const google::protobuf::Message& prototype,
+                                         const google::protobuf::Descriptor* kind, bool willChange) {
+    Record& record = found(playerID, prototype, kind, willChange).second;
+    if (!willChange) return *record.message;
+    record.changedWhole = true;
+    // Once per transaction, and after any steps it took: their undoing follows the copy's.
+    if (record.undoneBySteps()) copyBeforeThisOne(record);
+    return *record.message;
+}
+
+World::Record& World::recordToAmend(int playerID, const google::protobuf::Message& prototype,
+                                    const google::protobuf::Descriptor* kind) {
+    return found(playerID, prototype, kind, true).second;
 }
 
 void World::copyBeforeThisOne(Record& record) {
@@ -206,6 +221,8 @@ std::vector<World::Letter> World::commit() {
         Record& record = inUse_[index]->second;
         record.saved = std::move(written[index]);
         record.inUse = false;
+        record.steps.clear();
+        forgetEdits(record);
     }
     inUse_.clear();
     return std::exchange(outbox_, {});
@@ -219,6 +236,9 @@ void World::keepForTheSweep() {
         Record& record = entry->second;
         record.inUse = false;
         record.copiedBefore = false;
+        record.steps.clear();
+        record.keptEdits = record.edits.size();
+        record.sweepChangedWhole = record.sweepChangedWhole || std::exchange(record.changedWhole, false);
         if (!std::exchange(record.unsaved, true)) unsaved_.push_back(entry);
     }
     inUse_.clear();
@@ -227,15 +247,40 @@ void World::keepForTheSweep() {
 void World::rollBack() {
     outbox_.clear();
     requests_.clear();
-    for (auto* entry : std::exchange(inUse_, {})) {
-        Record& record = entry->second;
-        record.inUse = false;
-        if (std::exchange(record.copiedBefore, false))
-            record.message->GetReflection()->Swap(record.message.get(), record.beforeThisOne.get());
-        else
-            record.message->ParseFromString(record.saved);
-    }
+    for (auto* entry : std::exchange(inUse_, {}))
+        undo(entry->second);
     database_->rollBack();
+}
+
+void World::undo(Record& record) {
+    record.inUse = false;
+    if (!record.unsaved) {
+        record.message->ParseFromString(record.saved);
+    } else {
+        if (record.copiedBefore)
+            record.message->GetReflection()->Swap(record.message.get(), record.beforeThisOne.get());
+        for (auto step = record.steps.rbegin(); step != record.steps.rend(); ++step)
+            (*step)(*record.message);
+    }
+    record.copiedBefore = false;
+    record.steps.clear();
+    record.edits.resize(record.keptEdits);
+    record.changedWhole = false;
+}
+
+std::string World::encoded(const Record& record) {
+    if (!record.sweepChangedWhole) {
+        std::string bytes = record.saved;
+        if (std::ranges::all_of(record.edits, [&](const auto& edit) { return edit(bytes); })) return bytes;
+    }
+    return record.message->SerializeAsString();
+}
+
+void World::forgetEdits(Record& record) {
+    record.edits.clear();
+    record.keptEdits = 0;
+    record.changedWhole = false;
+    record.sweepChangedWhole = false;
 }
 
 void World::inOneSweep(const std::function<void()>& work, Database::Pouring pouring) {
@@ -257,10 +302,11 @@ void World::endSweep() {
 void World::storeWhatTheSweepChanged() {
     for (auto* entry : unsaved_) {
         auto& [key, record] = *entry;
-        std::string bytes = record.message->SerializeAsString();
+        std::string bytes = encoded(record);
         if (bytes != record.saved) database_->store(key.first, key.second->full_name(), bytes);
         record.saved = std::move(bytes);
         record.unsaved = false;
+        forgetEdits(record);
     }
     unsaved_.clear();
     database_->commit();

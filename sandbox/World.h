@@ -124,6 +124,33 @@ public:
         return state<State>(0);
     }
 
+    /// Changes a record by one small step: `change` changes it and returns how to undo just that, which a
+    /// refused transaction calls, the last step first, where `state` would have copied the whole record for
+    /// undoing it. For a large record that each transaction changes in a small part.
+    ///
+    /// What it returns may also say how the step changes the record's encoding, by `encode(bytes)`, which
+    /// edits the bytes as they were before the step into those after it and is false if it cannot. Within a
+    /// sweep whose transactions change the record only so, it is then written from those edits, not
+    /// encoded whole again.
+    template <class State, class Change>
+    void amend(int playerID, Change&& change) {
+        Record& held = recordToAmend(playerID, State::default_instance(), kindOf<State>());
+        const auto undo = std::make_shared<decltype(change(std::declval<State&>()))>(
+            change(static_cast<State&>(*held.message)));
+        if constexpr (requires(std::string & bytes) { undo->encode(bytes); })
+            held.edits.push_back([undo](std::string& bytes) { return undo->encode(bytes); });
+        else
+            held.changedWhole = true;
+        if (!held.undoneBySteps()) return;
+        held.steps.push_back(
+            [undo](google::protobuf::Message& message) { (*undo)(static_cast<State&>(message)); });
+    }
+
+    template <class State, class Change>
+    void amendShared(Change&& change) {
+        amend<State>(0, std::forward<Change>(change));
+    }
+
     template <class State>
     const State& readShared() {
         return read<State>(0);
@@ -226,6 +253,22 @@ private:
         bool copiedBefore = false;
         /// Committed in a sweep, and written to the file at its end if it differs from `saved`.
         bool unsaved = false;
+        /// The undoing of the small steps that the transaction under way changed it by, in their order,
+        /// from before any copy was taken.
+        std::vector<std::function<void(google::protobuf::Message&)>> steps;
+
+        /// Whether undoing the transaction under way needs the steps: neither `saved` nor a copy holds the
+        /// record as it was before them.
+        bool undoneBySteps() const { return unsaved && !copiedBefore; }
+
+        /// The edits that turn `saved` into the record's encoding, of the steps of the sweep's kept
+        /// transactions (the first `keptEdits`) and of the one under way, while no transaction has changed
+        /// it otherwise.
+        std::vector<std::function<bool(std::string&)>> edits;
+        std::size_t keptEdits = 0;
+        /// Whether the transaction under way has changed it otherwise, or a kept one of the sweep has.
+        bool changedWhole = false;
+        bool sweepChangedWhole = false;
     };
 
     /// Looked up once: records are asked for many times in each event.
@@ -236,6 +279,20 @@ private:
     }
     google::protobuf::Message& record(int playerID, const google::protobuf::Message& prototype,
                                       const google::protobuf::Descriptor* kind, bool willChange = true);
+    /// As `record`, for a change by steps: no copy is taken.
+    Record& recordToAmend(int playerID, const google::protobuf::Message& prototype,
+                          const google::protobuf::Descriptor* kind);
+    /// Found, or read from the file, and put among those that the transaction under way saves if it
+    /// `willChange`.
+    std::pair<const std::pair<int, const google::protobuf::Descriptor*>, Record>& found(
+        int playerID, const google::protobuf::Message& prototype, const google::protobuf::Descriptor* kind,
+        bool willChange);
+    /// Leaves the record as the transaction under way found it.
+    static void undo(Record& record);
+    /// The record's encoding now: from `saved` by the edits of its steps where they can, or whole.
+    static std::string encoded(const Record& record);
+    /// The record is as the file holds it.
+    static void forgetEdits(Record& record);
     void storeWhatTheSweepChanged();
     /// For a record that a sweep has changed, as a transaction first asks to change it.
     static void copyBeforeThisOne(Record& record);

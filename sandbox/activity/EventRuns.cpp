@@ -1,6 +1,9 @@
 #include "sandbox/activity/EventRuns.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/config/ItemLibClassify.h"
 #include "app/config/task/TaskLT.h"
@@ -78,21 +81,74 @@ RankingListPB& listOf(World& world, RankingListType type, int activityID, Kind p
     return *findList(world, type, activityID);
 }
 
+/// What undoes one placing in a list: the places that it numbered anew are numbered as they were, its
+/// entry goes and the one that it replaced comes back to where it stood.
+struct Unplacing {
+    int list = 0;
+    int at = 0;
+    std::optional<std::pair<int, RankingEntryPB>> replaced;
+    /// By the places as the placing left them; none where there was no number.
+    std::vector<std::pair<int, std::optional<int>>> numbers;
+
+    void operator()(EventStandings& standings) const {
+        auto& entries = *standings.mutable_lists(list)->mutable_rankinglist();
+        for (const auto& [index, number] : numbers) {
+            if (number)
+                entries.Mutable(index)->set_ranking(*number);
+            else
+                entries.Mutable(index)->clear_ranking();
+        }
+        for (int index = at; index < entries.size() - 1; ++index)
+            entries.SwapElements(index, index + 1);
+        entries.RemoveLast();
+        if (!replaced) return;
+        entries.Add()->CopyFrom(replaced->second);
+        for (int index = entries.size() - 1; index > replaced->first; --index)
+            entries.SwapElements(index, index - 1);
+    }
+};
+
 /// Moves the entry to its place, best first and equal scores in ascending id, and numbers the places.
-void place(RankingListPB& list, RankingEntryPB entry) {
+Unplacing place(RankingListPB& list, RankingEntryPB entry, int listIndex = 0) {
+    Unplacing unplacing{.list = listIndex};
     auto& entries = *list.mutable_rankinglist();
     const auto old =
         std::ranges::find_if(entries, [&](const RankingEntryPB& held) { return held.id() == entry.id(); });
-    if (old != entries.end()) entries.erase(old);
+    if (old != entries.end()) {
+        unplacing.replaced.emplace(static_cast<int>(old - entries.begin()), std::move(*old));
+        entries.erase(old);
+    }
     const auto before = std::ranges::find_if(entries, [&](const RankingEntryPB& held) {
         return held.score() < entry.score() || (held.score() == entry.score() && held.id() > entry.id());
     });
-    const auto at = static_cast<int>(before - entries.begin());
+    unplacing.at = static_cast<int>(before - entries.begin());
     entries.Add(std::move(entry));
-    for (int index = entries.size() - 1; index > at; --index)
+    for (int index = entries.size() - 1; index > unplacing.at; --index)
         entries.SwapElements(index, index - 1);
-    for (int index = 0; index < entries.size(); ++index)
-        entries.Mutable(index)->set_ranking(index + 1);
+    for (int index = 0; index < entries.size(); ++index) {
+        RankingEntryPB& held = *entries.Mutable(index);
+        if (held.has_ranking() && held.ranking() == index + 1) continue;
+        unplacing.numbers.emplace_back(index,
+                                       held.has_ranking() ? std::optional(held.ranking()) : std::nullopt);
+        held.set_ranking(index + 1);
+    }
+    return unplacing;
+}
+
+/// Within a list that is open, a refused transaction undoes only this placing, not a copy of every list.
+void placeIn(World& world, RankingListType type, int activityID, Kind prizeKind, RankingEntryPB entry) {
+    const auto& lists = world.readShared<EventStandings>().lists();
+    const auto open = std::ranges::find_if(lists, [&](const RankingListPB& list) {
+        return list.rankingtype() == static_cast<int>(type) && list.extraid() == activityID;
+    });
+    if (open == lists.end()) {
+        place(listOf(world, type, activityID, prizeKind), std::move(entry));
+        return;
+    }
+    const auto index = static_cast<int>(open - lists.begin());
+    world.amendShared<EventStandings>([&](EventStandings& standings) {
+        return place(*standings.mutable_lists(index), std::move(entry), index);
+    });
 }
 
 /// A member's entry, with the membership and alliance already looked up.
@@ -284,8 +340,8 @@ void countPersonal(Player& player, std::span<const Deed> deeds) {
         hasGained = true;
     }
     if (!hasGained) return;
-    place(listOf(world, RankingListType::RL_SOLO_EVENT, run.event->activityID, Kind::Personal),
-          playerEntry(player, score.points()));
+    placeIn(world, RankingListType::RL_SOLO_EVENT, run.event->activityID, Kind::Personal,
+            playerEntry(player, score.points()));
 }
 
 void countForAlliance(Player& player, std::span<const Deed> deeds) {
@@ -310,10 +366,10 @@ void countForAlliance(Player& player, std::span<const Deed> deeds) {
     if (!found) return;
     const int activityID = run.event->activityID;
     const auto& scores = allianceScores(world, run).alliances();
-    place(listOf(world, RankingListType::RL_ALLIANCE_EVENT, activityID, Kind::Alliance),
-          allianceEntry(world, *found, scores.at(aid).points()));
-    place(listOf(world, RankingListType::RL_AllianceMemberEvent, activityID, Kind::Alliance),
-          playerEntry(player, own.alliance_points(), member, found));
+    placeIn(world, RankingListType::RL_ALLIANCE_EVENT, activityID, Kind::Alliance,
+            allianceEntry(world, *found, scores.at(aid).points()));
+    placeIn(world, RankingListType::RL_AllianceMemberEvent, activityID, Kind::Alliance,
+            playerEntry(player, own.alliance_points(), member, found));
 }
 
 const Amounts* prizeOfPlace(World& world, Kind kind, int ranking) {

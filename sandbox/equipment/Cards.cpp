@@ -16,6 +16,13 @@ tutorial::EquipPB* find(Player& player, IdPair id) {
     return nullptr;
 }
 
+const tutorial::EquipPB* look(Player& player, IdPair id) {
+    for (const tutorial::EquipPB& card : player.read<Armoury>().cards()) {
+        if (idPair(card.equipid()) == id) return &card;
+    }
+    return nullptr;
+}
+
 bool isSpare(const tutorial::EquipPB& card) {
     return card.belonglist().empty() &&
            std::ranges::all_of(card.gemslot(),

@@ -15,6 +15,8 @@ namespace lantern::sandbox::cards {
 
 /// Null unless the player has it.
 tutorial::EquipPB* find(Player& player, IdPair id);
+/// The same, to look at only: the armoury is not saved again for it.
+const tutorial::EquipPB* look(Player& player, IdPair id);
 bool isSpare(const tutorial::EquipPB& card);
 /// What the design and its gems add together.
 Rates property(const Player& player, const tutorial::EquipPB& card);

@@ -41,7 +41,7 @@ void announceCard(Player& player, const tutorial::EquipPB& card) {
 /// The hero that wears the card is told too, for what it adds has changed.
 void announceWearer(Player& player, const tutorial::EquipPB& card) {
     for (const tutorial::BelongPB& use : card.belonglist()) {
-        if (const SavedHero* hero = heroes::find(player, idPair(use.owner())))
+        if (const SavedHero* hero = heroes::look(player, idPair(use.owner())))
             heroes::announce(player, *hero);
     }
 }

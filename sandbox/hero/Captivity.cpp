@@ -153,7 +153,7 @@ void freeDue(Player& captor) {
 std::vector<IdPair> settleBattle(Player& winner, Player& loser, const std::vector<IdPair>& heroesAtStake) {
     std::vector<IdPair> taken;
     for (const IdPair heroID : heroesAtStake) {
-        const SavedHero* hero = heroes::find(loser, heroID);
+        const SavedHero* hero = heroes::look(loser, heroID);
         if (!hero || heroes::state(*hero) == HeroState::Dead ||
             heroes::state(*hero) == HeroState::BeCaptured || !hasRoom(winner, *hero))
             continue;
@@ -169,7 +169,7 @@ std::vector<IdPair> settleBattle(Player& winner, Player& loser, const std::vecto
 
 std::optional<IdPair> cityDefender(Player& defender) {
     for (const IdPair heroID : heroes::at(defender, City_Position::Commander)) {
-        const HeroState state = heroes::state(*heroes::find(defender, heroID));
+        const HeroState state = heroes::state(*heroes::look(defender, heroID));
         if (state == HeroState::Idle) return heroID;
     }
     return std::nullopt;

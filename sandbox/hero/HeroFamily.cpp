@@ -208,7 +208,7 @@ tutorial::HeroDetailPB detailOf(Player& owner, const SavedHero& hero) {
     *detail.mutable_heroid() = hero.data().object();
     *detail.mutable_herodata() = hero.data();
     for (const tutorial::EquipSlotPB& slot : hero.data().equipslot()) {
-        if (const tutorial::EquipPB* card = cards::find(owner, idPair(slot.object())))
+        if (const tutorial::EquipPB* card = cards::look(owner, idPair(slot.object())))
             *detail.add_equipdata() = *card;
     }
     detail.set_post(hero.post());

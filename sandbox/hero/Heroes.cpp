@@ -76,7 +76,7 @@ void addition(Player& player, const SavedHero& hero, std::span<const int> proper
         if (row && row->Cate == post) addAll(row->Result);
     }
     for (const tutorial::EquipSlotPB& slot : hero.data().equipslot()) {
-        if (const tutorial::EquipPB* card = cards::find(player, idPair(slot.object())))
+        if (const tutorial::EquipPB* card = cards::look(player, idPair(slot.object())))
             addAll(cards::property(player, *card));
     }
 }

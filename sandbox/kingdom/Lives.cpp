@@ -134,7 +134,7 @@ std::optional<tutorial::ArmyPB> armyWithin(Player& lord, Amount share, Amount li
         left -= taken;
     }
     for (const IdPair commander : city::heroesAt(lord, City_Position::Commander)) {
-        const SavedHero* hero = heroes::find(lord, commander);
+        const SavedHero* hero = heroes::look(lord, commander);
         if (!hero || HeroState{hero->data().baseproperty().state()} != HeroState::Idle) continue;
         *army.mutable_heroid() = toMessage(commander);
         break;

@@ -1,4 +1,13 @@
+#include <google/protobuf/io/coded_stream.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/config/TextRules.h"
 #include "app/constant/ErrDefine.h"
@@ -29,14 +38,104 @@ bool waitsToBeClaimed(const Mail& mail) {
     return mail.item_size() > 0 && AttachmentStatus{mail.attachmentstatus()} == AttachmentStatus::UNPROCESSOR;
 }
 
-void makeRoom(Mailbox& mailbox) {
+/// A mail that made room, and where it stood as it went.
+using Dropped = std::pair<int, Mail>;
+
+/// The oldest mails that wait for nothing go, or the oldest of all, until the box holds its room.
+std::vector<Dropped> makeRoom(Mailbox& mailbox) {
+    std::vector<Dropped> dropped;
     auto& mails = *mailbox.mutable_mails();
     while (mails.size() > MailboxRoom) {
-        const auto oldest =
-            std::ranges::find_if(mails, [](const Mail& mail) { return !waitsToBeClaimed(mail); });
-        mails.erase(oldest == mails.end() ? mails.begin() : oldest);
+        auto oldest = std::ranges::find_if(mails, [](const Mail& mail) { return !waitsToBeClaimed(mail); });
+        if (oldest == mails.end()) oldest = mails.begin();
+        dropped.emplace_back(static_cast<int>(oldest - mails.begin()), std::move(*oldest));
+        mails.erase(oldest);
+    }
+    return dropped;
+}
+
+constexpr std::uint32_t MailsTag = Mailbox::kMailsFieldNumber << 3 | 2;
+constexpr std::uint32_t LastMailIDTag = Mailbox::kLastMailIDFieldNumber << 3;
+
+void appendVarint(std::string& bytes, std::uint64_t value) {
+    std::array<std::uint8_t, 10> encoded{};
+    const std::uint8_t* end =
+        google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(value, encoded.data());
+    bytes.append(reinterpret_cast<const char*>(encoded.data()),
+                 static_cast<std::size_t>(end - encoded.data()));
+}
+
+/// A mail as the box's encoding holds it.
+std::string frameOf(const Mail& mail) {
+    const std::string body = mail.SerializeAsString();
+    std::string frame;
+    appendVarint(frame, MailsTag);
+    appendVarint(frame, body.size());
+    return frame + body;
+}
+
+/// The mails of a box's encoding, each with its tag and length, as they lie in it; none if anything but the
+/// mails and the last id, which follows them, is in it.
+std::optional<std::vector<std::string_view>> framesOf(std::string_view bytes) {
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                 static_cast<int>(bytes.size()));
+    std::vector<std::string_view> frames;
+    for (;;) {
+        const int start = input.CurrentPosition();
+        const std::uint32_t tag = input.ReadTag();
+        std::uint32_t length = 0;
+        std::uint64_t lastID = 0;
+        if (tag == MailsTag && input.ReadVarint32(&length) && input.Skip(static_cast<int>(length))) {
+            frames.push_back(bytes.substr(static_cast<std::size_t>(start),
+                                          static_cast<std::size_t>(input.CurrentPosition() - start)));
+            continue;
+        }
+        if (tag == LastMailIDTag && input.ReadVarint64(&lastID)) continue;
+        if (tag == 0 && static_cast<std::size_t>(input.CurrentPosition()) == bytes.size()) return frames;
+        return std::nullopt;
     }
 }
+
+/// What undoes a delivery: the new mail goes, those that made room for it come back where they stood, and
+/// the last id is as it was. It also edits the box's encoding as the delivery changed it.
+struct Undelivery {
+    std::optional<std::int64_t> lastMailID;
+    std::vector<Dropped> dropped;
+    std::string frame;
+    std::int64_t newLastMailID = 0;
+
+    void operator()(Mailbox& mailbox) const {
+        auto& mails = *mailbox.mutable_mails();
+        for (auto back = dropped.rbegin(); back != dropped.rend(); ++back) {
+            *mails.Add() = back->second;
+            for (int index = mails.size() - 1; index > back->first; --index)
+                mails.SwapElements(index, index - 1);
+        }
+        mails.RemoveLast();
+        if (lastMailID)
+            mailbox.set_lastmailid(*lastMailID);
+        else
+            mailbox.clear_lastmailid();
+    }
+
+    /// The mails in their order, then the last id, as the box is encoded whole.
+    bool encode(std::string& bytes) const {
+        std::optional<std::vector<std::string_view>> frames = framesOf(bytes);
+        if (!frames) return false;
+        frames->push_back(frame);
+        for (const auto& [index, mail] : dropped) {
+            if (index >= std::ssize(*frames)) return false;
+            frames->erase(frames->begin() + index);
+        }
+        std::string edited;
+        for (const std::string_view kept : *frames)
+            edited += kept;
+        appendVarint(edited, LastMailIDTag);
+        appendVarint(edited, static_cast<std::uint64_t>(newLastMailID));
+        bytes = std::move(edited);
+        return true;
+    }
+};
 
 /// Reports of marches and battles go to the battle tab, mail from players to theirs, the rest to notices.
 MailType tabOf(MessageType kind) {
@@ -58,9 +157,7 @@ MailType tabOf(MessageType kind) {
 
 /// Gives the mail its id, time and, if it has none, its tab; keeps it and tells the receiver.
 void deliver(Player& receiver, Mail mail) {
-    Mailbox& mailbox = receiver.state<Mailbox>();
-    mailbox.set_lastmailid(mailbox.lastmailid() + 1);
-    mail.set_mailid(mailbox.lastmailid());
+    mail.set_mailid(receiver.read<Mailbox>().lastmailid() + 1);
     mail.set_sendtime(dateTimeText(receiver.now()));
     if (!mail.has_mailtype()) mail.set_mailtype(static_cast<int>(tabOf(MessageType{mail.messagetype()})));
     mail.set_mailstatus(static_cast<int>(MailStatus::UNREAD_MAIL));
@@ -76,8 +173,15 @@ void deliver(Player& receiver, Mail mail) {
         *notice.add_mail() = mail;
         receiver.push(STC_NOTICE_NEW_MAIL, notice);
     }
-    *mailbox.add_mails() = std::move(mail);
-    makeRoom(mailbox);
+    // A refused transaction undoes only this delivery, not a copy of the whole box.
+    receiver.world().amend<Mailbox>(receiver.id(), [&](Mailbox& mailbox) {
+        Undelivery undelivery{.frame = frameOf(mail), .newLastMailID = mail.mailid()};
+        if (mailbox.has_lastmailid()) undelivery.lastMailID = mailbox.lastmailid();
+        mailbox.set_lastmailid(mail.mailid());
+        *mailbox.add_mails() = std::move(mail);
+        undelivery.dropped = makeRoom(mailbox);
+        return undelivery;
+    });
 }
 
 Mail* findMail(Player& player, std::int64_t mailID) {

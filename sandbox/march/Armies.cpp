@@ -139,7 +139,7 @@ Entry raise(Player& owner, Errand errand, std::optional<IdPair> hero, const Amou
     tutorial::ArmyInfoPB& info = *army.mutable_info();
     info.set_armyid(static_cast<int>(entry.id));
     if (hero) {
-        const SavedHero* saved = heroes::find(owner, *hero);
+        const SavedHero* saved = heroes::look(owner, *hero);
         require(saved != nullptr, Err_Not_Hero);
         require(HeroState{saved->data().baseproperty().state()} == HeroState::Idle, Err_HeroIsNotIdle);
         require(City_Position{saved->post()} == City_Position::Commander, Err_Hero_Not_In_City_By_Position);

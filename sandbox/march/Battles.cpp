@@ -199,7 +199,7 @@ tutorial::BattleArmyPB armyOf(World& world, const Fighter& fighter, int monsterI
     *army.mutable_heroid() = toMessage(fighter.hero.value_or(IdPair{}));
     if (fighter.hero && fighter.playerID != 0) {
         Player owner(world, fighter.playerID);
-        if (const SavedHero* hero = heroes::find(owner, *fighter.hero))
+        if (const SavedHero* hero = heroes::look(owner, *fighter.hero))
             army.set_lv(hero->data().baseproperty().lv());
     }
     army.set_exp(fighter.exp);

@@ -10,6 +10,7 @@
 #include "sandbox/alliance/AllianceState.pb.h"
 #include "sandbox/city/Harvest.h"
 #include "sandbox/mail/Mailbox.pb.h"
+#include "sandbox/ranking/Standings.pb.h"
 #include "sandbox/troop/Troops.h"
 #include "tests/support/SandboxTest.h"
 
@@ -20,6 +21,7 @@ using enum soloType;
 using namespace objectCateID;
 using sandbox::events::Kind;
 using testing::ElementsAre;
+using testing::Pair;
 using testing::Property;
 
 /// Event 11 counts gathering: 10 points for each 1,000 silver, with tiers at 300, 800 and 1,500.
@@ -147,6 +149,60 @@ TEST_F(EventRunsTest, AnAlliancesPointsPayItsScoringMembersAndItsMembersAreRanke
     server->withPlayers([&](sandbox::Player& me) {
         EXPECT_GT(me.state<sandbox::AllianceGifts>().gifts_size(), giftsBefore);
     });
+}
+
+TEST_F(EventRunsTest, AGatheringRefusedAmongThePollsEventsLeavesTheRankingsAsTheKeptOnesLeftThem) {
+    lords = 3;
+    enterOnGatheringDay();
+    std::vector<int> lordIDs;
+    for (const int id : server->world().playerIDs())
+        if (sandbox::isLord(id)) lordIDs.push_back(id);
+    ASSERT_EQ(lordIDs.size(), 3U);
+    const int first = lordIDs[0];
+    const int second = lordIDs[1];
+    const int third = lordIDs[2];
+    // Each event gathers its y in silver for the lord whose id is its x; one of -1 is refused after its
+    // lord and the first have gathered.
+    server->onEvent<tutorial::PointPB>([&](sandbox::World& world, const tutorial::PointPB& event) {
+        const auto gather = [&](int lordID, Amount silver) {
+            sandbox::Player lord(world, lordID);
+            sandbox::tellDeed(
+                lord, {.kind = TaskClass::PICK_RES, .subject = objectCateID::SILVER, .amount = silver});
+        };
+        gather(event.x(), std::abs(event.y()));
+        if (event.y() > 0) return;
+        gather(first, 9'000);
+        sandbox::require(false, Err_Bad_Request);
+    });
+    const auto standings = [&] {
+        std::vector<std::pair<int, std::pair<double, int>>> placed;
+        for (const tutorial::RankingListPB& list :
+             server->world().readShared<sandbox::EventStandings>().lists())
+            if (list.rankingtype() == static_cast<int>(RankingListType::RL_SOLO_EVENT) &&
+                list.extraid() == GatheringEvent)
+                for (const tutorial::RankingEntryPB& entry : list.rankinglist())
+                    placed.emplace_back(entry.id(), std::pair(entry.score(), entry.ranking()));
+        return placed;
+    };
+    server->run([&] {
+        sandbox::World& world = server->world();
+        for (const auto& [lordID, silver] :
+             {std::pair{first, 1'000}, {third, 5'000}, {second, -3'000}, {third, 2'000}}) {
+            tutorial::PointPB event;
+            event.set_x(lordID);
+            event.set_y(silver);
+            world.schedule(world.now() + 1, event);
+        }
+    });
+
+    clock.advance(1);
+    server->poll();
+    EXPECT_EQ(log.takeProblems().size(), 1U);
+    // The refused one had put the second lord between them, then the first ahead of all.
+    const auto kept = ElementsAre(Pair(third, Pair(70, 1)), Pair(first, Pair(10, 2)));
+    EXPECT_THAT(standings(), kept);
+    enterOnGatheringDay();
+    EXPECT_THAT(standings(), kept);
 }
 
 /// Deeds that are told by the rings below as they happen, each on the day of its event.

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/logic/mail/MailLogic.h"
@@ -5,6 +7,8 @@
 #include "app/models/player/PlayerMgr.h"
 #include "protocol/globalcmd/Mail.h"
 #include "sandbox/Courier.h"
+#include "sandbox/Database.h"
+#include "sandbox/Refusal.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/mail/Mailbox.pb.h"
 #include "tests/support/SandboxTest.h"
@@ -75,6 +79,72 @@ TEST_F(MailSandboxTest, ADeliveredMailArrivesAtOnceAndItsGoodsAreClaimedOnce) {
     settle();
     EXPECT_EQ(mails.GetMailItem(first), nullptr);
     EXPECT_NE(mails.GetMailItem(second), nullptr);
+}
+
+TEST_F(MailSandboxTest, AMailRefusedAmongThePollsEventsLeavesAFullBoxAsTheKeptOnesLeftIt) {
+    enterGame();
+    const auto notice = [](const std::string& title) {
+        tutorial::Mail mail;
+        mail.set_messagetype(static_cast<int>(MessageType::MAIL_SYSTEM));
+        mail.set_title(title);
+        return mail;
+    };
+    // A gift that waits at the front, so that room is made behind it.
+    server->withPlayers([&](sandbox::Player& reader) {
+        const auto& courier = reader.world().service<sandbox::Courier>();
+        courier.sendMail(reader, reward(5));
+        for (int count = 1; count < 300; ++count)
+            courier.sendMail(reader, notice("old"));
+    });
+    // Each event sends the player a mail; the second sends two and is refused.
+    std::string afterFirst;
+    std::string beforeLast;
+    server->onEvent<tutorial::PointPB>([&](sandbox::World& world, const tutorial::PointPB& event) {
+        sandbox::Player reader(world, event.x());
+        const auto& courier = world.service<sandbox::Courier>();
+        if (event.y() == 3) beforeLast = reader.read<sandbox::Mailbox>().SerializeAsString();
+        courier.sendMail(reader, notice("event " + std::to_string(event.y())));
+        if (event.y() == 1) afterFirst = reader.read<sandbox::Mailbox>().SerializeAsString();
+        if (event.y() != 2) return;
+        courier.sendMail(reader, notice("refused"));
+        sandbox::require(false, Err_Bad_Request);
+    });
+    const int readerID = player().id();
+    server->run([&] {
+        for (int turn = 1; turn <= 3; ++turn) {
+            tutorial::PointPB event;
+            event.set_x(readerID);
+            event.set_y(turn);
+            server->world().schedule(server->world().now() + 1, event);
+        }
+    });
+
+    clock.advance(1);
+    server->poll();
+    EXPECT_EQ(log.takeProblems().size(), 1U);
+    EXPECT_EQ(beforeLast, afterFirst);
+    // The sweep wrote the box from what each delivery changed: the file holds what encoding it whole gives.
+    server->save();
+    const Path copied = home.path() / "copied";
+    std::filesystem::create_directories(copied);
+    for (const char* name : {"sandbox.db", "sandbox.db-wal"})
+        if (std::filesystem::exists(home.path() / name))
+            std::filesystem::copy_file(home.path() / name, copied / name);
+    const std::string saved =
+        sandbox::Database(copied / "sandbox.db").load(readerID, "lantern.sandbox.Mailbox");
+    server->withPlayers([&](sandbox::Player& reader) {
+        EXPECT_EQ(saved, reader.read<sandbox::Mailbox>().SerializeAsString());
+    });
+    enterGame();
+    server->withPlayers([](sandbox::Player& reader) {
+        const sandbox::Mailbox& box = reader.read<sandbox::Mailbox>();
+        ASSERT_EQ(box.mails_size(), 300);
+        EXPECT_EQ(box.mails(0).title(), "A gift");
+        EXPECT_EQ(box.mails(298).title(), "event 1");
+        EXPECT_EQ(box.mails(299).title(), "event 3");
+        EXPECT_EQ(box.mails(299).mailid(), box.mails(298).mailid() + 1);
+        EXPECT_EQ(box.lastmailid(), box.mails(299).mailid());
+    });
 }
 
 TEST_F(MailSandboxTest, APlayerWritesToAnotherAccountWhoReadsItLater) {
