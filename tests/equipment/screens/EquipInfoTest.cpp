@@ -1,14 +1,13 @@
 #include "app/controllers/equipment/EquipInfoViewController.h"
 #include "app/models/equipment/EquipCardMgr.h"
-#include "protocol/globalcmd/EquipCard.h"
 #include "protocol/globalcmd/StoreHouse.h"
-#include "tests/support/screens/ScreenTest.h"
+#include "tests/equipment/screens/EquipScreenTest.h"
 
 namespace lantern {
 namespace {
 
 /// The head place of a hero who wears no helmet, with two helmets to choose from.
-class EquipInfoTest : public ScreenTest {
+class EquipInfoTest : public EquipScreenTest {
 protected:
     EquipInfoTest() {
         sharedMgr<EquipCardMgr>();
@@ -21,12 +20,7 @@ protected:
     }
 
     /// The card that wearing puts on.
-    std::int64_t wearing() {
-        net.sent.clear();
-        tap("btn_equip");
-        const auto requests = sent(CTS_REQUEST_EQUIP_CARD);
-        return requests.empty() ? 0 : requests.back().equipid().privateid();
-    }
+    int wearing() { return equipRequestedBy("btn_equip").PrivateID; }
 };
 
 /// A card that comes or goes shows at once; the chosen card stays chosen while it is there.

@@ -1,15 +1,14 @@
 #include "app/controllers/equipment/SettingGemsViewController.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/equipment/EquipCardMgr.h"
-#include "protocol/globalcmd/EquipCard.h"
 #include "protocol/globalcmd/StoreHouse.h"
-#include "tests/support/screens/ScreenTest.h"
+#include "tests/equipment/screens/EquipScreenTest.h"
 
 namespace lantern {
 namespace {
 
 /// The choice of a gem for the first slot of a card, over a bag that changes while it is open.
-class GemChoiceTest : public ScreenTest {
+class GemChoiceTest : public EquipScreenTest {
 protected:
     GemChoiceTest() {
         sharedMgr<EquipCardMgr>();
@@ -28,12 +27,7 @@ protected:
     }
 
     /// The gem that confirming sets in the slot.
-    int confirmed() {
-        net.sent.clear();
-        tap("btn_right");
-        const auto requests = sent(CTS_REQUEST_EQUIP_CARD);
-        return requests.empty() ? 0 : requests.back().equipid().objectid();
-    }
+    int confirmed() { return equipRequestedBy("btn_right").ObjectID; }
 };
 
 TEST_F(GemChoiceTest, TheChosenGemStaysChosenWhileTheBagChangesAndIsOwned) {

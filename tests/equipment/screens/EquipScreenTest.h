@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/IdPair.h"
+#include "protocol/globalcmd/EquipCard.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+
+/// A screen of the equipment, read by what its buttons ask of the server.
+class EquipScreenTest : public ScreenTest {
+protected:
+    /// The card or gem that the equip request sent by tapping the button names; none when it sends none.
+    IdPair equipRequestedBy(const std::string& button) {
+        net.sent.clear();
+        tap(button);
+        const auto requests = sent(CTS_REQUEST_EQUIP_CARD);
+        return requests.empty() ? IdPair{} : idPair(requests.back().equipid());
+    }
+};
+
+}  // namespace lantern
