@@ -14,9 +14,6 @@
 namespace lantern {
 namespace {
 
-constexpr const char* sansFamilies = "Noto Sans,Noto Sans Arabic,Noto Sans Thai,WenQuanYi Micro Hei";
-constexpr const char* serifFamilies = "Noto Serif,Noto Naskh Arabic,Noto Serif Thai,WenQuanYi Micro Hei";
-
 // In font sizes.
 constexpr double lineSpacing = 1.25;
 constexpr double baselineHeight = 0.27;
@@ -141,6 +138,10 @@ void TextBlock::fit() {
     if (!style_.wraps) pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);
     setAt(fontSize_);
     overflows_ = !style_.wraps || !fitsWidth() || !fitsHeight();
+}
+
+int TextBlock::missingLetters() const {
+    return pango_layout_get_unknown_glyphs_count(layout_.get());
 }
 
 void TextBlock::setAt(double fontSize) {

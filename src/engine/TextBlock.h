@@ -29,6 +29,11 @@ double alignedShare(TextAlign align);
 /// what would stand at the left of its box stands at the right.
 bool runsRightToLeft(std::string_view text);
 
+/// The families that texts are set in, each list first to last, one for each script the game speaks.
+inline constexpr const char* sansFamilies = "Noto Sans,Noto Sans Arabic,Noto Sans Thai,WenQuanYi Micro Hei";
+inline constexpr const char* serifFamilies =
+    "Noto Serif,Noto Naskh Arabic,Noto Serif Thai,WenQuanYi Micro Hei";
+
 /// One text, shaped, broken into lines and fitted to its box. Its space starts at its bottom left.
 ///
 /// Pango shapes and breaks; the lines are stacked here, because the fonts of some scripts ask for twice the
@@ -43,6 +48,8 @@ public:
     Rect ink() const { return ink_; }
     int lineCount() const { return int(lines_.size()); }
     bool overflows() const { return overflows_; }
+    /// How many of its letters no font could draw.
+    int missingLetters() const;
     /// The alignment it is set with, turned round where the style or a right-to-left text says so.
     TextAlign align() const { return style_.align; }
 

@@ -34,11 +34,12 @@ private:
     };
 
     /// Text that holds a right-to-left letter is set as a right-to-left paragraph, even when it begins with a
-    /// number or a Latin name.
-    _PangoContext& context(bool rightToLeft);
+    /// number or a Latin name. One that holds a letter that the game's own families lack may take it from any
+    /// font of the system.
+    _PangoContext& context(bool rightToLeft, bool fromAnyFont);
 
-    GObjectPtr<_PangoContext> context_;
-    GObjectPtr<_PangoContext> rightToLeftContext_;
+    /// By whether the text runs from the right, then whether it needs any font of the system.
+    GObjectPtr<_PangoContext> contexts_[2][2];
     std::unordered_map<Key, std::shared_ptr<TextBlock>, HashOfText> blocks_;
     std::size_t blocksInUse_ = 0;  ///< As last counted.
     int framesDrawn_ = 0;

@@ -1,4 +1,6 @@
 #include "engine/Label.h"
+#include "engine/TextBlock.h"
+#include "engine/Typesetter.h"
 
 #include "tests/engine/EngineTest.h"
 
@@ -63,6 +65,16 @@ TEST_F(Labels, ScriptsAreShaped) {
 
     const auto arabic = make<Label>("مدينة");
     EXPECT_GT(arabic->caretRect(0).x, arabic->caretRect(arabic->text().size()).x);
+}
+
+/// Texts are set among the game's own fonts; a letter that they lack, as a player may write, comes from
+/// another.
+TEST_F(Labels, EveryLetterFindsAFontThoughTheGamesOwnLackIt) {
+    Typesetter typesetter;
+    for (const char* text : {"Train 训练 ฝึก مدينة", "שלום", "Train नमस्ते", ""}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(typesetter.set(text, TextStyle{.fontSize = 20})->missingLetters(), 0);
+    }
 }
 
 TEST_F(Labels, RightToLeftTextReadsFromTheRightOfItsBox) {
