@@ -229,7 +229,7 @@ private:
     static void onAccept(evconnlistener*, evutil_socket_t socket, sockaddr* peer, int, void* context) {
         Loop& self = *static_cast<Loop*>(context);
         if (self.links.size() >= MostLinks) {
-            logWarning("sandbox: {} links are open; a new one is closed", self.links.size());
+            logInfo("sandbox: {} links are open; a new one is closed", self.links.size());
             evutil_closesocket(socket);
             return;
         }
