@@ -151,6 +151,28 @@ TEST_F(PlayerPlayTest, ANameThatHidesOrBreaksItsLettersIsRefusedAndTheCardIsKept
     EXPECT_EQ(others().GetPlayerData()->playername(), "Rowan");
 }
 
+/// Sent as they stand, as a client of its own would send them: names that read as none, or as another
+/// player's with a space that no one sees.
+TEST_F(PlayerPlayTest, ANameThatLooksEmptyOrImpersonatesIsRefusedAndTheCardIsKept) {
+    const std::string before = me().GetName();
+    const std::string hostile[] = {
+        "\u3164",       "\uFFA0",
+        "\u2800",       "Ro\u00ADwan",
+        "Ro\u034Fwan",  "Rowan\U000E0041\U000E007F",
+        "Ro\u206Awan",  "Ro\uFFF9wan",
+        "\u00A0\u00A0", "Edmund Ashford\u3000",
+    };
+    for (const std::string& name : hostile)
+        rename(name);
+    ASSERT_THAT(screen.tips, SizeIs(std::size(hostile)));
+    for (const Tip& tip : screen.tips)
+        EXPECT_EQ(tip.errcode, Err_Name_Invalid);
+    EXPECT_EQ(me().GetName(), before);
+
+    rename("Edmund Ashford");
+    EXPECT_EQ(others().GetPlayerData()->playername(), "Edmund Ashford");
+}
+
 TEST_F(PlayerPlayTest, AvatarAndPowerArriveAsDifferences) {
     const Amount powerBefore = me().GetGoodsCount(objectCateID::POWER);
     sandbox::power::addSource(server->world(), [](sandbox::Player&) { return 40; });

@@ -69,6 +69,8 @@ void MailSendController::send() {
     const std::string content = words.CheckLeachKeyWord(form_->field("txt_content").getText()).text;
     if (title.empty() || content.empty())
         return ErrHandle::PopupTip({.content = i18n("tip_error_title_content_null")});
+    if (!isSoundMessage(title) || !isSoundMessage(content, Lines::Many))
+        return ErrHandle::PopupTip({.content = i18n("content_hidden_marks")});
     sharedMgr<MailMgr>().SendMail({.title = title, .content = content, .receivers = route_.receivers});
     close();
 }
