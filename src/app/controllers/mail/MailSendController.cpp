@@ -35,6 +35,12 @@ void MailSendController::viewDidLoad() {
         field.onEnded([this](const std::string&) { check(); });
     }
     onClick(form_->button("btn_send"), [this] { send(); });
+    listen(sharedMgr<MailMgr>(), [this](const MailSentEvent& sent) {
+        if (sent.accepted)
+            close();
+        else
+            check();
+    });
     showReceivers();
     check();
 }
@@ -72,7 +78,6 @@ void MailSendController::send() {
     if (!isSoundMessage(title) || !isSoundMessage(content, Lines::Many))
         return ErrHandle::PopupTip({.content = i18n("content_hidden_marks")});
     sharedMgr<MailMgr>().SendMail({.title = title, .content = content, .receivers = route_.receivers});
-    close();
 }
 
 }  // namespace lantern
