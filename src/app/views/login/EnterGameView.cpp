@@ -40,8 +40,6 @@ void EnterGameView::refreshView() {
     const ServerMgr& servers = sharedMgr<ServerMgr>();
     const std::optional<ServerInfo> picked = stillListed(picked_);
     choose(picked ? picked : servers.GetDefaultServer());
-    if (const auto recommended = servers.GetRecommendServer())
-        image("img_server_state").setImage(ServerMgr::GetServerStatusImage(recommended->Status));
 }
 
 std::optional<ServerInfo> EnterGameView::stillListed(std::optional<int> serverID) {
@@ -55,6 +53,11 @@ std::optional<ServerInfo> EnterGameView::stillListed(std::optional<int> serverID
 void EnterGameView::choose(std::optional<ServerInfo> server) {
     chosen_ = std::move(server);
     label("lab_server_name").setText(chosen_ ? chosen_->Name : "");
+    // The mark beside the name tells the state of the server named, not of the one recommended.
+    const std::string mark = chosen_ ? ServerMgr::GetServerStatusImage(chosen_->Status) : "";
+    Sprite& state = image("img_server_state");
+    state.setVisible(!mark.empty());
+    if (!mark.empty()) state.setImage(mark);
 }
 
 void EnterGameView::checkVersion() {
