@@ -6,6 +6,7 @@
 #include "app/controllers/task/TaskScreens.h"
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/util/view/input.h"
 #include "app/views/guide/GuidePointer.h"
 #include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/views/task/LimitedChallengeButton.h"
@@ -13,6 +14,7 @@
 #include "app/views/task/MainTaskBodyCell.h"
 #include "app/views/task/TaskViewEvents.h"
 #include "app/views/task/openChallenge.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIListView.h"
@@ -154,6 +156,23 @@ TEST_F(TaskScreenTest, EachChallengeRecordSetsTheButtonsByItsPhase) {
     EXPECT_TRUE(shows("btn_claim"));
     EXPECT_FALSE(shows("btn_start"));
     EXPECT_FALSE(shows("lab_remaining_time"));
+}
+
+/// The player's portrait stands in the header, beside the challenge's window.
+TEST_F(TaskScreenTest, TheChallengesWindowKeepsTapsFromTheScreenBeneath) {
+    auto& portrait = currentScene().add<Node>();
+    portrait.setSize({100, 100});
+    portrait.setPosition({0, screenSize().height - 100});
+    int taps = 0;
+    addWidgetTouchEventListener(portrait, [&taps] { ++taps; });
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK, "id: 6000 timeInfo { interval: 900 }");
+    openLimitedChallenge();
+    play(0.3);
+
+    tapAt({50, screenSize().height - 50});
+    tapAt({10, 10});
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(shows("limited_challenge"));
 }
 
 TEST_F(TaskScreenTest, TheNextChallengeShowsNoTimeLeftFromTheOneBefore) {

@@ -26,6 +26,8 @@ constexpr double mostFromEnd = 20;
 constexpr double handWidth = 90;
 /// Between a title's letters and the fingertip beside them.
 constexpr double wordClearance = 3;
+constexpr double shakeReach = 10;
+constexpr double shakeStepTime = 0.05;
 
 double fromTheEnd(Size control) {
     return std::min(control.width * endShare, mostFromEnd);
@@ -74,6 +76,15 @@ GuidePointer::GuidePointer(std::optional<guideID> guide) : finger_(add<Sprite>("
         if (sharedMgr<GuideMgr>().CanStartGuide(guide)) setVisible(true);
         if (event.guide == guide) removeSelf();
     });
+}
+
+void GuidePointer::shake() {
+    if (std::exchange(shaking_, true)) return;
+    // On the finger, beside its bounce: the pointer itself is put back where it rests on every frame.
+    const Vec2 reach{shakeReach, 0};
+    finger_.runAction(sequence(moveBy(shakeStepTime, -reach), moveBy(2 * shakeStepTime, reach * 2),
+                               moveBy(2 * shakeStepTime, reach * -2), moveBy(shakeStepTime, reach),
+                               call([this] { shaking_ = false; })));
 }
 
 std::optional<GuidePointer::Words> GuidePointer::wordsOf(const Node& control) {

@@ -35,6 +35,9 @@ public:
     /// Near the right edge of the screen the hand rises to the left instead, so that it stays in sight.
     void faceInward();
 
+    /// Shakes once where it rests, to call the player's eye back to it after a tap elsewhere.
+    void shake();
+
 protected:
     void onEnter() override;
 
@@ -44,6 +47,7 @@ private:
     Sprite& finger_;
     std::optional<Rect> control_;
     Words words_ = Words::Centred;
+    bool shaking_ = false;
     /// Where a title begins and ends, from the control's left edge.
     std::optional<std::pair<double, double>> wordsSpan_;
 };
