@@ -181,6 +181,21 @@ TEST_F(GuideDirectorTest, PointersTakeTurnsAndGoWithTheirGuide) {
     EXPECT_FALSE(shows("img_finger"));
 }
 
+TEST_F(GuideDirectorTest, AHandStaysWhollyOnTheScreenAtItsEdges) {
+    for (const Vec2 place : {Vec2{320, screenSize().height - 20}, Vec2{620, screenSize().height - 20}}) {
+        UIPushButton& button = addButton("btn_edge", place);
+        openScreen(GuidePointerRoute{.guide = op_BuildThirdIn, .widget = weak(button)});
+        const Node& finger = *button.find("img_finger");
+        for (int frame = 0; frame < 40; ++frame) {
+            play(1.0 / 60);
+            const Rect box = finger.screenBox();
+            ASSERT_LE(box.top(), screenSize().height) << place.x;
+            ASSERT_LE(box.right(), screenSize().width) << place.x;
+        }
+        button.removeSelf();
+    }
+}
+
 TEST_F(GuideDirectorTest, ASingleDialogueIsSaidOnceAndNotAtAllOnceItsGuideIsFinished) {
     for (const auto& [guide, way] :
          {std::pair{op_JoinAlliance, "btn_goto"}, {op_ProductTroop, "lab_dialogue"}}) {

@@ -134,9 +134,17 @@ void GuidePointer::faceInward() {
     riseToTheLeft(pastTheEdge);
 }
 
+/// A hand that would rise past the top of the screen hangs below its fingertip instead, wholly in sight: as
+/// it bounces up, its tip comes up to the point.
 void GuidePointer::riseToTheLeft(bool toTheLeft) {
+    const double height = finger_.screenBox().height;
+    const bool hangs = toScreen({}).y + height * (1 - fingertip.y) + bounceHeight > screenSize().height;
+    // The bounce is measured where the finger stands, which may be scaled otherwise than the screen.
+    const double ownHeight = finger_.boundingBox().height;
+    const double hangingAnchor = ownHeight > 0 ? 1 - fingertip.y + bounceHeight / ownHeight : 1 - fingertip.y;
     finger_.setFlipX(toTheLeft);
-    finger_.setAnchorPoint(toTheLeft ? Vec2(1 - fingertip.x, fingertip.y) : fingertip);
+    finger_.setFlipY(hangs);
+    finger_.setAnchorPoint({toTheLeft ? 1 - fingertip.x : fingertip.x, hangs ? hangingAnchor : fingertip.y});
 }
 
 }  // namespace lantern

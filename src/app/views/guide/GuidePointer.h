@@ -32,7 +32,8 @@ public:
     /// the left end.
     void restBeside(const Node& control, Rect box, Words words);
 
-    /// Near the right edge of the screen the hand rises to the left instead, so that it stays in sight.
+    /// Near the right edge of the screen the hand rises to the left instead, and near the top it hangs
+    /// below the fingertip, so that it stays in sight.
     void faceInward();
 
     /// Shakes once where it rests, to call the player's eye back to it after a tap elsewhere.
