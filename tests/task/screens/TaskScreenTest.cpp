@@ -158,7 +158,7 @@ TEST_F(TaskScreenTest, EachChallengeRecordSetsTheButtonsByItsPhase) {
     EXPECT_FALSE(shows("lab_remaining_time"));
 }
 
-/// The player's portrait stands in the header, beside the challenge's window.
+/// The player's portrait stands in the header above the challenge's window, and the bottom bar below it.
 TEST_F(TaskScreenTest, TheChallengesWindowKeepsTapsFromTheScreenBeneath) {
     auto& portrait = currentScene().add<Node>();
     portrait.setSize({100, 100});
@@ -169,8 +169,10 @@ TEST_F(TaskScreenTest, TheChallengesWindowKeepsTapsFromTheScreenBeneath) {
     openLimitedChallenge();
     play(0.3);
 
+    portrait.setPosition({0, 0});
+    tapAt({50, 50});
+    portrait.setPosition({0, screenSize().height - 100});
     tapAt({50, screenSize().height - 50});
-    tapAt({10, 10});
     EXPECT_EQ(taps, 0);
     EXPECT_TRUE(shows("limited_challenge"));
 }

@@ -89,9 +89,12 @@ void addWindowShade(Node& window, std::function<void()> tapped) {
         addWidgetTouchEventListener(shade, std::move(tapped));
     else
         shade.setTouchEnabled(true);
-    window.onNodeEvent([&window, &shade](NodeEvent event) {
-        if (event == NodeEvent::Enter) shade.setPosition(window.fromScreen({}));
+    // The window may be placed, or moved, after it has entered the scene.
+    const auto keepOnScreen = [&window, &shade] { shade.setPosition(window.fromScreen({})); };
+    window.onNodeEvent([keepOnScreen](NodeEvent event) {
+        if (event == NodeEvent::Enter) keepOnScreen();
     });
+    shade.scheduleUpdate([keepOnScreen](double) { keepOnScreen(); });
 }
 
 void WindowBase::addPanel(std::optional<WindowType> type, const Node* content) {
