@@ -181,6 +181,20 @@ TEST_F(GuideDirectorTest, PointersTakeTurnsAndGoWithTheirGuide) {
     EXPECT_FALSE(shows("img_finger"));
 }
 
+TEST_F(GuideDirectorTest, AForcedStepShowsItsHandAlone) {
+    UIPushButton& other = addButton("btn_other", {320, 300});
+    openScreen(GuidePointerRoute{.guide = op_BuildThirdIn, .widget = weak(other)});
+    play(0.1);
+    EXPECT_TRUE(shows("btn_other/img_finger"));
+    startFarmGuide();
+    play(0.1);
+    EXPECT_FALSE(shows("btn_other/img_finger"));
+    EXPECT_TRUE(shows("GuideShade/img_finger"));
+    director().ExitGuide();
+    play(0.1);
+    EXPECT_TRUE(shows("btn_other/img_finger"));
+}
+
 TEST_F(GuideDirectorTest, AHandStaysWhollyOnTheScreenAtItsEdges) {
     for (const Vec2 place : {Vec2{320, screenSize().height - 20}, Vec2{620, screenSize().height - 20}}) {
         UIPushButton& button = addButton("btn_edge", place);

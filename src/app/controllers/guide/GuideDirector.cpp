@@ -137,6 +137,11 @@ GuideDirector::GuideDirector() : script_(readGuideScript(lookup<GuideLT>())) {
     });
 }
 
+bool GuideDirector::forcesAStep() const {
+    const auto layer = layer_.lock();
+    return layer && layer->isShown() && dynamic_cast<const GuideShade*>(layer.get());
+}
+
 void GuideDirector::StartGuide() {
     // Whatever ran on an earlier main scene has gone with it.
     progress().setRunningStep(std::nullopt);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/constant/Language.h"
+#include "app/controllers/guide/GuideDirector.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "engine/Engine.h"
@@ -66,12 +67,17 @@ std::pair<double, double> spanOfWords(const Node& control) {
 
 }  // namespace
 
+void stepAsideForForcedSteps(Node& host, Node& finger) {
+    host.scheduleUpdate([&finger](double) { finger.setVisible(!sharedMgr<GuideDirector>().forcesAStep()); });
+}
+
 GuidePointer::GuidePointer(std::optional<guideID> guide) : finger_(add<Sprite>("guide_finger.png")) {
     finger_.setName("img_finger");
     finger_.setAnchorPoint(fingertip);
     finger_.runAction(forever(sequence(moveBy(bounceTime, bounce), moveBy(bounceTime, -bounce))));
     if (!guide) return;
 
+    stepAsideForForcedSteps(*this, finger_);
     listen(sharedMgr<GuideMgr>(), [this, guide = *guide](const GuideFinishEvent& event) {
         if (sharedMgr<GuideMgr>().CanStartGuide(guide)) setVisible(true);
         if (event.guide == guide) removeSelf();

@@ -9,7 +9,11 @@
 
 namespace lantern {
 
-/// A bouncing finger whose tip rests on the node's position.
+/// Keeps the finger out of sight while a step of the tutorial shows a hand of its own, so that the player
+/// sees one hand at a time. The host is what the finger belongs to; it is checked on each of its frames.
+void stepAsideForForcedSteps(Node& host, Node& finger);
+
+/// A bouncing finger whose tip rests on the node's position. That of a guide steps aside for a forced step.
 class GuidePointer : public Node {
 public:
     /// The pointer of a guide appears when that guide's turn comes, and goes when it is finished.
