@@ -90,6 +90,28 @@ TEST_F(TaskScreenTest, AQuestButtonComesBackWhenTheBlockerEndsUnanswered) {
     EXPECT_TRUE(isEnabled("btn_action"));
 }
 
+/// The advisor's lesson on the daily quests: begin one. A player who has is not led to the category again.
+TEST_F(TaskScreenTest, TheDailyLessonLeavesAPlayerWhoseDailyQuestIsUnderWay) {
+    receive(guideNotice(guideID::op_FinishDailyQuest, false));
+    openScreen(TaskViewRoute{});
+    play(0.6);
+    EXPECT_TRUE(shows("DialogueLayer"));
+    tap("lab_dialogue");
+    EXPECT_TRUE(shows("task_cell_2611/img_finger"));
+
+    receiveText(STC_GET_QUESTLIST_BACK,
+                "cate: 2611 questList { questID { ObjectID: 65000 PrivateID: 1 } state: 2 } "
+                "timeInfo { interval: 600 remaining: 500 }");
+    play(0.3);
+    EXPECT_FALSE(shows("task_cell_2611/img_finger"));
+    navigation().popToRootViewControllerAnimated();
+    play(0.6);
+    openScreen(TaskViewRoute{});
+    play(0.6);
+    EXPECT_FALSE(shows("DialogueLayer"));
+    EXPECT_FALSE(shows("task_cell_2611/img_finger"));
+}
+
 TEST_F(TaskScreenTest, TheHubsClaimComesBackWhenRefusedOrUnanswered) {
     constexpr int BuildFarm = 60314;
     receiveText(
