@@ -7,6 +7,7 @@
 #include "app/views/WindowView/WindowEvents.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/InputRouter.h"
 #include "protocol/globalcmd/Guide.h"
 #include "tests/guide/guideNotice.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -180,17 +181,66 @@ TEST_F(GuideDirectorTest, PointersTakeTurnsAndGoWithTheirGuide) {
     EXPECT_FALSE(shows("img_finger"));
 }
 
-TEST_F(GuideDirectorTest, ASingleDialogueShowsUntilItsGuideIsFinished) {
-    for (const auto* way : {"btn_goto", "lab_dialogue"}) {
-        openScreen(GuideDialogueRoute{op_JoinAlliance});
+TEST_F(GuideDirectorTest, AForcedStepShowsItsHandAlone) {
+    UIPushButton& other = addButton("btn_other", {320, 300});
+    openScreen(GuidePointerRoute{.guide = op_BuildThirdIn, .widget = weak(other)});
+    play(0.1);
+    EXPECT_TRUE(shows("btn_other/img_finger"));
+    startFarmGuide();
+    play(0.1);
+    EXPECT_FALSE(shows("btn_other/img_finger"));
+    EXPECT_TRUE(shows("GuideShade/img_finger"));
+    director().ExitGuide();
+    play(0.1);
+    EXPECT_TRUE(shows("btn_other/img_finger"));
+}
+
+TEST_F(GuideDirectorTest, AHandStaysWhollyOnTheScreenAtItsEdges) {
+    for (const Vec2 place : {Vec2{320, screenSize().height - 20}, Vec2{620, screenSize().height - 20}}) {
+        UIPushButton& button = addButton("btn_edge", place);
+        openScreen(GuidePointerRoute{.guide = op_BuildThirdIn, .widget = weak(button)});
+        const Node& finger = *button.find("img_finger");
+        for (int frame = 0; frame < 40; ++frame) {
+            play(1.0 / 60);
+            const Rect box = finger.screenBox();
+            ASSERT_LE(box.top(), screenSize().height) << place.x;
+            ASSERT_LE(box.right(), screenSize().width) << place.x;
+        }
+        button.removeSelf();
+    }
+}
+
+TEST_F(GuideDirectorTest, ASingleDialogueIsSaidOnceAndNotAtAllOnceItsGuideIsFinished) {
+    for (const auto& [guide, way] :
+         {std::pair{op_JoinAlliance, "btn_goto"}, {op_ProductTroop, "lab_dialogue"}}) {
+        openScreen(GuideDialogueRoute{guide});
         play(0.6);
         EXPECT_EQ(runningStep(), std::nullopt);
         tap(way);
         EXPECT_FALSE(shows("DialogueLayer"));
+        openScreen(GuideDialogueRoute{guide});
+        EXPECT_FALSE(shows("DialogueLayer")) << way;
     }
-    finish(op_JoinAlliance);
-    openScreen(GuideDialogueRoute{op_JoinAlliance});
+    finish(op_MergeEquip);
+    openScreen(GuideDialogueRoute{op_MergeEquip});
     EXPECT_FALSE(shows("DialogueLayer"));
+}
+
+/// A tap beside the hole is refused: the hand shakes, and the guide waits on that step.
+TEST_F(GuideDirectorTest, ATapBesideTheHoleShakesTheHand) {
+    startFarmGuide();
+    play(0.1);
+    const Node& finger = *currentScene().find("GuideShade")->find("img_finger");
+    const auto across = [&finger] { return finger.toScreen({}).x; };
+    const double before = across();
+    engine().input().touchDown({600, 100});
+    engine().input().touchUp({600, 100});
+    play(0.05);
+    EXPECT_NE(across(), before);
+    play(0.5);
+    EXPECT_DOUBLE_EQ(across(), before);
+    EXPECT_THAT(happened, IsEmpty());
+    EXPECT_EQ(runningStep(), (GuideStep{op_BuildFarm, 1}));
 }
 
 class LastWordsTest : public GuideDirectorTest {

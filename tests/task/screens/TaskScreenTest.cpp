@@ -6,6 +6,7 @@
 #include "app/controllers/task/TaskScreens.h"
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/task/TaskMgr.h"
+#include "app/util/view/input.h"
 #include "app/views/guide/GuidePointer.h"
 #include "app/views/task/EmpireRecommendTaskCell.h"
 #include "app/views/task/LimitedChallengeButton.h"
@@ -13,6 +14,7 @@
 #include "app/views/task/MainTaskBodyCell.h"
 #include "app/views/task/TaskViewEvents.h"
 #include "app/views/task/openChallenge.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIListView.h"
@@ -88,6 +90,28 @@ TEST_F(TaskScreenTest, AQuestButtonComesBackWhenTheBlockerEndsUnanswered) {
     EXPECT_TRUE(isEnabled("btn_action"));
 }
 
+/// The advisor's lesson on the daily quests: begin one. A player who has is not led to the category again.
+TEST_F(TaskScreenTest, TheDailyLessonLeavesAPlayerWhoseDailyQuestIsUnderWay) {
+    receive(guideNotice(guideID::op_FinishDailyQuest, false));
+    openScreen(TaskViewRoute{});
+    play(0.6);
+    EXPECT_TRUE(shows("DialogueLayer"));
+    tap("lab_dialogue");
+    EXPECT_TRUE(shows("task_cell_2611/img_finger"));
+
+    receiveText(STC_GET_QUESTLIST_BACK,
+                "cate: 2611 questList { questID { ObjectID: 65000 PrivateID: 1 } state: 2 } "
+                "timeInfo { interval: 600 remaining: 500 }");
+    play(0.3);
+    EXPECT_FALSE(shows("task_cell_2611/img_finger"));
+    navigation().popToRootViewControllerAnimated();
+    play(0.6);
+    openScreen(TaskViewRoute{});
+    play(0.6);
+    EXPECT_FALSE(shows("DialogueLayer"));
+    EXPECT_FALSE(shows("task_cell_2611/img_finger"));
+}
+
 TEST_F(TaskScreenTest, TheHubsClaimComesBackWhenRefusedOrUnanswered) {
     constexpr int BuildFarm = 60314;
     receiveText(
@@ -154,6 +178,25 @@ TEST_F(TaskScreenTest, EachChallengeRecordSetsTheButtonsByItsPhase) {
     EXPECT_TRUE(shows("btn_claim"));
     EXPECT_FALSE(shows("btn_start"));
     EXPECT_FALSE(shows("lab_remaining_time"));
+}
+
+/// The player's portrait stands in the header above the challenge's window, and the bottom bar below it.
+TEST_F(TaskScreenTest, TheChallengesWindowKeepsTapsFromTheScreenBeneath) {
+    auto& portrait = currentScene().add<Node>();
+    portrait.setSize({100, 100});
+    portrait.setPosition({0, screenSize().height - 100});
+    int taps = 0;
+    addWidgetTouchEventListener(portrait, [&taps] { ++taps; });
+    receiveText(STC_REQUEST_LIMIT_CHALLENGE_BACK, "id: 6000 timeInfo { interval: 900 }");
+    openLimitedChallenge();
+    play(0.3);
+
+    portrait.setPosition({0, 0});
+    tapAt({50, 50});
+    portrait.setPosition({0, screenSize().height - 100});
+    tapAt({50, screenSize().height - 50});
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(shows("limited_challenge"));
 }
 
 TEST_F(TaskScreenTest, TheNextChallengeShowsNoTimeLeftFromTheOneBefore) {

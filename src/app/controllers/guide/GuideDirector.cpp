@@ -17,6 +17,8 @@
 #include "app/views/guide/GuideShade.h"
 #include "app/views/main/MainEvents.h"
 #include "base/Log.h"
+#include "base/Runtime.h"
+#include "base/Settings.h"
 #include "engine/Audio.h"
 #include "engine/ColorLayer.h"
 #include "engine/Engine.h"
@@ -123,12 +125,21 @@ void speak(GuideStep step) {
     playSoundDeffect(sound);
 }
 
+std::string heardKey(GuideStep step) {
+    return fmt::format("guide_heard_{}_{}", static_cast<int>(step.guide), step.step);
+}
+
 }  // namespace
 
 GuideDirector::GuideDirector() : script_(readGuideScript(lookup<GuideLT>())) {
     listen(gViewEvent(), [this](const event_request_refused&) {
         if (progress().InGuide()) ExitGuide();
     });
+}
+
+bool GuideDirector::forcesAStep() const {
+    const auto layer = layer_.lock();
+    return layer && layer->isShown() && dynamic_cast<const GuideShade*>(layer.get());
 }
 
 void GuideDirector::StartGuide() {
@@ -322,6 +333,10 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
 
 void GuideDirector::ShowGuideDialogue(GuideStep step) {
     if (progress().GuideIsFinish(step.guide) || !gNavigationController()) return;
+    // A screen's words are said once: a player who has heard them is not taught them again on each visit.
+    Settings& settings = runtime().settings;
+    if (settings.getBool(heardKey(step))) return;
+    settings.setBool(heardKey(step), true);
     auto dialogue = advisorDialogue(step, [this] { doNextStep(); });
     // The words that a screen says as it opens lie over the scene, not the screen: the back key dismisses
     // them as a tap does, and the screen stays, so that they are not left over the city behind it.

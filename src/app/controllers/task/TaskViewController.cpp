@@ -3,6 +3,7 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/guide/GuideScreens.h"
+#include "app/models/task/TaskEvents.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/task/RecommendTask.h"
@@ -27,11 +28,27 @@ void TaskViewController::viewDidLoad() {
     addBlock<RecommendBattleTask>(tasks);
     for (const int cateid : TaskMgr::GetAllTaskCateID()) {
         auto& cell = tasks.addRow<TaskCell>(cateid);
-        if (cateid != objectCateID::DAILY_TASK) continue;
-        openScreen(GuidePointerRoute{.guide = guideID::op_FinishDailyQuest, .widget = weak(cell)});
-        openScreen(GuideDialogueRoute{.guide = guideID::op_FinishDailyQuest});
+        if (cateid == objectCateID::DAILY_TASK) leadToDaily(cell);
     }
     tasks.reload();
+}
+
+/// Until the player has begun a daily quest, the advisor says how and a hand points at the category.
+void TaskViewController::leadToDaily(TaskCell& cell) {
+    const auto point = [row = weak(cell)] {
+        openScreen(GuidePointerRoute{
+            .guide = guideID::op_FinishDailyQuest, .widget = row, .needHide = isDailyUnderWay()});
+    };
+    point();
+    if (!isDailyUnderWay()) openScreen(GuideDialogueRoute{.guide = guideID::op_FinishDailyQuest});
+    listen(sharedMgr<TaskMgr>(), [point](const TaskEvent& event) {
+        if (event.CateID == objectCateID::DAILY_TASK) point();
+    });
+}
+
+bool TaskViewController::isDailyUnderWay() {
+    const TaskCategoryRecord* daily = sharedMgr<TaskMgr>().GetTaskList(objectCateID::DAILY_TASK);
+    return daily && daily->timeInfo && daily->timeInfo->interval() > 0;
 }
 
 }  // namespace lantern

@@ -4,6 +4,8 @@
 
 namespace lantern {
 
+class TaskCell;
+
 /// The task hub: the recommended tasks, then the empire, daily and alliance categories. It holds no state of
 /// its own; its blocks and rows keep themselves current.
 class TaskViewController : public SimpleControllerBase {
@@ -12,6 +14,8 @@ public:
 
 private:
     void viewDidLoad() override;
+    void leadToDaily(TaskCell& cell);
+    static bool isDailyUnderWay();
 };
 
 }  // namespace lantern

@@ -48,6 +48,7 @@ ToDoDialogue::ToDoDialogue(std::string text, std::function<void()> go, std::func
       }) {
     setName("ToDoDialogue");
     setZOrder(reminderOrder);
+    letTapsBesideThrough();
     addGoButton(i18n("todo_pop_layer_btn_goto"), [go = std::move(go), closed = std::move(closed)] {
         closed();
         letChallengeSpeak(true);

@@ -14,6 +14,9 @@ namespace lantern {
 
 namespace {
 
+/// Under everything the window holds.
+constexpr int shadeOrder = -1;
+
 enum PanelOrder {
     backgroundOrder = 1,
     draperyOrder = 2,
@@ -68,7 +71,7 @@ WindowBase::WindowBase(const WindowFrame& frame) {
     Node::setSize(screenSize());
     align(anchor::center, screenSize().center());
 
-    addShade();
+    addWindowShade(*this, [this] { closeWindow(); });
     addPanel(frame.wType, content.get());
     addCloseButton(frame.wType);
     if (frame.title) setWindowTitle(*frame.title);
@@ -79,8 +82,19 @@ WindowBase::WindowBase(const WindowFrame& frame) {
     placeOnScreen();
 }
 
-void WindowBase::addShade() {
-    addWidgetTouchEventListener(add<ColorLayer>(palette::dimming), [this] { closeWindow(); });
+void addWindowShade(Node& window, std::function<void()> tapped) {
+    auto& shade = window.addChild(make<ColorLayer>(palette::dimming), shadeOrder);
+    shade.setName("window_shade");
+    if (tapped)
+        addWidgetTouchEventListener(shade, std::move(tapped));
+    else
+        shade.setTouchEnabled(true);
+    // The window may be placed, or moved, after it has entered the scene.
+    const auto keepOnScreen = [&window, &shade] { shade.setPosition(window.fromScreen({})); };
+    window.onNodeEvent([keepOnScreen](NodeEvent event) {
+        if (event == NodeEvent::Enter) keepOnScreen();
+    });
+    shade.scheduleUpdate([keepOnScreen](double) { keepOnScreen(); });
 }
 
 void WindowBase::addPanel(std::optional<WindowType> type, const Node* content) {

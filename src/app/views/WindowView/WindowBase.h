@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 namespace lantern {
 
 class WindowTitleWidget;
+
+/// Lays the dimmed ground of a window over the whole screen, behind the window, wherever the window stands:
+/// it takes every tap that misses the window, so that nothing beneath reacts while the window is up.
+/// `tapped`, if given, runs for such a tap.
+void addWindowShade(Node& window, std::function<void()> tapped = {});
 
 /// The room for the content: 550 by 780, 530 by 660, 510 by 460, 500 by 300 and 490 by 220.
 enum class WindowType { Full, Large, Medium, Small, MostSmall };
@@ -81,7 +87,6 @@ protected:
     void onEnter() override;
 
 private:
-    void addShade();
     void addPanel(std::optional<WindowType> type, const Node* content);
     void addCloseButton(std::optional<WindowType> type);
     void place(Node& node, Vec2 side) const;

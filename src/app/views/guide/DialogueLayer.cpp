@@ -51,6 +51,18 @@ void DialogueLayer::onExit() {
     LayoutView::onExit();
 }
 
+bool DialogueLayer::onTouch(const TouchEvent& event) {
+    if (tapsBesideGoThrough_ && event.phase == TouchPhase::Began && !isOnWords(event.position)) {
+        dismiss();
+        return false;
+    }
+    return LayoutView::onTouch(event);
+}
+
+bool DialogueLayer::isOnWords(Vec2 point) {
+    return widget("img_people").hitTest(point) || widget("img_bg").hitTest(point);
+}
+
 void DialogueLayer::showAdvisor() {
     auto advisor = make<Armature>("yingdao.json");
     advisor->play("Animation1");

@@ -22,16 +22,23 @@ public:
     void addGoButton(std::string title, std::function<void()> go);
     /// Closes it as a tap does.
     void dismiss() { dismiss_(); }
+    /// For words that come unasked: a tap beside the speaker and the words closes them and goes on to what
+    /// lies beneath, so that the player's tap is not lost to a reminder that came up a moment before.
+    void letTapsBesideThrough() { tapsBesideGoThrough_ = true; }
 
 protected:
     void onEnter() override;
     void onExit() override;
+    bool onTouch(const TouchEvent& event) override;
 
 private:
     void setSpeaker(NodePtr speaker);
     std::function<void()> closingBefore(std::function<void()> callback);
 
+    bool isOnWords(Vec2 point);
+
     std::function<void()> dismiss_;
+    bool tapsBesideGoThrough_ = false;
 };
 
 }  // namespace lantern

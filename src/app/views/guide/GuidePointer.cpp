@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/constant/Language.h"
+#include "app/controllers/guide/GuideDirector.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "engine/Engine.h"
@@ -26,6 +27,8 @@ constexpr double mostFromEnd = 20;
 constexpr double handWidth = 90;
 /// Between a title's letters and the fingertip beside them.
 constexpr double wordClearance = 3;
+constexpr double shakeReach = 10;
+constexpr double shakeStepTime = 0.05;
 
 double fromTheEnd(Size control) {
     return std::min(control.width * endShare, mostFromEnd);
@@ -64,16 +67,30 @@ std::pair<double, double> spanOfWords(const Node& control) {
 
 }  // namespace
 
+void stepAsideForForcedSteps(Node& host, Node& finger) {
+    host.scheduleUpdate([&finger](double) { finger.setVisible(!sharedMgr<GuideDirector>().forcesAStep()); });
+}
+
 GuidePointer::GuidePointer(std::optional<guideID> guide) : finger_(add<Sprite>("guide_finger.png")) {
     finger_.setName("img_finger");
     finger_.setAnchorPoint(fingertip);
     finger_.runAction(forever(sequence(moveBy(bounceTime, bounce), moveBy(bounceTime, -bounce))));
     if (!guide) return;
 
+    stepAsideForForcedSteps(*this, finger_);
     listen(sharedMgr<GuideMgr>(), [this, guide = *guide](const GuideFinishEvent& event) {
         if (sharedMgr<GuideMgr>().CanStartGuide(guide)) setVisible(true);
         if (event.guide == guide) removeSelf();
     });
+}
+
+void GuidePointer::shake() {
+    if (std::exchange(shaking_, true)) return;
+    // On the finger, beside its bounce: the pointer itself is put back where it rests on every frame.
+    const Vec2 reach{shakeReach, 0};
+    finger_.runAction(sequence(moveBy(shakeStepTime, -reach), moveBy(2 * shakeStepTime, reach * 2),
+                               moveBy(2 * shakeStepTime, reach * -2), moveBy(shakeStepTime, reach),
+                               call([this] { shaking_ = false; })));
 }
 
 std::optional<GuidePointer::Words> GuidePointer::wordsOf(const Node& control) {
@@ -123,9 +140,17 @@ void GuidePointer::faceInward() {
     riseToTheLeft(pastTheEdge);
 }
 
+/// A hand that would rise past the top of the screen hangs below its fingertip instead, wholly in sight: as
+/// it bounces up, its tip comes up to the point.
 void GuidePointer::riseToTheLeft(bool toTheLeft) {
+    const double height = finger_.screenBox().height;
+    const bool hangs = toScreen({}).y + height * (1 - fingertip.y) + bounceHeight > screenSize().height;
+    // The bounce is measured where the finger stands, which may be scaled otherwise than the screen.
+    const double ownHeight = finger_.boundingBox().height;
+    const double hangingAnchor = ownHeight > 0 ? 1 - fingertip.y + bounceHeight / ownHeight : 1 - fingertip.y;
     finger_.setFlipX(toTheLeft);
-    finger_.setAnchorPoint(toTheLeft ? Vec2(1 - fingertip.x, fingertip.y) : fingertip);
+    finger_.setFlipY(hangs);
+    finger_.setAnchorPoint({toTheLeft ? 1 - fingertip.x : fingertip.x, hangs ? hangingAnchor : fingertip.y});
 }
 
 }  // namespace lantern

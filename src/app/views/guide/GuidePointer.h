@@ -9,7 +9,11 @@
 
 namespace lantern {
 
-/// A bouncing finger whose tip rests on the node's position.
+/// Keeps the finger out of sight while a step of the tutorial shows a hand of its own, so that the player
+/// sees one hand at a time. The host is what the finger belongs to; it is checked on each of its frames.
+void stepAsideForForcedSteps(Node& host, Node& finger);
+
+/// A bouncing finger whose tip rests on the node's position. That of a guide steps aside for a forced step.
 class GuidePointer : public Node {
 public:
     /// The pointer of a guide appears when that guide's turn comes, and goes when it is finished.
@@ -32,8 +36,12 @@ public:
     /// the left end.
     void restBeside(const Node& control, Rect box, Words words);
 
-    /// Near the right edge of the screen the hand rises to the left instead, so that it stays in sight.
+    /// Near the right edge of the screen the hand rises to the left instead, and near the top it hangs
+    /// below the fingertip, so that it stays in sight.
     void faceInward();
+
+    /// Shakes once where it rests, to call the player's eye back to it after a tap elsewhere.
+    void shake();
 
 protected:
     void onEnter() override;
@@ -44,6 +52,7 @@ private:
     Sprite& finger_;
     std::optional<Rect> control_;
     Words words_ = Words::Centred;
+    bool shaking_ = false;
     /// Where a title begins and ends, from the control's left edge.
     std::optional<std::pair<double, double>> wordsSpan_;
 };

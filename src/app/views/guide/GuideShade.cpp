@@ -34,6 +34,8 @@ GuideShade::GuideShade(Node& target, const GuideStepType::type_shade& look, List
     shade_.setVisible(!look.nobackground);
     button_.setName("btn_guide");
     onClick(button_, listeners_.tapped);
+    // A tap beside the hole is refused, and the hand shows where the guide wants the player to tap.
+    addWidgetTouchEventListener(*this, [this] { pointer_.shake(); });
     if (!look.aname.empty())
         frames_.runAction(
             forever(animate({numberedFrames(fmt::format("{}_", look.aname), look.anum, look.begin)})));

@@ -14,7 +14,8 @@ class Sprite;
 class UIPushButton;
 
 /// Darkens and blocks the whole screen but for a hole over one control, which it follows as it moves.
-/// The control itself is never touched: a button of the shade's own lies in the hole.
+/// The control itself is never touched: a button of the shade's own lies in the hole. A tap beside the hole
+/// shakes the hand.
 class GuideShade : public Node {
 public:
     struct Listeners {

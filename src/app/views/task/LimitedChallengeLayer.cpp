@@ -18,6 +18,7 @@
 #include "app/util/view/palette.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
+#include "app/views/WindowView/WindowBase.h"
 #include "app/views/main/MainEvents.h"
 #include "app/views/task/TaskViewEvents.h"
 #include "engine/Action.h"
@@ -112,6 +113,7 @@ private:
 
 void LimitedChallengeLayer::setUp() {
     setName("limited_challenge");
+    addWindowShade(*this);
     gViewEvent().dispatch(ViewEventEnum::event_limit_challenge_stop_chat{.state = false});
     sharedMgr<TaskMgr>().getLimtChallengeList();
 

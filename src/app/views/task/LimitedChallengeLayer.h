@@ -11,8 +11,8 @@ class Sprite;
 
 /// The window of the limited challenge: its head and rewards while it waits to begin or to be claimed, its
 /// goals while it runs. Each redraw sets the buttons by the phase, so a fresh record always offers the right
-/// one. It is a plain layer: taps beside it leave it open, and the back key closes it as it
-/// closes a window.
+/// one. Its shade keeps taps from the screen beneath; taps beside it leave it open, and the back key closes
+/// it as it closes a window.
 class LimitedChallengeLayer : public LayoutView {
 public:
     LimitedChallengeLayer() : LayoutView("limited_challenge.json") {}
