@@ -50,6 +50,7 @@ TEST_F(EquipInfoTest, TheFrameOfAChosenCardInTheFirstRowShowsWhole) {
     const Node* frame = currentScene().find<Node>("card_1100000_4")->find<Node>("chosen_frame");
     ASSERT_NE(frame, nullptr);
     EXPECT_LE(frame->screenBox().top(), currentScene().find<Node>("list_cards")->screenBox().top());
+    EXPECT_EQ(textOf("card_1100000_4/lab_equip_level"), "Lv.0") << "in the words of the hero screen";
     shot("equip_chosen_first_row");
 }
 
