@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/controllers/general/UIViewController.h"
 #include "app/util/rules/formats.h"
 #include "app/util/view/scene.h"
+#include "app/views/WindowView/WindowBase.h"
 #include "app/views/guide/GuidePointer.h"
 #include "app/views/guide/GuideShade.h"
 #include "engine/Engine.h"
@@ -200,6 +202,52 @@ std::vector<std::string> wordsUnderTheHand(const Survey& survey) {
     return faults;
 }
 
+/// A picture's edges are mostly clear: only its middle counts as lying over anything.
+constexpr double pictureMargin = 0.1;
+
+/// Whether the picture is a guide's hand, which is judged on its own, or a panel or frame, whose stretching
+/// border rings what it holds rather than hiding it.
+bool isFrameOrHand(const Sprite& picture) {
+    const Node* parent = picture.parent();
+    return dynamic_cast<const GuidePointer*>(parent) || dynamic_cast<const NineSlice*>(&picture) ||
+           picture.frame().capInsets.has_value();
+}
+
+/// The window or full screen that the node belongs to, if any.
+const Node* holderOf(const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent())
+        if (dynamic_cast<const WindowBase*>(above) || dynamic_cast<const UIViewController*>(above))
+            return above;
+    return nullptr;
+}
+
+/// No picture of the screen lies in front of a label's letters, as an icon laid over the start of a text
+/// would; what merely scrolls beneath a panel's picture passes.
+std::vector<std::string> picturesOverWords(const Survey& survey, const std::vector<Sighting>& labels) {
+    std::vector<std::string> faults;
+    for (const Sighting& picture : survey.sightings()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(picture.node);
+        if (!sprite || sprite->image().empty() || dynamic_cast<const TextNode*>(sprite) ||
+            isFrameOrHand(*sprite) || !survey.isOnTopmostScreen(picture))
+            continue;
+        const Rect middle =
+            picture.shownBox().inset(pictureMargin * std::min(picture.box.width, picture.box.height));
+        // What comes and goes over every screen, such as the busy spinner, belongs to none.
+        const Node* holder = holderOf(*picture.node);
+        if (!holder) continue;
+        for (const Sighting& words : labels) {
+            if (holderOf(*words.node) != holder || !survey.isDrawnBefore(*words.node, *picture.node))
+                continue;
+            if (words.clipper && !words.clipper->contains(*picture.node)) continue;
+            const Rect shared = middle.intersection(words.shownBox());
+            if (shared.width > tolerance && shared.height > tolerance)
+                faults.push_back(fmt::format("the picture {} lies over the letters of {}", sprite->image(),
+                                             describe(*words.node)));
+        }
+    }
+    return faults;
+}
+
 /// What passes over the screen for a moment to tell the player something: a notice, or the herald's bubble.
 bool isPassingWord(const Node& node) {
     if (node.name() == "notice") return true;
@@ -294,6 +342,7 @@ std::vector<std::string> untidyLabels(const Survey& survey) {
     std::ranges::move(buriedControls(survey), std::back_inserter(faults));
     std::ranges::move(hiddenGuideTargets(survey), std::back_inserter(faults));
     std::ranges::move(wordsUnderTheHand(survey), std::back_inserter(faults));
+    std::ranges::move(picturesOverWords(survey, labels), std::back_inserter(faults));
     std::ranges::move(coveredByPassingWords(survey), std::back_inserter(faults));
     return faults;
 }

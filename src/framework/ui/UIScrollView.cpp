@@ -152,8 +152,9 @@ void UIScrollView::scrollToPercentBothDirection(Vec2 percent, std::optional<doub
     scrollTo({-percent.x * width / 100, -height + percent.y * height / 100}, seconds);
 }
 
-void UIScrollView::scrollBy(Vec2 step) {
-    shiftContent(allowedStep(step));
+void UIScrollView::scrollBy(Vec2 step, std::optional<double> seconds) {
+    if (!seconds) return shiftContent(allowedStep(step));
+    scrollNode_->runAction(moveBy(*seconds, allowedStep(step)));
 }
 
 void UIScrollView::resetPosition() {

@@ -95,7 +95,8 @@ public:
     void scrollTo(Vec2 position, std::optional<double> seconds = {});
     /// (0, 0) shows the content's top left corner and (100, 100) its bottom right.
     void scrollToPercentBothDirection(Vec2 percent, std::optional<double> seconds = {});
-    void scrollBy(Vec2 step);
+    /// Moves the content by the step, at once or in a linear move, never past its edges unless it bounces.
+    void scrollBy(Vec2 step, std::optional<double> seconds = {});
     /// These act on a vertical view only.
     void resetPosition();
     void jumpToTop() { resetPosition(); }

@@ -41,6 +41,7 @@ TEST_F(AllianceHubScreenTest, TheHeaderShowsTheOwnAlliance) {
     EXPECT_EQ(textOf("lab_power_value"), "5,200");
     EXPECT_EQ(textOf("lab_members_value"), "3");
     EXPECT_EQ(textOf("lab_gift_level"), "Gift level 2");
+    EXPECT_TRUE(shows("\"War Hall\"")) << "the menu names the building as the city does";
     EXPECT_TRUE(untidyLabels().empty());
     shot("alliance_hub");
 }

@@ -11,6 +11,7 @@
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/general/Svrconn.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
@@ -160,6 +161,7 @@ TEST_P(AllianceServicesScreenTest, EveryScreenOfTheServicesLooksRight) {
 TEST_P(AllianceServicesScreenTest, AMemberJoinsAnotherMembersRallyThroughTheMarchScreen) {
     openScreen(AllianceBattleInfoRoute{1, leadersRally()});
     play(1);
+    EXPECT_TRUE(shows("\"" + objectName(Build_Cate::Build_WarHalls) + "\"")) << "the building's own name";
     EXPECT_FALSE(shows("slot_1/btn_lock"));
     EXPECT_FALSE(shows("slot_" + std::to_string(WholeDefine::BaseHelpSlot + 1)));
     expectTidy("alliance_rally");

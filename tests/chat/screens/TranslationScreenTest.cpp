@@ -16,6 +16,7 @@
 namespace lantern {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 /// A lord's chat line and letter, translated by a service that the test stands in for: it marks what it
@@ -59,7 +60,7 @@ protected:
         tap("btn_translate");
         tap("btn_translate");
         release();
-        EXPECT_THAT(asked, ElementsAre(text));
+        EXPECT_THAT(asked, Contains(text));
         EXPECT_TRUE(shows("\"" + text + "\""));
         EXPECT_FALSE(shows("\"[" + text + "]\""));
         EXPECT_FALSE(shows("@chat_translate"));
@@ -121,6 +122,8 @@ TEST_F(TranslationScreenTest, ALetterShownAsItCameAgainKeepsItAgainstALateAnswer
     tap("\"Greetings\"");
     play(1);
     expectALateAnswerDropped("Shall we trade?");
+    // Its title is translated with it.
+    EXPECT_TRUE(shows("\"[Greetings]\""));
     EXPECT_TRUE(untidyLabels().empty());
 }
 

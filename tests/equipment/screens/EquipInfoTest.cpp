@@ -43,5 +43,16 @@ TEST_F(EquipInfoTest, TheChosenCardStaysChosenWhileAnotherChangesAndUntilItIsGon
     EXPECT_EQ(wearing(), 4);
 }
 
+/// The first row's chosen card wears its whole frame: the list cuts off none of it.
+TEST_F(EquipInfoTest, TheFrameOfAChosenCardInTheFirstRowShowsWhole) {
+    tap("card_1100000_4/btn_card");
+    play(0.1);
+    const Node* frame = currentScene().find<Node>("card_1100000_4")->find<Node>("chosen_frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LE(frame->screenBox().top(), currentScene().find<Node>("list_cards")->screenBox().top());
+    EXPECT_EQ(textOf("card_1100000_4/lab_equip_level"), "Lv.0") << "in the words of the hero screen";
+    shot("equip_chosen_first_row");
+}
+
 }  // namespace
 }  // namespace lantern

@@ -107,7 +107,7 @@ TEST_F(ObjListTest, ACardShowsItsLevelAndWhetherItIsWornAsTheyChange) {
                 "owner { ObjectID: 10000 PrivateID: 1 } index: 4 } } }");
     play(0.1);
     EXPECT_TRUE(shows("img_select"));
-    EXPECT_EQ(textOf("lab_equip_level"), "LV.3");
+    EXPECT_EQ(textOf("lab_equip_level"), "Lv.3");
     receiveText(STC_USE_UPDATE_OBJECT_BACK,
                 "item { objectid { ObjectID: 1000000 PrivateID: 4 } equipData { lv: 3 } }");
     play(0.1);

@@ -1,6 +1,7 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/mail/MailScreens.h"
 #include "app/models/mail/MailMgr.h"
+#include "app/util/rules/i18n.h"
 #include "engine/Engine.h"
 #include "engine/Keyboard.h"
 #include "framework/ui/UIInput.h"
@@ -85,6 +86,27 @@ TEST_F(MailboxSandboxTest, ALetterIsAnsweredAndTheAnswerSent) {
     play(1);
     EXPECT_TRUE(shows("\"Well met, neighbour.\""));
     EXPECT_TRUE(untidyLabels().empty());
+}
+
+TEST_F(MailboxSandboxTest, ATranslatedLetterReadsInThePlayersLanguageTitleAndAll) {
+    tutorial::Mail foreign = letter();
+    foreign.set_title("邮件");
+    foreign.set_content("世界");
+    server->withPlayers([&](sandbox::Player& reader) {
+        reader.world().service<sandbox::Courier>().sendMail(reader, foreign);
+    });
+    play(1);
+    tap("@btn_title_message");
+    tap("\"邮件\"");
+    play(1);
+    tap("btn_translate");
+    play(1);
+    EXPECT_EQ(textOf("lab_tittle"), "Mail");
+    EXPECT_EQ(textOf("lab_content"), i18n("main_world"));
+    tap("btn_translate");
+    play(1);
+    EXPECT_EQ(textOf("lab_tittle"), "邮件");
+    EXPECT_EQ(textOf("lab_content"), "世界");
 }
 
 /// A letter that the server refuses, for coming too soon after the last, stays written on its screen with

@@ -58,7 +58,8 @@ TEST_F(VipScreensTest, TheBarTotalAndLocksFollowLevelAndPoints) {
         EXPECT_EQ(textOf("Label_total_point_value"), shown.total);
         for (int level = 1; level <= 10; ++level)
             EXPECT_EQ(shows(fmt::format("img_lock_{}", level)), level > shown.locksHidden) << level;
-        EXPECT_EQ(textOf("Label_timevalue"), "00:00:00");
+        EXPECT_EQ(textOf("Label_lefttime"), "VIP:");
+        EXPECT_EQ(textOf("Label_timevalue"), "Inactive") << "no activation counts down from nothing";
         navigation().popToRootViewControllerAnimated();
         play(0.1);
     }
@@ -87,9 +88,18 @@ TEST_F(VipScreensTest, TheActivationTimeCountsDownOnTheOpenScreen) {
                     "value: 1 }} }}",
                     PropertyAdditionID::VipActiveBuff));
     play(2);
+    EXPECT_EQ(textOf("Label_lefttime"), "Active for:");
     EXPECT_THAT(textOf("Label_timevalue"), HasSubstr("1d 00:59:5"));
     EXPECT_THAT(untidyLabels(), IsEmpty());
     shot("vip");
+
+    receiveText(
+        STC_REQUEST_BUFF_PROPERTY_LIST_BACK,
+        fmt::format("buffList {{ timeInfo {{ timeID: 1 remaining: 2 }} addProperty {{ addPropertyID: {} "
+                    "value: 1 }} }}",
+                    PropertyAdditionID::VipActiveBuff));
+    play(3);
+    EXPECT_EQ(textOf("Label_timevalue"), "Inactive") << "the activation that ran out on the open screen";
 }
 
 TEST_F(VipScreensTest, TheLoginPointsAreTodaysAndTomorrowsOfTheSeries) {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/config/alliance/AllianceRules.h"
+#include "app/constant/Build_Cate.h"
 #include "app/controllers/world/MarchController.h"
 #include "app/logic/ErrHandle.h"
 #include "app/models/ModuleMgr.h"
@@ -12,6 +13,7 @@
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
@@ -50,7 +52,7 @@ AllianceBattleInfoController::AllianceBattleInfoController(int, DeclareBattleRec
 
 void AllianceBattleInfoController::viewDidLoad() {
     setName("AllianceBattleInfoController");
-    setTitle(i18n("alliance_battle"));
+    setTitle(objectName(Build_Cate::Build_WarHalls));
     top_ = &widget("panel_top").add<AllianceBattleTopLayer>(data_);
     listen(gViewEvent(), [this](const ViewEventEnum::event_declaredata_change& event) {
         if (event.data.declareID != data_.declareID) return;

@@ -21,6 +21,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
@@ -75,29 +76,30 @@ void AllianceViewController::viewDidLoad() {
 
 void AllianceViewController::addMenu() {
     Node& room = widget("panel_menu");
-    auto entry = [](Entry tag, std::string_view title, std::string_view icon, std::function<void()> action) {
+    auto entry = [](Entry tag, std::string title, std::string_view icon, std::function<void()> action) {
         return MenuItem{
-            .title = i18n(title), .icon = std::string(icon), .callback = std::move(action), .tag = tag};
+            .title = std::move(title), .icon = std::string(icon), .callback = std::move(action), .tag = tag};
     };
     menu_ = &room.add<MenuScrollView>(MenuScrollView::Options{
         .viewRect = Rect(room.size()),
         .itemlist = {
-            entry(Battle, "alliance_battle", "icon_alliance_help.png", [this] { openWarHall(); }),
-            entry(Shop, "alliance_shop", "icon_alliance_hub_shop.png",
+            entry(Battle, objectName(Build_Cate::Build_WarHalls), "icon_alliance_help.png",
+                  [this] { openWarHall(); }),
+            entry(Shop, i18n("alliance_shop"), "icon_alliance_hub_shop.png",
                   [] { openScreen(AllianceShopListRoute{}); }),
-            entry(Board, "alliance_discuss", "icon_alliance_discuss.png",
+            entry(Board, i18n("alliance_discuss"), "icon_alliance_discuss.png",
                   [] { pushScreen<AllianceReviewController>(); }),
-            entry(ResourceHelp, "alliance_resource_help", "icon_res_help.png",
+            entry(ResourceHelp, i18n("alliance_resource_help"), "icon_res_help.png",
                   [] { openBuildingLayerByObjID(Build_Cate::Build_Market); }),
-            entry(Reinforce, "alliance_reinfoce", "icon_alliance_hub_reinforce.png",
+            entry(Reinforce, i18n("alliance_reinfoce"), "icon_alliance_hub_reinforce.png",
                   [] { openScreen(AllianceSupportRoute{}); }),
-            entry(Help, "alliance_alliance_help", "icon_alliance_hub_help.png",
+            entry(Help, i18n("alliance_alliance_help"), "icon_alliance_hub_help.png",
                   [] { openScreen(AllianceHelpRoute{}); }),
-            entry(Members, "alliance_member", "icon_member.png",
+            entry(Members, i18n("alliance_member"), "icon_member.png",
                   [] { pushScreen<AllianceMemberController>(); }),
-            entry(Statistics, "alliance_statistic_property", "icon_statistics.png",
+            entry(Statistics, i18n("alliance_statistic_property"), "icon_statistics.png",
                   [] { openScreen(AlianceStaAndPropertyRoute{}); }),
-            entry(Manage, "alliance_manage", "icon_alliance_settings.png",
+            entry(Manage, i18n("alliance_manage"), "icon_alliance_settings.png",
                   [] { pushScreen<AllianceManageController>(); }),
         }});
 }

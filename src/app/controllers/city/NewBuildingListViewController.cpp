@@ -40,6 +40,16 @@ void putBottomBarAt(double y) {
     mainLayer->layerBottom().setY(y);
 }
 
+/// Beside the drum the city shows alone, with nothing over it that the drum would cut in half.
+void showTheCityAlone(bool alone) {
+    const auto mainLayer = stage().mainLayer.lock();
+    if (!mainLayer) return;
+    if (alone)
+        mainLayer->hideWhatStandsOverTheCity();
+    else
+        mainLayer->showWhatStandsOverTheCity();
+}
+
 }  // namespace
 
 NewBuildingListViewController::NewBuildingListViewController(int plotTag, std::optional<int> taskBuildID)
@@ -66,10 +76,12 @@ void NewBuildingListViewController::viewDidLoad() {
 
 /// The player may come back from the build screen with what was missing.
 void NewBuildingListViewController::onEnter() {
+    showTheCityAlone(true);
     showTerms();
 }
 
 void NewBuildingListViewController::viewDidDisappear() {
+    showTheCityAlone(false);
     putBottomBarAt(0);
     gViewEvent().dispatch(ViewEventEnum::event_cancel_preview{plotTag_});
 }

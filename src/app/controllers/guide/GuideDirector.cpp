@@ -99,8 +99,8 @@ void scrollIntoView(Node& node) {
     }
 }
 
-/// A map's target that reaches beyond the middle half of the view glides to its middle, clear of the panels
-/// along the screen's edges.
+/// A map's target that reaches beyond the middle half of the view glides toward its middle, clear of the
+/// panels along the screen's edges, as far as the map's edges let it.
 void glideIntoMiddle(Node& node) {
     for (Node* above = node.parent(); above; above = above->parent()) {
         auto* map = dynamic_cast<UIScrollViewExForMap*>(above);
@@ -112,7 +112,7 @@ void glideIntoMiddle(Node& node) {
         if (middleHalf.containsPoint(box.origin()) && middleHalf.containsPoint({box.right(), box.top()}))
             return;
         const Vec2 step = map->fromScreen(view.center()) - map->fromScreen(box.center());
-        map->scrollTo(map->getScrollNode().position() + step, glideSeconds);
+        map->scrollBy(step, glideSeconds);
         return;
     }
 }

@@ -25,25 +25,32 @@ void MailMessageController::viewDidLoad() {
     onClick(message_->button("btn_delete"), [this] { remove(); });
 }
 
-/// The mail's text as it came is what is translated, every time. Going back to it drops an answer still to
-/// come, which would otherwise replace it.
+/// The mail's title and text as they came are what is translated, every time. Going back to them drops the
+/// answers still to come, which would otherwise replace them.
 void MailMessageController::Translate() {
     const MailItem* mail = sharedMgr<MailMgr>().GetMailItem(mailID_);
     if (!mail) return;
-    Label& content = message_->label("lab_content");
     translation_.cancel();
+    titleTranslation_.cancel();
     if (!isTranslate_) {
         isTranslate_ = true;
-        content.setText(mail->content());
+        message_->label("lab_tittle").setText(mail->tabSubTitle());
+        message_->label("lab_content").setText(mail->content());
         return;
     }
     isTranslate_ = false;
     if (mail->record().sender() == sharedMgr<PlayerMgr>().GetPlayerid()) return;
-    content.setText(i18n("chat_translate"));
+    message_->label("lab_content").setText(i18n("chat_translate"));
     translation_ = keep(requestTranslation(
         mail->content(), {}, [this, original = mail->content()](std::optional<std::string> translation) {
             if (!translation) isTranslate_ = true;
             message_->label("lab_content").setText(translation.value_or(original));
+        }));
+    // A mail without a title of its own shows the game's words for that, already in the player's language.
+    if (mail->record().title().empty()) return;
+    titleTranslation_ =
+        keep(requestTranslation(mail->tabSubTitle(), {}, [this](std::optional<std::string> title) {
+            if (title) message_->label("lab_tittle").setText(*title);
         }));
 }
 

@@ -7,7 +7,7 @@
 
 namespace lantern {
 
-/// A personal mail: its title and text, which another's mail may show translated, and the buttons that delete
+/// A personal mail: its title and text, which another's mail may show translated together, and the buttons that delete
 /// it and answer its sender.
 class MailMessageController : public SimpleControllerBase {
 public:
@@ -25,6 +25,7 @@ private:
     bool isTranslate_ = true;
     LayoutView* message_ = nullptr;
     Ticket translation_;
+    Ticket titleTranslation_;
 };
 
 }  // namespace lantern

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/constant/Language.h"
 #include "app/controllers/general/NavigationEvents.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/ViewEvents.h"
@@ -28,7 +29,8 @@ constexpr int startZoomSteps = 5;
 /// A view higher than this begins with more of the town below the castle, not more of the mountains above it.
 constexpr double designViewHeight = 675;
 
-/// As fractions of the view: left of the middle, beside the drum of new buildings.
+/// As fractions of the view: left of the middle, beside the drum of new buildings, which lies at the right;
+/// in a game read from the right the two change sides.
 constexpr Vec2 focusPoint{0.25, 0.5};
 constexpr Vec2 focusPointOnIPad{0.25, 1 / 2.6};
 constexpr double moveSeconds = 0.3;
@@ -75,9 +77,15 @@ void CityCamera::mapMoveTo(Vec2 groundPoint) {
 
 void CityCamera::focusOnPoint(Vec2 groundPoint) {
     beforeFocus_ = restingPose();
-    // The ground's right edge may show, since the drum lies over it and must not lie over the point.
-    Pose focus = aimedAt(groundPoint, scaleMax);
-    focus.position.x = std::min(focus.position.x, 0.0);
+    // The edge of the ground under the drum may show, since the drum must not lie over the point; every
+    // other edge stays out of the view.
+    const Pose aimed = aimedAt(groundPoint, scaleMax);
+    Pose focus = keptInside(aimed);
+    if (drumOnTheLeft())
+        focus.position.x =
+            std::max(aimed.position.x, size().width - getInnerContainerSize().width * scaleMax);
+    else
+        focus.position.x = std::min(aimed.position.x, 0.0);
     glideTo(focus, focusSeconds);
 }
 
@@ -142,7 +150,13 @@ CityCamera::Pose CityCamera::restingPose() const {
 }
 
 CityCamera::Pose CityCamera::aimedAt(Vec2 groundPoint, double scale) const {
-    return {scale, size().at(isIPad() ? focusPointOnIPad : focusPoint) - groundPoint * scale};
+    Vec2 point = isIPad() ? focusPointOnIPad : focusPoint;
+    if (drumOnTheLeft()) point.x = 1 - point.x;
+    return {scale, size().at(point) - groundPoint * scale};
+}
+
+bool CityCamera::drumOnTheLeft() {
+    return readsRightToLeft(gModuleMgr().services().language);
 }
 
 CityCamera::Pose CityCamera::keptInside(Pose pose) const {

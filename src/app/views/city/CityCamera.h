@@ -45,6 +45,7 @@ private:
     Pose restingPose() const;
     Pose aimedAt(Vec2 groundPoint, double scale) const;
     Pose keptInside(Pose pose) const;
+    static bool drumOnTheLeft();
     void jumpTo(const Pose& pose);
     void glideTo(const Pose& pose, double seconds);
 

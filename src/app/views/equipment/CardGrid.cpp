@@ -14,7 +14,7 @@ EquipCell& CardRow::cell(std::size_t place) {
         const std::size_t made = cells_.size();
         auto& added = add<EquipCell>(IdPair{}, [this, made] { tapped_(cards_[made]); });
         added.setPosition({GridRow::cellX(made, added.size().width), 0});
-        setSize({GridRow::Width, added.size().height});
+        setSize({GridRow::Width, added.size().height + GridRow::FrameOverhang});
         cells_.push_back(&added);
     }
     return *cells_[place];

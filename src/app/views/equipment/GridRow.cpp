@@ -12,7 +12,7 @@ namespace lantern {
 
 GridRow::GridRow(std::vector<NodePtr> cells) {
     const double cellWidth = cells.empty() ? 0 : cells.front()->size().width;
-    setSize({Width, cells.empty() ? 0 : cells.front()->size().height});
+    setSize({Width, cells.empty() ? 0 : cells.front()->size().height + FrameOverhang});
     for (std::size_t place = 0; place < cells.size(); ++place) {
         cells[place]->setPosition({cellX(place, cellWidth), 0});
         addChild(std::move(cells[place]));
@@ -54,9 +54,8 @@ void frameCell(Node& cell, bool chosen) {
     if (frame || !chosen) return;
     auto& added = cell.add<Sprite>("equip_selected_bk.png");
     added.setName("chosen_frame");
-    added.setScale(1.15);
-    // Over the picture, which is the cell's top 106 points.
-    added.align({0.5, 0.5}, {cell.size().width / 2, cell.size().height - 53});
+    added.setScale(GridRow::FrameScale);
+    added.align({0.5, 0.5}, {cell.size().width / 2, cell.size().height - GridRow::PictureHeight / 2});
 }
 
 }  // namespace lantern

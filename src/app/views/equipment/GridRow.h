@@ -15,6 +15,12 @@ class GridRow : public Node {
 public:
     static constexpr int Columns = 4;
     static constexpr double Width = 600;
+    /// The selection frame is larger than the picture it rings, the top 106 points of a cell, by this much
+    /// on each side. A row leaves that much room above its cells, so that a list cuts off no frame of its
+    /// first row.
+    static constexpr double PictureHeight = 106;
+    static constexpr double FrameScale = 1.15;
+    static constexpr double FrameOverhang = PictureHeight * (FrameScale - 1) / 2 + 1;
 
     explicit GridRow(std::vector<NodePtr> cells);
 

@@ -11,6 +11,7 @@
 #include "app/models/equipment/EquipCardMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/i18n.h"
 #include "app/util/view/fitting.h"
 #include "app/util/view/input.h"
 #include "app/views/general/ObjectIconView.h"
@@ -48,7 +49,7 @@ ObjectCell::ObjectCell(int cateID, IdPair id, Amount count, std::function<void()
     if (cateID == objectCateID::MATERIAL)
         grade = static_cast<int>(CraftOdds::GetColor(objectID)) - static_cast<int>(Colors::WHITE) + 1;
     label("lab_obj_level").setVisible(grade.has_value());
-    if (grade) label("lab_obj_level").setText("LV." + std::to_string(*grade));
+    if (grade) label("lab_obj_level").setText(i18n("level_short", {{"level", *grade}}));
     offerTap(button("btn_object"), std::move(tapped));
 }
 
@@ -88,7 +89,7 @@ void EquipCell::resetData(IdPair card) {
 
 void EquipCell::showState() {
     const EquipCardItem* item = sharedMgr<EquipCardMgr>().GetEquipInfo(card_);
-    label("lab_equip_level").setText("LV." + std::to_string(item ? item->lv() : 0));
+    label("lab_equip_level").setText(i18n("level_short", {{"level", item ? item->lv() : 0}}));
     image("img_select").setVisible(showsLevelAndWear_ && item && !item->belongList().empty());
     std::vector<int> gems;
     for (int slot = 1; slot <= GemSlots; ++slot) {

@@ -1,5 +1,7 @@
 #include "app/views/main/MainLayer.h"
 
+#include <utility>
+
 #include "app/constant/macros.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/Stage.h"
@@ -76,6 +78,7 @@ void MainLayer::setUp() {
     setHeader(make<MainHeaderLayer>());
     layerMainCity_ = &addChild(make<MainCityLayer>(), map);
     layerMainCity_->setY(baseLine);
+    overMap_ = &addChild(make<Node>(), overMap);
     onlineButton_ = place(makeWidget(OnlineButtonRoute{}), overMap, onlineButtonPlace);
     addLimitChallenge();
     addNavigationController();
@@ -87,7 +90,7 @@ void MainLayer::setUp() {
 void MainLayer::delayLoad() {
     resourceBar_ = &addChild(make<ResourceBarLayer>(), overHeader);
     resourceBar_->align(anchor::topLeft, {0, screenSize().height - MainHeaderLayer::barHeight});
-    if (const NodePtr jobs = makeWidget(AllTimeQueueRoute{})) addChild(jobs, overMap);
+    place(makeWidget(AllTimeQueueRoute{}), overMap);
     place(makeWidget(AllianceHelpButtonRoute{}), overMap, isIPad() ? helpButtonPlaceOnIPad : helpButtonPlace);
     empireCell_ = place(makeWidget(EmpireRecommendTaskRoute{}), overMap, Vec2{0, baseLine});
     setShown(empireCell_, !layerWorldMap_);
@@ -221,6 +224,18 @@ void MainLayer::setCityButtonsVisible(bool visible) {
     gViewEvent().dispatch(ViewEventEnum::event_main_view_change{});
 }
 
+// The widgets over the map show and hide themselves as their contents come and go, so they are hidden as
+// one, by the node that holds them.
+void MainLayer::hideWhatStandsOverTheCity() {
+    overMap_->setVisible(false);
+    if (layerHeader_) layerHeader_->setVisible(false);
+}
+
+void MainLayer::showWhatStandsOverTheCity() {
+    overMap_->setVisible(true);
+    if (layerHeader_) layerHeader_->setVisible(true);
+}
+
 void MainLayer::setLimitChallengeButtonVisible(bool shown) {
     setShown(limitChallengeButton_, shown);
     setShown(limitChallengeChatTip_, shown);
@@ -229,6 +244,7 @@ void MainLayer::setLimitChallengeButtonVisible(bool shown) {
 Node* MainLayer::place(const NodePtr& widget, int order, std::optional<Vec2> position) {
     if (!widget) return nullptr;
     if (position) widget->setPosition(*position);
+    if (order == overMap) return &overMap_->addChild(widget);
     return &addChild(widget, order);
 }
 

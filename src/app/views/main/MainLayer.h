@@ -50,6 +50,12 @@ public:
     void hideToolbar();
     void showToolbar();
 
+    /// A screen that shows the city beside a panel of its own hides what stands over the city (the jobs, the
+    /// medallions at its side, the quest strip), so that its panel cuts none of them, and shows them again
+    /// as it goes.
+    void hideWhatStandsOverTheCity();
+    void showWhatStandsOverTheCity();
+
 private:
     void setUp() override;
     void delayLoad();
@@ -69,6 +75,8 @@ private:
     MainCityLayer* layerMainCity_ = nullptr;
     ResourceBarLayer* resourceBar_ = nullptr;
     Node* layerHeader_ = nullptr;
+    /// Holds the widgets over the city or the world map, in the screen's own places.
+    Node* overMap_ = nullptr;
     WorldView* layerWorldMap_ = nullptr;
     WorldPositionView* layerPos_ = nullptr;
     LayoutView* backButton_ = nullptr;

@@ -13,6 +13,7 @@
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
+#include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
 #include "engine/Label.h"
@@ -111,10 +112,16 @@ void VIPMainLayer::refreshVIPLV() {
         image("img_lock_" + std::to_string(reached)).setVisible(false);
 }
 
+/// Without an activation the row says so, in the profile's words, rather than counting down from nothing.
 void VIPMainLayer::timeUpdate() {
+    if (!VipLogic::IsVipActive()) {
+        label("Label_lefttime").setText(i18n("player_info_title_vip"));
+        label("Label_timevalue").setText(i18n("player_info_no_vip"));
+        return;
+    }
+    label("Label_lefttime").setText(i18n("vip_remaining_time"));
     const TimeInfo active = VipLogic::GetActiveTime();
-    const Amount left = active ? std::max<Amount>(0, active->remaining()) : 0;
-    label("Label_timevalue").setText(getTimeStringBySeconds(static_cast<double>(left)));
+    label("Label_timevalue").setText(getTimeStringBySeconds(static_cast<double>(active->remaining())));
 }
 
 void VIPMainLayer::showLoginPoints() {

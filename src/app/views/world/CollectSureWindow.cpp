@@ -18,7 +18,10 @@ void addFavouriteButton(WindowBase& host, WorldPoint pos, std::string remark) {
     button.setName("btn_collect_site");
     button.setSize(buttonSize);
     button.setScale(buttonScale);
-    button.setPosition({buttonSize.width * buttonScale / 2, host.getViewSize().height});
+    // In the frame's band above the content, beside the title, where it lies over none of the words.
+    const Node& view = host.view();
+    const double band = view.parent()->size().height - view.position().y - view.size().height;
+    button.setPosition({buttonSize.width * buttonScale / 2, view.size().height + band / 2});
     onClick(button, [&host, pos, remark = std::move(remark)] {
         openWindow<CollectRemarkWindow>(pos, remark);
         host.closeWindow();
