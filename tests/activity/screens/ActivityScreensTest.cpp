@@ -129,5 +129,26 @@ TEST_F(ActivityScreensTest, TheRankBlockAsksForAsManyPlacesAsItShows) {
                                            Property(&tutorial::RankingListPB::extraid, 11))));
 }
 
+using ActivityDayTurnTest = SandboxScreenTest;
+
+/// Left open across the day's turn, the list moves on to the new day's events of both kinds.
+TEST_F(ActivityDayTurnTest, AListLeftOpenAcrossTheDaysTurnShowsTheNewDaysEvents) {
+    lords = 12;
+    enterGame(sandbox::Start::Established);
+    pass(2);
+    openScreen(ActivityViewRoute{});
+    play(1);
+    ASSERT_TRUE(shows("@activity_title_personal"));
+    ASSERT_TRUE(shows("@activity_title_alliance"));
+
+    pass(static_cast<double>(sharedMgr<ActivityMgr>().GetShortTime()) - 2);
+    play(4);
+    EXPECT_TRUE(shows("@activity_title_personal"));
+    EXPECT_TRUE(shows("@activity_title_alliance"));
+    EXPECT_FALSE(shows("@activity_state_soon"));
+    EXPECT_THAT(textOf("lab_time"), testing::StartsWith("23:59:5"));
+    EXPECT_THAT(textOf("lab_time#2"), testing::StartsWith("23:59:5"));
+}
+
 }  // namespace
 }  // namespace lantern
