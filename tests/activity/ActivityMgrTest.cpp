@@ -63,6 +63,27 @@ TEST_F(ActivityMgrTest, AnEventCountsDownAndStaysUntilAListReplacesIt) {
     EXPECT_FALSE(activities.isRunning(Solo_Player));
 }
 
+/// The events of a kind that end together ask for the next ones once; one that came ended asks for nothing.
+TEST_F(ActivityMgrTest, EventsThatEndAskForTheirKindAgainOnce) {
+    const auto asked = [this] {
+        return std::ranges::count_if(net.sent, [](const CommandMessage& message) {
+            return codeOf(message) == CTS_TASK_GET_SOLO_LIST.code;
+        });
+    };
+    receiveText(STC_TASK_GET_SOLO_LIST_BACK, "activityEventList { remainingTime: 0 }");
+    pass(3);
+    EXPECT_EQ(asked(), 0);
+
+    receiveText(STC_TASK_GET_SOLO_LIST_BACK,
+                "activityEventList { remainingTime: 5 } activityEventList { remainingTime: 5 }");
+    pass(3);
+    EXPECT_EQ(asked(), 0);
+    pass(3);
+    EXPECT_EQ(asked(), 1);
+    pass(10);
+    EXPECT_EQ(asked(), 1);
+}
+
 TEST_F(ActivityMgrTest, TheRatingOfferOutlastsAGameStartAndEndsInSilence) {
     receiveText(STC_REQUEST_COMMENT_STAR_DATA_BACK, "reward { key: 342 value: 100 }");
     activities.Refresh();

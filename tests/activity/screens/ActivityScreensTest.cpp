@@ -1,13 +1,17 @@
+#include "app/constant/Build_Cate.h"
+#include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/activity/ActivityScreens.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/models/ranking/RankingMgr.h"
+#include "app/models/shop/ShopMgr.h"
 #include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/Event.h"
 #include "protocol/globalcmd/GameTask.h"
 #include "protocol/globalcmd/Rank.h"
+#include "sandbox/city/Buildings.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -127,6 +131,58 @@ TEST_F(ActivityScreensTest, TheRankBlockAsksForAsManyPlacesAsItShows) {
                 ElementsAre(testing::AllOf(Property(&tutorial::RankingListPB::start, 0),
                                            Property(&tutorial::RankingListPB::stop, 10),
                                            Property(&tutorial::RankingListPB::extraid, 11))));
+}
+
+using ActivityKingdomTest = SandboxScreenTest;
+
+/// Left open across the day's turn, the list moves on to the new day's events of both kinds.
+TEST_F(ActivityKingdomTest, AListLeftOpenAcrossTheDaysTurnShowsTheNewDaysEvents) {
+    lords = 12;
+    enterGame(sandbox::Start::Established);
+    pass(2);
+    openScreen(ActivityViewRoute{});
+    play(1);
+    ASSERT_TRUE(shows("@activity_title_personal"));
+    ASSERT_TRUE(shows("@activity_title_alliance"));
+
+    pass(static_cast<double>(sharedMgr<ActivityMgr>().GetShortTime()) - 2);
+    play(4);
+    EXPECT_TRUE(shows("@activity_title_personal"));
+    EXPECT_TRUE(shows("@activity_title_alliance"));
+    EXPECT_FALSE(shows("@activity_state_soon"));
+    EXPECT_THAT(textOf("lab_time"), testing::StartsWith("23:59:5"));
+    EXPECT_THAT(textOf("lab_time#2"), testing::StartsWith("23:59:5"));
+}
+
+/// The gift of a level the castle reaches while the gifts are shown unlocks there and then.
+TEST_F(ActivityKingdomTest, ACastleThatRisesWhileItsGiftsAreShownUnlocksItsGift) {
+    enterGame();
+    sharedMgr<ShopMgr>().ReqShopInfo(objectCateID::CITY_LV_REWARD_SHOP_ITEM);
+    play(1);
+    IdPair castle;
+    server->withPlayers([&castle](sandbox::Player& player) {
+        castle = sandbox::buildings::idOf(*sandbox::buildings::findOfType(player, Build_Cate::Build_Castle));
+    });
+    openScreen(ActivityViewRoute{});
+    auto& gifts = navigation().topViewController()->addChild(makeWidget(LVGiftRoute{castle, {640, 600}}));
+    play(3);
+    const auto locked = [&gifts] {
+        const auto* list = dynamic_cast<UIListView*>(gifts.children().front().get());
+        return std::ranges::count_if(list->rows<Node>(), [](const Node* row) {
+            const Node* lock = row->find("img_lock");
+            return lock && lock->isVisible();
+        });
+    };
+    const auto before = locked();
+    ASSERT_GT(before, 2);
+
+    server->withPlayers([&castle](sandbox::Player& player) {
+        sandbox::Building& building = sandbox::buildings::get(player, castle);
+        building.set_lv(building.lv() + 2);
+        sandbox::buildings::push(player, building, tutorial::BuildingDataPB::CHANGE);
+    });
+    play(3);
+    EXPECT_EQ(locked(), before - 2);
 }
 
 }  // namespace

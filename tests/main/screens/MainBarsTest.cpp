@@ -11,6 +11,7 @@
 #include "app/controllers/todo/TodoScreens.h"
 #include "app/logic/mail/MailLogic.h"
 #include "app/logic/task/TaskLogic.h"
+#include "app/models/activity/ActivityMgr.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/views/world/WorldHeaderLayer.h"
@@ -84,6 +85,14 @@ TEST_F(MainBarsTest, TheEventsCountdownPassesOverAnEventThatHasEnded) {
     play(3);
     ASSERT_TRUE(shows("lab_solo_time"));
     EXPECT_THAT(textOf("lab_solo_time"), testing::StartsWith("00:59:5"));
+}
+
+TEST_F(MainBarsTest, TheEventsCountdownGoesOnToTheNewDaysEvents) {
+    ASSERT_TRUE(shows("lab_solo_time"));
+    pass(static_cast<double>(sharedMgr<ActivityMgr>().GetShortTime()) - 2);
+    play(4);
+    ASSERT_TRUE(shows("lab_solo_time"));
+    EXPECT_THAT(textOf("lab_solo_time"), testing::StartsWith("23:59:5"));
 }
 
 TEST_F(MainBarsTest, OnlyTheLastResourceTappedOpens) {

@@ -3,6 +3,7 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
 #include "framework/ui/UIPushButton.h"
+#include "protocol/globalcmd/GameInit.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -57,6 +58,18 @@ TEST_F(PlayerPopupTest, ALordOfAnotherKingdomCanBeReachedByNoButtonAndAChatLordH
     EXPECT_FALSE(enabled("btn_invite"));
     EXPECT_TRUE(enabled("btn_mail"));
     EXPECT_TRUE(untidyLabels().empty());
+}
+
+/// The profile of a player the server cannot find is not left empty: the player is told, and is back where
+/// the profile was opened.
+TEST_F(PlayerPopupTest, TheProfileOfAPlayerNobodyKnowsSaysSoAndCloses) {
+    openScreen(PlayerInfoRoute{2'000'777});
+    play(0.5);
+    ASSERT_EQ(navigation().depth(), 1U);
+    receiveText(STC_GET_PLAYER_BYID_BACK, "playerID: 2000777 err: 1504");
+    play(0.5);
+    EXPECT_TRUE(shows("@tip_errdefine_1504"));
+    EXPECT_EQ(navigation().depth(), 0U);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/controllers/share/ShareScreens.h"
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "framework/ui/UIInput.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -46,6 +47,17 @@ TEST_F(ShareScreensTest, TheBindingPanelWaitsForItsStatusAndClaimsOnce) {
     pressBack();
     shot("binding");
     EXPECT_TRUE(untidyLabels().empty());
+}
+
+TEST_F(ShareScreensTest, TheBindingPanelShowsWhatTheServicePays) {
+    serviceAnswers("getbind", 200, R"({"status": 1, "reward": "342,800,46001,2"})");
+    openScreen(BundingEmailRoute{});
+    play(1);
+    EXPECT_EQ(textOf("panel_reward/lab_name"), objectName(objectCateID::GOLD));
+    EXPECT_EQ(textOf("panel_reward/lab_num"), "800");
+    EXPECT_EQ(textOf("panel_reward/lab_num#2"), "2");
+    EXPECT_TRUE(untidyLabels().empty());
+    shot("binding_rewards");
 }
 
 TEST_F(ShareScreensTest, TheGiftCodeBoxComesBackWithEveryOutcomeAndKeepsWhatAFailureCouldNotSend) {

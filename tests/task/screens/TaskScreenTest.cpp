@@ -15,6 +15,7 @@
 #include "app/views/task/TaskViewEvents.h"
 #include "app/views/task/openChallenge.h"
 #include "engine/Engine.h"
+#include "engine/InputRouter.h"
 #include "engine/Scene.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIListView.h"
@@ -73,6 +74,32 @@ TEST_F(TaskScreenTest, TheEmpireListShowsTheFinishedThenAPageOfTenUnderTheirHead
         navigation().popViewControllerAnimated();
         play(0.3);
     }
+}
+
+/// A page more is pulled in past the end of the list; the progress of a task meanwhile keeps the pages and
+/// the place.
+TEST_F(TaskScreenTest, TheEmpireListKeepsItsPagesAndPlaceWhenATaskMovesOn) {
+    offerConstruction(30);
+    openScreen(MainTaskRoute{});
+    play(0.3);
+    auto* tasks = currentScene().find<UIListView>("list_tasks");
+    tasks->scrollToItem(*tasks->getItems().back());
+    play(0.3);
+    const Vec2 from = tasks->screenBox().center();
+    engine().input().touchDown(from);
+    for (int step = 1; step <= 6; ++step)
+        engine().input().touchMove(from + Vec2{0, 50.0 * step});
+    engine().input().touchUp(from + Vec2{0, 300});
+    play(1);
+    ASSERT_EQ(shownEntries(), 21U);
+    const double offset = tasks->scrollOffset();
+    ASSERT_GT(offset, 0);
+
+    const int moved = sharedMgr<TaskMgr>().GetTaskList(objectCateID::EMPIRE_TASK)->TaskList.at(15).ObjectID;
+    receiveText(STC_SYN_CLIENT_TASK_PROCESS, fmt::format("taskGroup {{ TaskID: {} status: 1 }}", moved));
+    play(0.3);
+    EXPECT_EQ(shownEntries(), 22U) << "the finished section gains it";
+    EXPECT_DOUBLE_EQ(tasks->scrollOffset(), offset);
 }
 
 TEST_F(TaskScreenTest, AQuestButtonComesBackWhenTheBlockerEndsUnanswered) {

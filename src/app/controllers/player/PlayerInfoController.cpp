@@ -3,13 +3,17 @@
 #include <cmath>
 
 #include "app/config/general/PlayerLT.h"
+#include "app/constant/ErrDefine.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/hero/HeroScreens.h"
 #include "app/controllers/mail/MailScreens.h"
 #include "app/controllers/player/PlayerScreens.h"
+#include "app/logic/ErrHandle.h"
+#include "app/models/ViewEvents.h"
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerEvents.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
@@ -88,6 +92,17 @@ void PlayerInfoController::viewDidLoad() {
         if (event.type == OperateType::CHANGE && event.PlayerID == playerID_) refreshView();
     });
     listen(gViewEvent(), [this](const ViewEventEnum::event_new_comment&) { showNewComments(); });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_search_playerinfo_success& found) {
+        if (found.playerID == playerID_ && found.err != Err_None) giveUp(found.err);
+    });
+}
+
+/// A player the server cannot find leaves nothing to show: the player is told why, rather than left before an
+/// empty page.
+void PlayerInfoController::giveUp(int err) {
+    if (sharedMgr<OtherMgr>().GetPlayerDataEx(playerID_)) return;
+    ErrHandle::Handle(err);
+    close();
 }
 
 void PlayerInfoController::bindButtons() {

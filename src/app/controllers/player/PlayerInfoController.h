@@ -24,6 +24,7 @@ private:
     void showAlliance(const tutorial::NotityPlayerPB& record);
     void showStatistics(const tutorial::NotityPlayerPB& record);
     void showNewComments();
+    void giveUp(int err);
 
     int playerID_;
 };

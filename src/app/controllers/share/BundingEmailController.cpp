@@ -1,6 +1,7 @@
 #include "app/controllers/share/BundingEmailController.h"
 
-#include "app/constant/objectCateID.h"
+#include <vector>
+
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/general/WaitingView.h"
 #include "app/models/ViewEvents.h"
@@ -16,9 +17,6 @@
 namespace lantern {
 namespace {
 
-/// What the panel shows, whatever the service pays.
-constexpr Amount ShownGold = 500;
-
 class BundingEmailLayer : public LayoutView {
 public:
     BundingEmailLayer() : LayoutView("bunding_email.json") {
@@ -27,7 +25,6 @@ public:
         label("lab_reward").setText(i18n("bunding_mail_reward"));
         button("btn_ok").setButtonLabelString(i18n("bunding_mail_btn"));
         button("btn_ok").setButtonEnabled(false);
-        addReward();
         onClick(button("btn_ok"), [this] { act(); });
         listen(gViewEvent(),
                [this](const ViewEventEnum::event_request_bunding_email_data_success&) { fill(); });
@@ -35,15 +32,30 @@ public:
     }
 
 private:
-    void addReward() {
+    /// What the service pays for the binding, a row each, stacked in the middle of the area.
+    void showRewards() {
         Node& area = widget("panel_reward");
-        auto& row = area.add<SingleCell>(SingleCell::Data{.objID = objectCateID::GOLD,
-                                                          .desc = objectName(objectCateID::GOLD),
-                                                          .num = std::to_string(ShownGold)});
-        row.align(anchor::center, area.size().center());
+        for (SingleCell* shown : rewardRows_)
+            shown->removeSelf();
+        rewardRows_.clear();
+        const RewardPairs& rewards = sharedMgr<SharedMgr>().getBundingEmailRewardList();
+        for (const RewardPair& reward : rewards)
+            rewardRows_.push_back(
+                &area.add<SingleCell>(SingleCell::Data{.objID = reward.key,
+                                                       .desc = objectName(reward.key),
+                                                       .num = std::to_string(reward.value),
+                                                       .isBK = rewardRows_.size() % 2 == 1}));
+        double top = area.size().center().y;
+        for (SingleCell* row : rewardRows_)
+            top += row->size().height / 2;
+        for (SingleCell* row : rewardRows_) {
+            row->align(anchor::top, {area.size().center().x, top});
+            top -= row->size().height;
+        }
     }
 
     void fill() {
+        showRewards();
         status_ = sharedMgr<SharedMgr>().getBundingEmailStatus();
         UIPushButton& act = button("btn_ok");
         switch (status_) {
@@ -80,6 +92,7 @@ private:
     }
 
     BindingStatus status_ = BindingStatus::NotBound;
+    std::vector<SingleCell*> rewardRows_;
 };
 
 }  // namespace

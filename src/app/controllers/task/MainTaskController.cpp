@@ -55,7 +55,7 @@ void MainTaskController::rebuild() {
     add(byKind.technology, EmpireTaskKinds::technology);
     add(byKind.collection, EmpireTaskKinds::collection);
     showHeader();
-    showFirstPage();
+    showPlacedPages();
 }
 
 /// A finished recommended task comes first, with its claim, as in the hub.
@@ -74,17 +74,21 @@ void MainTaskController::showHeader() {
     showTaskPicture(widget("img_obj_icon"), header_->ObjectID);
 }
 
-void MainTaskController::showFirstPage() {
+/// A first page on opening. A change of the tasks, such as a building finished meanwhile, keeps the pages the
+/// player has pulled in and the place the list was scrolled to.
+void MainTaskController::showPlacedPages() {
     UIListView& tasks = list("list_tasks");
+    const double offset = tasks.scrollOffset();
     tasks.removeAllItems();
     tasks.addRow<MainTaskHeadCell>(finishedSection);
     for (const TaskItem& task : TaskLogic::GetFinishedTask(empireTasks()))
         tasks.addRow<MainTaskBodyCell>(task);
     headedKinds_.clear();
-    for (std::size_t n = 0; n < std::min(pageSize, entries_.size()); ++n)
+    placed_ = std::max(placed_, pageSize);
+    for (std::size_t n = 0; n < std::min(placed_, entries_.size()); ++n)
         place(entries_[n]);
-    placed_ = pageSize;
     tasks.reload();
+    tasks.setScrollOffset(offset);
 }
 
 void MainTaskController::showNextPage() {

@@ -27,7 +27,7 @@ private:
     void viewDidLoad() override;
     void rebuild();
     void showHeader();
-    void showFirstPage();
+    void showPlacedPages();
     void showNextPage();
     /// The head of its kind, if none stands yet, and then the task.
     void place(const Entry& entry);

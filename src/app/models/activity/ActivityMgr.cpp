@@ -94,8 +94,17 @@ void ActivityMgr::storeEvents(soloType kind, const tutorial::ActivityEventListPB
         event.record = record;
         event.remaining = record.remainingtime();
         event.timer.start(event.remaining, [&event](Amount remaining) { event.remaining = remaining; });
+        if (event.remaining > 0) event.timer.addStopEventListener([this, kind] { askAgainAtEnd(kind); });
     }
+    askedAgain_.erase(kind);
     gViewEvent().dispatch(ViewEventEnum::event_solo_event_data{kind});
+}
+
+/// The next event of the kind begins as one ends, so the header and the list move on to it rather than stand
+/// at zero. Events of one kind that end together ask once.
+void ActivityMgr::askAgainAtEnd(soloType kind) {
+    if (!askedAgain_.insert(kind).second) return;
+    RequestData(kind);
 }
 
 void ActivityMgr::RequestCommentStarActivityDataRsP(const tutorial::EventExistPB& reply) {

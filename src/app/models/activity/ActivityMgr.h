@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/models/Manager.h"
@@ -18,8 +19,8 @@ class EventExistPB;
 namespace lantern {
 
 /// Mirrors the personal and alliance events and the offer for rating the game. An event is named by its kind
-/// and its position, from 1; one that does not exist reads as 0 or empty. Nothing is pushed, so an event that
-/// has ended stays listed until its kind is asked for again.
+/// and its position, from 1; one that does not exist reads as 0 or empty. Nothing is pushed, so when an
+/// event's countdown ends its kind is asked for again; until the answer comes the ended event stays listed.
 class ActivityMgr : public Manager {
 public:
     struct EventCounts {
@@ -29,7 +30,10 @@ public:
 
     ActivityMgr();
     /// The offer for rating the game stays.
-    void Refresh() override { events_.clear(); }
+    void Refresh() override {
+        events_.clear();
+        askedAgain_.clear();
+    }
 
     void RequestData(soloType kind);
     /// Nothing answers it; the offer ends with the next `RequestData`.
@@ -61,12 +65,14 @@ private:
     };
 
     void storeEvents(soloType kind, const tutorial::ActivityEventListPB& reply);
+    void askAgainAtEnd(soloType kind);
     void RequestCommentStarActivityDataRsP(const tutorial::EventExistPB& reply);
     int countOf(soloType kind) const;
     const Event* find(soloType kind, int index) const;
 
     /// A deque, because each countdown writes to its event where it stands.
     std::map<soloType, std::deque<Event>> events_;
+    std::set<soloType> askedAgain_;
     bool isCommentStar_ = false;
     Pairs commentStarReward_;
 };

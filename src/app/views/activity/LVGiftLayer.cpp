@@ -6,6 +6,8 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/general/WaitingView.h"
 #include "app/models/city/BuildingItem.h"
+#include "app/models/city/CityEvents.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/groupedText.h"
@@ -61,13 +63,21 @@ void LVGiftLayer::setUp() {
     listen(sharedMgr<ShopMgr>(), [this](const ShopEvent& event) {
         if (event.managerID == GiftShop) fill();
     });
+    listen(sharedMgr<CityMgr>(), [this](const BuildingEvent& event) {
+        if (IdPair{event.ObjectID, event.PrivateID} == castle_ && castleLevel() != filledLevel_) fill();
+    });
     fill();
 }
 
-/// The castle's level as it stands now: one that rises later unlocks nothing until the next fill.
-void LVGiftLayer::fill() {
+int LVGiftLayer::castleLevel() const {
     const BuildingItem* castle = ownedBuilding(castle_);
-    const int level = castle ? castle->lv() : 0;
+    return castle ? castle->lv() : 0;
+}
+
+/// The castle's level as it stands now; a castle that rises while the gifts are shown unlocks its gift then.
+void LVGiftLayer::fill() {
+    const int level = castleLevel();
+    filledLevel_ = level;
     pending_.clear();
     for (const ShopGood& good : sharedMgr<ShopMgr>().goodsOn(GiftShop))
         if (purchasesLeft(good) > 0) pending_.emplace_back(good.shopid(), level < levelNeeded(good.shopid()));
