@@ -133,14 +133,6 @@ Language tongueOf(Language kingdom, bool ownTongue) {
     return ownTongue ? kingdom : Language::English;
 }
 
-/// The language that an alliance chose, which its lords are named in.
-Language spokenIn(const Charter& charter) {
-    const auto spoken = std::ranges::find_if(languages, [&](const LanguageInfo& info) {
-        return static_cast<int>(info.device) == charter.language();
-    });
-    return spoken == languages.end() ? Language::English : spoken->language;
-}
-
 Charter draw(World& world, names::Namer& namer, Language kingdom, int number) {
     Random& random = world.random();
     Language tongue = tongueOf(kingdom, random.fraction() < 0.6);
@@ -325,6 +317,13 @@ void band(Sandbox& sandbox) {
 }
 
 }  // namespace
+
+Language spokenIn(const Charter& charter) {
+    const auto spoken = std::ranges::find_if(languages, [&](const LanguageInfo& info) {
+        return static_cast<int>(info.device) == charter.language();
+    });
+    return spoken == languages.end() ? Language::English : spoken->language;
+}
 
 int lordsWanted(const Sandbox& sandbox) {
     if (sandbox.options().lords) return *sandbox.options().lords;
