@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <tuple>
 
 #include "app/config/troop/TroopLT.h"
 #include "app/config/world/MarchTerms.h"
@@ -770,17 +769,14 @@ void shareGift(Sandbox& sandbox, World& world, const LordGift& event) {
 }
 
 /// An established player is made a member of the nearest open alliance, as a new account is furnished: a
-/// request in their name would answer a client that never asked. One that speaks the player's language comes
-/// first, so that its members, board and chat do; then one with a few lords in it, as with fewer there would
-/// seldom be more than one to help or to share a gift at a time.
-void recruit(Sandbox& sandbox, World& world, const Recruit& event) {
+/// request in their name would answer a client that never asked. One with a few lords in it comes before
+/// the rest, as with fewer there would seldom be more than one to help or to share a gift at a time.
+void recruit(World& world, const Recruit& event) {
     Player player(world, event.player_id());
     if (world.allianceOf(player.id())) return;
-    const Language spoken = sandbox.options().language;
     const auto preference = [&](const Charter& charter) {
-        const bool foreign = spokenIn(charter) != spoken;
         const bool few = world.membersOf(charter.alliance_id()).size() < FewestAllies;
-        return std::tuple(foreign, few, distance({KingdomID, charter.x(), charter.y()}, home(player)));
+        return std::pair(few, distance({KingdomID, charter.x(), charter.y()}, home(player)));
     };
     std::optional<Charter> chosen;
     for (const auto& charter : world.ledger<Charter>().between(1, std::numeric_limits<int>::max())) {
@@ -832,8 +828,7 @@ void addLives(Sandbox& sandbox) {
         [&sandbox](World& world, const PlayerRally& event) { rallyOnPlayer(sandbox, world, event); });
     sandbox.onEvent<RallyCall>(
         [&sandbox](World& world, const RallyCall& call) { callAllies(sandbox, world, call); });
-    sandbox.onEvent<Recruit>(
-        [&sandbox](World& world, const Recruit& event) { recruit(sandbox, world, event); });
+    sandbox.onEvent<Recruit>(recruit);
     sandbox.onNewPlayer(Stage::Last, [&sandbox](Player& player, Start start) {
         welcome(player, start, sandbox.options().leads);
     });

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "app/constant/Language.h"
 #include "sandbox/Sandbox.h"
-
-namespace lantern::sandbox {
-class Charter;
-}
 
 namespace lantern::sandbox::kingdom {
 
@@ -16,9 +11,6 @@ inline constexpr int LandsRadius = 6;
 /// the ground where new cities are founded, and banded into alliances that they found and join by request.
 /// Does nothing to a kingdom that is peopled already.
 void people(Sandbox& sandbox, int lords);
-
-/// The language that an alliance chose, which its lords are named in and speak.
-Language spokenIn(const Charter& charter);
 
 /// The lords' count that the settings name.
 int lordsWanted(const Sandbox& sandbox);
