@@ -16,9 +16,16 @@ namespace {
 constexpr int LoginRefused = 1;
 /// In bytes. The game's own names of accounts are a few dozen.
 constexpr std::size_t LongestAccount = 64;
-/// One link founds no more new accounts than this in a window of so many seconds.
-constexpr std::size_t FoundingsPerWindow = 3;
+/// New accounts founded in a window of so many seconds: by one link, from one address, and by everyone.
+/// Many links, or many addresses, found no more than one address or the whole server may.
 constexpr std::int64_t FoundingWindow = 60;
+constexpr std::size_t FoundingsByLink = 3;
+constexpr std::size_t FoundingsByAddress = 10;
+constexpr std::size_t Foundings = 30;
+
+void forgetPassed(std::vector<std::int64_t>& founded, std::int64_t now) {
+    std::erase_if(founded, [now](std::int64_t at) { return at <= now - FoundingWindow; });
+}
 
 /// Not from the game's generator, whose seed is no secret.
 int newKey() {
@@ -73,18 +80,30 @@ std::optional<int> Gateway::admit(int link, const std::string& account) {
         return std::nullopt;
     }
     if (!sandbox_.world().findAccount(account) && !mayFound(link)) {
-        logInfo("sandbox: link {} founds accounts too fast, and a new one is refused", link);
+        logInfo(
+            "sandbox: accounts are founded too fast on link {}, from its address or in all; a new one is "
+            "refused",
+            link);
         return std::nullopt;
     }
     return sandbox_.admit(account, sandbox_.options().start);
 }
 
 bool Gateway::mayFound(int link) {
-    std::vector<std::int64_t>& founded = foundings_[link];
     const std::int64_t now = sandbox_.world().now();
-    std::erase_if(founded, [now](std::int64_t at) { return at <= now - FoundingWindow; });
-    if (founded.size() >= FoundingsPerWindow) return false;
-    founded.push_back(now);
+    for (auto& [address, founded] : foundingsByAddress_)
+        forgetPassed(founded, now);
+    std::erase_if(foundingsByAddress_, [](const auto& entry) { return entry.second.empty(); });
+    forgetPassed(foundings_, now);
+    std::vector<std::int64_t>& byLink = foundingsByLink_[link];
+    forgetPassed(byLink, now);
+
+    std::vector<std::int64_t>& byAddress = foundingsByAddress_[sandbox_.network_->peerOf(link)];
+    if (byLink.size() >= FoundingsByLink || byAddress.size() >= FoundingsByAddress ||
+        foundings_.size() >= Foundings)
+        return false;
+    for (std::vector<std::int64_t>* founded : {&byLink, &byAddress, &foundings_})
+        founded->push_back(now);
     return true;
 }
 
@@ -113,6 +132,7 @@ void Gateway::check(int link, const GatewayCheck& request) {
         kick(session.playerID);
         sandbox_.catchUp(session.playerID);
         sessions_[link] = session;
+        sandbox_.network_->admit(link);
     }
     sandbox_.network_->send(link, makeMessage(STC_ACTION_PLAYER_CHECK_BACK, {session.entered}));
 }

@@ -20,7 +20,7 @@ public:
     void onMessage(int link, CommandMessage& message);
     void onClosed(int link) {
         sessions_.erase(link);
-        foundings_.erase(link);
+        foundingsByLink_.erase(link);
     }
 
     std::vector<int> playersHere() const;
@@ -40,8 +40,8 @@ private:
     };
 
     void logIn(int link, const NCLogin::LoginPB& request);
-    /// The account's player, founded if it is new. None for a name that is too long, or for a new one from
-    /// a link that has founded too many of late.
+    /// The account's player, founded if it is new. None for a name that is too long, or for a new one when
+    /// its link, its peer's address or the whole sandbox has founded too many of late.
     std::optional<int> admit(int link, const std::string& account);
     bool mayFound(int link);
     /// An account's first login is given a secret, which every later one must show. Only its digest is kept.
@@ -51,8 +51,10 @@ private:
 
     Sandbox& sandbox_;
     std::map<int, Session> sessions_;
-    /// When each link founded its new accounts, within the last window.
-    std::map<int, std::vector<std::int64_t>> foundings_;
+    /// When new accounts were founded, within the last window: by each link, from each address, and in all.
+    std::map<int, std::vector<std::int64_t>> foundingsByLink_;
+    std::map<std::string, std::vector<std::int64_t>> foundingsByAddress_;
+    std::vector<std::int64_t> foundings_;
 };
 
 }  // namespace lantern::sandbox

@@ -7,6 +7,7 @@
 #include <event2/http.h>
 #include <event2/keyvalq_struct.h>
 #include <event2/listener.h>
+#include <malloc.h>
 #include <netinet/tcp.h>
 
 #include <algorithm>
@@ -31,6 +32,14 @@ constexpr int MessagesPerPoll = 16;
 /// is closed.
 constexpr std::size_t MostWaiting = 8 * MaxBodySize;
 constexpr std::size_t MostUnsent = 32 * MaxBodySize;
+/// A login is a few hundred bytes.
+constexpr std::size_t MostWaitingBeforeLogin = 64 << 10;
+/// In seconds. The game gives up on a login that is not answered in half of it.
+constexpr double MostSilenceBeforeLogin = 60;
+/// Links that have not logged in. One more pushes out the oldest of them.
+constexpr std::size_t MostStrangers = 64;
+/// Beyond these a new link is closed at once, before it costs anything.
+constexpr std::size_t MostLinks = 1024;
 
 using Listener = Owned<evconnlistener, evconnlistener_free>;
 
@@ -68,6 +77,15 @@ void addFields(TextMap& fields, const char* encoded) {
     evhttp_clear_headers(&pairs);
 }
 
+std::string addressText(const sockaddr* address) {
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    const void* host =
+        address->sa_family == AF_INET6
+            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr)
+            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
+    return inet_ntop(address->sa_family, host, text.data(), text.size()) ? text.data() : "";
+}
+
 /// Decoded once. Nothing if it holds a byte below a blank, such as a NUL that would cut a file's name short.
 std::optional<WebRequest> decode(evhttp_request* request) {
     const evhttp_uri* uri = evhttp_request_get_evhttp_uri(request);
@@ -87,8 +105,8 @@ std::optional<WebRequest> decode(evhttp_request* request) {
 /// libevent's callbacks only gather bytes. Messages are handed on outside them, where closing a link is safe.
 class Network::Loop {
 public:
-    Loop(int wantedGamePort, int wantedWebPort, Handlers handlers)
-        : gamePort(wantedGamePort), handlers_(std::move(handlers)) {
+    Loop(const Clock& clock, int wantedGamePort, int wantedWebPort, Handlers handlers)
+        : gamePort(wantedGamePort), clock_(clock), handlers_(std::move(handlers)) {
         std::signal(SIGPIPE, SIG_IGN);
         setListening(true);
         gamePort = portOf(listener_);
@@ -109,6 +127,7 @@ public:
         turn();
         for (auto& [id, link] : links)
             gather(id, link);
+        closeSilentStrangers();
         serveInTurn();
         if (busy) turn();
         removeClosedLinks();
@@ -123,6 +142,9 @@ public:
     struct Link {
         Owned<bufferevent, bufferevent_free> stream;
         FrameReader reader;
+        std::string peer;
+        double heardAt = 0;
+        bool admitted = false;
         bool closing = false;
     };
 
@@ -134,11 +156,34 @@ private:
     void turn() { event_base_loop(base_.get(), EVLOOP_NONBLOCK); }
 
     void gather(int id, Link& link) {
-        link.reader.feed(drain(bufferevent_get_input(link.stream.get())));
+        const std::string bytes = drain(bufferevent_get_input(link.stream.get()));
+        if (!bytes.empty()) link.heardAt = clock_.now();
+        link.reader.feed(bytes);
         const std::size_t unsent = evbuffer_get_length(bufferevent_get_output(link.stream.get()));
-        if (link.closing || (link.reader.unread() <= MostWaiting && unsent <= MostUnsent)) return;
-        logWarning("sandbox: link {} has more waiting than a client may; it is closed", id);
+        const std::size_t mostWaiting = link.admitted ? MostWaiting : MostWaitingBeforeLogin;
+        if (link.closing || (link.reader.unread() <= mostWaiting && unsent <= MostUnsent)) return;
+        logWarning("sandbox: link {} has more waiting than a client may{}; it is closed", id,
+                   link.admitted ? "" : " before its login");
         link.closing = true;
+    }
+
+    void closeSilentStrangers() {
+        for (auto& [id, link] : links) {
+            if (!isStranger(link) || clock_.now() - link.heardAt <= MostSilenceBeforeLogin) continue;
+            logInfo("sandbox: link {} has been silent too long before its login; it is closed", id);
+            link.closing = true;
+        }
+    }
+
+    bool isStranger(const Link& link) const { return !link.admitted && !link.closing; }
+
+    /// Room for one more stranger, made by closing the oldest.
+    void makeRoomForStranger() {
+        const auto isStrangers = [this](const auto& entry) { return isStranger(entry.second); };
+        if (static_cast<std::size_t>(std::ranges::count_if(links, isStrangers)) < MostStrangers) return;
+        const auto oldest = std::ranges::find_if(links, isStrangers);
+        logInfo("sandbox: too many links wait for their login; the oldest, {}, is closed", oldest->first);
+        oldest->second.closing = true;
     }
 
     void serveInTurn() {
@@ -174,13 +219,24 @@ private:
             if (entry.second.closing) handlers_.onClosed(entry.first);
             return entry.second.closing;
         });
-        // A freed stream closes its socket in the loop's next turn.
-        if (removed > 0) turn();
+        if (removed == 0) return;
+        // A freed stream closes its socket in the loop's next turn. What the links held goes back to the
+        // system, and not only to the heap, so that a crowd of links leaves no lasting mark.
+        turn();
+        malloc_trim(0);
     }
 
-    static void onAccept(evconnlistener*, evutil_socket_t socket, sockaddr*, int, void* context) {
+    static void onAccept(evconnlistener*, evutil_socket_t socket, sockaddr* peer, int, void* context) {
         Loop& self = *static_cast<Loop*>(context);
+        if (self.links.size() >= MostLinks) {
+            logInfo("sandbox: {} links are open; a new one is closed", self.links.size());
+            evutil_closesocket(socket);
+            return;
+        }
+        self.makeRoomForStranger();
         Link& link = self.links[++self.lastLink_];
+        link.peer = addressText(peer);
+        link.heardAt = self.clock_.now();
         link.stream.reset(bufferevent_socket_new(self.base_.get(), socket, BEV_OPT_CLOSE_ON_FREE));
         const auto onEnd = [](bufferevent*, short, void* ended) {
             static_cast<Link*>(ended)->closing = true;
@@ -201,6 +257,7 @@ private:
         self.busy = true;
     }
 
+    const Clock& clock_;
     Handlers handlers_;
     Owned<event_base, event_base_free> base_{event_base_new()};
     Owned<event, event_free> alarm_{event_new(
@@ -213,8 +270,8 @@ public:
     std::map<int, Link> links;
 };
 
-Network::Network(int gamePort, int webPort, Handlers handlers)
-    : loop_(std::make_unique<Loop>(gamePort, webPort, std::move(handlers))) {}
+Network::Network(const Clock& clock, int gamePort, int webPort, Handlers handlers)
+    : loop_(std::make_unique<Loop>(clock, gamePort, webPort, std::move(handlers))) {}
 
 Network::~Network() = default;
 
@@ -237,6 +294,16 @@ void Network::send(int link, const CommandMessage& message) {
     const std::string frame = encodeFrame(message);
     bufferevent_write(found->second.stream.get(), frame.data(), frame.size());
     loop_->busy = true;
+}
+
+void Network::admit(int link) {
+    if (const auto found = loop_->links.find(link); found != loop_->links.end())
+        found->second.admitted = true;
+}
+
+std::string Network::peerOf(int link) const {
+    const auto found = loop_->links.find(link);
+    return found == loop_->links.end() ? "" : found->second.peer;
 }
 
 void Network::close(int link) {

@@ -49,7 +49,7 @@ Sandbox::Sandbox(const Clock& clock, Options options)
         drainTimeline();
     });
     network_ = std::make_unique<Network>(
-        options_.gamePort, options_.webPort,
+        clock, options_.gamePort, options_.webPort,
         Network::Handlers{
             .onMessage = [this](int link, CommandMessage& message) { gateway_->onMessage(link, message); },
             .onClosed = [this](int link) { gateway_->onClosed(link); },

@@ -10,7 +10,7 @@ LANGUAGE_RULES = ["unicode/"]
 OWNED_BY_ONE_LAYER = DRAWING + NETWORK + LANGUAGE_RULES
 KEPT_OUT_OF_HEADERS = OWNED_BY_ONE_LAYER + ["nlohmann/json.hpp"]
 
-# name: (folders, layers it may use besides itself, libraries that only it may see)
+# name: (folders, layers it may use besides itself, libraries kept to the layers that name them)
 LAYERS = {
     "base": (["base/"], "", []),
     "protocol": (["protocol/"], "base", []),
@@ -19,7 +19,7 @@ LAYERS = {
     "ui": (["framework/ui/", "framework/layoutloader/"], "base engine framework", []),
     "framework": (["framework/"], "base", LANGUAGE_RULES),
     "launcher": (["launcher/"], "base protocol engine platform framework ui", []),
-    "config": (["app/constant/", "app/config/"], "base", []),
+    "config": (["app/constant/", "app/config/"], "base", LANGUAGE_RULES),
     "state": (
         ["app/component/", "app/command/", "app/models/", "app/logic/", "app/util/rules/"],
         "base protocol platform framework config",

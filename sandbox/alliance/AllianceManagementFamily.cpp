@@ -209,7 +209,9 @@ AllianceBasePB rename(Player& president, const AllianceBasePB& request) {
 }
 
 AllianceBasePB describe(Player& officer, const AllianceBasePB& request) {
-    require(calcCharCount(request.introduction()) <= LongestIntroduction, Err_Bad_Request);
+    const std::string& introduction = request.introduction();
+    require(calcCharCount(introduction) <= LongestIntroduction, Err_Bad_Request);
+    require(introduction.empty() || isSoundMessage(introduction, Lines::Many), Err_Bad_Request);
     const int aid = changeAlliance(officer, Operation::ModifyDescription, [&](Alliance& record) {
         record.set_introduction(request.introduction());
     });

@@ -2,6 +2,7 @@
 #include <set>
 #include <vector>
 
+#include "app/config/TextRules.h"
 #include "app/config/alliance/AllianceLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
@@ -54,7 +55,8 @@ AllianceMessageBoardPB post(Player& poster, const AllianceMessageBoardPB& reques
     World& world = poster.world();
     const alliance::Entry board = alliance::get(world, request.allianceid());
     require(std::ranges::count(board.record.blocked(), poster.id()) == 0, Err_Alliance_Blocked);
-    require(!request.content().empty() && request.content().size() <= LongestMessage, Err_Bad_Request);
+    require(request.content().size() <= LongestMessage, Err_Bad_Request);
+    require(isSoundMessage(request.content(), Lines::Many), Err_Bad_Request);
     Ledger<AllianceBoardMessage> ledger = world.ledger<AllianceBoardMessage>();
     AllianceBoardMessage saved;
     const std::int64_t id = ledger.newID();

@@ -25,8 +25,9 @@ std::optional<Entry> findBy(World& world, const std::string& text,
 
 /// Single spaces between words; no other white space.
 bool isSpaced(const std::string& name) {
-    const bool stray = std::ranges::any_of(name, [](unsigned char c) { return std::isspace(c) && c != ' '; });
-    return !stray && name.front() != ' ' && name.back() != ' ' && name.find("  ") == std::string::npos;
+    std::string unspaced = name;
+    std::erase(unspaced, ' ');
+    return !hasWhiteSpace(unspaced) && name.find("  ") == std::string::npos;
 }
 
 bool isFiltered(const Player& player, const std::string& text) {
@@ -46,7 +47,7 @@ std::optional<Entry> tagged(World& world, const std::string& sign) {
 void requireFitName(Player& player, const std::string& name, const std::string& sign, int self) {
     require(!name.empty() && sign.size() >= TagLength, Err_Name_Invalid);
     require(name.size() <= LongestName && sign.size() <= TagLength, Err_Name_Too_Long);
-    require(isValidUtf8(name) && !hasHiddenCharacter(name), Err_Name_Invalid);
+    require(isSoundName(name), Err_Name_Invalid);
     require(isSpaced(name) && !isFiltered(player, name), Err_Name_Invalid);
     require(std::ranges::all_of(sign, [](unsigned char c) { return c < 0x80 && std::isalnum(c); }),
             Err_Name_Invalid);

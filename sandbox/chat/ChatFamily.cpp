@@ -187,7 +187,7 @@ void speak(Player& player, const ChatRequest& request) {
     const ChatType channel{request.chatType};
     require(channel == ChatType::COUNTRY_CHAT || channel == ChatType::UNION_CHAT, Err_Bad_Request);
     require(!request.content.empty() && request.content.size() <= LongestLine, Err_Bad_Request);
-    require(isValidUtf8(request.content) && !hasControlCharacter(request.content), Err_Bad_Request);
+    require(isSoundMessage(request.content), Err_Bad_Request);
     ChatLine line;
     line.chatType = request.chatType;
     line.playerID = player.id();

@@ -1,14 +1,17 @@
 #include <algorithm>
 
+#include "app/config/TextRules.h"
 #include "app/config/general/PlayerLT.h"
 #include "app/constant/ErrDefine.h"
 #include "protocol/globalcmd/Comments.h"
+#include "sandbox/Pace.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/comment/CommentState.pb.h"
 #include "sandbox/player/Profile.h"
 
 // Every player's comment board, where others leave short comments, and the list of players whose comments
-// and chat lines a player does not want to see.
+// and chat lines a player does not want to see. A board keeps its newest comments, and a player comments at
+// the pace of the input bar, with a most in an hour.
 namespace lantern::sandbox {
 namespace {
 
@@ -17,6 +20,9 @@ using tutorial::AllianceMessageBoardPB;
 /// In bytes, as the input bar counts them.
 constexpr std::size_t LongestComment = 160;
 constexpr int LargestPage = 50;
+/// The comments that a board keeps: the client reads a board whole.
+constexpr int KeptComments = 200;
+constexpr Pace CommentPace{.spacing = ChatSpacing, .most = 30, .window = 3600};
 
 bool isKnown(World& world, int playerID) {
     return std::ranges::count(world.playerIDs(), playerID) > 0;
@@ -54,12 +60,16 @@ AllianceMessageBoardPB post(Player& poster, const AllianceMessageBoardPB& reques
     World& world = poster.world();
     require(isKnown(world, request.playerid()), Err_Player_Not_Found);
     const std::string& text = request.content();
-    require(!text.empty() && text.size() <= LongestComment, Err_Bad_Request);
+    require(text.size() <= LongestComment && isSoundMessage(text), Err_Bad_Request);
+    require(keepsPace(*poster.state<CommentPosting>().mutable_posted(), world.now(), CommentPace),
+            Err_Too_Often);
     auto& book = world.shared<CommentBook>();
     book.set_last_id(book.last_id() + 1);
 
     Player owner(world, request.playerid());
-    tutorial::BoardMessagePB& comment = *owner.state<CommentState>().add_board();
+    auto& board = *owner.state<CommentState>().mutable_board();
+    if (board.size() >= KeptComments) board.DeleteSubrange(0, board.size() - KeptComments + 1);
+    tutorial::BoardMessagePB& comment = *board.Add();
     comment.set_messageid(book.last_id());
     comment.set_playerid(poster.id());
     comment.set_playername(profile::name(poster));

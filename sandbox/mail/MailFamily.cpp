@@ -14,21 +14,29 @@
 #include "app/constant/WholeDefine.h"
 #include "protocol/globalcmd/Mail.h"
 #include "sandbox/Courier.h"
+#include "sandbox/Pace.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/alliance/Standings.h"
 #include "sandbox/item/Goods.h"
 #include "sandbox/mail/Mailbox.pb.h"
 #include "sandbox/ranking/Rankings.h"
 
-// Every player's mailbox: the reports and notices that the kingdom writes, and the mail that players send one
-// another. A mailbox keeps its newest mail; the oldest without goods to claim go first when it is full.
+// Every player's mailbox: the reports and notices that the kingdom writes, and the letters that players send
+// one another. A mailbox keeps the kingdom's newest mail; the oldest without goods to claim go first when it
+// is full. Letters have a room of their own, which refuses more when it is full, so that nothing another
+// player sends pushes out what the owner has.
 namespace lantern::sandbox {
 namespace {
 
 using tutorial::Mail;
 using tutorial::MailList;
 
+/// The kingdom's reports and notices that a box keeps.
 constexpr int MailboxRoom = 300;
+/// The letters from players that a box takes.
+constexpr int LetterRoom = 100;
+/// One letter each ten seconds, and no more than thirty in an hour, to however many receivers.
+constexpr Pace LetterPace{.spacing = 10, .most = 30, .window = 3600};
 /// In bytes.
 constexpr std::size_t LongestTitle = 200;
 constexpr std::size_t LongestText = 4000;
@@ -38,20 +46,31 @@ bool waitsToBeClaimed(const Mail& mail) {
     return mail.item_size() > 0 && AttachmentStatus{mail.attachmentstatus()} == AttachmentStatus::UNPROCESSOR;
 }
 
+bool isLetter(const Mail& mail) {
+    return MessageType{mail.messagetype()} == MessageType::MAIL_CHAT;
+}
+
 /// A mail that made room, and where it stood as it went.
 using Dropped = std::pair<int, Mail>;
 
-/// The oldest mails that wait for nothing go, or the oldest of all, until the box holds its room.
+/// The oldest of the kingdom's mails that wait for nothing go, or the oldest of them all, until the box
+/// holds its room of them. Letters are never dropped.
 std::vector<Dropped> makeRoom(Mailbox& mailbox) {
     std::vector<Dropped> dropped;
     auto& mails = *mailbox.mutable_mails();
-    while (mails.size() > MailboxRoom) {
-        auto oldest = std::ranges::find_if(mails, [](const Mail& mail) { return !waitsToBeClaimed(mail); });
-        if (oldest == mails.end()) oldest = mails.begin();
+    const auto kingdoms = [](const Mail& mail) { return !isLetter(mail); };
+    while (std::ranges::count_if(mails, kingdoms) > MailboxRoom) {
+        auto oldest = std::ranges::find_if(
+            mails, [](const Mail& mail) { return !isLetter(mail) && !waitsToBeClaimed(mail); });
+        if (oldest == mails.end()) oldest = std::ranges::find_if(mails, kingdoms);
         dropped.emplace_back(static_cast<int>(oldest - mails.begin()), std::move(*oldest));
         mails.erase(oldest);
     }
     return dropped;
+}
+
+bool hasRoomForLetter(World& world, int receiver) {
+    return std::ranges::count_if(world.read<Mailbox>(receiver).mails(), isLetter) < LetterRoom;
 }
 
 constexpr std::uint32_t MailsTag = Mailbox::kMailsFieldNumber << 3 | 2;
@@ -209,9 +228,13 @@ Mail send(Player& sender, const Mail& request) {
     require(request.receiver_size() >= 1 && request.receiver_size() <= MostReceivers, Err_Bad_Request);
     require(request.title().size() <= LongestTitle && request.content().size() <= LongestText,
             Err_Bad_Request);
-    require(!request.title().empty() && !request.content().empty(), Err_Bad_Request);
-    for (const int receiver : request.receiver())
+    require(isSoundMessage(request.title()) && isSoundMessage(request.content(), Lines::Many),
+            Err_Bad_Request);
+    for (const int receiver : request.receiver()) {
         require(!world.accountName(receiver).empty(), Err_Player_Not_Found);
+        require(hasRoomForLetter(world, receiver), Err_Mailbox_Full);
+    }
+    require(keepsPace(*sender.state<MailSending>().mutable_sent(), sender.now(), LetterPace), Err_Too_Often);
 
     Mail mail;
     mail.set_mailtype(static_cast<int>(MailType::PERSON_MAIL));

@@ -42,8 +42,7 @@ std::string name(Player& player) {
 }
 
 bool isFitName(const Player& player, const std::string& name) {
-    return isValidUtf8(name) && !hasHiddenCharacter(name) && trimStr(name) == TrimmedText{true, name} &&
-           calcCharCount(name) <= LongestName &&
+    return isSoundName(name) && calcCharCount(name) <= LongestName &&
            player.lookup<PlayerLT>().CheckLeachKeyWord(name).text == name;
 }
 

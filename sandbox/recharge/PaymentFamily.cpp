@@ -26,8 +26,8 @@ struct Order {
 
 /// Absent unless the texts name a player of this world and a number that can be an offer.
 std::optional<Order> readOrder(World& world, std::string_view playerText, std::string_view offerText) {
-    const std::optional<Amount> playerID = parseInteger(playerText);
-    const std::optional<Amount> offerID = parseInteger(offerText);
+    const std::optional<Amount> playerID = parseDigits(playerText);
+    const std::optional<Amount> offerID = parseDigits(offerText);
     if (!playerID || !offerID || !std::in_range<int>(*offerID)) return std::nullopt;
     if (std::ranges::count(world.playerIDs(), *playerID) == 0) return std::nullopt;
     return Order{Player(world, static_cast<int>(*playerID)), static_cast<int>(*offerID)};
@@ -50,7 +50,7 @@ WebAnswer settle(std::optional<Order> order, const std::string& receipt) {
 /// receipt.
 WebAnswer purchase(World& world, const WebRequest& request) {
     const std::optional<int> playerID = world.findAccount(request.field("account"));
-    const std::optional<Amount> offerID = parseInteger(request.field("offer"));
+    const std::optional<Amount> offerID = parseDigits(request.field("offer"));
     if (!playerID || !offerID || !std::in_range<int>(*offerID)) return {.status = BadRequest};
     Player player(world, *playerID);
     return {.body = receipts::issue(player, static_cast<int>(*offerID))};

@@ -26,21 +26,29 @@ std::string signedText(std::string_view order, int offerID, int playerID) {
     return fmt::format("receipt {} {} {}", order, offerID, playerID);
 }
 
-/// "order-offer-signature".
+/// "order-offer-signature", each part in the one form that the store writes it, so that no other spelling
+/// of a receipt passes for it.
 std::optional<Parts> partsOf(std::string_view receipt) {
     const std::vector<std::string> parts = split(receipt, "-");
     if (parts.size() != 3) return std::nullopt;
-    const std::optional<Amount> order = parseInteger(parts[0]);
-    const std::optional<Amount> offerID = parseInteger(parts[1]);
+    const std::optional<Amount> order = parseDigits(parts[0]);
+    const std::optional<Amount> offerID = parseDigits(parts[1]);
     if (!order || !offerID || !std::in_range<int>(*offerID)) return std::nullopt;
     return Parts{parts[0], static_cast<int>(*offerID), parts[2]};
 }
 
-bool isTheStores(Player& player, int offerID, std::string_view receipt) {
+std::string receiptText(std::string_view order, int offerID, std::string_view signature) {
+    return fmt::format("{}-{}-{}", order, offerID, signature);
+}
+
+/// The receipt as the store wrote it, if it is the store's, for this player and offer.
+std::optional<std::string> storesReceipt(Player& player, int offerID, std::string_view receipt) {
     const std::string& secret = player.world().readShared<Store>().secret();
     const std::optional<Parts> parts = partsOf(receipt);
-    if (secret.empty() || !parts || parts->offerID != offerID) return false;
-    return sameSecret(parts->signature, hmacSha256(secret, signedText(parts->order, offerID, player.id())));
+    if (secret.empty() || !parts || parts->offerID != offerID) return std::nullopt;
+    const std::string signature = hmacSha256(secret, signedText(parts->order, offerID, player.id()));
+    if (!sameSecret(parts->signature, signature)) return std::nullopt;
+    return receiptText(parts->order, offerID, signature);
 }
 
 /// Settled receipts are kept by digest, so that a store whose secret was lost and whose orders count afresh
@@ -62,8 +70,8 @@ std::string issue(Player& player, int offerID) {
     if (!store.has_secret()) store.set_secret(newSecret());
     store.set_orders(store.orders() + 1);
     const std::string order = std::to_string(store.orders());
-    const std::string receipt = fmt::format(
-        "{}-{}-{}", order, offerID, hmacSha256(store.secret(), signedText(order, offerID, player.id())));
+    const std::string receipt =
+        receiptText(order, offerID, hmacSha256(store.secret(), signedText(order, offerID, player.id())));
 
     auto& kept = *player.state<UnsettledReceipts>().mutable_receipts();
     UnsettledReceipts::Receipt& added = *kept.Add();
@@ -74,19 +82,21 @@ std::string issue(Player& player, int offerID) {
 }
 
 Outcome settle(Player& player, int offerID, std::string_view receipt) {
-    if (!isTheStores(player, offerID, receipt)) return Outcome::NotTheStores;
-    if (isSettled(player, receipt)) return Outcome::AlreadySettled;
+    const std::optional<std::string> stores = storesReceipt(player, offerID, receipt);
+    if (!stores) return Outcome::NotTheStores;
+    if (isSettled(player, *stores)) return Outcome::AlreadySettled;
     if (!offers::credit(player, offerID)) return Outcome::NotOnSale;
-    (*player.world().shared<Receipts>().mutable_settled())[md5(receipt)] = player.id();
-    forget(player, receipt);
+    (*player.world().shared<Receipts>().mutable_settled())[md5(*stores)] = player.id();
+    forget(player, *stores);
     return Outcome::Credited;
 }
 
 std::optional<std::string> unsettled(Player& player, int offerID) {
-    for (const UnsettledReceipts::Receipt& kept : player.read<UnsettledReceipts>().receipts())
-        if (kept.offer() == offerID && isTheStores(player, offerID, kept.text()) &&
-            !isSettled(player, kept.text()))
-            return kept.text();
+    for (const UnsettledReceipts::Receipt& kept : player.read<UnsettledReceipts>().receipts()) {
+        if (kept.offer() != offerID) continue;
+        std::optional<std::string> stores = storesReceipt(player, offerID, kept.text());
+        if (stores && !isSettled(player, *stores)) return stores;
+    }
     return std::nullopt;
 }
 

@@ -99,7 +99,7 @@ std::optional<int> playerOfCode(World& world, std::string_view code) {
 std::optional<Player> playerNamed(const Sandbox& sandbox, World& world, const WebRequest& request,
                                   std::string_view action, std::string_view server, std::string_view player) {
     if (server != std::to_string(KingdomID)) return std::nullopt;
-    const std::optional<Amount> id = parseInteger(player);
+    const std::optional<Amount> id = parseDigits(player);
     if (!id || !std::in_range<int>(*id) || std::ranges::count(world.playerIDs(), *id) == 0)
         return std::nullopt;
     if (action != "get" && !sandbox.provesSession(static_cast<int>(*id), request.field("session"))) {
@@ -155,7 +155,7 @@ int sendCode(Player& player, std::string_view castleText, std::string_view code)
     if (*owner == player.id()) return OwnCode;
     if (player.read<ShareState>().entered() != 0) return CodeAlreadyEntered;
     const int castle = city::buildingLevel(player, Build_Cate::Build_Castle);
-    if (castle > HighestCastleForCode || parseInteger(castleText).value_or(0) > HighestCastleForCode)
+    if (castle > HighestCastleForCode || parseDigits(castleText).value_or(0) > HighestCastleForCode)
         return CastleTooHigh;
     Player other(player.world(), *owner);
     enterCode(player, other);

@@ -55,6 +55,12 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
     return parseWhole<std::int64_t>(text);
 }
 
+std::optional<std::int64_t> parseDigits(std::string_view text) {
+    const bool isPlain = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!isPlain || (text.size() > 1 && text.front() == '0')) return std::nullopt;
+    return parseWhole<std::int64_t>(text);
+}
+
 Amount floorDiv(Amount value, Amount divisor) {
     return divisor == 0 ? 0 : (value - floorMod(value, divisor)) / divisor;
 }

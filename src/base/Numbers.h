@@ -27,6 +27,9 @@ std::string withFigureMarks(std::string plain, const FigureMarks& marks);
 /// The number that the whole text spells, blanks around it aside.
 std::optional<double> parseNumber(std::string_view text);
 std::optional<std::int64_t> parseInteger(std::string_view text);
+/// A count or id that came from outside, in the one form that spells it: decimal digits alone, with no sign,
+/// blank or leading zero, so that two texts never stand for one number.
+std::optional<std::int64_t> parseDigits(std::string_view text);
 
 /// These round toward minus infinity. A divisor of 0 gives 0.
 Amount floorDiv(Amount value, Amount divisor);

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/PictureFile.h"
+
 namespace lantern {
 namespace {
 
 constexpr std::size_t headerBytes = 14;
 constexpr std::string_view end("\0\0\0\0\0\0\0\1", 8);
-/// As many as the format allows.
-constexpr std::uint64_t mostPixels = 400'000'000;
 
 std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t number = 0;
@@ -107,7 +107,7 @@ std::optional<Size> qoiSize(std::string_view file) {
     const std::uint32_t height = bigEndian(file.substr(8, 4));
     const int channels = file[12];
     const int colorSpace = file[13];
-    if (width == 0 || height == 0 || std::uint64_t(width) * height >= mostPixels) return std::nullopt;
+    if (!fitsAPicture(width, height)) return std::nullopt;
     if ((channels != 3 && channels != 4) || (colorSpace != 0 && colorSpace != 1)) return std::nullopt;
     return Size(width, height);
 }

@@ -12,9 +12,9 @@ namespace lantern {
 /// header, one chunk for each pixel or run of pixels, and seven zero bytes and a one.
 bool isQoi(std::string_view file);
 
-/// The size in pixels that a QOI file gives, if it is one that can be decoded: its header is sound and it
-/// ends as the format ends. Its chunks say nothing of where they end, so a file cut short would otherwise
-/// give its last pixel again for all that it lacks.
+/// The size in pixels that a QOI file gives, if it is one that can be decoded: its header is sound, it asks
+/// for no larger a picture than the game draws, and it ends as the format ends. Its chunks say nothing of
+/// where they end, so a file cut short would otherwise give its last pixel again for all that it lacks.
 std::optional<Size> qoiSize(std::string_view file);
 
 /// Writes the pixels of a file that `qoiSize` takes as 32-bit ARGB with straight alpha into rows `pitch`

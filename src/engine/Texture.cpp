@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <bit>
@@ -18,6 +19,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/PictureFile.h"
 #include "engine/Qoi.h"
 #include "engine/Worker.h"
 
@@ -275,10 +277,11 @@ Texture::Texture(SdlPtr<SDL_Surface> pixels) : pixels_(std::move(pixels)), size_
 Texture::Decoded Texture::read(const std::filesystem::path& file) {
     std::optional<std::string> bytes = readFile(file);
     if (!bytes) return {nullptr, "the file cannot be read"};
-    if (isQoi(*bytes)) {
-        if (!qoiSize(*bytes)) return {nullptr, "the file is cut short or its header is broken"};
-        return {.qoi = std::move(*bytes)};
-    }
+    if (!pictureSize(*bytes))
+        return {nullptr,
+                fmt::format("it is no PNG or QOI file of at most {} pixels a side, or it is cut short",
+                            LongestPictureSide)};
+    if (isQoi(*bytes)) return {.qoi = std::move(*bytes)};
     SdlPtr<SDL_Surface> pixels(decoded(*bytes));
     if (pixels && !convertsOnUpload(*pixels))
         pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), pixelFormat, 0));

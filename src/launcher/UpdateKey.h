@@ -6,10 +6,8 @@ namespace lantern {
 
 /// Vouches for the file lists of updates and the launcher's package. It is built in, and no setting replaces
 /// it, so that whoever can write a file of the home still cannot make a start of the game take content that
-/// the publisher did not sign (`UpdateFolder` says what a change made while the game runs can do).
-inline constexpr std::string_view UpdatePublicKey = R"(-----BEGIN PUBLIC KEY-----
-MCowBQYDK2VwAyEAlVTEtddvWu1y2PwgleE42rikfCKF0jzEWhYpcF0/wGs=
------END PUBLIC KEY-----
-)";
+/// the publisher did not sign (`UpdateFolder` says what a change made while the game runs can do). Which key
+/// it is, the build decides: a release trusts its publisher's, and a build for tests the test key.
+extern const std::string_view UpdatePublicKey;
 
 }  // namespace lantern

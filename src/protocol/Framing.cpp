@@ -13,6 +13,12 @@ std::string encodeFrame(const CommandMessage& message) {
 
 void FrameReader::feed(std::string_view bytes) {
     if (broken_) return;
+    // What a long frame took goes back once it is read.
+    if (position_ == buffer_.size()) {
+        buffer_ = std::string(bytes);
+        position_ = 0;
+        return;
+    }
     // A reader that takes a few messages at a time from a long queue must not move all of it each time.
     if (position_ > buffer_.size() / 2) {
         buffer_.erase(0, position_);

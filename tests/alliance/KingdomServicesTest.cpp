@@ -169,6 +169,24 @@ TEST_F(KingdomServicesTest, TheBoardKeepsItsMessagesNewestFirstAndABlockedWriter
     EXPECT_EQ(server->world().ledger<sandbox::AllianceBoardMessage>().ownedBy(aid).size(), 2U);
 }
 
+/// From a client of its own, a board message meets the rules of chat, with lines; the board stays as it
+/// was and the writer may go on.
+TEST_F(KingdomServicesTest, ABoardMessageOfRawBytesIsRefusedAndTheBoardStaysAsItWas) {
+    using namespace std::string_literals;
+    tutorial::AllianceMessageBoardPB writing;
+    writing.set_allianceid(aid);
+    const int outsider = lord("Corwin");
+    for (const std::string& text : {"nul\0"s, "esc\x1b[2J"s, "cut \xE9\xBE"s, "surrogate \xED\xA0\x80"s,
+                                    "turned \u202Etxet"s, "\uFEFF"s, "\u3164"s}) {
+        writing.set_content(text);
+        EXPECT_EQ(act(outsider, CTS_LEAVE_A_ALLIANCE_MESSAGE, writing), Err_Bad_Request) << text;
+    }
+    EXPECT_TRUE(server->world().ledger<sandbox::AllianceBoardMessage>().ownedBy(aid).empty());
+    writing.set_content("Well met,\nneighbours");
+    EXPECT_EQ(act(outsider, CTS_LEAVE_A_ALLIANCE_MESSAGE, writing), std::nullopt);
+    EXPECT_EQ(server->world().ledger<sandbox::AllianceBoardMessage>().ownedBy(aid).size(), 1U);
+}
+
 TEST_F(KingdomServicesTest, ARallyIsSeenByTheLeadersAllianceAndByThatOfItsTarget) {
     const int rival = lord("Corwin");
     found(rival, "Rookery", "ROK");

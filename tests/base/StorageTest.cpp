@@ -49,6 +49,14 @@ TEST(Numbers, PrintParseAndRoundDown) {
     EXPECT_EQ(floorMod(-5, 60), 55);
 }
 
+TEST(Numbers, NumbersFromOutsideHaveOneSpelling) {
+    EXPECT_EQ(parseDigits("0"), 0);
+    EXPECT_EQ(parseDigits("123001"), 123001);
+    for (const char* text : {"", "0123001", "00", " 123001", "123001 ", "\t123001", "\n123001", "123001\r",
+                             "+1", "-1", "1e3", "12,3", "99999999999999999999"})
+        EXPECT_FALSE(parseDigits(text)) << text;
+}
+
 TEST(Numbers, AmountsThatWouldPassTheRangeAreToldApart) {
     constexpr Amount Most = std::numeric_limits<Amount>::max();
     EXPECT_EQ(addAmounts(Most - 1, 1), Most);

@@ -185,8 +185,10 @@ TEST_F(ChatKingdomTest, ARawFloodGetsOneLineOutAndSilencesItsSpeaker) {
 
 TEST_F(ChatKingdomTest, ALineThatIsNoSoundTextIsRefusedAndReachesNobody) {
     using namespace std::string_literals;
-    for (const std::string& text : {"nul\0byte"s, "bell\a"s, "overlong \xC0\xAF"s, "cut \xE9\xBE"s,
-                                    "surrogate \xED\xA0\x80"s, "stray \xFF"s})
+    for (const std::string& text :
+         {"nul\0byte"s, "bell\a"s, "overlong \xC0\xAF"s, "cut \xE9\xBE"s, "surrogate \xED\xA0\x80"s,
+          "stray \xFF"s, "gold for \u202Eeerf"s, "zero\u200Bwidth"s, "\uFEFFmark"s,
+          "isolate \u2067tfel\u2069"s, "\u3164"s})
         EXPECT_EQ(say(friendly, ChatType::COUNTRY_CHAT, text), Err_Bad_Request) << text;
     EXPECT_THAT(heardFrom(friendly), IsEmpty());
     EXPECT_EQ(

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
+#include "app/config/TextRules.h"
 #include "app/constant/ErrDefine.h"
 #include "app/models/comment/CommentMgr.h"
 #include "protocol/globalcmd/Comments.h"
+#include "sandbox/comment/CommentState.pb.h"
 #include "sandbox/player/Profile.h"
 #include "tests/alliance/KingdomAllianceTest.h"
 
@@ -24,8 +28,10 @@ protected:
 TEST_F(KingdomCommentTest, ABoardIsLoadedNewestFirstAcrossPagesWithEachPostersName) {
     comments();
     const int writer = lord("Aldric");
-    for (int n = 1; n <= 25; ++n)
+    for (int n = 1; n <= 25; ++n) {
         ASSERT_EQ(comment(writer, player().id(), "Greetings " + std::to_string(n)), std::nullopt);
+        clock.advance(ChatSpacing);
+    }
     EXPECT_EQ(comments().getNewComment(), 25);
     comments().RequestOtherComments(player().id());
     settle();
@@ -67,6 +73,63 @@ TEST_F(KingdomCommentTest, BlockingAnswersTheWholeListAndRefusesUnknownOrOwnIds)
         request.set_playerid(refused);
         EXPECT_NE(act(first, CTS_ADD_COMMENTS_BLACKLIST, request), std::nullopt) << refused;
     }
+}
+
+/// A raw client posts a comment a second: it gets one out each five seconds and thirty in an hour. Many
+/// posters fill a board past its room: it keeps its newest, and its saved record stays as large as they are.
+TEST_F(KingdomCommentTest, ACommentFloodIsRefusedAndABoardKeepsItsNewest) {
+    const int me = player().id();
+    const int flooder = lord("Mordred");
+    int posted = 0;
+    for (int count = 0; count < 400; ++count) {
+        const auto code = comment(flooder, me, "Spam " + std::to_string(count));
+        EXPECT_THAT(code, testing::AnyOf(std::nullopt, Err_Too_Often));
+        posted += code ? 0 : 1;
+        clock.advance(1);
+    }
+    EXPECT_EQ(posted, 30);
+    EXPECT_EQ(comment(flooder, lord("Aldric"), "Elsewhere"), Err_Too_Often);
+
+    std::vector<int> posters;
+    for (int count = 0; count < 10; ++count)
+        posters.push_back(lord("Poster " + std::to_string(count)));
+    for (int round = 0; round < 30; ++round) {
+        for (const int poster : posters)
+            ASSERT_EQ(comment(poster, me, fmt::format("{} of {}", round, poster)), std::nullopt);
+        clock.advance(ChatSpacing);
+    }
+    sandbox::Player owner(server->world(), me);
+    const auto& board = owner.read<sandbox::CommentState>().board();
+    ASSERT_EQ(board.size(), 200);
+    EXPECT_EQ(board[board.size() - 1].content(), fmt::format("29 of {}", posters.back()));
+    EXPECT_LT(owner.read<sandbox::CommentState>().ByteSizeLong(), 200U * 100U);
+
+    comments().LoadComments();
+    settle();
+    ASSERT_NE(comments().GetComments(me), nullptr);
+    EXPECT_EQ(comments().GetComments(me)->size(), 200);
+}
+
+TEST_F(KingdomCommentTest, ACommentTooSoonIsRefusedWithATip) {
+    const int owner = lord("Aldric");
+    comments().Comment(owner, "Well met");
+    comments().Comment(owner, "Again");
+    settle();
+    ASSERT_FALSE(screen.tips.empty());
+    EXPECT_EQ(screen.tips.back().errcode, Err_Too_Often);
+    sandbox::Player board(server->world(), owner);
+    EXPECT_EQ(board.read<sandbox::CommentState>().board_size(), 1);
+}
+
+TEST_F(KingdomCommentTest, ACommentOfRawBytesIsRefusedAndTheBoardStaysAsItWas) {
+    using namespace std::string_literals;
+    const int writer = lord("Mordred");
+    for (const std::string& text : {"nul\0"s, "esc\x1b[2J"s, "cut \xE9\xBE"s, "surrogate \xED\xA0\x80"s,
+                                    "turned \u202Etxet"s, "zero\u200Bwidth"s, "two\nlines"s})
+        EXPECT_EQ(comment(writer, player().id(), text), Err_Bad_Request) << text;
+    sandbox::Player owner(server->world(), player().id());
+    EXPECT_EQ(owner.read<sandbox::CommentState>().board_size(), 0);
+    EXPECT_EQ(comment(writer, player().id(), "Well met"), std::nullopt);
 }
 
 }  // namespace

@@ -77,6 +77,69 @@ TEST(TextRules, KnowSoundUtf8AndWhatANameMayNotHide) {
     }
 }
 
+/// Names that read as none or as another's: each is refused, whatever hides in it, and white space of any
+/// kind is trimmed from what the player typed.
+TEST(TextRules, RefuseANameThatLooksEmptyOrHidesItsLetters) {
+    using namespace std::string_literals;
+    const std::string refused[] = {
+        "\u3164"s,       "\uFFA0"s,
+        "\u2800\u2800"s, "Ro\u00ADwan"s,
+        "Ro\u034Fwan"s,  "Rowan\U000E0041"s,
+        "Ro\u206Awan"s,  "Ro\uFFF9wan"s,
+        "\u00A0\u00A0"s, "Edmund Ashford\u3000"s,
+        "\u3000Edmund"s, "Ro\u2028wan"s,
+        "Ro\uE000wan"s,  "Ro\U0001FFFEwan"s,
+        "**"s,           ""s,
+        "Ro\tw"s,        "Ro\0wan"s,
+        "Ro\u202Enaw"s,  "Ro\xFFwan"s,
+    };
+    for (const std::string& name : refused)
+        EXPECT_FALSE(isSoundName(name)) << name;
+    for (const char* name : {"Rowan", "Old Rowan", "龙王", "محمد", "Ярослав", "ท้าวพญา", "Lý Thường", "007"})
+        EXPECT_TRUE(isSoundName(name)) << name;
+
+    EXPECT_EQ(trimStr("Edmund Ashford\u3000\u00A0 "), (TrimmedText{true, "Edmund Ashford"}));
+    EXPECT_EQ(trimStr("\u3000Edmund"), (TrimmedText{false, "\u3000Edmund"}));
+    EXPECT_EQ(trimStr("\u00A0\u2003"), (TrimmedText{false, "\u00A0\u2003"}));
+    EXPECT_TRUE(hasWhiteSpace("Moss\u3000guard"));
+    EXPECT_FALSE(hasWhiteSpace("Mossguard"));
+}
+
+/// What one player sends others: a line that turns the writing around, hides a space or breaks the bytes
+/// is refused; scripts, marks of direction within a word, emoji and, where a text has lines, line feeds
+/// pass.
+TEST(TextRules, HoldEveryMessageToTheRulesOfChat) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        bool oneLine;
+        bool manyLines;
+    };
+    const Case cases[] = {
+        {"Meet at the ford, 龙 🌿", true, true},
+        {"حسنًا\u200F 3", true, true},
+        {"👨\u200D👩\u200D👧 tab\there", true, true},
+        {"first\nsecond", false, true},
+        {"first\r\nsecond", false, false},
+        {"a\u202Eb", false, false},
+        {"a\u2066b\u2069", false, false},
+        {"a\u200Bb", false, false},
+        {"\uFEFFa", false, false},
+        {"a\u2029b", false, false},
+        {"nul\0"s, false, false},
+        {"esc\x1b[2J", false, false},
+        {"c1 \xC2\x9B", false, false},
+        {"surrogate \xED\xA0\x80", false, false},
+        {"stray \x80", false, false},
+        {"", false, false},
+        {" \u3000\u3164", false, false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(isSoundMessage(test.text), test.oneLine) << test.text;
+        EXPECT_EQ(isSoundMessage(test.text, Lines::Many), test.manyLines) << test.text;
+    }
+}
+
 void checkDatesInASummerTimeZone() {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();

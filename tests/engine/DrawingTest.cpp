@@ -1451,6 +1451,55 @@ TEST_F(Drawing, AQoiPictureIsWrittenOnceWhereItIsDrawnFrom) {
     }
 }
 
+std::string bigEndianBytes(std::uint32_t number) {
+    return {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
+}
+
+/// A PNG chunk: its length, its type and data, and the check sum of those.
+std::string pngChunk(std::string_view type, std::string_view data) {
+    std::string typed = std::string(type) + std::string(data);
+    std::uint32_t sum = 0xffffffff;
+    for (const char byte : typed) {
+        sum ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            sum = sum & 1 ? 0xedb88320 ^ (sum >> 1) : sum >> 1;
+    }
+    return bigEndianBytes(std::uint32_t(data.size())) + typed + bigEndianBytes(~sum);
+}
+
+/// A file of a few dozen bytes in an update folder whose header asks for a picture far larger than any the
+/// game draws, in either form that it reads, or in a form that it does not: it is broken at once, no room
+/// is made for its pixels, and the game's own pictures still draw beside it.
+TEST_F(Drawing, APictureThatAsksForMoreThanTheGameDrawsIsBrokenAndGetsNoRoom) {
+    constexpr std::uint32_t side = 19'000;
+    const std::string qoi = "qoif" + bigEndianBytes(side) + bigEndianBytes(side) + std::string("\4\0", 2) +
+                            std::string(8, char(0xfd)) + std::string(7, '\0') + '\1';
+    const std::string header = bigEndianBytes(side) + bigEndianBytes(side) + std::string("\x08\x06\0\0\0", 5);
+    const std::string png =
+        std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IEND", "");
+    const auto littleEndian = [](std::uint32_t number) {
+        return std::string{char(number), char(number >> 8), char(number >> 16), char(number >> 24)};
+    };
+    const std::string bmp = "BM" + littleEndian(54) + littleEndian(0) + littleEndian(54) + littleEndian(40) +
+                            littleEndian(side) + littleEndian(side) + std::string("\1\0\x20\0", 4) +
+                            std::string(24, '\0');
+    write("huge.qoi", qoi);
+    write("huge.png", png);
+    write("huge.bmp", bmp);
+    EXPECT_EQ(qoi.size(), 30U);
+
+    for (const char* file : {"huge.qoi", "huge.png", "huge.bmp"}) {
+        Texture texture(content_.path() / file, false);
+        const LargeAllocations allocations(std::size_t(64) << 20);
+        EXPECT_TRUE(texture.size().empty()) << file;
+        EXPECT_EQ(texture.upload(display_.renderer()), nullptr) << file;
+        EXPECT_EQ(allocations.count(), 0) << file;
+        EXPECT_THAT(log_.takeProblems(), ElementsAre(HasSubstr(file)));
+    }
+    Texture kept(content_.path() / "kit.sheet.png", false);
+    EXPECT_NE(kept.upload(display_.renderer()), nullptr);
+}
+
 /// The pixels that the renderer smooths a part of a picture to as it copies it upright at another size.
 std::vector<std::uint32_t> smoothedByTheRenderer(SDL_Renderer& renderer, SDL_Texture& picture,
                                                  const SDL_Rect& part, Size size) {

@@ -2,6 +2,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/general/GameTop.h"
@@ -12,6 +14,7 @@
 #include "protocol/globalcmd/Shop.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/item/Goods.h"
+#include "tests/link/RawLink.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
@@ -178,9 +181,10 @@ TEST_F(GatewayTest, AnAccountsNameIsBoundedAndOneLinkFoundsFewAccountsAMinute) {
     };
     const std::size_t before = accounts();
     const std::uintmax_t sizeBefore = homeSize();
+    // Up to the most that a link may hold before its login.
     for (int login = 0; login < 40; ++login) {
         const NCLogin::LoginPB reply =
-            strangerTries(std::string(65 + login * 2000, static_cast<char>('a' + login % 26)));
+            strangerTries(std::string(65 + login * 1500, static_cast<char>('a' + login % 26)));
         EXPECT_NE(reply.errorcode(), 0);
         EXPECT_THAT(reply.rsprolelist(), testing::IsEmpty());
     }
@@ -283,6 +287,118 @@ TEST_F(GatewayTest, ALinkThatSendsMoreThanItIsServedIsClosedWithOneLine) {
     EXPECT_FALSE(left.empty());
     EXPECT_EQ(log.count("more waiting than a client may"), 1);
     EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
+}
+
+/// Whether a login by hand founded the account.
+bool founds(sandbox::Sandbox& server, RawLink& link, const std::string& account) {
+    NCLogin::LoginPB request;
+    request.set_accountid(account);
+    link.send(makeMessage(CTS_ACTION_LOGIN, request));
+    std::optional<CommandMessage> reply = link.take(server);
+    return reply && readBody<NCLogin::LoginPB>(*reply).errorcode() == 0;
+}
+
+TEST_F(GatewayTest, ManyLinksFoundNoMoreAccountsThanOneAddressOrTheWholeServerMay) {
+    // The game's own account was founded as the test began.
+    clock.advance(60);
+    int founded = 0;
+    for (int each = 0; each < 20; ++each) {
+        RawLink link(server->gamePort());
+        for (int account = 0; account < 3; ++account)
+            founded += founds(*server, link, fmt::format("crowd{}-{}", each, account));
+    }
+    EXPECT_EQ(founded, 10);
+
+    founded = 0;
+    for (int address = 2; address < 42; ++address) {
+        RawLink link(server->gamePort(), fmt::format("127.0.1.{}", address));
+        founded += founds(*server, link, fmt::format("far{}", address));
+    }
+    EXPECT_EQ(founded, 20);
+
+    // Known accounts still log in, and after a minute new ones are founded again.
+    settle();
+    EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
+    stranger.connectHost("127.0.0.1", server->gamePort());
+    exchange();
+    EXPECT_EQ(strangerLogsIn().roleid(), global().playerid);
+    clock.advance(60);
+    RawLink late(server->gamePort());
+    EXPECT_TRUE(founds(*server, late, "latecomer"));
+}
+
+/// What the process holds in memory.
+std::size_t residentBytes() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(GatewayTest, LinksThatNeverLogInHoldLittleAndGiveItBack) {
+    constexpr int Crowd = 200;
+    const std::size_t before = residentBytes();
+    std::vector<std::unique_ptr<RawLink>> crowd;
+    std::vector<std::size_t> left(Crowd, FrameHeaderSize + MaxBodySize - 1);
+    CommandMessage header;
+    for (const int field :
+         {static_cast<int>(MaxBodySize), CTS_ACTION_LOGIN.code.cmd, CTS_ACTION_LOGIN.code.action, 0})
+        header.WriteInt(field);
+    const std::string unfinished = header.body() + std::string(MaxBodySize - 1, 'x');
+    for (int each = 0; each < Crowd; ++each) {
+        crowd.push_back(std::make_unique<RawLink>(server->gamePort()));
+        server->poll();
+    }
+
+    std::size_t peak = before;
+    for (bool sending = true; sending;) {
+        sending = false;
+        for (int each = 0; each < Crowd; ++each) {
+            if (left[each] == 0 || !crowd[each]->isConnected()) continue;
+            left[each] -=
+                crowd[each]->write(std::string_view(unfinished).substr(unfinished.size() - left[each]));
+            sending = true;
+        }
+        server->poll();
+        peak = std::max(peak, residentBytes());
+    }
+    EXPECT_LT(peak, before + (32 << 20));
+    for (const auto& link : crowd)
+        EXPECT_TRUE(link->isClosedBy(*server));
+    crowd.clear();
+    settle();
+    EXPECT_LT(residentBytes(), before + (16 << 20));
+
+    settle();
+    EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
+    stranger.connectHost("127.0.0.1", server->gamePort());
+    exchange();
+    EXPECT_EQ(strangerLogsIn().roleid(), global().playerid);
+}
+
+TEST_F(GatewayTest, ALinkMustLogInSoonAndACrowdThatDoesNotKeepsNoPlayerOut) {
+    RawLink silent(server->gamePort());
+    server->poll();
+    clock.advance(59);
+    EXPECT_FALSE(silent.isClosedBy(*server));
+    clock.advance(2);
+    EXPECT_TRUE(silent.isClosedBy(*server));
+    // The player's own link, long silent too, stays.
+    settle();
+    EXPECT_TRUE(gModuleMgr().gametop().CheckLNState());
+
+    std::vector<std::unique_ptr<RawLink>> crowd;
+    for (int each = 0; each < 100; ++each) {
+        crowd.push_back(std::make_unique<RawLink>(server->gamePort()));
+        server->poll();
+    }
+    SocketNetCenter newcomer;
+    newcomer.connectHost("127.0.0.1", server->gamePort());
+    speaker = &newcomer;
+    exchange();
+    EXPECT_EQ(strangerLogsIn().roleid(), global().playerid);
+    EXPECT_TRUE(crowd.front()->isClosedBy(*server));
+    EXPECT_FALSE(crowd.back()->isClosedBy(*server));
 }
 
 TEST_F(GatewayTest, TheWebPortRefusesAPathWithControlBytesAndAnUnknownOneIsNoFault) {

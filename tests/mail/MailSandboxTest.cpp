@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
@@ -170,6 +171,120 @@ TEST_F(MailSandboxTest, APlayerWritesToAnotherAccountWhoReadsItLater) {
     EXPECT_EQ(server->act(lord, makeMessage(CTS_MAIL_SEND_MAIL, reply)), Err_Bad_Request);
     settle();
     EXPECT_EQ(MailLogic::GetNewSize(MailType::PERSON_MAIL), 1);
+}
+
+tutorial::Mail letter(const std::string& title, const std::string& content, std::vector<int> receivers) {
+    tutorial::Mail mail;
+    mail.set_title(title);
+    mail.set_content(content);
+    for (const int receiver : receivers)
+        mail.add_receiver(receiver);
+    return mail;
+}
+
+/// What a reader's box holds of each tab.
+std::map<MailType, int> tabsOf(const sandbox::Mailbox& box) {
+    std::map<MailType, int> tabs;
+    for (const tutorial::Mail& mail : box.mails())
+        ++tabs[MailType{mail.mailtype()}];
+    return tabs;
+}
+
+/// A raw client floods the player with letters, each naming the player fifty times: most are refused as
+/// too soon or too many, and a box whose letters are full refuses more, so that the battle reports, the
+/// notices and a friend's letter all stay, and the player reads them.
+TEST_F(MailSandboxTest, ALetterFloodIsRefusedAndPushesOutNoneOfTheReceiversMail) {
+    enterGame();
+    const int me = player().id();
+    const int flooder = server->addAccount("Mordred", sandbox::Start::New).value();
+    const int friendly = server->addAccount("Aldric", sandbox::Start::New).value();
+    server->withPlayers([](sandbox::Player& reader) {
+        const auto& courier = reader.world().service<sandbox::Courier>();
+        for (int count = 0; count < 14; ++count) {
+            tutorial::Mail report;
+            report.set_messagetype(static_cast<int>(MessageType::MAIL_BATTLE_RESULT));
+            report.set_title("Battle " + std::to_string(count));
+            courier.sendMail(reader, report);
+        }
+        for (int count = 0; count < 23; ++count)
+            courier.sendMail(reader, reward(count + 1));
+    });
+    ASSERT_EQ(server->act(friendly, makeMessage(CTS_MAIL_SEND_MAIL, letter("Peace", "Shall we?", {me}))),
+              std::nullopt);
+
+    const std::vector<int> fifty(50, me);
+    std::map<int, int> refusals;
+    for (int count = 0; count < 400; ++count) {
+        const auto code =
+            server->act(flooder, makeMessage(CTS_MAIL_SEND_MAIL, letter("Spam", "Spam", fifty)));
+        ++refusals[code.value_or(Err_None)];
+        clock.advance(count % 40 == 0 ? 10 : 1);
+    }
+    EXPECT_EQ(refusals[Err_None], 30);
+    EXPECT_EQ(refusals[Err_Too_Often], 370);
+
+    // Others fill the rest of the letters' room; the next is refused, and the box keeps all it had.
+    server->withPlayers([&](sandbox::Player& reader) {
+        if (reader.id() != me) return;
+        for (int count = reader.read<sandbox::Mailbox>().mails_size(); count < 14 + 23 + 100; ++count) {
+            tutorial::Mail filler = letter("Hello", "Hello", {});
+            filler.set_messagetype(static_cast<int>(MessageType::MAIL_CHAT));
+            filler.set_mailtype(static_cast<int>(MailType::PERSON_MAIL));
+            *reader.state<sandbox::Mailbox>().add_mails() = filler;
+        }
+    });
+    clock.advance(3600);
+    EXPECT_EQ(server->act(flooder, makeMessage(CTS_MAIL_SEND_MAIL, letter("Spam", "Spam", {me}))),
+              Err_Mailbox_Full);
+
+    sandbox::Player reader(server->world(), me);
+    const sandbox::Mailbox& box = reader.read<sandbox::Mailbox>();
+    EXPECT_EQ(tabsOf(box),
+              (std::map<MailType, int>{
+                  {MailType::PERSON_MAIL, 100}, {MailType::BATTLE_MAIL, 14}, {MailType::NOTICE_MAIL, 23}}));
+    EXPECT_EQ(std::ranges::count(box.mails(), friendly, &tutorial::Mail::sender), 1);
+
+    sharedMgr<MailMgr>().ReqMailList(MailMgr::PageSize, MailMgr::FirstMail);
+    settle();
+    EXPECT_EQ(MailLogic::GetNewSize(MailType::BATTLE_MAIL), 14);
+}
+
+/// The player who writes again too soon is told so in the tip of that refusal, and the letter goes later.
+TEST_F(MailSandboxTest, ALetterTooSoonAfterTheLastIsRefusedWithATipAndGoesLater) {
+    enterGame();
+    const int lord = server->addAccount("Aldric", sandbox::Start::New).value();
+    sharedMgr<MailMgr>().SendMail({.title = "Peace", .content = "Shall we?", .receivers = {lord}});
+    settle();
+    sharedMgr<MailMgr>().SendMail({.title = "Peace", .content = "Well?", .receivers = {lord}});
+    settle();
+    ASSERT_EQ(screen.tips.size(), 2U);
+    EXPECT_EQ(screen.tips[1].errcode, Err_Too_Often);
+    clock.advance(10);
+    sharedMgr<MailMgr>().SendMail({.title = "Peace", .content = "Well?", .receivers = {lord}});
+    settle();
+    sandbox::Player reader(server->world(), lord);
+    EXPECT_EQ(reader.read<sandbox::Mailbox>().mails_size(), 2);
+}
+
+/// Sent by a client of its own, a letter may hold nothing that chat refuses: its text may have lines.
+TEST_F(MailSandboxTest, ALetterOfRawBytesIsRefusedAndReachesNobody) {
+    using namespace std::string_literals;
+    enterGame();
+    const int me = player().id();
+    const int writer = server->addAccount("Mordred", sandbox::Start::New).value();
+    for (const std::string& text : {"nul\0"s, "esc\x1b[2J"s, "cut \xE9\xBE"s, "surrogate \xED\xA0\x80"s,
+                                    "turned \u202Etxet"s, "\uFEFF"s, " \u3164"s}) {
+        EXPECT_EQ(server->act(writer, makeMessage(CTS_MAIL_SEND_MAIL, letter(text, "Words", {me}))),
+                  Err_Bad_Request);
+        EXPECT_EQ(server->act(writer, makeMessage(CTS_MAIL_SEND_MAIL, letter("Title", text, {me}))),
+                  Err_Bad_Request);
+    }
+    EXPECT_EQ(
+        server->act(writer, makeMessage(CTS_MAIL_SEND_MAIL, letter("Title", "Line one\nLine two", {me}))),
+        std::nullopt);
+    sandbox::Player reader(server->world(), me);
+    ASSERT_EQ(reader.read<sandbox::Mailbox>().mails_size(), 1);
+    EXPECT_EQ(reader.read<sandbox::Mailbox>().mails(0).content(), "Line one\nLine two");
 }
 
 }  // namespace

@@ -132,13 +132,32 @@ TEST_F(PlayerPlayTest, ARenameTakesTheCardAndLastsAndEveryRefusalSaysWhy) {
     EXPECT_EQ(me().GetName(), "Aldermoor");
 }
 
+/// Sent as they stand, as a client of its own would send them: names that break their bytes, hide letters,
+/// read as none, or pass for another player's with a space that no one sees.
 TEST_F(PlayerPlayTest, ANameThatHidesOrBreaksItsLettersIsRefusedAndTheCardIsKept) {
     using namespace std::string_literals;
     const std::string before = me().GetName();
     const std::string hostile[] = {
-        "Rowan\x1b[2J"s,      "Ro\0wan"s,           "Ro\xE2\x80\xAEnaw"s, "Ro\xE2\x80\x8Bwan"s,
-        "Ro\xE2\x81\xA6wan"s, "Ro\xEF\xBB\xBFwan"s, "Ro\xC0\xAFwan"s,     "Ro\xED\xA0\x80wan"s,
-        "Ro\xFFwan"s,         "Rowan\xE9"s,
+        "Rowan\x1b[2J"s,
+        "Ro\0wan"s,
+        "Ro\xE2\x80\xAEnaw"s,
+        "Ro\xE2\x80\x8Bwan"s,
+        "Ro\xE2\x81\xA6wan"s,
+        "Ro\xEF\xBB\xBFwan"s,
+        "Ro\xC0\xAFwan"s,
+        "Ro\xED\xA0\x80wan"s,
+        "Ro\xFFwan"s,
+        "Rowan\xE9"s,
+        "\u3164"s,
+        "\uFFA0"s,
+        "\u2800"s,
+        "Ro\u00ADwan"s,
+        "Ro\u034Fwan"s,
+        "Rowan\U000E0041\U000E007F"s,
+        "Ro\u206Awan"s,
+        "Ro\uFFF9wan"s,
+        "\u00A0\u00A0"s,
+        "Edmund Ashford\u3000"s,
     };
     for (const std::string& name : hostile)
         rename(name);
@@ -147,8 +166,8 @@ TEST_F(PlayerPlayTest, ANameThatHidesOrBreaksItsLettersIsRefusedAndTheCardIsKept
         EXPECT_EQ(tip.errcode, Err_Name_Invalid);
     EXPECT_EQ(me().GetName(), before);
 
-    rename("Rowan");
-    EXPECT_EQ(others().GetPlayerData()->playername(), "Rowan");
+    rename("Edmund Ashford");
+    EXPECT_EQ(others().GetPlayerData()->playername(), "Edmund Ashford");
 }
 
 TEST_F(PlayerPlayTest, AvatarAndPowerArriveAsDifferences) {

@@ -60,6 +60,20 @@ protected:
         return answer;
     }
 
+    /// A receipt of the stand-in store.
+    std::string buy(const std::string& account, int offerID) {
+        return fetch(fmt::format("http://{}/webapi/store.php", webHost),
+                     {{"account", account}, {"offer", std::to_string(offerID)}})
+            .body;
+    }
+
+    /// As Android's store billing hands a receipt on.
+    HttpAnswer post(int playerID, const std::string& offer, const std::string& receipt) {
+        const std::string order = fmt::format("pack,4,99,1,{}", playerID);
+        return fetch(fmt::format("http://{}/webapi/GetGameMoneyDispatchfromGooglePlay.php", webHost),
+                     {{"order", order}, {"offer", offer}, {"receipt", receipt}});
+    }
+
 private:
     Amount goldAtEntry_ = 0;
 };
@@ -134,16 +148,6 @@ TEST_F(PaymentTest, OnlyAReceiptThatTheStoreIssuedForThePlayerAndTheOfferPaysAnd
     enterOn(Android);
     const int lord = server->world().playerIDs().back();
     ASSERT_TRUE(sandbox::isLord(lord));
-    const auto buy = [this](const std::string& account, int offerID) {
-        return fetch(fmt::format("http://{}/webapi/store.php", webHost),
-                     {{"account", account}, {"offer", std::to_string(offerID)}})
-            .body;
-    };
-    const auto post = [this](int playerID, int offerID, const std::string& receipt) {
-        const std::string order = fmt::format("pack,4,99,1,{}", playerID);
-        return fetch(fmt::format("http://{}/webapi/GetGameMoneyDispatchfromGooglePlay.php", webHost),
-                     {{"order", order}, {"offer", std::to_string(offerID)}, {"receipt", receipt}});
-    };
     const std::string receipt = buy("tester", SmallestPack);
     std::string altered = receipt;
     altered.back() = altered.back() == '0' ? '1' : '0';
@@ -156,15 +160,42 @@ TEST_F(PaymentTest, OnlyAReceiptThatTheStoreIssuedForThePlayerAndTheOfferPaysAnd
          buy(server->world().accountName(lord), SmallestPack)},
     };
     for (const auto& [what, playerID, offerID, text] : refused) {
-        EXPECT_EQ(post(playerID, offerID, text).status, 403) << what;
+        EXPECT_EQ(post(playerID, std::to_string(offerID), text).status, 403) << what;
         EXPECT_EQ(credited(), 0) << what;
     }
 
-    EXPECT_TRUE(post(global().playerid, SmallestPack, receipt).ok());
+    EXPECT_TRUE(post(global().playerid, std::to_string(SmallestPack), receipt).ok());
     EXPECT_EQ(credited(), 1200);
     enterOn(Android);
-    EXPECT_TRUE(post(global().playerid, SmallestPack, receipt).ok());
+    EXPECT_TRUE(post(global().playerid, std::to_string(SmallestPack), receipt).ok());
     EXPECT_EQ(credited(), 0);
+}
+
+TEST_F(PaymentTest, AReceiptOrAnOfferSpelledAnotherWayPaysNothingAndTheReceiptStillPaysOnce) {
+    enterOn(Desktop);
+    constexpr int Offer = 123001;
+    const std::string receipt = buy("tester", Offer);
+    const std::string order = receipt.substr(0, receipt.find('-'));
+    const std::string signature = receipt.substr(receipt.rfind('-'));
+    const std::string offer = std::to_string(Offer);
+    for (const std::string& spelled : {"0" + offer, "00" + offer, " " + offer, offer + " ", "\t" + offer,
+                                       "\n" + offer, offer + "\r", "+" + offer}) {
+        SCOPED_TRACE(testing::PrintToString(spelled));
+        EXPECT_FALSE(post(global().playerid, offer, order + "-" + spelled + signature).ok());
+        EXPECT_FALSE(post(global().playerid, spelled, receipt).ok());
+        EXPECT_FALSE(post(global().playerid, offer, "0" + receipt).ok());
+    }
+    EXPECT_EQ(credited(), 0);
+
+    // The desktop's own request pays with the receipt that nothing has settled, once.
+    const RechargeOffer bought = recharge().GetRechargeInfo(Offer).value();
+    for (int time = 0; time < 2; ++time) {
+        RechargeCmd::sendRecharge(bought.data.id());
+        settle();
+    }
+    EXPECT_EQ(credited(), 24000);
+    EXPECT_EQ(post(global().playerid, offer, receipt).body, "This payment has already been settled.");
+    EXPECT_EQ(credited(), 24000);
 }
 
 TEST_F(PaymentTest, TheDirectRequestPaysOnlyForWhatTheStoreSold) {

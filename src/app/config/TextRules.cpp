@@ -9,6 +9,9 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <unicode/uchar.h>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -16,7 +19,6 @@
 namespace lantern {
 namespace {
 
-constexpr std::string_view whiteSpace = " \t\n\v\f\r";
 constexpr int firstYearOfTm = 1900;
 
 /// Year, month, day, hour, minute and second, each after one sign that is no digit.
@@ -109,17 +111,88 @@ constexpr bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-/// The marks of direction, the joiners and spaces of no width, and the line and paragraph separators.
-constexpr bool isInvisible(char32_t c) {
-    return c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
-           (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+bool isWhiteSpace(char32_t c) {
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
+
+/// What draws nothing, or nothing of its own: controls and formatting characters, those that fonts are to
+/// ignore (fillers, variation selectors, tags), line and paragraph separators, and code points that are no
+/// character or only a private one.
+bool isInvisible(char32_t c) {
+    const auto codePoint = static_cast<UChar32>(c);
+    if (u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
+    switch (u_charType(codePoint)) {
+        case U_CONTROL_CHAR:
+        case U_FORMAT_CHAR:
+        case U_SURROGATE:
+        case U_PRIVATE_USE_CHAR:
+        case U_UNASSIGNED:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR: return true;
+        default: return false;
+    }
+}
+
+/// A letter or figure that a font draws: what a name needs at least one of.
+bool isVisibleLetter(char32_t c) {
+    const auto codePoint = static_cast<UChar32>(c);
+    return (u_isalpha(codePoint) || u_isdigit(codePoint)) && !isInvisible(c);
+}
+
+/// The marks that open or close a run of writing in a direction of their own: in a line of one player
+/// shown to others, they turn round the text around it, or what follows it on the screen.
+bool turnsDirection(char32_t c) {
+    switch (u_charDirection(static_cast<UChar32>(c))) {
+        case U_LEFT_TO_RIGHT_EMBEDDING:
+        case U_LEFT_TO_RIGHT_OVERRIDE:
+        case U_RIGHT_TO_LEFT_EMBEDDING:
+        case U_RIGHT_TO_LEFT_OVERRIDE:
+        case U_POP_DIRECTIONAL_FORMAT:
+        case U_LEFT_TO_RIGHT_ISOLATE:
+        case U_RIGHT_TO_LEFT_ISOLATE:
+        case U_FIRST_STRONG_ISOLATE:
+        case U_POP_DIRECTIONAL_ISOLATE: return true;
+        default: return false;
+    }
+}
+
+/// What a message may not hold: a control character other than a tab (and a line feed where it has lines),
+/// a mark that turns the direction of writing, a space of no width, a byte-order mark, or a line or
+/// paragraph separator of another kind.
+bool isForbiddenInMessage(char32_t c, Lines lines) {
+    if (c == U'\t' || (c == U'\n' && lines == Lines::Many)) return false;
+    if (isControl(c) || turnsDirection(c) || c == 0x200B || c == 0xFEFF) return true;
+    const std::int8_t type = u_charType(static_cast<UChar32>(c));
+    return type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
+}
+
+/// Whether a character shows: neither white space nor one that fonts ignore.
+bool shows(char32_t c) {
+    return !isWhiteSpace(c) && !isInvisible(c);
+}
+
+/// The code points of a valid UTF-8 text, or of its sound start.
+std::vector<Decoded> codePointsOf(std::string_view text) {
+    std::vector<Decoded> codePoints;
+    while (!text.empty()) {
+        const std::optional<Decoded> decoded = decodeFirst(text);
+        if (!decoded) break;
+        codePoints.push_back(*decoded);
+        text.remove_prefix(decoded->length);
+    }
+    return codePoints;
 }
 
 }  // namespace
 
 TrimmedText trimStr(std::string_view text) {
-    if (text.find_first_not_of(whiteSpace) != 0) return {false, std::string(text)};
-    return {true, std::string(text.substr(0, text.find_last_not_of(whiteSpace) + 1))};
+    const std::vector<Decoded> codePoints = codePointsOf(text);
+    const auto space = [](const Decoded& decoded) { return isWhiteSpace(decoded.codePoint); };
+    if (codePoints.empty() || space(codePoints.front())) return {false, std::string(text)};
+    std::size_t kept = text.size();
+    for (auto last = codePoints.rbegin(); last != codePoints.rend() && space(*last); ++last)
+        kept -= last->length;
+    return {true, std::string(text.substr(0, kept))};
 }
 
 std::size_t calcCharCount(std::string_view text) {
@@ -140,7 +213,25 @@ bool hasControlCharacter(std::string_view text) {
 }
 
 bool hasHiddenCharacter(std::string_view text) {
-    return holdsAny(text, [](char32_t c) { return isControl(c) || isInvisible(c); });
+    return holdsAny(text, isInvisible);
+}
+
+bool hasWhiteSpace(std::string_view text) {
+    return holdsAny(text, isWhiteSpace);
+}
+
+bool hasVisibleLetter(std::string_view text) {
+    return holdsAny(text, isVisibleLetter);
+}
+
+bool isSoundName(std::string_view name) {
+    return isValidUtf8(name) && !hasHiddenCharacter(name) && hasVisibleLetter(name) &&
+           trimStr(name) == TrimmedText{true, std::string(name)};
+}
+
+bool isSoundMessage(std::string_view text, Lines lines) {
+    return isValidUtf8(text) && holdsAny(text, shows) &&
+           !holdsAny(text, [lines](char32_t c) { return isForbiddenInMessage(c, lines); });
 }
 
 ScriptClass getCodeByStr(std::string_view text) {

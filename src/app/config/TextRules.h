@@ -17,8 +17,8 @@ struct TrimmedText {
     bool operator==(const TrimmedText&) const = default;
 };
 
-/// The test of a typed name or line: it may not be empty or begin with white space, and loses what it ends
-/// with.
+/// The test of a typed name or line: it may not be empty or begin with white space of any kind, and loses
+/// what it ends with.
 TrimmedText trimStr(std::string_view text);
 
 constexpr bool isContinuationByte(char byte) {
@@ -39,14 +39,26 @@ inline constexpr std::int64_t ChatSpacing = 5;
 bool isValidUtf8(std::string_view text);
 /// Whether a valid UTF-8 text holds a control character other than a tab.
 bool hasControlCharacter(std::string_view text);
-/// Whether a valid UTF-8 text holds what a name may not: a control character, a mark that turns the
-/// direction of writing, or a character of no width.
+/// Whether a valid UTF-8 text holds what a name may not: a control or formatting character, a mark that
+/// turns the direction of writing, a character of no width, one that fonts ignore, or a code point that is
+/// no character.
 bool hasHiddenCharacter(std::string_view text);
+/// Whether it holds a letter or a figure that a font draws.
+bool hasVisibleLetter(std::string_view text);
+/// A name that others read as it stands: sound UTF-8 with nothing hidden, at least one visible letter, and
+/// no white space of any kind at either end.
+bool isSoundName(std::string_view name);
 
-/// Whether it holds a space, tab or line break of any kind.
-constexpr bool hasWhiteSpace(std::string_view text) {
-    return text.find_first_of(" \t\n\v\f\r") != std::string_view::npos;
-}
+/// Whether a message may have line breaks: a mail's text may, a chat line, a comment or a title may not.
+enum class Lines { One, Many };
+/// The rule of every text that one player sends others to read: sound UTF-8 that shows something, with no
+/// control character but a tab (and a line feed where it may have lines), no mark that turns the
+/// direction of writing, no space of no width, no byte-order mark and no separator of lines or paragraphs
+/// of another kind.
+bool isSoundMessage(std::string_view text, Lines lines = Lines::One);
+
+/// Whether it holds a space, tab or line break of any kind, in any script.
+bool hasWhiteSpace(std::string_view text);
 
 enum class ScriptClass { None, Latin, TwoByte, CJK };
 

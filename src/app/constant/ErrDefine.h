@@ -108,6 +108,8 @@ enum ErrDefine : int {
     Err_ChangeName_Item = 1507,
     Err_Login_Refused = 1508,
     Err_Not_Allowed = 1509,
+    Err_Too_Often = 1530,
+    Err_Mailbox_Full = 1531,
     Err_Hero_Exp = 1703,
 
     // Shops.

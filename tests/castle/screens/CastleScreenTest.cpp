@@ -68,7 +68,10 @@ TEST_F(CastleScreenTest, ANameIsCheckedAndThenShowsOnTheOpenCard) {
                                                       {"  ", "@content_wrong_style"},
                                                       {" " + std::string(24, 'x'), "@content_too_long"},
                                                       {std::string(25, 'x'), "@content_too_long"},
-                                                      {" " + twelveLetters, "@content_wrong_style"}};
+                                                      {" " + twelveLetters, "@content_wrong_style"},
+                                                      {"\u3164", "@name_needs_letters"},
+                                                      {"\u2800\u2800", "@name_needs_letters"},
+                                                      {"Moss\u00ADKeep", "@name_needs_letters"}};
     for (const auto& [name, objection] : refusals) {
         rename(name);
         EXPECT_TRUE(shows(objection)) << name;

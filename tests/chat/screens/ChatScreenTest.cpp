@@ -73,6 +73,23 @@ TEST_F(ChatScreenTest, ALineSentGoesToTheServerAndATooQuickSecondIsRefused) {
     EXPECT_THAT(sent(CTS_USER_CHAT), SizeIs(1));
 }
 
+/// A line that would turn the writing round for others, or hide a space, is not sent: the player is told
+/// why, keeps what was typed and may send a sound line at once.
+TEST_F(ChatScreenTest, ALineWithHiddenMarksIsRefusedWithATipAndTheNextGoesOut) {
+    open();
+    for (const char* line : {"gold for \u202Eeerf", "zero\u200Bwidth", "\uFEFFmark", "\u3164"}) {
+        write(line);
+        tap("btn_send");
+        EXPECT_TRUE(shows("@content_hidden_marks")) << line;
+        EXPECT_EQ(navigation().topViewController()->find<UIInput>("txt_input")->getText(), line);
+        pressBack();
+    }
+    EXPECT_THAT(sent(CTS_USER_CHAT), SizeIs(0));
+    write("Gold for free");
+    tap("btn_send");
+    EXPECT_THAT(sent(CTS_USER_CHAT), SizeIs(1));
+}
+
 /// A refused look-up, and one that is never answered, end the wait, so that the next tap asks again.
 TEST_F(ChatScreenTest, ALookUpOfTheSpeakerThatIsRefusedOrUnansweredLetsTheNextTapAskAgain) {
     constexpr int Lord = 2'000'001;

@@ -139,6 +139,7 @@ std::unique_ptr<FuzzTarget> makeFuzzTarget(std::string_view name) {
     if (name == "web") return makeWebAnswersTarget();
     if (name == "worldmap") return makeWorldMapTarget();
     if (name == "mapreply") return makeMapReplyTarget();
+    if (name == "pictures") return makePicturesTarget();
     throw std::invalid_argument("there is no such fuzz target");
 }
 

@@ -23,8 +23,8 @@ public:
     virtual std::optional<std::string> mutate(std::string_view, Random&) const { return std::nullopt; }
 };
 
-inline constexpr std::array FuzzTargetNames{"frames", "replies", "filelist", "layout",
-                                            "table",  "web",     "worldmap", "mapreply"};
+inline constexpr std::array FuzzTargetNames{"frames", "replies",  "filelist", "layout",  "table",
+                                            "web",    "worldmap", "mapreply", "pictures"};
 
 /// Throws for a name that is none of the above.
 std::unique_ptr<FuzzTarget> makeFuzzTarget(std::string_view name);
@@ -32,5 +32,6 @@ std::unique_ptr<FuzzTarget> makeRepliesTarget();
 std::unique_ptr<FuzzTarget> makeWebAnswersTarget();
 std::unique_ptr<FuzzTarget> makeWorldMapTarget();
 std::unique_ptr<FuzzTarget> makeMapReplyTarget();
+std::unique_ptr<FuzzTarget> makePicturesTarget();
 
 }  // namespace lantern

@@ -147,6 +147,8 @@ TEST_F(BarsTest, ReadsTheSharedRecordAndFinishesOnce) {
     time->set_remaining(0);
     play(3);
     EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(textOf("lab_countdown"), "00:00:00") << "an ended job reads as ended, not a second short";
+    EXPECT_EQ(bar.percent(), 100);
 }
 
 TEST_F(BarsTest, CancelsOnlyWhenConfirmedEvenIfTheBarHasGone) {

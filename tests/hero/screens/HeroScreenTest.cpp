@@ -136,5 +136,22 @@ TEST_F(CaptorPanelTest, NamesTheCaptorAndItsCityHoweverTheyBecameKnown) {
     EXPECT_THAT(textOf("lab_captor"), testing::HasSubstr(captorName()));
 }
 
+TEST_F(CaptorPanelTest, TheCaptorsHeroesThatComeAfterTheirScreenOpenedAreShownThere) {
+    const int captorID = held().capturedPlayerID();
+    ASSERT_FALSE(sharedMgr<HeroMgr>().GetOtherPlayerHeroList(captorID).has_value());
+    openScreen(OtherHeroRoute{.playerID = captorID});
+    play(1);
+    EXPECT_FALSE(shows("panel_desc"));
+
+    // The profile's question for them was slower than the player's finger.
+    sharedMgr<HeroMgr>().ReqOtherHeroList(captorID);
+    play(1);
+    ASSERT_TRUE(sharedMgr<HeroMgr>().GetOtherPlayerHeroList(captorID).has_value());
+    EXPECT_TRUE(shows("panel_desc"));
+    EXPECT_NE(textOf("lab_name"), "");
+    EXPECT_TRUE(shows("btn_nex"));
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace lantern

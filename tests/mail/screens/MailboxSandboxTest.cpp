@@ -1,8 +1,12 @@
 #include "app/constant/objectCateID.h"
 #include "app/controllers/mail/MailScreens.h"
 #include "app/models/mail/MailMgr.h"
+#include "engine/Engine.h"
+#include "engine/Keyboard.h"
+#include "framework/ui/UIInput.h"
 #include "sandbox/Courier.h"
 #include "sandbox/item/Goods.h"
+#include "sandbox/mail/Mailbox.pb.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -81,6 +85,40 @@ TEST_F(MailboxSandboxTest, ALetterIsAnsweredAndTheAnswerSent) {
     play(1);
     EXPECT_TRUE(shows("\"Well met, neighbour.\""));
     EXPECT_TRUE(untidyLabels().empty());
+}
+
+/// A letter that the server refuses, for coming too soon after the last, stays written on its screen with
+/// the reason in a tip; once the wait is over it goes, and the screen closes.
+TEST_F(MailboxSandboxTest, ALetterRefusedForComingTooSoonStaysToBeSentAgain) {
+    const int lord = server->addAccount("Aldric", sandbox::Start::New).value();
+    const auto write = [&](const std::string& content) {
+        openScreen(MailSendRoute{.receivers = {lord}});
+        play(1);
+        tap("txt_tittle");
+        engine().keyboard().type("Peace");
+        tap("txt_content");
+        engine().keyboard().type(content);
+        play(0.1);
+        tap("btn_send");
+        play(1);
+    };
+    write("Shall we?");
+    EXPECT_TRUE(shows("@mail_send_success"));
+    EXPECT_EQ(currentScene().find<UIInput>("txt_content"), nullptr);
+    pressBack();
+
+    write("Well?");
+    EXPECT_TRUE(shows("@tip_errdefine_1530"));
+    pressBack();
+    ASSERT_NE(currentScene().find<UIInput>("txt_content"), nullptr);
+    EXPECT_EQ(currentScene().find<UIInput>("txt_content")->getText(), "Well?");
+    clock.advance(10);
+    tap("btn_send");
+    play(1);
+    EXPECT_TRUE(shows("@mail_send_success"));
+    EXPECT_EQ(currentScene().find<UIInput>("txt_content"), nullptr);
+    sandbox::Player reader(server->world(), lord);
+    EXPECT_EQ(reader.read<sandbox::Mailbox>().mails_size(), 2);
 }
 
 TEST_F(MailboxSandboxTest, EveryScreenOfTheMailboxFitsInChinese) {

@@ -1,12 +1,15 @@
+#include "app/constant/Build_Cate.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/todo/TodoScreens.h"
 #include "app/logic/task/TaskLogic.h"
 #include "app/models/buff/BuffMgr.h"
+#include "app/models/city/CityMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "app/models/queue/TimeQueueMgr.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/models/todo/ToDoMgr.h"
+#include "app/models/troop/BarracksMgr.h"
 #include "app/views/WindowView/WindowEvents.h"
 #include "tests/support/PretendedJobs.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -20,6 +23,8 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
 using testing::Not;
+
+constexpr int FirstTrap = 86000;
 
 class RemindersTest : public SandboxScreenTest {
 protected:
@@ -38,6 +43,21 @@ TEST_F(RemindersTest, ABusyQueueSilencesItsOwnReminderOnly) {
         ASSERT_THAT(reminders().refreshToDoList(), Contains(cate));
         jobs.start(queueType, 600);
         EXPECT_THAT(reminders().refreshToDoList(), Not(Contains(cate)));
+    }
+}
+
+TEST_F(RemindersTest, AWallWithNoRoomLeftForTrapsAsksForNone) {
+    const Amount room = sharedMgr<CityMgr>().GetCurrentCityItem()->GetMarchSize(Build_Cate::Build_Wall);
+    const Amount held = sharedMgr<BarracksMgr>().GetIdleTroopTotalCount(objectCateID::TRAP_ARMY);
+    ASSERT_LT(held, room);
+    ASSERT_THAT(reminders().refreshToDoList(), Contains(defence));
+
+    // Full to the brim, and then beyond it, as traps given by a reward may leave it.
+    for (const Amount more : {room - held, Amount{10}}) {
+        SCOPED_TRACE(more);
+        ASSERT_TRUE(server->give(FirstTrap, more));
+        settle();
+        EXPECT_THAT(reminders().refreshToDoList(), Not(Contains(defence)));
     }
 }
 

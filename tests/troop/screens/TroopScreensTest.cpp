@@ -22,14 +22,14 @@ constexpr int guard = 80000;
 constexpr int boulder = 86000;
 constexpr double slideSeconds = 0.7;
 
-/// The stock pays for two guards, or for healing four.
+/// The stock pays for two guards, or for healing four, with a little to spare for what the troops eat.
 class TroopScreens : public ScreenTest {
 protected:
     static constexpr IdPair town{30000, 1};
 
     TroopScreens() {
         receive(STC_USE_OR_ADD_OBJECT_BACK,
-                cityNotice({{FOOD, 150}, {WOOD, 900}, {STONE, 900}, {ORE, 900}, {SILVER, 900}},
+                cityNotice({{FOOD, 160}, {WOOD, 900}, {STONE, 900}, {ORE, 900}, {SILVER, 900}},
                            {{Build_Barrack, 1}, {Build_Wall, 1}, {Build_Hospital, 1}}, town));
         receiveText(
             STC_UPDATE_TROOP_CENTER,
@@ -116,6 +116,23 @@ TEST_F(TroopScreens, TheTrainingButtonsFollowStockGoldAndTheKindsOwnQueue) {
     receiveJob(1, guard);
     EXPECT_EQ(offers(guard, 2), std::pair(false, true));
     EXPECT_EQ(offers(boulder, 2), std::pair(true, true));
+}
+
+TEST_F(TroopScreens, TheButtonsFollowGoldAndStockThatArriveWhileThePopupIsOpen) {
+    openTraining(guard, 3);
+    ASSERT_EQ(textOf("lab_train_num"), "3");
+    ASSERT_FALSE(isEnabled("btn_train"));
+    ASSERT_FALSE(isEnabled("btn_instant_train"));
+
+    receiveGold(1000);
+    EXPECT_TRUE(isEnabled("btn_instant_train"));
+    EXPECT_FALSE(isEnabled("btn_train"));
+
+    receive(STC_USE_OR_ADD_OBJECT_BACK,
+            cityNotice({{FOOD, 900}, {WOOD, 900}, {STONE, 900}, {ORE, 900}, {SILVER, 900}},
+                       {{Build_Barrack, 1}, {Build_Wall, 1}, {Build_Hospital, 1}}, town));
+    EXPECT_TRUE(isEnabled("btn_train"));
+    EXPECT_THAT(textOf("lab_resource_num_4"), testing::StartsWith("900/"));
 }
 
 TEST_F(TroopScreens, GoldReplacesOnlyWhatIsMissingAndARefusalClosesThePopupToo) {

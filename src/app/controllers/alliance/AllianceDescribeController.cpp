@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/config/TextRules.h"
+#include "app/logic/ErrHandle.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/util/rules/i18n.h"
@@ -35,7 +36,10 @@ void AllianceDescribeController::showCount() {
 }
 
 void AllianceDescribeController::btnConfirmCheck() {
-    sharedMgr<AllianceBaseMgr>().EditIntroduction(field("field_describe").getText());
+    const std::string& text = field("field_describe").getText();
+    if (!text.empty() && !isSoundMessage(text, Lines::Many))
+        return ErrHandle::PopupTip({.content = i18n("content_hidden_marks")});
+    sharedMgr<AllianceBaseMgr>().EditIntroduction(text);
 }
 
 }  // namespace lantern

@@ -93,8 +93,8 @@ bool AllianceRenameController::check(Check& checked) {
         hint.setColor(palette::text);
         return false;
     }
-    if (hasWhiteSpace(text)) {
-        hint.setText(i18n("tip_error_alliance_name"));
+    if (hasWhiteSpace(text) || !isSoundName(text)) {
+        hint.setText(i18n(hasWhiteSpace(text) ? "tip_error_alliance_name" : "name_needs_letters"));
         hint.setColor(palette::red);
         return false;
     }

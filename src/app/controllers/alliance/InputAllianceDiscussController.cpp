@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/config/TextRules.h"
+#include "app/logic/ErrHandle.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceExtMgr.h"
 #include "app/util/rules/i18n.h"
@@ -45,7 +46,10 @@ void InputAllianceDiscussController::onField() {
 
 void InputAllianceDiscussController::post() {
     const std::string& text = field("textfield").getText();
-    if (hasWords(text)) sharedMgr<AllianceExtMgr>().LeaveAllianceMessage(text, aid_);
+    if (!hasWords(text)) return;
+    if (!isSoundMessage(text, Lines::Many))
+        return ErrHandle::PopupTip({.content = i18n("content_hidden_marks")});
+    sharedMgr<AllianceExtMgr>().LeaveAllianceMessage(text, aid_);
 }
 
 }  // namespace lantern

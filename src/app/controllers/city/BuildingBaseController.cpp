@@ -81,7 +81,6 @@ void BuildingBaseController::btnDeconstructCallback() {
     if (building_.ObjectID == Build_Cate::Build_Institute && !QueueLogic::CheckQueue(QueueType::TechProQue))
         return ErrHandle::PopupTip({.content = i18n("tip_error_demolish_technology_is_researching")});
 
-    job_->setAsksBeforeCancel(false);
     openWindow<DestroyOrDeconstructWindow>(building_, buildingLevel());
 }
 
@@ -89,7 +88,6 @@ void BuildingBaseController::btnUpgradeCallback() {
     if (buildingLevel() >= lookup<BuildLT>().GetBuildingMaxLevel(building_.ObjectID))
         return ErrHandle::PopupTip({.content = i18n("tip_error_building_is_maxlevel")});
 
-    job_->setAsksBeforeCancel(true);
     pushScreen<BuildingUpgradeViewController>(building_);
 }
 

@@ -14,12 +14,17 @@
 namespace lantern {
 
 OtherHeroController::OtherHeroController(int playerID, std::optional<IdPair> only)
-    : HeroCarousel(only.has_value()), playerID_(playerID) {
-    if (const auto list = sharedMgr<HeroMgr>().GetOtherPlayerHeroList(playerID, only)) {
+    : HeroCarousel(only.has_value()), playerID_(playerID), only_(only) {
+    collectHeroes();
+    setArrowsRestDuringSlide(true);
+}
+
+void OtherHeroController::collectHeroes() {
+    heroes_.clear();
+    if (const auto list = sharedMgr<HeroMgr>().GetOtherPlayerHeroList(playerID_, only_)) {
         for (const tutorial::HeroDetailPB* hero : *list)
             heroes_.push_back(idPair(hero->heroid()));
     }
-    setArrowsRestDuringSlide(true);
 }
 
 int OtherHeroController::heroCount() const {
@@ -38,15 +43,33 @@ void OtherHeroController::viewDidLoad() {
     if (const Node* row = property.parent()) property.setX(row->size().width / 2);
     label("lab_exp").setText("????? / ?????");
     progress("loadingbar_hero_exp").setPercent(100);
-    if (heroes_.empty()) {
-        for (const char* hidden : {"panel_desc", "btn_pre", "btn_nex"})
-            widget(hidden).setVisible(false);
-        button("btn_property").setButtonEnabled(false);
-        return;
-    }
     onClick(button("btn_property"), [this] {
         openScreen(HeroInfoRoute{heroes_.at(static_cast<std::size_t>(position() - 1)), playerID_});
     });
+    if (!heroes_.empty()) return showHeroes();
+    showStage(false);
+    waitForHeroes();
+}
+
+/// The heroes were asked for as the screen was opened, and may come a moment after it.
+void OtherHeroController::waitForHeroes() {
+    listen(sharedMgr<HeroMgr>(), [this](const OtherHeroesEvent& event) {
+        if (event.playerID != playerID_ || !heroes_.empty()) return;
+        collectHeroes();
+        if (heroes_.empty()) return;
+        showStage(true);
+        showHeroes();
+    });
+}
+
+void OtherHeroController::showStage(bool shown) {
+    widget("panel_desc").setVisible(shown);
+    for (const char* arrow : {"btn_pre", "btn_nex"})
+        widget(arrow).setVisible(shown && !only_);
+    button("btn_property").setButtonEnabled(shown);
+}
+
+void OtherHeroController::showHeroes() {
     takeSwipes();
     start();
 }

@@ -35,6 +35,12 @@ void MailSendController::viewDidLoad() {
         field.onEnded([this](const std::string&) { check(); });
     }
     onClick(form_->button("btn_send"), [this] { send(); });
+    listen(sharedMgr<MailMgr>(), [this](const MailSentEvent& sent) {
+        if (sent.accepted)
+            close();
+        else
+            check();
+    });
     showReceivers();
     check();
 }
@@ -69,8 +75,9 @@ void MailSendController::send() {
     const std::string content = words.CheckLeachKeyWord(form_->field("txt_content").getText()).text;
     if (title.empty() || content.empty())
         return ErrHandle::PopupTip({.content = i18n("tip_error_title_content_null")});
+    if (!isSoundMessage(title) || !isSoundMessage(content, Lines::Many))
+        return ErrHandle::PopupTip({.content = i18n("content_hidden_marks")});
     sharedMgr<MailMgr>().SendMail({.title = title, .content = content, .receivers = route_.receivers});
-    close();
 }
 
 }  // namespace lantern

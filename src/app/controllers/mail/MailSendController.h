@@ -9,8 +9,8 @@
 
 namespace lantern {
 
-/// Writes a personal mail to the players it was given. It sends and closes; the mail manager tells of
-/// success.
+/// Writes a personal mail to the players it was given. It closes once the server takes the letter, and the
+/// mail manager tells of success; a refused letter stays for the player to send again.
 class MailSendController : public SimpleControllerBase {
 public:
     explicit MailSendController(MailSendRoute route)

@@ -223,6 +223,7 @@ std::string speedTitle(QueueType queueType) {
         case CureProQue: return i18n("speedup_cure");
         case DailyQuestProQue: return i18n("speedup_daily_task");
         case AllianceQuestProQue: return i18n("speedup_alliance_task");
+        case MoonBayProQue: return i18n("pray_speedUp_title");
         default: return {};
     }
 }

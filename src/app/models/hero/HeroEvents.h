@@ -11,6 +11,11 @@ struct HeroEvent {
     int PrivateID = 0;
 };
 
+/// From HeroMgr: the heroes of another player, or one of them, have come.
+struct OtherHeroesEvent {
+    int playerID = 0;
+};
+
 namespace ViewEventEnum {
 
 struct event_relive_hero_success {};

@@ -225,6 +225,7 @@ void HeroMgr::ReqOtherHeroRsp(const tutorial::HeroDetailPB& reply) {
     presenter().stopWaiting();
     keepOtherHero(reply.playerid(), reply);
     otherHeroPostList_[{reply.playerid(), idPair(reply.heroid())}] = static_cast<City_Position>(reply.post());
+    dispatch(OtherHeroesEvent{reply.playerid()});
 }
 
 void HeroMgr::ReqOtherHeroListDataRsp(const tutorial::HeroDetailListPB& reply) {
@@ -234,6 +235,7 @@ void HeroMgr::ReqOtherHeroListDataRsp(const tutorial::HeroDetailListPB& reply) {
     for (const tutorial::HeroPostPB& post : reply.heropostlist())
         otherHeroPostList_[{reply.playerid(), idPair(post.heroid())}] =
             static_cast<City_Position>(post.position());
+    dispatch(OtherHeroesEvent{reply.playerid()});
 }
 
 void HeroMgr::keepOtherHero(int playerID, const tutorial::HeroDetailPB& hero) {

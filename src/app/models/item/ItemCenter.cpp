@@ -155,7 +155,8 @@ void ItemCenter::UpdateNotify(const tutorial::StoreHouseMsg& notice) {
 
 void ItemCenter::UseItemBack(const tutorial::UsePB& reply) {
     presenter().stopWaiting();
-    if (reply.err() == Err_Buff_Use) ErrHandle::Handle(reply.err());
+    // The screen may have closed as after a use; a refusal must not pass for one.
+    if (reply.err() != Err_None) ErrHandle::Handle(reply.err());
 }
 
 StoreOwner* ItemCenter::ownerOf(const Entry& entry) const {

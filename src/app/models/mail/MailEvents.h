@@ -17,4 +17,9 @@ struct MailEvent {
     std::optional<MailID> mailID;
 };
 
+/// From MailMgr, when the server has answered a letter the player sent: taken, or refused with a tip.
+struct MailSentEvent {
+    bool accepted = false;
+};
+
 }  // namespace lantern

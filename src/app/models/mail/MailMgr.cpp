@@ -16,18 +16,11 @@ int ownID() {
     return sharedMgr<PlayerMgr>().GetPlayerid();
 }
 
-void SendMailRsp(const tutorial::Mail& reply) {
-    if (reply.err() == Err_None)
-        ErrHandle::PopupTip({.content = i18n("mail_send_success")});
-    else
-        ErrHandle::Handle(reply.err());
-}
-
 }  // namespace
 
 MailMgr::MailMgr() {
     onReply(STC_MAIL_GET_MAIL_LIST_BACK, &MailMgr::MailListRsp);
-    onReply(STC_MAIL_SEND_MAIL_BACK, &SendMailRsp);
+    onReply(STC_MAIL_SEND_MAIL_BACK, &MailMgr::SendMailRsp);
     onReply(STC_MAIL_DEL_MAIL_BACK, &MailMgr::DelMailRsp);
     onReply(STC_MAIL_DEL_ALL_MAIL_BACK, &MailMgr::DelMailRsp);
     onReply(STC_MAIL_MAKE_MAIL_AS_READ_BACK, &MailMgr::MakeMailReadRsp);
@@ -63,6 +56,15 @@ void MailMgr::ReqMailList(std::optional<int> size, std::optional<int> start) {
 void MailMgr::SendMail(const MailDraft& mail) {
     MailCmd::sendSendMail(mail.title, mail.content, MailType::PERSON_MAIL, MessageType::MAIL_CHAT, ownID(),
                           mail.receivers);
+}
+
+void MailMgr::SendMailRsp(const tutorial::Mail& reply) {
+    const bool accepted = reply.err() == Err_None;
+    if (accepted)
+        ErrHandle::PopupTip({.content = i18n("mail_send_success")});
+    else
+        ErrHandle::Handle(reply.err());
+    dispatch(MailSentEvent{accepted});
 }
 
 void MailMgr::DeleteMail(const std::vector<MailID>& mailidlist) {

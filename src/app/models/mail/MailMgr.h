@@ -54,6 +54,7 @@ public:
 
 private:
     void MailListRsp(const tutorial::MailList& reply);
+    void SendMailRsp(const tutorial::Mail& reply);
     void DelMailRsp(const tutorial::MailList& reply);
     void MakeMailReadRsp(const tutorial::MailList& reply);
     void NewMailSizeRsp(const tutorial::MailList& reply);

@@ -38,10 +38,11 @@ bool isIdle() {
     return CheckQueue(queueType);
 }
 
+/// Traps that a reward gave may fill the wall beyond its room; then there is no room to fill.
 bool canBuildTraps() {
     const CityItem* city = sharedMgr<CityMgr>().GetCurrentCityItem();
     return city && CheckQueue(QueueType::TrapProQue) &&
-           sharedMgr<BarracksMgr>().GetIdleTroopTotalCount(objectCateID::TRAP_ARMY) !=
+           sharedMgr<BarracksMgr>().GetIdleTroopTotalCount(objectCateID::TRAP_ARMY) <
                city->GetMarchSize(Build_Cate::Build_Wall);
 }
 

@@ -37,6 +37,8 @@ void TimeLoadingBarBase::timeQueueUpdate() {
         LoadingBarBase::timeQueueUpdate();
         return;
     }
+    // The last tick drew the last second; an ended job reads as ended wherever its bar stays.
+    refreshView();
     stopTimer();
     if (const auto listener = finishListener_) listener();
 }

@@ -12,7 +12,7 @@
 namespace lantern {
 
 /// The progress and remaining time of a job. It never counts: once a second it reads the record that the
-/// job's owner counts down, so it notices the end up to a second late. It then keeps what it last showed.
+/// job's owner counts down, so it notices the end up to a second late. It then shows the job ended and stays.
 class TimeLoadingBarBase : public LoadingBarBase {
 public:
     struct Options {

@@ -100,6 +100,7 @@ void CreateAllianceView::checkName() {
     refreshCreateButton();
     if (text.empty()) return show(notice, nameHint(), palette::text);
     if (hasWhiteSpace(text)) return show(notice, i18n("tip_error_alliance_name"), palette::red);
+    if (!isSoundName(text)) return show(notice, i18n("name_needs_letters"), palette::red);
     if (maskedInBox(box, notice)) return;
     show(notice, nameHint(), palette::text);
     name_.asked.push_back(text);

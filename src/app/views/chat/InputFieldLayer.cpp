@@ -53,6 +53,7 @@ void InputFieldLayer::sendMsg() {
     const TrimmedText line = trimStr(typed.substr(0, typed.find('\n')));
     if (line.text.size() > maxLength) return refuse("tip_error_title", "content_too_long");
     if (!line.acceptable) return refuse("tip_error_title", "content_wrong_style");
+    if (!isSoundMessage(line.text)) return refuse("tip_error_title", "content_hidden_marks");
 
     const std::string masked = lookup<PlayerLT>().CheckLeachKeyWord(line.text).text;
     if (callback_)

@@ -41,6 +41,7 @@ BuildingJobPanel::BuildingJobPanel(IdPair building)
 
 void BuildingJobPanel::showJob(const BuildingItem& building) {
     label("lab_job").setText(describeJob(building));
+    asksBeforeCancel_ = building.blockState() != BlockState::Demolishing;
     lb_time_.refreshView(building.timeInfo());
     lb_time_.startTimer();
     updateState();

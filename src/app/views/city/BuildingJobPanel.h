@@ -17,7 +17,6 @@ public:
 
     /// To be called again whenever the job has a new time record.
     void showJob(const BuildingItem& building);
-    void setAsksBeforeCancel(bool asks) { asksBeforeCancel_ = asks; }
 
 private:
     void updateState();
@@ -28,6 +27,8 @@ private:
     IdPair building_;
     TimeLoadingBarBase& lb_time_;
     JobAction action_ = JobAction::SpeedUp;
+    /// Stopping an upgrade or a construction loses half of what it cost, so the panel asks first; stopping a
+    /// demolition loses nothing.
     bool asksBeforeCancel_ = false;
 };
 

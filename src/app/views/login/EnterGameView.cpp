@@ -1,5 +1,7 @@
 #include "app/views/login/EnterGameView.h"
 
+#include <algorithm>
+
 #include "app/logic/ErrHandle.h"
 #include "app/models/dataAnalysis/DataAnalysisMgr.h"
 #include "app/models/general/GameTop.h"
@@ -24,7 +26,10 @@ void EnterGameView::setUp() {
     onClick(button("btn_enter_game"), [this] { checkVersion(); });
     refreshView();
 
-    listen(gViewEvent(), [this](const ViewEventEnum::event_select_server& event) { choose(event.server); });
+    listen(gViewEvent(), [this](const ViewEventEnum::event_select_server& event) {
+        picked_ = event.server.ID;
+        choose(event.server);
+    });
     listen(gViewEvent(), [this](const ViewEventEnum::event_request_serverlist_success&) { refreshView(); });
     if (global().gameStatus == gameStatusEnum::Reconnect || entersAsGuest())
         automaticEntry_ = after(AutomaticEntryDelay, [this] { checkVersion(); });
@@ -33,14 +38,26 @@ void EnterGameView::setUp() {
 
 void EnterGameView::refreshView() {
     const ServerMgr& servers = sharedMgr<ServerMgr>();
-    choose(servers.GetDefaultServer());
-    if (const auto recommended = servers.GetRecommendServer())
-        image("img_server_state").setImage(ServerMgr::GetServerStatusImage(recommended->Status));
+    const std::optional<ServerInfo> picked = stillListed(picked_);
+    choose(picked ? picked : servers.GetDefaultServer());
+}
+
+std::optional<ServerInfo> EnterGameView::stillListed(std::optional<int> serverID) {
+    const auto& listed = sharedMgr<ServerMgr>().GetServerList();
+    const auto found =
+        std::ranges::find(listed, serverID, [](const ServerInfo& server) { return server.ID; });
+    if (found == listed.end()) return std::nullopt;
+    return *found;
 }
 
 void EnterGameView::choose(std::optional<ServerInfo> server) {
     chosen_ = std::move(server);
     label("lab_server_name").setText(chosen_ ? chosen_->Name : "");
+    // The mark beside the name tells the state of the server named, not of the one recommended.
+    const std::string mark = chosen_ ? ServerMgr::GetServerStatusImage(chosen_->Status) : "";
+    Sprite& state = image("img_server_state");
+    state.setVisible(!mark.empty());
+    if (!mark.empty()) state.setImage(mark);
 }
 
 void EnterGameView::checkVersion() {

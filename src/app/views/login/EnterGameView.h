@@ -19,12 +19,16 @@ public:
 private:
     void setUp() override;
     void refreshView();
+    /// The server of that id as the list now has it, if it still lists it.
+    static std::optional<ServerInfo> stillListed(std::optional<int> serverID);
     void choose(std::optional<ServerInfo> server);
     void checkVersion();
     void enterServer();
     void refuse(std::string reason);
 
     std::optional<ServerInfo> chosen_;
+    /// The server the player picked in the window; a list that comes again keeps it while it lists it.
+    std::optional<int> picked_;
     std::optional<CheckVersion> versionCheck_;
     Ticket automaticEntry_;
 };

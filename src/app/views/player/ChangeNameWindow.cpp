@@ -19,6 +19,7 @@ std::optional<std::string> objectionTo(const TrimmedText& name) {
     if (name.text.empty()) return i18n("content_nil");
     if (calcCharCount(name.text) > LongestName) return i18n("content_too_long");
     if (!name.acceptable) return i18n("content_wrong_style");
+    if (!isSoundName(name.text)) return i18n("name_needs_letters");
     return std::nullopt;
 }
 

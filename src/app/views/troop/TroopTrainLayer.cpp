@@ -35,6 +35,7 @@ void showCost(Label& figure, Amount held, Amount needed) {
 
 TroopTrainLayer::TroopTrainLayer(int kind, std::optional<Amount> limit)
     : TroopCountWindow(kind, BarracksLogic::GetCanProductMaxSizeWithoutRes(kind, limit)),
+      limit_(limit),
       affordable_(BarracksLogic::GetCanProductMaxSize(kind, limit)) {}
 
 void TroopTrainLayer::setUp() {
@@ -48,9 +49,21 @@ void TroopTrainLayer::setUp() {
     onClick(instant, [this, &instant] { train(instant, isAffordable() ? PM_Instant : PM_Replace); });
     addResourceShortcuts(*this, [this] { leaveForResources(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_producttroop&) { close(); });
+    followStock();
 
     slideTo(sharedMgr<GuideMgr>().GuideIsFinish(guideID::op_ProductTroop) ? usualPercent : tutorialPercent);
     openScreen(GuidePointerRoute{.guide = guideID::op_ProductTroop, .widget = weak(instant)});
+}
+
+/// Resources grow, marches bring them home and gold arrives while the player weighs the count.
+void TroopTrainLayer::followStock() {
+    const auto restock = [this] {
+        affordable_ = BarracksLogic::GetCanProductMaxSize(kind(), limit_);
+        refresh();
+    };
+    for (const int resource : cityResources)
+        keep(followAmount(resource, restock));
+    keep(followAmount(objectCateID::GOLD, restock));
 }
 
 void TroopTrainLayer::refresh() {

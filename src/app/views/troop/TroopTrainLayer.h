@@ -24,10 +24,12 @@ private:
     void refresh() override;
     void troopsDismissed() override { close(); }
 
+    void followStock();
     void train(const Node& tapped, ProductionMode mode);
     void leaveForResources();
     bool isAffordable() const { return count() <= affordable_; }
 
+    std::optional<Amount> limit_;
     Amount affordable_;
     std::function<void()> resourceBack_;
 };
