@@ -56,15 +56,16 @@ AllianceHelpPB entryOf(const Ledger<HelpCall>::Entry& call) {
     return entry;
 }
 
-/// The calls of the helper's alliance that the helper may still answer. Calls whose job has ended go.
-AllianceHelpListPB openCalls(Player& helper) {
+/// The calls of the helper's alliance that the helper may still answer. Calls whose job has ended go, from
+/// the ledger too unless `forget` is false.
+AllianceHelpListPB openCalls(Player& helper, bool forget = true) {
     AllianceHelpListPB list;
     const std::optional<alliance::Member> member = alliance::membershipOf(helper.world(), helper.id());
     if (!member) return list;
     Ledger<HelpCall> ledger = calls(helper.world());
     for (const auto& call : ledger.ownedBy(member->aid)) {
         if (!jobOf(helper.world(), call)) {
-            ledger.erase(call.id);
+            if (forget) ledger.erase(call.id);
             continue;
         }
         const bool helped = std::ranges::count(call.record.helpers(), helper.id()) > 0;
@@ -81,7 +82,27 @@ AllianceHelpListPB ownCalls(Player& asker) {
     return list;
 }
 
-/// The other members see it at once: each is sent the calls that it may answer.
+/// Sends each member but one the calls that it may answer.
+void tellTheOthers(World& world, int aid, int but) {
+    for (const int pid : alliance::membersBut(world, aid, but)) {
+        Player member(world, pid);
+        member.push(STC_GET_ALLIANCE_HELP_LIST_BACK, openCalls(member));
+    }
+}
+
+/// A call goes from the others' lists as soon as its job has ended, been finished or been cancelled. The
+/// ledger forgets it when next read, as the lords find it.
+void closeCall(Player& asker, const Job& job) {
+    World& world = asker.world();
+    const std::optional<Ledger<HelpCall>::Entry> call = calls(world).find(job.timeID);
+    if (!call) return;
+    for (const int pid : alliance::membersBut(world, static_cast<int>(call->owner), asker.id())) {
+        Player member(world, pid);
+        if (member.isHere()) member.push(STC_GET_ALLIANCE_HELP_LIST_BACK, openCalls(member, false));
+    }
+}
+
+/// The other members see it at once.
 tutorial::AllianceRequestHelpPB askForHelp(Player& asker, const tutorial::AllianceRequestHelpPB& request) {
     World& world = asker.world();
     const alliance::Member member = alliance::requireMember(asker);
@@ -97,10 +118,7 @@ tutorial::AllianceRequestHelpPB askForHelp(Player& asker, const tutorial::Allian
     ledger.put({request.timeid(), member.aid, asker.id(), call});
 
     asker.push(STC_ALLIANCE_REQUEST_HELP_LIST_BACK, ownCalls(asker));
-    for (const int pid : alliance::membersBut(world, member.aid, asker.id())) {
-        Player helper(world, pid);
-        helper.push(STC_GET_ALLIANCE_HELP_LIST_BACK, openCalls(helper));
-    }
+    tellTheOthers(world, member.aid, asker.id());
     tutorial::AllianceRequestHelpPB reply = request;
     reply.set_playerid(asker.id());
     reply.set_err(Err_None);
@@ -143,6 +161,7 @@ void help(Player& helper, const AllianceHelpListPB& request) {
 }  // namespace
 
 void addAllianceHelpFamily(Sandbox& sandbox) {
+    jobs::onGone(sandbox.world(), closeCall);
     sandbox.on(CTS_GET_ALLIANCE_REQUEST_HELP, STC_GET_ALLIANCE_REQUEST_HELP_BACK, askForHelp);
     sandbox.on(CTS_GET_ALLIANCE_HELP_LIST, STC_GET_ALLIANCE_HELP_LIST_BACK,
                [](Player& helper, const NoBody&) { return openCalls(helper); });

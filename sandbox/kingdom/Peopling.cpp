@@ -141,21 +141,24 @@ Language spokenIn(const Charter& charter) {
     return spoken == languages.end() ? Language::English : spoken->language;
 }
 
+/// An alliance that takes whoever asks speaks the kingdom's language, as the newcomers it takes in do; of the
+/// others most do, and the rest speak English.
 Charter draw(World& world, names::Namer& namer, Language kingdom, int number) {
     Random& random = world.random();
-    Language tongue = tongueOf(kingdom, random.fraction() < 0.6);
+    const bool ownTongue = random.fraction() < 0.6;
+    Charter charter;
+    charter.set_flag(static_cast<int>(random.between(1000, 1016)));
+    charter.set_emblem(static_cast<int>(random.between(2000, 2078)));
+    const double kind = random.fraction();
+    charter.set_recruiting(kind < 0.5 ? OPEN : kind < 0.85 ? BY_APPLICATION : FULL);
+    Language tongue = tongueOf(kingdom, ownTongue || charter.recruiting() == OPEN);
     std::optional<names::AllianceName> name = namer.alliance(tongue, number);
     // A language whose names within an alliance's bytes are all taken: the band speaks English.
     if (!name) name = namer.alliance(tongue = Language::English, number);
     const WorldPoint lands = landsOf(number);
-    Charter charter;
     charter.set_name(name ? name->name : "");
     charter.set_tag(name ? name->tag : "");
-    charter.set_flag(static_cast<int>(random.between(1000, 1016)));
-    charter.set_emblem(static_cast<int>(random.between(2000, 2078)));
     charter.set_language(static_cast<int>(languageInfo(tongue).device));
-    const double kind = random.fraction();
-    charter.set_recruiting(kind < 0.5 ? OPEN : kind < 0.85 ? BY_APPLICATION : FULL);
     charter.set_x(lands.x);
     charter.set_y(lands.y);
     charter.set_kingdom(KingdomID);

@@ -16,6 +16,7 @@ namespace {
 struct Hooks {
     std::map<QueueType, Kind> kinds;
     std::vector<std::function<void(Player&, std::int64_t)>> settlers;
+    std::vector<std::function<void(Player&, const Job&)>> gone;
 };
 
 const Kind& kindOf(Player& player, const Job& job) {
@@ -76,6 +77,11 @@ void settleUpTo(Player& player, std::int64_t moment) {
         settle(player, moment);
 }
 
+void tellGone(Player& player, const Job& job) {
+    for (const auto& hook : player.world().service<Hooks>().gone)
+        hook(player, job);
+}
+
 /// Marches have speed-ups of their own; buffs and the online gift have none.
 bool takesSpeedUps(QueueType queueType) {
     using enum QueueType;
@@ -90,6 +96,10 @@ void define(World& world, QueueType queueType, Kind kind) {
 
 void onTimeReached(World& world, std::function<void(Player&, std::int64_t)> settle) {
     world.service<Hooks>().settlers.push_back(std::move(settle));
+}
+
+void onGone(World& world, std::function<void(Player&, const Job&)> hook) {
+    world.service<Hooks>().gone.push_back(std::move(hook));
 }
 
 Job start(Player& player, QueueType queueType, Amount seconds, const JobOrder& order) {
@@ -180,6 +190,7 @@ void cancel(Player& player, int timeID) {
     require(onCancel != nullptr, Err_Bad_Request);
     drop(player, timeID);
     onCancel(player, job);
+    tellGone(player, job);
 }
 
 void drop(Player& player, int timeID) {
@@ -193,6 +204,7 @@ void catchUp(Player& player) {
         settled = job->endTime;
         drop(player, job->timeID);
         if (const auto& onEnd = kindOf(player, *job).onEnd) onEnd(player, *job);
+        tellGone(player, *job);
     }
     if (settled != player.now()) settleUpTo(player, player.now());
 }

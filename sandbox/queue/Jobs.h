@@ -53,6 +53,9 @@ void define(World& world, QueueType queueType, Kind kind);
 /// farm yields at its old rate until its upgrade, or a boost, has ended.
 void onTimeReached(World& world, std::function<void(Player&, std::int64_t moment)> settle);
 
+/// For what hangs on a job of any type: runs once the job has ended or been cancelled, after its own hook.
+void onGone(World& world, std::function<void(Player&, const Job&)> hook);
+
 Job start(Player& player, QueueType queueType, Amount seconds, const JobOrder& order = {});
 /// For a job that follows on from one that ended at `moment`, perhaps long ago.
 Job startAt(Player& player, std::int64_t moment, QueueType queueType, Amount seconds,

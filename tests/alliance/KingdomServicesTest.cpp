@@ -66,6 +66,35 @@ TEST_F(KingdomServicesTest, AMembersHelpCutsTheJobOnceAndEarnsLoyaltyAndFund) {
     EXPECT_EQ(remaining(), 3600 - 60);
 }
 
+TEST_F(KingdomServicesTest, ACallForHelpLeavesTheOthersListsWhenItsJobEndsOrIsCancelled) {
+    int ending = 0;
+    int cancelled = 0;
+    server->withPlayers([&](sandbox::Player&) {
+        sandbox::Player lord(server->world(), leader);
+        ending = sandbox::jobs::start(lord, QueueType::TechProQue, 600).timeID;
+        cancelled = sandbox::jobs::start(lord, QueueType::CureProQue, 3600).timeID;
+    });
+    for (const auto& [timeID, type] :
+         {std::pair(ending, QueueType::TechProQue), {cancelled, QueueType::CureProQue}}) {
+        tutorial::AllianceRequestHelpPB call;
+        call.set_timeid(timeID);
+        call.set_type(static_cast<int>(type));
+        EXPECT_EQ(act(leader, CTS_GET_ALLIANCE_REQUEST_HELP, call), std::nullopt);
+    }
+    settle();
+    EXPECT_EQ(services().AllianceHelpList().size(), 2U);
+
+    pass(601);
+    ASSERT_EQ(services().AllianceHelpList().size(), 1U);
+    EXPECT_EQ(services().AllianceHelpList().front().timeid(), cancelled);
+    server->withPlayers([&](sandbox::Player&) {
+        sandbox::Player lord(server->world(), leader);
+        sandbox::jobs::cancel(lord, cancelled);
+    });
+    settle();
+    EXPECT_TRUE(services().AllianceHelpList().empty());
+}
+
 TEST_F(KingdomServicesTest, ThePlayersPurchaseOfGoldBecomesGiftsForTheOthers) {
     server->withPlayers(
         [](sandbox::Player& buyer) { buyer.world().service<sandbox::Courier>().shareGift(buyer, 1000); });

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <set>
 
 #include "app/constant/AllianceDefine.h"
@@ -7,6 +8,7 @@
 #include "sandbox/alliance/Alliances.h"
 #include "sandbox/city/City.h"
 #include "sandbox/kingdom/Lords.pb.h"
+#include "sandbox/player/Profile.h"
 #include "tests/support/SandboxTest.h"
 
 namespace lantern {
@@ -163,6 +165,29 @@ TEST_F(FellowshipTest, AnEstablishedPlayerStartsInTheNearestOpenAllianceThatHasA
     EXPECT_TRUE(std::ranges::any_of(
         open, [&](const Open& other) { return other.lords < 4 && other.distance < joined->distance; }));
 }
+
+class FellowshipLanguageTest : public FellowshipTest, public testing::WithParamInterface<Language> {};
+
+TEST_P(FellowshipLanguageTest, AnEstablishedPlayerJoinsAnAllianceThatSpeaksTheKingdomsLanguage) {
+    lords = 100;
+    enterGame(sandbox::Start::Established, DevicePlatform::Desktop, GetParam());
+    ASSERT_TRUE(membership());
+    const auto names = inWorld([](sandbox::World& world, int pid) {
+        std::vector<std::string> lords;
+        for (const int member : world.membersOf(*world.allianceOf(pid))) {
+            sandbox::Player lord(world, member);
+            if (member != pid) lords.push_back(sandbox::profile::name(lord));
+        }
+        return lords;
+    });
+    ASSERT_GE(names.size(), 4U);
+    // Its lords bear names of the player's language, with no Latin letter in them.
+    for (const std::string& name : names)
+        EXPECT_FALSE(std::ranges::any_of(name, [](char c) { return std::isalpha(c) != 0; })) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FellowshipLanguageTest,
+                         testing::Values(Language::Chinese, Language::Russian));
 
 TEST_F(FellowshipTest, AnEstablishedPlayerWhoLeadsIsHandedTheAllianceByItsPresident) {
     leads = true;

@@ -33,6 +33,9 @@ TEST_F(BuildingScreenTest, TheJobsButtonAsksForHelpWhileItMay) {
     EXPECT_EQ(textOf("btn_speed_up"), "Help");
     tap("btn_speed_up");
     EXPECT_EQ(navigation().depth(), 1) << "no speed-up screen";
+    // The player is in no alliance, so the server refuses, and says why.
+    EXPECT_TRUE(shows("@tip_errdefine_91011"));
+    tap("btn_sure");
     tap("btn_return");
     EXPECT_EQ(navigation().depth(), 0) << "the answer has freed the input";
 }

@@ -55,6 +55,13 @@ void SetAllianceBadgeRsp(const tutorial::AllianceBasePB& reply) {
     ErrHandle::PopupTip({.content = i18n("tip_change_success")});
 }
 
+/// The notice says the allies were asked only once the server has taken the call; a refusal says why.
+void GetAllianceRequestHelpRsp(const tutorial::AllianceRequestHelpPB& reply) {
+    presenter().stopWaiting();
+    if (isRefused(reply.err())) return;
+    presenter().setPopInfo({.type = InfoType::AllianceHelp, .itemID = reply.type()});
+}
+
 void LeaveAllianceMessageRsp(const tutorial::AllianceMessageBoardPB& reply) {
     if (!isRefused(reply.err())) gViewEvent().dispatch(event_leave_message_board_success{});
 }
@@ -75,7 +82,7 @@ AllianceExtMgr::AllianceExtMgr() {
 void AllianceExtMgr::listenToHelpAndGifts() {
     const auto stopWaiting = [](const auto&) { presenter().stopWaiting(); };
     onReplyOrPush(STC_ALLIANCE_REQUEST_HELP_LIST_BACK, &AllianceExtMgr::AllianceRequestHelpListRsp);
-    onReply(STC_GET_ALLIANCE_REQUEST_HELP_BACK, stopWaiting);
+    onReply(STC_GET_ALLIANCE_REQUEST_HELP_BACK, GetAllianceRequestHelpRsp);
     onReplyOrPush(STC_GET_ALLIANCE_HELP_LIST_BACK, &AllianceExtMgr::GetAllianceHelpListRsp);
     onReplyOrPush(STC_ALLIANCE_GIFT_DATA_BACK, &AllianceExtMgr::ReqAllianceGiftListRsp);
     onReply(STC_GET_ALLIANCE_GIFT_BACK, stopWaiting);
@@ -126,7 +133,6 @@ void AllianceExtMgr::GetAllianceRequestHelpList() {
 }
 
 void AllianceExtMgr::GetAllianceRequestHelp(int timeID, QueueType type) {
-    presenter().setPopInfo({.type = InfoType::AllianceHelp, .itemID = static_cast<int>(type)});
     AllianceLogicCmd::sendRequestHelp(playerid(), timeID, type);
 }
 

@@ -46,7 +46,7 @@ public:
     /// Asks which own jobs have been offered for help; the reply is the start-up notice.
     void GetAllianceRequestHelpList();
     bool TimeInfoInRequestHelpList(int timeID) const { return state_.requesthelplist.contains(timeID); }
-    /// Asks the alliance to help with a job. The reply stops the busy blocker.
+    /// Asks the alliance to help with a job. The reply stops the busy blocker and tells how it went.
     void GetAllianceRequestHelp(int timeID, QueueType type);
     /// Asks for the members' jobs. The reply stops the busy blocker.
     void GetAllianceHelpList();
