@@ -7,8 +7,8 @@
 
 namespace lantern {
 
-/// A personal mail: its title and text, which another's mail may show translated together, and the buttons that delete
-/// it and answer its sender.
+/// A personal mail: its title and text, which another's mail may show translated together, and the buttons
+/// that delete it and answer its sender.
 class MailMessageController : public SimpleControllerBase {
 public:
     explicit MailMessageController(MailID mailID) : SimpleControllerBase("mail_list.json"), mailID_(mailID) {}
