@@ -155,14 +155,32 @@ std::string Session::allianceNameOf(const std::string& tag) {
     return *name;
 }
 
+std::string Session::allianceTagOf(int playerID) {
+    sandbox::Sandbox* server = shell_->sandbox();
+    if (!server) throw Failure("with --server there is no embedded sandbox");
+    std::optional<std::string> tag;
+    server->run([&] {
+        const auto member = sandbox::alliance::membershipOf(server->world(), playerID);
+        if (!member) return;
+        if (const auto found = sandbox::alliance::find(server->world(), member->aid))
+            tag = found->record.sign();
+    });
+    if (!tag) throw Failure(fmt::format("player {} is in no alliance", playerID));
+    return fmt::format("[{}]", *tag);
+}
+
 std::string Session::lookup(std::string_view word) {
     if (word.starts_with('"')) return inFiguresOf(languageInfo(language()), unquoted(word));
     if (word.starts_with('@')) return translate(word.substr(1));
     if (!word.starts_with('%')) throw Failure(fmt::format("{} is neither a @key nor a %id", word));
     const std::string_view rest = word.substr(1);
     if (const auto id = parseInteger(rest)) return nameOf(static_cast<int>(*id));
+    if (rest.starts_with('[') && rest.ends_with(']')) {
+        if (const auto id = parseInteger(rest.substr(1, rest.size() - 2)))
+            return allianceTagOf(static_cast<int>(*id));
+    }
     if (rest.size() == sandbox::alliance::TagLength) return allianceNameOf(std::string(rest));
-    throw Failure(fmt::format("{} is neither a %id nor a %TAG", word));
+    throw Failure(fmt::format("{} is neither a %id, a %TAG nor a %[id]", word));
 }
 
 double Session::takeFrameMilliseconds() {

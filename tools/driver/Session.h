@@ -58,8 +58,10 @@ public:
     std::string nameOf(int playerID);
     /// The name of the alliance that bears the tag, without it.
     std::string allianceNameOf(const std::string& tag);
-    /// What a `@key`, a `%id` or a `%TAG` stands for; a `"text"` is itself, with its figures as the run's
-    /// language writes them.
+    /// The tag of the alliance of the player with this id, in its brackets, as the sandbox has it.
+    std::string allianceTagOf(int playerID);
+    /// What a `@key`, a `%id`, a `%TAG` or a `%[id]` stands for; a `"text"` is itself, with its figures as
+    /// the run's language writes them.
     std::string lookup(std::string_view word);
 
     /// The mean real time of the frames since the last call, drawing aside.
