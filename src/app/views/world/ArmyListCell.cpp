@@ -134,11 +134,13 @@ void ArmyListCell::showProgress() {
     std::optional<std::string> text;
     const bool quiet = data_.cate == BattleQueue_Help || data_.cate == BattleQueue_AllianceHelp;
     if (quiet) text = "";
-    if (data_.cate == BattleQueue_AllianceBattle && !data_.beginBattle)
-        text =
-            i18n("loading_battle_last_time", {{"time", getTimeStringBySeconds(data_.timeInfo->remaining())}});
-    place.addChild(make<TimeLoadingBarBase>(
-        TimeLoadingBarBase::Options{.timeInfo = data_.timeInfo, .text = text, .size = barSize}));
+    const char* key = data_.cate == BattleQueue_AllianceBattle && !data_.beginBattle
+                          ? "loading_battle_last_time"
+                          : "loading_last_time";
+    place.addChild(make<TimeLoadingBarBase>(TimeLoadingBarBase::Options{
+        .timeInfo = data_.timeInfo, .text = text, .size = barSize, .wording = [key](const std::string& time) {
+            return i18n(key, {{"time", time}});
+        }}));
 }
 
 void ArmyListCell::refreshGathering() {
