@@ -66,6 +66,7 @@ TEST_F(MarchRowsTest, AJoinedMarchShowsItsWayIntoTheRallyUntilItArrives) {
     EXPECT_FALSE(shows("joined_2/bar_arrival"));
     EXPECT_EQ(textOf("joined_2/lab_state"), i18n("alliance_arrive"));
     EXPECT_TRUE(untidyLabels().empty());
+    shot("joined_rows");
 
     marching.timeInfo->set_remaining(0);
     play(1.1);
