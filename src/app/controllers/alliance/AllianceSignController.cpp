@@ -26,6 +26,10 @@ void AllianceSignController::viewDidLoad() {
     onClick(button("btn_reset"), [this] { reset(); });
     onClick(button("btn_confirm"), [this] { confirm(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_set_alliancebadge_success&) { reset(); });
+    // A refusal has said why; the pair shown may be sent again, or changed first.
+    listen(gViewEvent(), [this](const ViewEventEnum::event_set_alliancebadge_refused&) {
+        button("btn_confirm").setButtonEnabled(true);
+    });
     reset();
 }
 
@@ -62,8 +66,9 @@ void AllianceSignController::draw() {
 }
 
 void AllianceSignController::confirm() {
-    button("btn_confirm").setButtonEnabled(false);
-    sharedMgr<AllianceExtMgr>().SetAllianceBadge(topUrl_, bottomUrl_);
+    const bool sent = sharedMgr<AllianceExtMgr>().SetAllianceBadge(topUrl_, bottomUrl_) ==
+                      AllianceBaseMgr::result::PlayerOperationNeedServerResponse;
+    button("btn_confirm").setButtonEnabled(!sent);
 }
 
 }  // namespace lantern
