@@ -2,6 +2,7 @@
 
 #include "app/constant/ErrDefine.h"
 #include "app/controllers/alliance/AllianceApplicationController.h"
+#include "app/controllers/alliance/AllianceDemiseController.h"
 #include "app/controllers/alliance/AllianceDescribeController.h"
 #include "app/controllers/alliance/AllianceExitController.h"
 #include "app/controllers/alliance/AllianceLanguageController.h"
@@ -100,6 +101,25 @@ TEST_F(RunAllianceScreenTest, AMemberWhoLeftLosesTheRowAndAPromotedOneMovesToThe
     play(1);
     EXPECT_EQ(textOf("lab_name#2"), "3");
     EXPECT_FALSE(shows("lab_name#3"));
+    EXPECT_TRUE(untidyLabels().empty());
+}
+
+TEST_F(RunAllianceScreenTest, TheHandOverListFollowsTheMembers) {
+    startAs(AORG_APOS_PRESIDENT);
+    pushScreen<AllianceDemiseController>();
+    play(1);
+    EXPECT_EQ(textOf("lab_name#1"), "2");
+    EXPECT_EQ(textOf("lab_name#2"), "3");
+    EXPECT_FALSE(shows("lab_name#3"));
+
+    // A member joins while the list is open: the president may hand the alliance to the newcomer too.
+    base.ReqAllianceMemberList();
+    members(R"(memberlist {pid: 1 aid: 7 post: 2512 loginTime: 10}
+        memberlist {pid: 2 aid: 7 post: 2511 loginTime: 10}
+        memberlist {pid: 3 aid: 7 post: 2509 loginTime: 30}
+        memberlist {pid: 4 aid: 7 post: 2509 loginTime: 40})");
+    play(1);
+    EXPECT_EQ(textOf("lab_name#3"), "4");
     EXPECT_TRUE(untidyLabels().empty());
 }
 
