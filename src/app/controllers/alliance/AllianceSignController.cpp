@@ -65,10 +65,13 @@ void AllianceSignController::draw() {
     button("btn_down").setVisible(onFlag);
 }
 
+/// Disabled before the request goes, so that an answer that comes at once finds it so.
 void AllianceSignController::confirm() {
-    const bool sent = sharedMgr<AllianceExtMgr>().SetAllianceBadge(topUrl_, bottomUrl_) ==
-                      AllianceBaseMgr::result::PlayerOperationNeedServerResponse;
-    button("btn_confirm").setButtonEnabled(!sent);
+    UIPushButton& accept = button("btn_confirm");
+    accept.setButtonEnabled(false);
+    if (sharedMgr<AllianceExtMgr>().SetAllianceBadge(topUrl_, bottomUrl_) !=
+        AllianceBaseMgr::result::PlayerOperationNeedServerResponse)
+        accept.setButtonEnabled(true);
 }
 
 }  // namespace lantern
