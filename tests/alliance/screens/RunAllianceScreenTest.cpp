@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/constant/ErrDefine.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceApplicationController.h"
 #include "app/controllers/alliance/AllianceDemiseController.h"
 #include "app/controllers/alliance/AllianceDescribeController.h"
@@ -9,6 +10,7 @@
 #include "app/controllers/alliance/AllianceMemberController.h"
 #include "app/controllers/alliance/AllianceRenameController.h"
 #include "app/controllers/alliance/AllianceReviewController.h"
+#include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/alliance/InputAllianceDiscussController.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -120,6 +122,17 @@ TEST_F(RunAllianceScreenTest, TheHandOverListFollowsTheMembers) {
         memberlist {pid: 4 aid: 7 post: 2509 loginTime: 40})");
     play(1);
     EXPECT_EQ(textOf("lab_name#3"), "4");
+    EXPECT_TRUE(untidyLabels().empty());
+}
+
+TEST_F(RunAllianceScreenTest, TheStatisticsGroupTheirCountsAndWriteTheRatioAsBuilt) {
+    startAs(AORG_APOS_MEMBER);
+    openScreen(AlianceStaAndPropertyRoute{});
+    receiveText(STC_REQUEST_ALLIANCE_BATTLEINFO_BACK,
+                "AllianceID: 7 BattleWin: 1234 BattleLost: 5 PowerRank: 1");
+    play(1);
+    EXPECT_TRUE(shows("\"1,234\""));
+    EXPECT_TRUE(shows("\"1234:5\""));
     EXPECT_TRUE(untidyLabels().empty());
 }
 
