@@ -5,6 +5,7 @@
 #include "app/logic/ErrHandle.h"
 #include "app/util/view/input.h"
 #include "app/views/WindowView/WindowEvents.h"
+#include "app/views/guide/GuidePointer.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
@@ -168,6 +169,7 @@ TEST_F(GuideDirectorTest, PointersTakeTurnsAndGoWithTheirGuide) {
     openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(button), .inOrder = true});
     EXPECT_FALSE(shows("img_finger"));
     finish(op_BuildThirdIn);
+    play(0.1);
     EXPECT_TRUE(shows("btn_train/img_finger"));
 
     openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(button), .needHide = true});
@@ -193,6 +195,40 @@ TEST_F(GuideDirectorTest, AForcedStepShowsItsHandAlone) {
     director().ExitGuide();
     play(0.1);
     EXPECT_TRUE(shows("btn_other/img_finger"));
+}
+
+/// The quest bar's hint waits for a guide's pointer, a pointer behind for one in front, every pointer for
+/// that of the lesson whose turn it is, and all of them for the hand of a forced step; as each goes, the
+/// next shows.
+TEST_F(GuideDirectorTest, OneHandShowsAtATime) {
+    addButton("btn_hinted", {320, 200}).add<GuidePointer>(std::nullopt, PointingHands::Kind::Hint);
+    UIPushButton& lesson = addButton("btn_lesson", {100, 400});
+    UIPushButton& behind = addButton("btn_behind", {250, 400});
+    UIPushButton& front = addButton("btn_front", {400, 400});
+    const auto showsOnly = [this](const std::string& hand) {
+        play(0.1);
+        EXPECT_TRUE(shows(hand + "/img_finger")) << hand;
+        EXPECT_FALSE(shows("img_finger#2")) << hand;
+    };
+    showsOnly("btn_hinted");
+    openScreen(GuidePointerRoute{.guide = op_EquipCard, .widget = weak(behind)});
+    openScreen(GuidePointerRoute{.guide = op_JoinAlliance, .widget = weak(front)});
+    showsOnly("btn_front");
+    finish(op_BuildThirdIn);
+    openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(lesson), .inOrder = true});
+    showsOnly("btn_lesson");
+
+    startFarmGuide();
+    showsOnly("GuideShade");
+    director().ExitGuide();
+    showsOnly("btn_lesson");
+    lesson.removeSelf();
+    showsOnly("btn_front");
+    front.setVisible(false);
+    showsOnly("btn_behind");
+    behind.removeSelf();
+    showsOnly("btn_hinted");
+    EXPECT_THAT(untidyLabels(), IsEmpty());
 }
 
 TEST_F(GuideDirectorTest, AHandStaysWhollyOnTheScreenAtItsEdges) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/constant/Language.h"
-#include "app/controllers/guide/GuideDirector.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "engine/Engine.h"
@@ -67,17 +66,14 @@ std::pair<double, double> spanOfWords(const Node& control) {
 
 }  // namespace
 
-void stepAsideForForcedSteps(Node& host, Node& finger) {
-    host.scheduleUpdate([&finger](double) { finger.setVisible(!sharedMgr<GuideDirector>().forcesAStep()); });
-}
-
-GuidePointer::GuidePointer(std::optional<guideID> guide) : finger_(add<Sprite>("guide_finger.png")) {
+GuidePointer::GuidePointer(std::optional<guideID> guide, PointingHands::Kind kind)
+    : finger_(add<Sprite>("guide_finger.png")) {
     finger_.setName("img_finger");
     finger_.setAnchorPoint(fingertip);
     finger_.runAction(forever(sequence(moveBy(bounceTime, bounce), moveBy(bounceTime, -bounce))));
+    sharedMgr<PointingHands>().add(*this, finger_, kind);
     if (!guide) return;
 
-    stepAsideForForcedSteps(*this, finger_);
     listen(sharedMgr<GuideMgr>(), [this, guide = *guide](const GuideFinishEvent& event) {
         if (sharedMgr<GuideMgr>().CanStartGuide(guide)) setVisible(true);
         if (event.guide == guide) removeSelf();

@@ -10,7 +10,7 @@
 #include "app/models/task/TaskMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/view/input.h"
-#include "app/views/guide/GuidePointer.h"
+#include "app/views/guide/PointingHands.h"
 #include "app/views/main/MainEvents.h"
 #include "app/views/task/TaskViewEvents.h"
 #include "engine/Action.h"
@@ -45,7 +45,7 @@ void EmpireRecommendTaskCell::setUp() {
     finger.align(anchor::center, picture.size().center());
     finger.setZOrder(fingerOrder);
     finger.setVisible(false);
-    stepAsideForForcedSteps(finger, finger.image("img_finger"));
+    sharedMgr<PointingHands>().add(finger, finger.image("img_finger"), PointingHands::Kind::Hint);
     finger.runAction(
         forever(sequence(moveBy(fingerSeconds, {0, fingerLift}), moveBy(fingerSeconds, {0, -fingerLift}))));
     finger_ = &finger;
