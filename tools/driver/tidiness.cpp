@@ -297,6 +297,16 @@ std::vector<std::pair<Rect, const Node*>> pointedAt(const Survey& survey) {
     return places;
 }
 
+/// The quest bar over the city, where it shows a quest: it leads the player on as a finger does.
+std::optional<Rect> questBar(const Survey& survey) {
+    for (const Sighting& sighting : survey.sightings()) {
+        if (sighting.node->name() != "img_bk") continue;
+        for (const Node* above = sighting.node->parent(); above; above = above->parent())
+            if (above->name() == "empire_recommend_task") return sighting.shownBox();
+    }
+    return std::nullopt;
+}
+
 bool covers(const Rect& upper, const Rect& lower) {
     const Rect shared = upper.intersection(lower);
     return shared.width > tolerance && shared.height > tolerance;
@@ -330,10 +340,13 @@ bool mustStayInSight(const Node& node) {
 /// beneath any shade of the guide, and the deeds of a window beneath it.
 std::vector<std::string> coveredByPassingWords(const Survey& survey) {
     const auto targets = pointedAt(survey);
+    const std::optional<Rect> bar = questBar(survey);
     std::vector<std::string> faults;
     for (const Sighting& word : survey.sightings()) {
         if (!isPassingWord(*word.node)) continue;
         const Rect box = word.shownBox();
+        if (bar && covers(box, *bar))
+            faults.push_back(fmt::format("{} lies over the quest bar", describe(*word.node)));
         for (const auto& [place, target] : targets)
             if (covers(box, place))
                 faults.push_back(fmt::format("{} lies over {}, which the guide points at",

@@ -169,7 +169,6 @@ TEST_F(GuideDirectorTest, PointersTakeTurnsAndGoWithTheirGuide) {
     openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(button), .inOrder = true});
     EXPECT_FALSE(shows("img_finger"));
     finish(op_BuildThirdIn);
-    play(0.1);
     EXPECT_TRUE(shows("btn_train/img_finger"));
 
     openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(button), .needHide = true});
@@ -197,14 +196,14 @@ TEST_F(GuideDirectorTest, AForcedStepShowsItsHandAlone) {
     EXPECT_TRUE(shows("btn_other/img_finger"));
 }
 
-/// The quest bar's hint waits for a guide's pointer, a pointer behind for one in front, every pointer for
+/// The quest bar's hint waits for a guide's pointer, a pointer for one that came after it, every pointer for
 /// that of the lesson whose turn it is, and all of them for the hand of a forced step; as each goes, the
 /// next shows.
 TEST_F(GuideDirectorTest, OneHandShowsAtATime) {
     addButton("btn_hinted", {320, 200}).add<GuidePointer>(std::nullopt, PointingHands::Kind::Hint);
     UIPushButton& lesson = addButton("btn_lesson", {100, 400});
-    UIPushButton& behind = addButton("btn_behind", {250, 400});
     UIPushButton& front = addButton("btn_front", {400, 400});
+    UIPushButton& behind = addButton("btn_behind", {250, 400});
     const auto showsOnly = [this](const std::string& hand) {
         play(0.1);
         EXPECT_TRUE(shows(hand + "/img_finger")) << hand;

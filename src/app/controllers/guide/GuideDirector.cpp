@@ -319,6 +319,7 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
         if (wanted.addToParent) pointer->setScale(widget->scale().x, widget->scale().y);
     }
     pointer->setVisible(wanted.inOrder ? progress().CanStartGuide(wanted.guide) : !wanted.needHide);
+    sharedMgr<PointingHands>().settle();
     // Once its list has been laid out, a row that is pointed at is brought into view.
     if (!pointer->isVisible()) return;
     widget->after(0, [target = widget.get(), hand = weak(*pointer)] {

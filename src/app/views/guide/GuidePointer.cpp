@@ -77,6 +77,7 @@ GuidePointer::GuidePointer(std::optional<guideID> guide, PointingHands::Kind kin
     listen(sharedMgr<GuideMgr>(), [this, guide = *guide](const GuideFinishEvent& event) {
         if (sharedMgr<GuideMgr>().CanStartGuide(guide)) setVisible(true);
         if (event.guide == guide) removeSelf();
+        sharedMgr<PointingHands>().settle();
     });
 }
 
@@ -108,6 +109,7 @@ void GuidePointer::restBeside(const Node& control, Rect box, Words words) {
 
 void GuidePointer::onEnter() {
     Node::onEnter();
+    sharedMgr<PointingHands>().settle();
     faceInward();
 }
 

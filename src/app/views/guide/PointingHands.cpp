@@ -1,38 +1,34 @@
 #include "app/views/guide/PointingHands.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "app/controllers/general/UINavigationController.h"
+#include "app/util/view/scene.h"
+#include "engine/Engine.h"
 #include "engine/Node.h"
 
 namespace lantern {
 namespace {
 
-/// The ancestors of the node, from the root down to the node itself.
-std::vector<const Node*> lineOf(const Node& node) {
-    std::vector<const Node*> line;
-    for (const Node* step = &node; step; step = step->parent())
-        line.push_back(step);
-    std::ranges::reverse(line);
-    return line;
+/// Whether the screens in front leave the node in sight: a full screen hides the main screen and those
+/// beneath it, but not the windows over it.
+bool isOnFrontScreen(const Node& node) {
+    const UINavigationController* screens = gNavigationController();
+    const UIViewController* top = screens ? screens->topViewController() : nullptr;
+    if (!top || top->contains(node)) return true;
+    const Node* layer = &node;
+    while (layer->parent() && layer->parent()->parent())
+        layer = layer->parent();
+    return layer->zOrder() >= DrawOrder::window;
 }
 
-/// Whether `front` is drawn after `back`: where their lines part, its branch comes later among the children.
-bool isDrawnInFrontOf(const Node& front, const Node& back) {
-    const std::vector<const Node*> frontLine = lineOf(front);
-    const std::vector<const Node*> backLine = lineOf(back);
-    const auto [frontStep, backStep] = std::ranges::mismatch(frontLine, backLine);
-    if (frontStep == frontLine.end()) return false;
-    if (backStep == backLine.end()) return true;
-    if (frontStep == frontLine.begin()) return false;
-    for (const NodePtr& child : (*std::prev(frontStep))->children()) {
-        if (child.get() == *frontStep) return false;
-        if (child.get() == *backStep) return true;
-    }
-    return false;
-}
-
+/// A hand whose holder is shown, in sight, with its tip on the screen: one beside a building that the city
+/// has scrolled away, or that a screen hides, leaves its turn to a hand in sight.
 bool wantsToShow(const Node& finger) {
-    return finger.parent() && finger.parent()->isShown();
+    const Node* pointer = finger.parent();
+    return pointer && pointer->isShown() && Rect(screenSize()).containsPoint(pointer->toScreen({})) &&
+           isOnFrontScreen(*pointer);
 }
 
 }  // namespace
@@ -46,12 +42,13 @@ void PointingHands::add(Node& host, Node& finger, Kind kind) {
 void PointingHands::settle() {
     std::erase_if(hands_, [](const Hand& hand) { return hand.finger.expired(); });
     const Hand* chosen = nullptr;
-    for (const Hand& hand : hands_) {
-        const NodePtr finger = hand.finger.lock();
-        if (!wantsToShow(*finger)) continue;
-        const NodePtr best = chosen ? chosen->finger.lock() : nullptr;
-        if (!best || hand.kind > chosen->kind ||
-            (hand.kind == chosen->kind && isDrawnInFrontOf(*finger, *best)))
+    for (Hand& hand : hands_) {
+        if (!wantsToShow(*hand.finger.lock())) {
+            hand.since = 0;
+            continue;
+        }
+        if (hand.since == 0) hand.since = ++wishes_;
+        if (!chosen || std::tie(hand.kind, hand.since) > std::tie(chosen->kind, chosen->since))
             chosen = &hand;
     }
     for (const Hand& hand : hands_)

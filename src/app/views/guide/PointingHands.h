@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,8 +13,9 @@ class Node;
 /// Every hand that points the player at something, so that one shows at a time: the hand of a step that
 /// the tutorial forces goes first, then that of the lesson whose turn has come, then a guide's standing
 /// pointer, then the quest bar's hint, which only calls an idle player back; among hands of one kind, the
-/// one drawn in front. A hand wants to show while what holds
-/// it is shown; the others wait, and show again once it goes.
+/// one that came last, as that of a window opened over the city or of a job just begun. A hand wants to show
+/// while what holds it is shown, its tip lies on the screen and no full screen hides it; the others wait, and
+/// show again once it goes.
 class PointingHands : public Manager {
 public:
     enum class Kind { Hint, Pointer, NextLesson, ForcedStep };
@@ -22,17 +24,20 @@ public:
 
     /// The finger's own visibility is the rule's from then on. The host looks again on each of its frames.
     void add(Node& host, Node& finger, Kind kind);
+    /// Shows the one hand whose turn it is, and hides the rest: on every frame of a host, and at once where a
+    /// hand comes or goes.
+    void settle();
 
 private:
     struct Hand {
         std::weak_ptr<Node> finger;
         Kind kind;
+        /// When it last began to want to show, counted in wishes; 0 while it does not.
+        std::uint64_t since = 0;
     };
 
-    /// Shows the one hand whose turn it is, and hides the rest.
-    void settle();
-
     std::vector<Hand> hands_;
+    std::uint64_t wishes_ = 0;
 };
 
 }  // namespace lantern

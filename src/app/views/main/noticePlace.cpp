@@ -19,6 +19,10 @@ constexpr std::string_view fingerName = "img_finger";
 /// The tutorial's button in the hole of its shade.
 constexpr std::string_view holeName = "btn_guide";
 
+/// The quest bar over the city, which leads the player on as a finger does.
+constexpr std::string_view questBarName = "empire_recommend_task";
+constexpr std::string_view questBarGround = "img_bk";
+
 /// What the player is asked to tap weighs more than a timer, that more than a button that only closes or
 /// tells more, and that as much as a text of the window.
 constexpr int deedWeight = 10;
@@ -57,6 +61,12 @@ void addPointedAt(const Node& finger, std::vector<PlaceToKeepClear>& places) {
         places.push_back({box, deedWeight});
 }
 
+/// The quest bar counts where it shows a quest.
+void addQuestBar(const Node& bar, std::vector<PlaceToKeepClear>& places) {
+    const Node* ground = bar.find<Node>(questBarGround);
+    if (ground && ground->isShown()) places.push_back({ground->screenBox(), deedWeight});
+}
+
 /// A text is where its letters are, which may lie well inside its box.
 void addText(const Node& node, Wanted wanted, std::vector<PlaceToKeepClear>& places) {
     const auto* label = dynamic_cast<const Label*>(&node);
@@ -73,6 +83,7 @@ void addPlaces(const Node& node, Wanted wanted, std::vector<PlaceToKeepClear>& p
     if (!node.isVisible()) return;
     if (node.isShown()) {
         if (node.name() == fingerName) addPointedAt(node, places);
+        if (node.name() == questBarName) addQuestBar(node, places);
         if (wanted.buttons && dynamic_cast<const UIPushButton*>(&node))
             places.push_back({node.screenBox(), isDeed(node) ? deedWeight : buttonWeight});
         addText(node, wanted, places);
