@@ -196,36 +196,41 @@ TEST_F(GuideDirectorTest, AForcedStepShowsItsHandAlone) {
     EXPECT_TRUE(shows("btn_other/img_finger"));
 }
 
-/// The quest bar's hint waits for a guide's pointer, a pointer for one that came after it, every pointer for
-/// that of the lesson whose turn it is, and all of them for the hand of a forced step; as each goes, the
-/// next shows.
+/// The quest bar's hint waits for a guide's pointer, a pointer for one that came into sight after it, and
+/// all of them for the hand of a forced step; as each goes, the one before shows again.
 TEST_F(GuideDirectorTest, OneHandShowsAtATime) {
     addButton("btn_hinted", {320, 200}).add<GuidePointer>(std::nullopt, PointingHands::Kind::Hint);
-    UIPushButton& lesson = addButton("btn_lesson", {100, 400});
     UIPushButton& front = addButton("btn_front", {400, 400});
-    UIPushButton& behind = addButton("btn_behind", {250, 400});
+    UIPushButton& first = addButton("btn_first", {250, 400});
+    UIPushButton& lesson = addButton("btn_lesson", {100, 400});
     const auto showsOnly = [this](const std::string& hand) {
         play(0.1);
         EXPECT_TRUE(shows(hand + "/img_finger")) << hand;
         EXPECT_FALSE(shows("img_finger#2")) << hand;
     };
     showsOnly("btn_hinted");
-    openScreen(GuidePointerRoute{.guide = op_EquipCard, .widget = weak(behind)});
+    openScreen(GuidePointerRoute{.guide = op_EquipCard, .widget = weak(first)});
+    showsOnly("btn_first");
     openScreen(GuidePointerRoute{.guide = op_JoinAlliance, .widget = weak(front)});
     showsOnly("btn_front");
     finish(op_BuildThirdIn);
     openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(lesson), .inOrder = true});
     showsOnly("btn_lesson");
+    // Scrolled away and back, the first comes into sight again.
+    first.setPosition({250, -100});
+    showsOnly("btn_lesson");
+    first.setPosition({250, 400});
+    showsOnly("btn_first");
 
     startFarmGuide();
     showsOnly("GuideShade");
     director().ExitGuide();
+    showsOnly("btn_first");
+    first.removeSelf();
     showsOnly("btn_lesson");
-    lesson.removeSelf();
+    lesson.setVisible(false);
     showsOnly("btn_front");
-    front.setVisible(false);
-    showsOnly("btn_behind");
-    behind.removeSelf();
+    front.removeSelf();
     showsOnly("btn_hinted");
     EXPECT_THAT(untidyLabels(), IsEmpty());
 }

@@ -11,14 +11,14 @@ namespace lantern {
 class Node;
 
 /// Every hand that points the player at something, so that one shows at a time: the hand of a step that
-/// the tutorial forces goes first, then that of the lesson whose turn has come, then a guide's standing
-/// pointer, then the quest bar's hint, which only calls an idle player back; among hands of one kind, the
-/// one that came last, as that of a window opened over the city or of a job just begun. A hand wants to show
-/// while what holds it is shown, its tip lies on the screen and no full screen hides it; the others wait, and
-/// show again once it goes.
+/// the tutorial forces goes first, then a guide's pointer, then the quest bar's hint, which only calls an
+/// idle player back. Among the guides' pointers the one that came into sight last shows, as that of a window
+/// opened over the city, of a job just begun or of a plot that the player has just scrolled to. A hand wants
+/// to show while what holds it is shown, its tip lies on the screen and no full screen hides it; the others
+/// wait, and show again once it goes.
 class PointingHands : public Manager {
 public:
-    enum class Kind { Hint, Pointer, NextLesson, ForcedStep };
+    enum class Kind { Hint, Pointer, ForcedStep };
 
     void Refresh() override {}
 
@@ -32,7 +32,7 @@ private:
     struct Hand {
         std::weak_ptr<Node> finger;
         Kind kind;
-        /// When it last began to want to show, counted in wishes; 0 while it does not.
+        /// When it last came into sight, counted in wishes; 0 while it is out of sight.
         std::uint64_t since = 0;
     };
 
