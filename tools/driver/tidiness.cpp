@@ -297,8 +297,13 @@ std::vector<std::pair<Rect, const Node*>> pointedAt(const Survey& survey) {
     return places;
 }
 
-/// The quest bar over the city, where it shows a quest: it leads the player on as a finger does.
+/// The quest bar over the city, where it shows a quest: it leads the player on as a finger does, unless a
+/// step that the tutorial forces shades it.
 std::optional<Rect> questBar(const Survey& survey) {
+    const auto shaded = [](const Sighting& sighting) {
+        return dynamic_cast<const GuideShade*>(sighting.node);
+    };
+    if (std::ranges::any_of(survey.sightings(), shaded)) return std::nullopt;
     for (const Sighting& sighting : survey.sightings()) {
         if (sighting.node->name() != "img_bk") continue;
         for (const Node* above = sighting.node->parent(); above; above = above->parent())

@@ -235,6 +235,25 @@ TEST_F(GuideDirectorTest, OneHandShowsAtATime) {
     EXPECT_THAT(untidyLabels(), IsEmpty());
 }
 
+/// As on a return to the city, where a job's pointer and a lesson's come into sight together.
+TEST_F(GuideDirectorTest, OfTwoHandsThatComeIntoSightAtOnceTheNextLessonsShows) {
+    auto& city = currentScene().add<Node>();
+    city.setVisible(false);
+    for (const auto& [name, kind] : {std::pair{"btn_job", PointingHands::Kind::Pointer},
+                                     {"btn_lesson", PointingHands::Kind::NextLesson},
+                                     {"btn_later", PointingHands::Kind::Pointer}}) {
+        auto& button = city.add<UIPushButton>(UIPushButton::Images{.normal = "btn_green.png"});
+        button.setName(name);
+        button.setPosition({320, 300});
+        button.add<GuidePointer>(std::nullopt, kind);
+    }
+    play(0.1);
+    city.setVisible(true);
+    play(0.1);
+    EXPECT_TRUE(shows("btn_lesson/img_finger"));
+    EXPECT_FALSE(shows("img_finger#2"));
+}
+
 TEST_F(GuideDirectorTest, AHandStaysWhollyOnTheScreenAtItsEdges) {
     for (const Vec2 place : {Vec2{320, screenSize().height - 20}, Vec2{620, screenSize().height - 20}}) {
         UIPushButton& button = addButton("btn_edge", place);

@@ -308,7 +308,8 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
 
     Node* pointer = host->childByTag(pointTag);
     if (!pointer) {
-        pointer = &host->addChild(make<GuidePointer>(wanted.guide), pointerOrder);
+        const auto kind = wanted.inOrder ? PointingHands::Kind::NextLesson : PointingHands::Kind::Pointer;
+        pointer = &host->addChild(make<GuidePointer>(wanted.guide, kind), pointerOrder);
         pointer->setTag(pointTag);
         const Rect onto = wanted.addToParent ? widget->boundingBox() : Rect(widget->size());
         if (const auto words = GuidePointer::wordsOf(*widget))

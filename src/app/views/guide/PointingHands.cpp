@@ -31,6 +31,12 @@ bool wantsToShow(const Node& finger) {
            isOnFrontScreen(*pointer);
 }
 
+/// A guide's pointers are equals, whether or not it is their lesson's turn.
+int tierOf(PointingHands::Kind kind) {
+    using enum PointingHands::Kind;
+    return kind == NextLesson ? int(Pointer) : int(kind);
+}
+
 }  // namespace
 
 void PointingHands::add(Node& host, Node& finger, Kind kind) {
@@ -41,15 +47,16 @@ void PointingHands::add(Node& host, Node& finger, Kind kind) {
 
 void PointingHands::settle() {
     std::erase_if(hands_, [](const Hand& hand) { return hand.finger.expired(); });
+    const std::uint64_t now = ++settlings_;
+    const auto rank = [](const Hand& hand) { return std::tuple(tierOf(hand.kind), hand.since, hand.kind); };
     const Hand* chosen = nullptr;
     for (Hand& hand : hands_) {
         if (!wantsToShow(*hand.finger.lock())) {
             hand.since = 0;
             continue;
         }
-        if (hand.since == 0) hand.since = ++wishes_;
-        if (!chosen || std::tie(hand.kind, hand.since) > std::tie(chosen->kind, chosen->since))
-            chosen = &hand;
+        if (hand.since == 0) hand.since = now;
+        if (!chosen || rank(hand) > rank(*chosen)) chosen = &hand;
     }
     for (const Hand& hand : hands_)
         hand.finger.lock()->setVisible(&hand == chosen);
