@@ -9,6 +9,7 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
+#include "engine/Label.h"
 #include "protocol/globalcmd/Guide.h"
 #include "tests/guide/guideNotice.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -232,6 +233,20 @@ TEST_F(GuideDirectorTest, OneHandShowsAtATime) {
     showsOnly("btn_front");
     front.removeSelf();
     showsOnly("btn_hinted");
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+}
+
+/// As on the main bar's last button, whose title lies beneath its icon and whose neighbour's badge stands at
+/// its left: the hand rises within the button.
+TEST_F(GuideDirectorTest, AHandOnTheLastButtonOfTheBarLeavesItsNeighbourInSight) {
+    UIPushButton& button = addButton("btn_more", {585, 63});
+    button.setSize({94, 100});
+    button.add<Label>("More", 18).setPosition({47, 20});
+    openScreen(GuidePointerRoute{.guide = op_BuildThirdIn, .widget = weak(button)});
+    play(0.1);
+    const Rect hand = button.find("img_finger")->screenBox();
+    EXPECT_GE(hand.x, button.screenBox().x);
+    EXPECT_LE(hand.right(), screenSize().width);
     EXPECT_THAT(untidyLabels(), IsEmpty());
 }
 

@@ -46,6 +46,7 @@ protected:
 
 private:
     void riseToTheLeft(bool toTheLeft);
+    bool riseOverTheIcon();
 
     Sprite& finger_;
     std::optional<Rect> control_;
@@ -53,6 +54,8 @@ private:
     bool shaking_ = false;
     /// Where a title begins and ends, from the control's left edge.
     std::optional<std::pair<double, double>> wordsSpan_;
+    /// Where the top of a title lies, from the control's bottom edge.
+    std::optional<double> wordsTop_;
 };
 
 }  // namespace lantern
