@@ -46,6 +46,35 @@ void levelBaseline(PangoLayoutLine& line) {
         static_cast<PangoGlyphItem*>(run->data)->y_offset = 0;
 }
 
+/// A run of Thai letters between spaces at most this long, such as a building's name, reads as one word
+/// though the dictionary finds two in it ("ค่ายทหาร", the soldiers' camp); a longer one is a phrase.
+constexpr long longestWholeRun = 20;
+
+bool holdsThai(const char* begin, const char* end) {
+    for (const char* letter = begin; letter < end; letter = g_utf8_next_char(letter))
+        if (g_unichar_get_script(g_utf8_get_char(letter)) == G_UNICODE_SCRIPT_THAI) return true;
+    return false;
+}
+
+/// Lines never break inside a short run of Thai; only between runs, or as a last resort inside one.
+void keepShortThaiRunsWhole(PangoAttrList& attributes, const char* text) {
+    const char* letter = text;
+    while (*letter) {
+        while (*letter && g_unichar_isspace(g_utf8_get_char(letter)))
+            letter = g_utf8_next_char(letter);
+        const char* start = letter;
+        while (*letter && !g_unichar_isspace(g_utf8_get_char(letter)))
+            letter = g_utf8_next_char(letter);
+        if (start == letter || g_utf8_strlen(start, letter - start) > longestWholeRun ||
+            !holdsThai(start, letter))
+            continue;
+        PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+        whole->start_index = guint(start - text);
+        whole->end_index = guint(letter - text);
+        pango_attr_list_insert(&attributes, whole);
+    }
+}
+
 void setColor(cairo_t* painter, Color color) {
     cairo_set_source_rgba(painter, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
 }
@@ -111,11 +140,16 @@ TextBlock::TextBlock(PangoContext& context, const std::string& text, TextStyle s
     pango_layout_set_text(layout_.get(), valid, -1);
     g_free(valid);
 
+    setAttributes(true);
+    fit();
+}
+
+void TextBlock::setAttributes(bool wholeWords) {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+    if (wholeWords) keepShortThaiRunsWhole(*attributes, pango_layout_get_text(layout_.get()));
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);
-    fit();
 }
 
 TextBlock::~TextBlock() = default;
@@ -133,6 +167,7 @@ void TextBlock::fit() {
     }
 
     // Even the smallest size is too large: cut words, or end a single line with dots.
+    setAttributes(false);
     pango_layout_set_width(layout_.get(), boxWidth);
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     if (!style_.wraps) pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);

@@ -72,6 +72,8 @@ private:
         bool drawn = true;
     };
 
+    /// With `wholeWords`, a short run of Thai is never broken inside.
+    void setAttributes(bool wholeWords);
     void fit();
     void setAt(double fontSize);
     bool fitsWidth() const;

@@ -42,6 +42,8 @@ TEST_F(Labels, TextWrapsThenShrinksThenOverflows) {
         {"Die Truppenausbildung", {150, 0}, true, 2, true, false},
         {"训练更多的部队来保卫城市", {130, 60}, true, 2, false, false},
         {"ฝึกทหารเพิ่มเพื่อปกป้องเมือง", {160, 60}, true, 2, false, false},
+        {"ค่ายทหาร", {55, 60}, true, 1, true, false},
+        {"ค่ายทหาร ระดับ 5", {90, 60}, true, 2, false, false},
         {"one\ntwo\nthree", {100, 20}, true, 3, true, true},
     };
     for (const auto& [text, box, wraps, lines, shrunk, overflows] : cases) {

@@ -175,6 +175,12 @@ std::vector<std::string> hiddenGuideTargets(const Survey& survey) {
 /// The glove fills the middle of its picture; the rest is clear.
 constexpr double gloveMargin = 0.15;
 
+/// Where a hand goes over the whole of its bounce, which lifts it from where it rests.
+Rect sweepOf(const Sighting& hand) {
+    const double lift = hand.node->position().y;
+    return {hand.box.x, hand.box.y - lift, hand.box.width, hand.box.height + GuidePointer::bounceHeight};
+}
+
 /// A guide's hand leaves the words of the button or row that it points at readable.
 std::vector<std::string> wordsUnderTheHand(const Survey& survey) {
     std::vector<std::string> faults;
@@ -186,10 +192,7 @@ std::vector<std::string> wordsUnderTheHand(const Survey& survey) {
         const Node* pointedAt = shade ? shade->target() : pointer->parent();
         // On a picture, such as a card's, the hand points at its middle.
         if (!pointedAt || !GuidePointer::wordsOf(*pointedAt)) continue;
-        // Over the whole of its bounce, which lifts it from where it rests.
-        const double lift = hand.node->position().y;
-        const Rect sweep(hand.box.x, hand.box.y - lift, hand.box.width,
-                         hand.box.height + GuidePointer::bounceHeight);
+        const Rect sweep = sweepOf(hand);
         const Rect glove = sweep.inset(gloveMargin * std::min(hand.box.width, hand.box.height));
         for (const Sighting& words : survey.sightings()) {
             const auto* label = dynamic_cast<const TextNode*>(words.node);
@@ -199,6 +202,32 @@ std::vector<std::string> wordsUnderTheHand(const Survey& survey) {
                 faults.push_back(fmt::format("the guide's hand covers {}", describe(*label)));
         }
     }
+    return faults;
+}
+
+/// What a hand points at: the host of its pointer.
+std::string pointedAtBy(const Sighting& hand) {
+    const Node* pointer = hand.node->parent();
+    const Node* host = pointer && pointer->parent() ? pointer->parent() : pointer;
+    return describe(host ? *host : *hand.node);
+}
+
+/// One hand points at a time, wholly on the screen, over the whole of its bounce; one that a window's
+/// backdrop dims is still seen.
+std::vector<std::string> strayHands(const Survey& survey) {
+    std::vector<const Sighting*> hands;
+    for (const Sighting& sighting : survey.sightings())
+        if (sighting.node->name() == "img_finger" && !sighting.shownBox().empty()) hands.push_back(&sighting);
+    std::vector<std::string> faults;
+    for (const Sighting* hand : hands) {
+        const Rect sweep = sweepOf(*hand);
+        const Rect screen = Rect(screenSize()).inset(-tolerance);
+        if (!screen.containsPoint(sweep.origin()) || !screen.containsPoint({sweep.right(), sweep.top()}))
+            faults.push_back(fmt::format("the hand {} runs off the screen", pointedAtBy(*hand)));
+    }
+    if (hands.size() > 1)
+        faults.push_back(fmt::format("{} hands show at once, on {} and {}", hands.size(),
+                                     pointedAtBy(*hands[0]), pointedAtBy(*hands[1])));
     return faults;
 }
 
@@ -268,6 +297,21 @@ std::vector<std::pair<Rect, const Node*>> pointedAt(const Survey& survey) {
     return places;
 }
 
+/// The quest bar over the city, where it shows a quest: it leads the player on as a finger does, unless a
+/// step that the tutorial forces shades it.
+std::optional<Rect> questBar(const Survey& survey) {
+    const auto shaded = [](const Sighting& sighting) {
+        return dynamic_cast<const GuideShade*>(sighting.node);
+    };
+    if (std::ranges::any_of(survey.sightings(), shaded)) return std::nullopt;
+    for (const Sighting& sighting : survey.sightings()) {
+        if (sighting.node->name() != "img_bk") continue;
+        for (const Node* above = sighting.node->parent(); above; above = above->parent())
+            if (above->name() == "empire_recommend_task") return sighting.shownBox();
+    }
+    return std::nullopt;
+}
+
 bool covers(const Rect& upper, const Rect& lower) {
     const Rect shared = upper.intersection(lower);
     return shared.width > tolerance && shared.height > tolerance;
@@ -301,10 +345,13 @@ bool mustStayInSight(const Node& node) {
 /// beneath any shade of the guide, and the deeds of a window beneath it.
 std::vector<std::string> coveredByPassingWords(const Survey& survey) {
     const auto targets = pointedAt(survey);
+    const std::optional<Rect> bar = questBar(survey);
     std::vector<std::string> faults;
     for (const Sighting& word : survey.sightings()) {
         if (!isPassingWord(*word.node)) continue;
         const Rect box = word.shownBox();
+        if (bar && covers(box, *bar))
+            faults.push_back(fmt::format("{} lies over the quest bar", describe(*word.node)));
         for (const auto& [place, target] : targets)
             if (covers(box, place))
                 faults.push_back(fmt::format("{} lies over {}, which the guide points at",
@@ -342,6 +389,7 @@ std::vector<std::string> untidyLabels(const Survey& survey) {
     std::ranges::move(buriedControls(survey), std::back_inserter(faults));
     std::ranges::move(hiddenGuideTargets(survey), std::back_inserter(faults));
     std::ranges::move(wordsUnderTheHand(survey), std::back_inserter(faults));
+    std::ranges::move(strayHands(survey), std::back_inserter(faults));
     std::ranges::move(picturesOverWords(survey, labels), std::back_inserter(faults));
     std::ranges::move(coveredByPassingWords(survey), std::back_inserter(faults));
     return faults;

@@ -57,12 +57,19 @@ TEST_F(BarsTest, TheLightFollowsTheFillAtAnySize) {
     }
 }
 
+/// Each stands whole for most of its turn, so that it is read over the fill, and not only as it fades.
 TEST_F(BarsTest, TipsTakeTurns) {
-    showBar<LoadingBarWithTip>({.tip = std::vector<std::string>{"a", "b", "c"}}).runTipAction();
+    auto& bar = showBar<LoadingBarWithTip>({.tip = std::vector<std::string>{"a", "b", "c"}});
+    bar.runTipAction();
     play(1);
     for (const auto* tip : {"a", "b", "c", "a"}) {
         EXPECT_EQ(textOf("lab_tip"), tip);
-        play(4);
+        int whole = 0;
+        for (int moment = 0; moment < 16; ++moment) {
+            play(0.25);
+            if (bar.label("lab_tip").opacity() == 255) ++whole;
+        }
+        EXPECT_GE(whole, 12) << tip;
     }
 }
 

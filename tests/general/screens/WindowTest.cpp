@@ -117,6 +117,22 @@ TEST_F(WindowTest, ASizeClassGivesTheWidthAndTheMostHeightAndTheLayoutTheRest) {
     }
 }
 
+/// Every window's cross stands where the rows of a layout put their last child: at the right, and at the left
+/// in Arabic.
+TEST_F(WindowTest, TheCloseButtonStandsAtTheEndOfTheTopLine) {
+    for (const Language language : {Language::English, Language::Arabic}) {
+        startGame(net, language);
+        auto& window = openWindow<WindowBase>(WindowFrame{.title = "Teleport", .layout = "chuan_song.json"});
+        play(0.5);
+        const Rect panel = window.find("window_bk")->screenBox();
+        const Rect cross = window.find("btn_top_close")->screenBox();
+        const bool fromRight = language == Language::Arabic;
+        EXPECT_EQ(cross.center().x < panel.center().x, fromRight) << languageInfo(language).code;
+        EXPECT_TRUE(panel.inset(-cross.width).containsPoint(cross.center()));
+        EXPECT_THAT(untidyLabels(), IsEmpty());
+    }
+}
+
 TEST_F(WindowTest, EverythingIsTidyInBothLanguages) {
     for (const Language language : {Language::English, Language::Chinese}) {
         startGame(net, language);

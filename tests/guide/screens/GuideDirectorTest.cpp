@@ -5,9 +5,11 @@
 #include "app/logic/ErrHandle.h"
 #include "app/util/view/input.h"
 #include "app/views/WindowView/WindowEvents.h"
+#include "app/views/guide/GuidePointer.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
+#include "engine/Label.h"
 #include "protocol/globalcmd/Guide.h"
 #include "tests/guide/guideNotice.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -193,6 +195,78 @@ TEST_F(GuideDirectorTest, AForcedStepShowsItsHandAlone) {
     director().ExitGuide();
     play(0.1);
     EXPECT_TRUE(shows("btn_other/img_finger"));
+}
+
+/// The quest bar's hint waits for a guide's pointer, a pointer for one that came into sight after it, and
+/// all of them for the hand of a forced step; as each goes, the one before shows again.
+TEST_F(GuideDirectorTest, OneHandShowsAtATime) {
+    addButton("btn_hinted", {320, 200}).add<GuidePointer>(std::nullopt, PointingHands::Kind::Hint);
+    UIPushButton& front = addButton("btn_front", {400, 400});
+    UIPushButton& first = addButton("btn_first", {250, 400});
+    UIPushButton& lesson = addButton("btn_lesson", {100, 400});
+    const auto showsOnly = [this](const std::string& hand) {
+        play(0.1);
+        EXPECT_TRUE(shows(hand + "/img_finger")) << hand;
+        EXPECT_FALSE(shows("img_finger#2")) << hand;
+    };
+    showsOnly("btn_hinted");
+    openScreen(GuidePointerRoute{.guide = op_EquipCard, .widget = weak(first)});
+    showsOnly("btn_first");
+    openScreen(GuidePointerRoute{.guide = op_JoinAlliance, .widget = weak(front)});
+    showsOnly("btn_front");
+    finish(op_BuildThirdIn);
+    openScreen(GuidePointerRoute{.guide = op_ProductTroop, .widget = weak(lesson), .inOrder = true});
+    showsOnly("btn_lesson");
+    // Scrolled away and back, the first comes into sight again.
+    first.setPosition({250, -100});
+    showsOnly("btn_lesson");
+    first.setPosition({250, 400});
+    showsOnly("btn_first");
+
+    startFarmGuide();
+    showsOnly("GuideShade");
+    director().ExitGuide();
+    showsOnly("btn_first");
+    first.removeSelf();
+    showsOnly("btn_lesson");
+    lesson.setVisible(false);
+    showsOnly("btn_front");
+    front.removeSelf();
+    showsOnly("btn_hinted");
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+}
+
+/// As on the main bar's last button, whose title lies beneath its icon and whose neighbour's badge stands at
+/// its left: the hand rises within the button.
+TEST_F(GuideDirectorTest, AHandOnTheLastButtonOfTheBarLeavesItsNeighbourInSight) {
+    UIPushButton& button = addButton("btn_more", {585, 63});
+    button.setSize({94, 100});
+    button.add<Label>("More", 18).setPosition({47, 20});
+    openScreen(GuidePointerRoute{.guide = op_BuildThirdIn, .widget = weak(button)});
+    play(0.1);
+    const Rect hand = button.find("img_finger")->screenBox();
+    EXPECT_GE(hand.x, button.screenBox().x);
+    EXPECT_LE(hand.right(), screenSize().width);
+    EXPECT_THAT(untidyLabels(), IsEmpty());
+}
+
+/// As on a return to the city, where a job's pointer and a lesson's come into sight together.
+TEST_F(GuideDirectorTest, OfTwoHandsThatComeIntoSightAtOnceTheNextLessonsShows) {
+    auto& city = currentScene().add<Node>();
+    city.setVisible(false);
+    for (const auto& [name, kind] : {std::pair{"btn_job", PointingHands::Kind::Pointer},
+                                     {"btn_lesson", PointingHands::Kind::NextLesson},
+                                     {"btn_later", PointingHands::Kind::Pointer}}) {
+        auto& button = city.add<UIPushButton>(UIPushButton::Images{.normal = "btn_green.png"});
+        button.setName(name);
+        button.setPosition({320, 300});
+        button.add<GuidePointer>(std::nullopt, kind);
+    }
+    play(0.1);
+    city.setVisible(true);
+    play(0.1);
+    EXPECT_TRUE(shows("btn_lesson/img_finger"));
+    EXPECT_FALSE(shows("img_finger#2"));
 }
 
 TEST_F(GuideDirectorTest, AHandStaysWhollyOnTheScreenAtItsEdges) {

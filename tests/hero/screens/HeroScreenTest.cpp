@@ -76,6 +76,17 @@ TEST_F(HeroScreenTest, TheShownHeroShrinksAwayAndTheNextGrowsInFromTheOtherSide)
     }
 }
 
+/// Read from the right, the next hero lies to the left, and its arrow points there.
+TEST_F(SandboxScreenTest, InArabicTheNextHerosArrowStandsAtTheLeft) {
+    enterGame(sandbox::Start::Established, DevicePlatform::Desktop, Language::Arabic);
+    play(2);
+    openScreen(HeroViewRoute{});
+    play(1);
+    EXPECT_LT(currentScene().find("btn_nex")->screenBox().right(), screenSize().width / 2);
+    EXPECT_GT(currentScene().find("btn_pre")->screenBox().x, screenSize().width / 2);
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
+}
+
 /// An established city in a kingdom of lords, one of whom holds the hero 10001 in its prison.
 class CaptorPanelTest : public SandboxScreenTest {
 protected:

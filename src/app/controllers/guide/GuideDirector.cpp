@@ -137,11 +137,6 @@ GuideDirector::GuideDirector() : script_(readGuideScript(lookup<GuideLT>())) {
     });
 }
 
-bool GuideDirector::forcesAStep() const {
-    const auto layer = layer_.lock();
-    return layer && layer->isShown() && dynamic_cast<const GuideShade*>(layer.get());
-}
-
 void GuideDirector::StartGuide() {
     // Whatever ran on an earlier main scene has gone with it.
     progress().setRunningStep(std::nullopt);
@@ -313,7 +308,8 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
 
     Node* pointer = host->childByTag(pointTag);
     if (!pointer) {
-        pointer = &host->addChild(make<GuidePointer>(wanted.guide), pointerOrder);
+        const auto kind = wanted.inOrder ? PointingHands::Kind::NextLesson : PointingHands::Kind::Pointer;
+        pointer = &host->addChild(make<GuidePointer>(wanted.guide, kind), pointerOrder);
         pointer->setTag(pointTag);
         const Rect onto = wanted.addToParent ? widget->boundingBox() : Rect(widget->size());
         if (const auto words = GuidePointer::wordsOf(*widget))
@@ -323,6 +319,7 @@ void GuideDirector::CheckGuide(const GuidePointerRoute& wanted) {
         if (wanted.addToParent) pointer->setScale(widget->scale().x, widget->scale().y);
     }
     pointer->setVisible(wanted.inOrder ? progress().CanStartGuide(wanted.guide) : !wanted.needHide);
+    sharedMgr<PointingHands>().settle();
     // Once its list has been laid out, a row that is pointed at is brought into view.
     if (!pointer->isVisible()) return;
     widget->after(0, [target = widget.get(), hand = weak(*pointer)] {

@@ -23,9 +23,6 @@ public:
     void Refresh() override {}
     void setScript(GuideScript script) { script_ = std::move(script); }
 
-    /// Whether a step's shade is up, which shows the one hand that the player is to follow.
-    bool forcesAStep() const;
-
     /// The tutorial of the first start, from its first unfinished guide.
     void StartGuide();
     /// The same for the guides of the hero screen.

@@ -10,7 +10,10 @@ namespace lantern {
 
 namespace {
 
-constexpr double fadeSeconds = 2;
+/// Each tip has its turn; it comes and goes quickly and stands whole between, so that it can be read over
+/// the fill as well as over the track.
+constexpr double turnSeconds = 4;
+constexpr double fadeSeconds = 0.4;
 /// A tip such as a march's place is rather shrunk a little than cut.
 constexpr double tipLeastScale = 0.8;
 
@@ -32,8 +35,8 @@ void BarTips::runTipAction() {
     label_.stopAllActions();
     next_ = 0;
     changeTip();
-    label_.runAction(
-        forever(sequence(fadeIn(fadeSeconds), fadeOut(fadeSeconds), call([this] { changeTip(); }))));
+    label_.runAction(forever(sequence(fadeIn(fadeSeconds), delay(turnSeconds - 2 * fadeSeconds),
+                                      fadeOut(fadeSeconds), call([this] { changeTip(); }))));
 }
 
 void BarTips::changeTip() {

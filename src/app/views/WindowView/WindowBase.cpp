@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/constant/Language.h"
+#include "app/models/ModuleMgr.h"
 #include "app/util/view/palette.h"
 #include "app/views/WindowView/WindowTitleWidget.h"
 #include "engine/Action.h"
@@ -118,8 +120,13 @@ void WindowBase::addPanel(std::optional<WindowType> type, const Node* content) {
 void WindowBase::addCloseButton(std::optional<WindowType> type) {
     auto& cross = panel_->addChild(make<UIPushButton>(UIPushButton::Images{"btn_close_new.png"}), closeOrder);
     cross.setName("btn_top_close");
-    cross.setPosition(panel_->size().at(anchor::topRight) -
-                      Vec2(closeButtonInset, sizeClassOf(type).closeButtonDrop));
+    // At the end where a line ends, as the rows of every layout put it: the left in a language read from the
+    // right.
+    const double drop = sizeClassOf(type).closeButtonDrop;
+    if (readsRightToLeft(gModuleMgr().services().language))
+        cross.setPosition(panel_->size().at(anchor::topLeft) + Vec2(closeButtonInset, -drop));
+    else
+        cross.setPosition(panel_->size().at(anchor::topRight) - Vec2(closeButtonInset, drop));
     onClick(cross, [this] { closeWindow(); });
     closeButton_ = &cross;
 }

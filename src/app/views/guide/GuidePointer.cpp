@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/constant/Language.h"
-#include "app/controllers/guide/GuideDirector.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/guide/GuideMgr.h"
 #include "engine/Engine.h"
@@ -65,22 +64,39 @@ std::pair<double, double> spanOfWords(const Node& control) {
     return span;
 }
 
-}  // namespace
-
-void stepAsideForForcedSteps(Node& host, Node& finger) {
-    host.scheduleUpdate([&finger](double) { finger.setVisible(!sharedMgr<GuideDirector>().forcesAStep()); });
+/// From the control's bottom edge, where the top of its visible words lies on the screen.
+std::optional<double> topOfWords(const Node& control) {
+    const double origin = control.toScreen({}).y;
+    std::optional<double> top;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        for (const NodePtr& child : node.children()) {
+            if (!child->isVisible()) continue;
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            if (label && !label->text().empty()) {
+                const Rect letters = label->textBounds();
+                top = std::max(top.value_or(-1e9), label->toScreen({letters.x, letters.top()}).y - origin);
+            }
+            visit(*child);
+        }
+    };
+    visit(control);
+    return top;
 }
 
-GuidePointer::GuidePointer(std::optional<guideID> guide) : finger_(add<Sprite>("guide_finger.png")) {
+}  // namespace
+
+GuidePointer::GuidePointer(std::optional<guideID> guide, PointingHands::Kind kind)
+    : finger_(add<Sprite>("guide_finger.png")) {
     finger_.setName("img_finger");
     finger_.setAnchorPoint(fingertip);
     finger_.runAction(forever(sequence(moveBy(bounceTime, bounce), moveBy(bounceTime, -bounce))));
+    sharedMgr<PointingHands>().add(*this, finger_, kind);
     if (!guide) return;
 
-    stepAsideForForcedSteps(*this, finger_);
     listen(sharedMgr<GuideMgr>(), [this, guide = *guide](const GuideFinishEvent& event) {
         if (sharedMgr<GuideMgr>().CanStartGuide(guide)) setVisible(true);
         if (event.guide == guide) removeSelf();
+        sharedMgr<PointingHands>().settle();
     });
 }
 
@@ -106,12 +122,16 @@ void GuidePointer::restBeside(const Node& control, Rect box, Words words) {
     control_ = box;
     words_ = words;
     // Only a title stands where the hand rests; a row's words keep to their end.
-    if (words == Words::Centred) wordsSpan_ = spanOfWords(control);
+    if (words == Words::Centred) {
+        wordsSpan_ = spanOfWords(control);
+        wordsTop_ = topOfWords(control);
+    }
     faceInward();
 }
 
 void GuidePointer::onEnter() {
     Node::onEnter();
+    sharedMgr<PointingHands>().settle();
     faceInward();
 }
 
@@ -136,8 +156,26 @@ void GuidePointer::faceInward() {
         return;
     }
     const bool pastTheEdge = nearRightEdge();
+    if (pastTheEdge && words_ == Words::Centred && riseOverTheIcon()) return riseToTheLeft(false);
     if (pastTheEdge && words_ == Words::Centred) setPosition(nearLeftEnd);
     riseToTheLeft(pastTheEdge);
+}
+
+/// A button of the screen's right edge whose words lie beneath its icon, as those of the main bar do, is
+/// pointed at over its icon, the hand rising to the right within it: risen to the left it would cover the
+/// neighbour's badge.
+bool GuidePointer::riseOverTheIcon() {
+    if (!wordsTop_ || !parent()) return false;
+    const Size hand = finger_.screenBox().size();
+    const double below = hand.height * fingertip.y;
+    const double tip = toScreen({}).y;
+    const double wordsTop = parent()->toScreen({0, control_->y}).y + *wordsTop_;
+    if (wordsTop > tip - below) return false;
+    const Vec2 fits = parent()->fromScreen({screenSize().width - hand.width * (1 - fingertip.x), tip});
+    const double left = control_->x + fromTheEnd(control_->size());
+    if (fits.x < left) return false;
+    setPosition({std::min(position().x, fits.x), position().y});
+    return true;
 }
 
 /// A hand that would rise past the top of the screen hangs below its fingertip instead, wholly in sight: as

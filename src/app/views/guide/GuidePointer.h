@@ -4,20 +4,18 @@
 #include <utility>
 
 #include "app/constant/WholeDefine.h"
+#include "app/views/guide/PointingHands.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
 namespace lantern {
 
-/// Keeps the finger out of sight while a step of the tutorial shows a hand of its own, so that the player
-/// sees one hand at a time. The host is what the finger belongs to; it is checked on each of its frames.
-void stepAsideForForcedSteps(Node& host, Node& finger);
-
-/// A bouncing finger whose tip rests on the node's position. That of a guide steps aside for a forced step.
+/// A bouncing finger whose tip rests on the node's position. It takes turns with the game's other hands.
 class GuidePointer : public Node {
 public:
     /// The pointer of a guide appears when that guide's turn comes, and goes when it is finished.
-    explicit GuidePointer(std::optional<guideID> guide = std::nullopt);
+    explicit GuidePointer(std::optional<guideID> guide = std::nullopt,
+                          PointingHands::Kind kind = PointingHands::Kind::Pointer);
 
     /// How far the hand rises from where it rests as it bounces.
     static constexpr double bounceHeight = 15;
@@ -48,6 +46,7 @@ protected:
 
 private:
     void riseToTheLeft(bool toTheLeft);
+    bool riseOverTheIcon();
 
     Sprite& finger_;
     std::optional<Rect> control_;
@@ -55,6 +54,8 @@ private:
     bool shaking_ = false;
     /// Where a title begins and ends, from the control's left edge.
     std::optional<std::pair<double, double>> wordsSpan_;
+    /// Where the top of a title lies, from the control's bottom edge.
+    std::optional<double> wordsTop_;
 };
 
 }  // namespace lantern

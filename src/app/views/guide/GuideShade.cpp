@@ -27,7 +27,7 @@ GuideShade::GuideShade(Node& target, const GuideStepType::type_shade& look, List
       shade_(add<ClipNode>()),
       button_(add<UIPushButton>(UIPushButton::Images{.normal = "transparent.png"})),
       frames_(add<Sprite>()),
-      pointer_(add<GuidePointer>()) {
+      pointer_(add<GuidePointer>(std::nullopt, PointingHands::Kind::ForcedStep)) {
     setName("GuideShade");
     Node::setSize(screenSize());
     shade_.add<ColorLayer>(palette::dimming);

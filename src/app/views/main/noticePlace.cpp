@@ -19,6 +19,10 @@ constexpr std::string_view fingerName = "img_finger";
 /// The tutorial's button in the hole of its shade.
 constexpr std::string_view holeName = "btn_guide";
 
+/// The quest bar over the city, which leads the player on as a finger does.
+constexpr std::string_view questBarName = "empire_recommend_task";
+constexpr std::string_view questBarGround = "img_bk";
+
 /// What the player is asked to tap weighs more than a timer, that more than a button that only closes or
 /// tells more, and that as much as a text of the window.
 constexpr int deedWeight = 10;
@@ -44,6 +48,7 @@ struct Wanted {
     bool buttons = false;
     bool timers = false;
     bool texts = false;
+    bool questBar = false;
 };
 
 /// The finger lies in a pointer that lies on its host. A host as large as the screen, such as the
@@ -55,6 +60,12 @@ void addPointedAt(const Node& finger, std::vector<PlaceToKeepClear>& places) {
     const Rect box = host ? host->screenBox() : Rect{};
     if (host && box.width * box.height < screenSize().width * screenSize().height / 2)
         places.push_back({box, deedWeight});
+}
+
+/// The quest bar counts where it shows a quest.
+void addQuestBar(const Node& bar, std::vector<PlaceToKeepClear>& places) {
+    const Node* ground = bar.find<Node>(questBarGround);
+    if (ground && ground->isShown()) places.push_back({ground->screenBox(), deedWeight});
 }
 
 /// A text is where its letters are, which may lie well inside its box.
@@ -73,6 +84,7 @@ void addPlaces(const Node& node, Wanted wanted, std::vector<PlaceToKeepClear>& p
     if (!node.isVisible()) return;
     if (node.isShown()) {
         if (node.name() == fingerName) addPointedAt(node, places);
+        if (wanted.questBar && node.name() == questBarName) addQuestBar(node, places);
         if (wanted.buttons && dynamic_cast<const UIPushButton*>(&node))
             places.push_back({node.screenBox(), isDeed(node) ? deedWeight : buttonWeight});
         addText(node, wanted, places);
@@ -87,15 +99,18 @@ bool isShownLayer(const Node& layer, int from, int below) {
 }
 
 /// Without a window, what the player reads and taps is on the screen in front. On the main screen beneath the
-/// windows' layers only its timers count, so that a notice may go down over the chat strip and its buttons.
-/// The screens beneath the top one are hidden by it, and so is what they point at. Under a window, whose
-/// backdrop leaves them in sight, only the timers count.
-void addGroundPlaces(const Node& scene, bool underWindow, std::vector<PlaceToKeepClear>& places) {
+/// windows' layers only its timers and the quest bar count, so that a notice may go down over the chat strip
+/// and its buttons; under a step that the tutorial forces, the quest bar cannot be tapped, and only the
+/// timers count. The screens beneath the top one are hidden by it, and so is what they point at. Under a
+/// window, whose backdrop leaves them in sight, only the timers count.
+void addGroundPlaces(const Node& scene, bool underWindow, bool forced,
+                     std::vector<PlaceToKeepClear>& places) {
     const UINavigationController* screens = gNavigationController();
     const UIViewController* top = screens ? screens->topViewController() : nullptr;
     if (top) return addPlaces(*top, {.buttons = !underWindow, .timers = true}, places);
+    const Wanted wanted{.timers = true, .questBar = !underWindow && !forced};
     for (const NodePtr& layer : scene.children())
-        if (layer->zOrder() < DrawOrder::window) addPlaces(*layer, {.timers = true}, places);
+        if (layer->zOrder() < DrawOrder::window) addPlaces(*layer, wanted, places);
 }
 
 int weightCovered(const Rect& notice, const std::vector<PlaceToKeepClear>& places) {
@@ -127,16 +142,19 @@ std::vector<double> candidateHeights(Size notice, const NoticeRoom& room,
 
 NoticeGround groundOfNotice(const Node& scene) {
     NoticeGround ground;
+    bool forced = false;
     // A small window, such as a tip, leaves the one beneath it in sight.
     for (const NodePtr& layer : scene.children()) {
         if (isShownLayer(*layer, DrawOrder::window, DrawOrder::tutorial)) {
             ground.overWindow = true;
             addPlaces(*layer, {.buttons = true, .timers = true, .texts = true}, ground.places);
         }
-        if (isShownLayer(*layer, DrawOrder::tutorial, DrawOrder::blocker))
+        if (isShownLayer(*layer, DrawOrder::tutorial, DrawOrder::blocker)) {
+            forced = true;
             addPlaces(*layer, {.buttons = true}, ground.places);
+        }
     }
-    addGroundPlaces(scene, ground.overWindow, ground.places);
+    addGroundPlaces(scene, ground.overWindow, forced, ground.places);
     return ground;
 }
 

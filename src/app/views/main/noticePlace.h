@@ -24,7 +24,8 @@ struct NoticeGround {
 /// The tutorial lies over everything and shows what is beneath through its hole: its buttons and fingers
 /// count. Of the rest, the windows over the scene are what the player attends to: their buttons, those that
 /// say what they do above all, their timers and their texts. Without a window, what a finger points at, the
-/// buttons and timers of the screen in front, or the timers of the main screen.
+/// quest bar unless the tutorial forces a step, the buttons and timers of the screen in front, or the timers
+/// of the main screen.
 NoticeGround groundOfNotice(const Node& scene);
 
 /// Whether the box lies over what the player is asked to tap: a deed of the window in front, the tutorial's

@@ -22,8 +22,6 @@ namespace lantern {
 namespace {
 
 constexpr double blinkSeconds = 0.1;
-constexpr double fingerLift = 15;
-constexpr double fingerSeconds = 0.3;
 constexpr double highlightFade = 0.7;
 constexpr int highlightFrames = 10;
 constexpr Vec2 highlightScale{0.7, 0.9};
@@ -41,13 +39,10 @@ Action blink() {
 void EmpireRecommendTaskCell::setUp() {
     setName("empire_recommend_task");
     Node& picture = image("img_task");
-    auto& finger = picture.add<LayoutView>("guide_point.json");
-    finger.align(anchor::center, picture.size().center());
-    finger.setZOrder(fingerOrder);
+    // The hint's hand bounces and keeps to the screen as the guide's do, and waits for them.
+    auto& finger = picture.addChild(make<GuidePointer>(std::nullopt, PointingHands::Kind::Hint), fingerOrder);
+    finger.setPosition(picture.size().center());
     finger.setVisible(false);
-    stepAsideForForcedSteps(finger, finger.image("img_finger"));
-    finger.runAction(
-        forever(sequence(moveBy(fingerSeconds, {0, fingerLift}), moveBy(fingerSeconds, {0, -fingerLift}))));
     finger_ = &finger;
 
     addWidgetTouchEventListener(image("img_bk"), [this] { tap(); });
