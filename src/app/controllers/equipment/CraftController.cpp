@@ -1,6 +1,7 @@
 #include "app/controllers/equipment/CraftController.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -77,6 +78,7 @@ void CraftController::viewDidLoad() {
         showGrid();
     });
     listen(gViewEvent(), [this](const ViewEventEnum::event_recipes& event) { pickRecipe(event.list); });
+    listen(sharedMgr<BagMgr>(), [this](const BagEvent&) { followBag(); });
     label("lab_silver")
         .setText(convertNumberWithUnit(static_cast<double>(ownedAmount(objectCateID::SILVER))));
     readBag();
@@ -93,6 +95,26 @@ void CraftController::viewDidAppear() {
     readBag();
     showGrid();
     showMatch();
+}
+
+/// While no job runs, the places keep what the bag still holds; a job's units are out of the bag already.
+void CraftController::followBag() {
+    if (!isBusy()) dropUnowned();
+    readBag();
+    showGrid();
+    showMatch();
+}
+
+void CraftController::dropUnowned() {
+    std::map<int, Amount> left;
+    for (const BagRow& row : sharedMgr<BagMgr>().GetCateInfo(objectCateID::MATERIAL))
+        left[row.GoodID.ObjectID] += row.Count;
+    for (int slot = 1; slot <= Slots; ++slot) {
+        std::optional<int>& unit = slots_.at(static_cast<std::size_t>(slot - 1));
+        if (!unit || left[*unit]-- > 0) continue;
+        unit.reset();
+        showSlot(slot);
+    }
 }
 
 /// What the bag holds, less the units in the places.
@@ -253,7 +275,7 @@ void CraftController::followJob() {
         bar_ = &addCentered(holder, make<TimeLBSpeedUpAndCancelView>(options));
         bar_->setCancelTip(i18n("cancel_craft_tip"));
     }
-    if (slotted().empty()) fillFromJob();
+    fillFromJob();
     showMatch();
 }
 

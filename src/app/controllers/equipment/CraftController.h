@@ -25,6 +25,8 @@ private:
     void viewDidLoad() override;
     void viewDidAppear() override;
     bool isBusy() const;
+    void followBag();
+    void dropUnowned();
     void readBag();
     void showGrid();
     void putIn(int materialID);

@@ -1,0 +1,69 @@
+#include "app/controllers/equipment/CraftController.h"
+#include "app/controllers/general/UINavigationController.h"
+#include "app/models/equipment/EquipCardMgr.h"
+#include "protocol/globalcmd/StoreHouse.h"
+#include "tests/support/screens/ScreenTest.h"
+
+namespace lantern {
+namespace {
+
+constexpr int aMaterial = 70000;
+constexpr int anotherMaterial = 70001;
+
+/// The forge over a bag of three units of one material.
+class CraftTest : public ScreenTest {
+protected:
+    CraftTest() {
+        sharedMgr<EquipCardMgr>();
+        gain(aMaterial, 3);
+        pushScreen<CraftController>();
+        play(0.5);
+    }
+
+    void gain(int materialID, int count) {
+        receiveText(STC_USE_OR_ADD_OBJECT_BACK,
+                    fmt::format("item {{ objectid {{ ObjectID: {} }} Count: {} }}", materialID, count));
+        play(0.1);
+    }
+
+    std::string countOf(int materialID) { return textOf(fmt::format("material_{}/lab_obj_num", materialID)); }
+};
+
+TEST_F(CraftTest, AMaterialThatArrivesShowsInTheGridAndTheUnitsLaidStay) {
+    tap(fmt::format("material_{}/btn_object", aMaterial));
+    EXPECT_EQ(countOf(aMaterial), "2");
+
+    gain(anotherMaterial, 2);
+    EXPECT_EQ(countOf(anotherMaterial), "2");
+    EXPECT_EQ(countOf(aMaterial), "2");
+    EXPECT_TRUE(shows("btn_material_1"));
+
+    gain(aMaterial, 1);
+    EXPECT_EQ(countOf(aMaterial), "3");
+    EXPECT_TRUE(shows("btn_material_1"));
+}
+
+TEST_F(CraftTest, BackFromTheRecipeBookWithoutAPickTheUnitsLaidStay) {
+    tap(fmt::format("material_{}/btn_object", aMaterial));
+    tap(fmt::format("material_{}/btn_object", aMaterial));
+    tap("btn_recipes");
+    play(0.5);
+    pressBack();
+    play(0.5);
+    EXPECT_TRUE(shows("btn_material_1"));
+    EXPECT_TRUE(shows("btn_material_2"));
+    EXPECT_EQ(countOf(aMaterial), "1");
+
+    // What the bag no longer holds leaves its place.
+    tap("btn_recipes");
+    play(0.5);
+    gain(aMaterial, -2);
+    pressBack();
+    play(0.5);
+    EXPECT_TRUE(shows("btn_material_1"));
+    EXPECT_FALSE(shows("btn_material_2"));
+    EXPECT_FALSE(shows(fmt::format("material_{}", aMaterial)));
+}
+
+}  // namespace
+}  // namespace lantern
