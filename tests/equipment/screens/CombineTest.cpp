@@ -4,7 +4,7 @@
 #include "app/models/equipment/EquipCardMgr.h"
 #include "protocol/globalcmd/EquipCard.h"
 #include "protocol/globalcmd/StoreHouse.h"
-#include "tests/support/screens/ScreenTest.h"
+#include "tests/equipment/screens/EquipScreenTest.h"
 
 namespace lantern {
 namespace {
@@ -13,7 +13,7 @@ constexpr int aGem = 75000;
 constexpr int anotherGem = 75001;
 
 /// The gem combine screen over a bag of four gems of one kind and three of another.
-class CombineTest : public ScreenTest {
+class CombineTest : public EquipScreenTest {
 protected:
     CombineTest() {
         sharedMgr<EquipCardMgr>();
@@ -21,12 +21,6 @@ protected:
         gain(anotherGem, 3);
         screen = pushScreen<ObjCombineController>(objectCateID::GEM);
         play(0.5);
-    }
-
-    void gain(int gemID, int count) {
-        receiveText(STC_USE_OR_ADD_OBJECT_BACK,
-                    fmt::format("item {{ objectid {{ ObjectID: {} }} Count: {} }}", gemID, count));
-        play(0.1);
     }
 
     void choose(int gemID) { tap(fmt::format("obj_{}/btn_object", gemID)); }

@@ -1,8 +1,9 @@
 #include "app/controllers/equipment/CraftController.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/equipment/EquipCardMgr.h"
+#include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/StoreHouse.h"
-#include "tests/support/screens/ScreenTest.h"
+#include "tests/equipment/screens/EquipScreenTest.h"
 
 namespace lantern {
 namespace {
@@ -11,19 +12,13 @@ constexpr int aMaterial = 70000;
 constexpr int anotherMaterial = 70001;
 
 /// The forge over a bag of three units of one material.
-class CraftTest : public ScreenTest {
+class CraftTest : public EquipScreenTest {
 protected:
     CraftTest() {
         sharedMgr<EquipCardMgr>();
         gain(aMaterial, 3);
         pushScreen<CraftController>();
         play(0.5);
-    }
-
-    void gain(int materialID, int count) {
-        receiveText(STC_USE_OR_ADD_OBJECT_BACK,
-                    fmt::format("item {{ objectid {{ ObjectID: {} }} Count: {} }}", materialID, count));
-        play(0.1);
     }
 
     std::string countOf(int materialID) { return textOf(fmt::format("material_{}/lab_obj_num", materialID)); }
@@ -41,6 +36,21 @@ TEST_F(CraftTest, AMaterialThatArrivesShowsInTheGridAndTheUnitsLaidStay) {
     gain(aMaterial, 1);
     EXPECT_EQ(countOf(aMaterial), "3");
     EXPECT_TRUE(shows("btn_material_1"));
+}
+
+TEST_F(CraftTest, LayingAUnitLeavesTheGridWhereItWasScrolled) {
+    for (int kind = 1; kind < 24; ++kind)
+        gain(aMaterial + kind, 2);
+    UIListView& grid = *navigation().topViewController()->find<UIListView>("scroll_material");
+    grid.setScrollOffset(grid.rowsLength());
+    const double scrolled = grid.scrollOffset();
+    ASSERT_GT(scrolled, 0);
+
+    tap(fmt::format("material_{}/btn_object", aMaterial + 23));
+    EXPECT_TRUE(shows("btn_material_1"));
+    EXPECT_EQ(grid.scrollOffset(), scrolled);
+    gain(aMaterial + 24, 1);
+    EXPECT_EQ(grid.scrollOffset(), scrolled);
 }
 
 TEST_F(CraftTest, BackFromTheRecipeBookWithoutAPickTheUnitsLaidStay) {

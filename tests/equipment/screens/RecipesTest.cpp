@@ -3,6 +3,7 @@
 #include "app/logic/equipment/EquipGemLogic.h"
 #include "app/models/equipment/EquipCardMgr.h"
 #include "engine/Sprite.h"
+#include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/StoreHouse.h"
 #include "tests/support/screens/ScreenTest.h"
 
@@ -49,6 +50,8 @@ TEST_F(RecipesTest, TheMarkerStandsOnTheColourTapped) {
 
 TEST_F(RecipesTest, BackOnTopTheRowsTellOfMaterialsGainedMeanwhile) {
     const int before = metMarks();
+    UIListView& recipes = *navigation().topViewController()->find<UIListView>("list_recipes");
+    recipes.setScrollOffset(40);
     pushScreen<EquipRecipesController>();
     play(0.2);
     receiveText(STC_USE_OR_ADD_OBJECT_BACK,
@@ -57,6 +60,7 @@ TEST_F(RecipesTest, BackOnTopTheRowsTellOfMaterialsGainedMeanwhile) {
     pressBack();
     play(0.5);
     EXPECT_EQ(metMarks(), before + 1);
+    EXPECT_EQ(recipes.scrollOffset(), 40) << "the list stays where it was scrolled";
 }
 
 }  // namespace

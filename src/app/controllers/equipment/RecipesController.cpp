@@ -188,9 +188,11 @@ void RecipesBaseController::onEnter() {
 
 void RecipesBaseController::showRecipes() {
     UIListView& rows = list("list_recipes");
+    const double offset = rows.scrollOffset();
     rows.removeAllItems();
     for (const DesignEntry& entry : EquipGemLogic::GetDesignList(category_))
         rows.addRow<RecipesCellView>(entry);
+    rows.setScrollOffset(offset);
 }
 
 }  // namespace lantern
