@@ -1,6 +1,7 @@
 #include "app/controllers/equipment/CraftController.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/equipment/EquipCardMgr.h"
+#include "engine/Sprite.h"
 #include "framework/ui/UIListView.h"
 #include "protocol/globalcmd/StoreHouse.h"
 #include "tests/equipment/screens/EquipScreenTest.h"
@@ -23,6 +24,14 @@ protected:
 
     std::string countOf(int materialID) { return textOf(fmt::format("material_{}/lab_obj_num", materialID)); }
 };
+
+TEST_F(CraftTest, SparksLeapFromBothSidesOfTheAnvil) {
+    play(2.5);
+    for (const char* side : {"img_huohua_left_sparks", "img_huohua_right_sparks"}) {
+        EXPECT_TRUE(shows(side)) << side;
+        EXPECT_GT(navigation().find<Sprite>(side)->size().width, 0) << side;
+    }
+}
 
 TEST_F(CraftTest, AMaterialThatArrivesShowsInTheGridAndTheUnitsLaidStay) {
     tap(fmt::format("material_{}/btn_object", aMaterial));
