@@ -43,6 +43,17 @@ TEST_F(EquipInfoTest, TheChosenCardStaysChosenWhileAnotherChangesAndUntilItIsGon
     EXPECT_EQ(wearing(), 4);
 }
 
+TEST_F(EquipInfoTest, OnceTheLastCardIsGoneNothingOfItStaysWritten) {
+    EXPECT_NE(textOf("lab_name"), "");
+    for (const char* gone : {"item { objectid { ObjectID: 1100000 PrivateID: 4 } Count: -1 }",
+                             "item { objectid { ObjectID: 1100000 PrivateID: 5 } Count: -1 }"})
+        receiveText(STC_USE_OR_ADD_OBJECT_BACK, gone);
+    play(0.1);
+    for (const char* written : {"lab_name", "lab_level", "lab_cate"})
+        EXPECT_EQ(textOf(written), "") << written;
+    EXPECT_EQ(equipRequestedBy("btn_equip"), IdPair{});
+}
+
 /// The first row's chosen card wears its whole frame: the list cuts off none of it.
 TEST_F(EquipInfoTest, TheFrameOfAChosenCardInTheFirstRowShowsWhole) {
     tap("card_1100000_4/btn_card");

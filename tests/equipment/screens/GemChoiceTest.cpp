@@ -20,12 +20,6 @@ protected:
         play(0.5);
     }
 
-    void gain(int gemID, int count) {
-        receiveText(STC_USE_OR_ADD_OBJECT_BACK,
-                    fmt::format("item {{ objectid {{ ObjectID: {} }} Count: {} }}", gemID, count));
-        play(0.1);
-    }
-
     /// The gem that confirming sets in the slot.
     int confirmed() { return equipRequestedBy("btn_right").ObjectID; }
 };

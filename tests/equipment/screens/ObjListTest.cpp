@@ -44,6 +44,21 @@ TEST_F(ObjListTest, EachListShowsWhatOfItsKindArrivesAndKeepsToItsKind) {
     EXPECT_TRUE(shows("card_1000000_5"));
 }
 
+TEST_F(ObjListTest, TheGemTappedIsFramedAndStaysFramedWhileTheBagChanges) {
+    sharedMgr<EquipCardMgr>();
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aGem);
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, "item { objectid { ObjectID: 75001 } Count: 1 }");
+    pushScreen<ObjListController>(objectCateID::GEM, [](IdPair) {});
+    play(0.1);
+    EXPECT_FALSE(shows("chosen_frame"));
+    tap("obj_75001/btn_object");
+    EXPECT_TRUE(shows("obj_75001/chosen_frame"));
+    receiveText(STC_USE_OR_ADD_OBJECT_BACK, aGem);
+    play(0.1);
+    EXPECT_TRUE(shows("obj_75001/chosen_frame"));
+    EXPECT_FALSE(shows("obj_75000/chosen_frame"));
+}
+
 TEST_F(ObjListTest, CardsStandByTheirLevelAsItIsNowTheHighestFirstAndThenByID) {
     sharedMgr<EquipCardMgr>();
     receiveText(STC_USE_OR_ADD_OBJECT_BACK, aCard);

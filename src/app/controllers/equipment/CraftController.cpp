@@ -1,6 +1,9 @@
 #include "app/controllers/equipment/CraftController.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -28,6 +31,11 @@
 #include "app/views/equipment/GridRow.h"
 #include "app/views/equipment/ObjectCells.h"
 #include "app/views/general/ObjectIconView.h"
+#include "base/Runtime.h"
+#include "engine/Engine.h"
+#include "engine/FrameAnimation.h"
+#include "engine/PictureCache.h"
+#include "engine/Sprite.h"
 #include "framework/ui/UIListView.h"
 
 namespace lantern {
@@ -77,8 +85,11 @@ void CraftController::viewDidLoad() {
         showGrid();
     });
     listen(gViewEvent(), [this](const ViewEventEnum::event_recipes& event) { pickRecipe(event.list); });
+    listen(sharedMgr<BagMgr>(), [this](const BagEvent&) { followBag(); });
     label("lab_silver")
         .setText(convertNumberWithUnit(static_cast<double>(ownedAmount(objectCateID::SILVER))));
+    for (const char* side : {"img_huohua_left", "img_huohua_right"})
+        startSparks(image(side));
     readBag();
     fillFromJob();
     followJob();
@@ -93,6 +104,48 @@ void CraftController::viewDidAppear() {
     readBag();
     showGrid();
     showMatch();
+}
+
+/// Sparks leap from each side of the anvil, each side bursting anew at moments of its own.
+void CraftController::startSparks(Sprite& side) {
+    side.setOpacity(0);
+    auto& sparks = side.parent()->addChild(make<Sprite>(), side.zOrder() + 1);
+    sparks.setName(side.name() + "_sparks");
+    sparks.setAnchorPoint(side.anchorPoint());
+    sparks.setPosition(side.position());
+    burstLater(sparks, FirstSparkWait);
+}
+
+void CraftController::burstLater(Sprite& sparks, std::pair<int, int> wait) {
+    const auto seconds = static_cast<double>(runtime().random.between(wait.first, wait.second));
+    performWithDelay(seconds, [this, &sparks] {
+        FrameAnimation burst{.secondsPerFrame = SparkFrameSeconds};
+        for (int frame = 0; frame < SparkFrames; ++frame)
+            burst.frames.push_back(engine().pictures().picture(fmt::format("huohua{}.png", frame)));
+        sparks.stopAllActions();
+        sparks.runAction(forever(animate(std::move(burst))));
+        burstLater(sparks, LaterSparkWait);
+    });
+}
+
+/// While no job runs, the places keep what the bag still holds; a job's units are out of the bag already.
+void CraftController::followBag() {
+    if (!isBusy()) dropUnowned();
+    readBag();
+    showGrid();
+    showMatch();
+}
+
+void CraftController::dropUnowned() {
+    std::map<int, Amount> left;
+    for (const BagRow& row : sharedMgr<BagMgr>().GetCateInfo(objectCateID::MATERIAL))
+        left[row.GoodID.ObjectID] += row.Count;
+    for (int slot = 1; slot <= Slots; ++slot) {
+        std::optional<int>& unit = slots_.at(static_cast<std::size_t>(slot - 1));
+        if (!unit || left[*unit]-- > 0) continue;
+        unit.reset();
+        showSlot(slot);
+    }
 }
 
 /// What the bag holds, less the units in the places.
@@ -253,7 +306,7 @@ void CraftController::followJob() {
         bar_ = &addCentered(holder, make<TimeLBSpeedUpAndCancelView>(options));
         bar_->setCancelTip(i18n("cancel_craft_tip"));
     }
-    if (slotted().empty()) fillFromJob();
+    fillFromJob();
     showMatch();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/controllers/general/UIViewController.h"
@@ -9,6 +10,7 @@
 
 namespace lantern {
 
+class Sprite;
 class TimeLBSpeedUpAndCancelView;
 
 /// The forge. Up to four units of material go into the places; when they make a recipe, its card, the odds of
@@ -21,10 +23,19 @@ public:
 
 private:
     static constexpr int Slots = 4;
+    static constexpr int SparkFrames = 5;
+    static constexpr double SparkFrameSeconds = 0.2;
+    /// Whole seconds, from and to, before a side's first burst and between its later ones.
+    static constexpr std::pair<int, int> FirstSparkWait{0, 2};
+    static constexpr std::pair<int, int> LaterSparkWait{1, 3};
 
     void viewDidLoad() override;
     void viewDidAppear() override;
     bool isBusy() const;
+    void startSparks(Sprite& side);
+    void burstLater(Sprite& sparks, std::pair<int, int> wait);
+    void followBag();
+    void dropUnowned();
     void readBag();
     void showGrid();
     void putIn(int materialID);

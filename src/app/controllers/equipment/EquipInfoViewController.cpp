@@ -89,7 +89,12 @@ void EquipInfoViewController::select(std::optional<IdPair> card) {
     button("btn_equip").setButtonEnabled(card.has_value());
     button("btn_insert").setButtonEnabled(card.has_value());
     const EquipCardItem* item = card ? sharedMgr<EquipCardMgr>().GetEquipInfo(*card) : nullptr;
-    if (!item) return showProperties();
+    if (!item) {
+        // The last card of the place is gone: nothing of it stays written.
+        for (const char* written : {"lab_name", "lab_level", "lab_cate"})
+            label(written).setText("");
+        return showProperties();
+    }
 
     const int equipID = card->ObjectID;
     label("lab_name").setText(objectName(equipID));

@@ -38,6 +38,10 @@ bool isGem(int cateID) {
     return cateID == objectCateID::GEM;
 }
 
+std::string cellName(int objectID) {
+    return "obj_" + std::to_string(objectID);
+}
+
 void showIcon(Node& holder, int objectID) {
     holder.removeAllChildren();
     auto& icon = addCentered(holder, make<ObjectIconView>(objectID));
@@ -67,9 +71,12 @@ void ObjCombineController::viewDidLoad() {
                                      i18n(isGem(cateID_) ? "desc_gem" : "desc_materials"));
     });
     listen(gViewEvent(), [this](const ViewEventEnum::event_combine_gem_success&) { celebrate(); });
+    // A change of the bag redraws the counts; the kind chosen stays chosen, with its new count.
     listen(sharedMgr<BagMgr>(), [this](const BagEvent&) {
         showGrid();
-        button("btn_combine").setButtonEnabled(false);
+        if (waiting_) return;
+        clearView();
+        showSelection();
     });
     // The idle float of the four places, one after another.
     for (int place = 1; place <= Needed; ++place) {
@@ -87,10 +94,11 @@ void ObjCombineController::showGrid() {
     std::vector<NodePtr> cells;
     for (const BagRow& row : EquipGemLogic::GetMergeList(cateID_)) {
         auto cell = make<ObjectCell>(cateID_, row.GoodID, row.Count, [this, row] { tapRow(row); });
-        cell->setName("obj_" + std::to_string(row.GoodID.ObjectID));
+        cell->setName(cellName(row.GoodID.ObjectID));
         cells.push_back(std::move(cell));
     }
     fillGrid(list("scroll_obj_list"), std::move(cells));
+    if (selected_) markChosen(list("scroll_obj_list"), cellName(*selected_));
 }
 
 void ObjCombineController::tapRow(const BagRow& row) {
@@ -104,6 +112,7 @@ void ObjCombineController::tapRow(const BagRow& row) {
     }
     clearView();
     selected_ = row.GoodID.ObjectID;
+    markChosen(list("scroll_obj_list"), cellName(*selected_));
     showSelection();
 }
 
@@ -166,7 +175,7 @@ void ObjCombineController::celebrate() {
     widget("panel_gem_effect").setVisible(true);
     waiting_ = true;
     for (int place = 1; place <= Needed; ++place)
-        widget("panel_obj_" + std::to_string(place)).runAction(fadeOut(EffectTime));
+        fades_.push_back(widget("panel_obj_" + std::to_string(place)).runAction(fadeOut(EffectTime)));
     performWithDelay(EffectTime, [this] {
         if (waiting_) endCelebration();
     });
@@ -174,8 +183,15 @@ void ObjCombineController::celebrate() {
 
 void ObjCombineController::endCelebration() {
     waiting_ = false;
+    // The places float on: only their fading stops, so that a kind chosen now shows whole.
+    for (std::size_t place = 0; place < fades_.size(); ++place)
+        widget("panel_obj_" + std::to_string(place + 1)).stopAction(fades_[place]);
+    fades_.clear();
     widget("panel_gem_effect").setVisible(false);
     clearView();
+    selected_.reset();
+    product_.reset();
+    markChosen(list("scroll_obj_list"), "");
     Node& large = widget("panel_obj_combine");
     large.setVisible(true);
     large.runAction(sequence(delay(1), fadeOut(1)));

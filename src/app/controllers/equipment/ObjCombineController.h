@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "app/controllers/general/UIViewController.h"
 
@@ -29,6 +30,8 @@ private:
     std::optional<int> selected_;
     std::optional<int> product_;
     bool waiting_ = false;
+    /// The fading of the four places while the success plays.
+    std::vector<ActionId> fades_;
 };
 
 }  // namespace lantern

@@ -1,5 +1,6 @@
 #include "app/controllers/equipment/ObjListController.h"
 
+#include <string>
 #include <vector>
 
 #include "app/config/ItemLibClassify.h"
@@ -49,13 +50,26 @@ void ObjListController::showGrid() {
     std::vector<NodePtr> cells;
     for (const BagRow& entry : entries) {
         const IdPair id = entry.GoodID;
-        cells.push_back(make<ObjectCell>(cateID_, id, entry.Count, [this, id] { tap(id); }));
+        auto cell = make<ObjectCell>(cateID_, id, entry.Count, [this, id] { tap(id); });
+        cell->setName(cellName(id));
+        cells.push_back(std::move(cell));
     }
     fillGrid(list("list_objects"), std::move(cells));
+    // The object tapped last stays framed while the bag holds it.
+    if (chosen_) markChosen(list("list_objects"), cellName(*chosen_));
+}
+
+std::string ObjListController::cellName(IdPair id) {
+    return "obj_" + std::to_string(id.ObjectID);
 }
 
 void ObjListController::tap(IdPair id) {
-    cards_.choose(id);
+    if (cateID_ == objectCateID::EQUIPMENT) {
+        cards_.choose(id);
+    } else {
+        chosen_ = id;
+        markChosen(list("list_objects"), cellName(id));
+    }
     action_(id);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/controllers/general/UIViewController.h"
 #include "app/views/equipment/CardGrid.h"
@@ -19,10 +21,13 @@ private:
     void viewDidLoad() override;
     void showGrid();
     void tap(IdPair id);
+    static std::string cellName(IdPair id);
 
     int cateID_;
     std::function<void(IdPair)> action_;
     CardGrid cards_;
+    /// The gem or material tapped last.
+    std::optional<IdPair> chosen_;
 };
 
 }  // namespace lantern

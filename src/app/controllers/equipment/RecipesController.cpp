@@ -1,5 +1,6 @@
 #include "app/controllers/equipment/RecipesController.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "app/views/equipment/EquipCompareCellLayer.h"
 #include "app/views/general/MenuCell.h"
 #include "app/views/general/ObjectStateView.h"
+#include "engine/Sprite.h"
 #include "framework/ui/UIListView.h"
 
 namespace lantern {
@@ -100,7 +102,9 @@ private:
         }
     }
 
+    /// The marker goes onto the colour tapped; the properties follow when that colour makes a card.
     void showColor(Colors color) {
+        markColor(color);
         const auto results = lookup<EquipGemLT>().GetMergeResult(entry_.equipID);
         const auto result = results ? results->find(color) : decltype(results->find(color)){};
         if (!results || result == results->end()) return;
@@ -108,6 +112,15 @@ private:
         rows.removeAllItems();
         for (const auto& [id, value] : EquipGemLogic::GetEquipProperty(result->second))
             rows.addRow<EquipCompareCellLayer>(id, value, false);
+    }
+
+    void markColor(Colors color) {
+        if (Node* marker = find<Node>("img_rate_select")) marker->removeSelf();
+        const auto place = std::ranges::find(RateColors, color) - RateColors.begin();
+        UIPushButton& chosen = button("btn_rate_" + std::to_string(place + 1));
+        auto& marker = chosen.add<Sprite>("icon_rate_select.png");
+        marker.setName("img_rate_select");
+        marker.align({1, 1}, {chosen.size().width - 2, chosen.size().height - 2});
     }
 
     void craft() {
@@ -164,17 +177,22 @@ void RecipesBaseController::viewDidLoad() {
                                 .isCanUse = true});
     });
     showRecipes();
+    loaded_ = true;
 }
 
-void RecipesBaseController::viewDidAppear() {
-    showRecipes();
+/// Back on top, as after buying materials, the rows tell what can be crafted now.
+void RecipesBaseController::onEnter() {
+    UIViewController::onEnter();
+    if (loaded_) showRecipes();
 }
 
 void RecipesBaseController::showRecipes() {
     UIListView& rows = list("list_recipes");
+    const double offset = rows.scrollOffset();
     rows.removeAllItems();
     for (const DesignEntry& entry : EquipGemLogic::GetDesignList(category_))
         rows.addRow<RecipesCellView>(entry);
+    rows.setScrollOffset(offset);
 }
 
 }  // namespace lantern

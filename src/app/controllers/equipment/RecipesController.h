@@ -22,10 +22,11 @@ public:
 
 private:
     void viewDidLoad() override;
-    void viewDidAppear() override;
+    void onEnter() override;
     void showRecipes();
 
     EquipCate category_;
+    bool loaded_ = false;
 };
 
 }  // namespace lantern

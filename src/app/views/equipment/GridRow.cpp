@@ -38,9 +38,12 @@ std::vector<NodePtr> gridRows(std::vector<NodePtr> cells) {
 }
 
 void fillGrid(UIListView& list, std::vector<NodePtr> cells) {
+    // Made anew, the grid stays where the player had scrolled it.
+    const double offset = list.scrollOffset();
     list.removeAllItems();
     for (NodePtr& row : gridRows(std::move(cells)))
         list.insertRowView(std::move(row));
+    list.setScrollOffset(offset);
 }
 
 void markChosen(Node& root, const std::string& cellName) {

@@ -31,7 +31,7 @@ public:
 
 /// Rows of cells, four to a row, in order.
 std::vector<NodePtr> gridRows(std::vector<NodePtr> cells);
-/// Empties the list and fills it with rows of the cells.
+/// Empties the list and fills it with rows of the cells, at the place to which it was scrolled.
 void fillGrid(UIListView& list, std::vector<NodePtr> cells);
 /// Frames the cell of that name below `root`, and takes the frame off the cell it was on.
 void markChosen(Node& root, const std::string& cellName);

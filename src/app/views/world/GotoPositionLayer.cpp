@@ -44,7 +44,8 @@ void GotoPositionLayer::bindField(UIInput& box, std::optional<int>& coordinate) 
 }
 
 void GotoPositionLayer::accept(std::optional<int>& coordinate, const std::string& text) {
-    if (text.empty()) return;
+    // A box left empty holds no number, whatever it held before.
+    if (text.empty()) return coordinate.reset();
     if (!std::ranges::all_of(text, isDigit)) return refuse("content_input_float");
     const int value = std::stoi(text);
     if (value < WholeDefine::MapMinX || value > WholeDefine::MapMaxX) return refuse("content_input_limit");
