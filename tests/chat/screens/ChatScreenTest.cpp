@@ -5,6 +5,8 @@
 #include "app/models/chat/ChatMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/util/view/scene.h"
+#include "engine/Label.h"
 #include "framework/ui/UIInput.h"
 #include "protocol/globalcmd/Chat.h"
 #include "protocol/globalcmd/GameInit.h"
@@ -48,6 +50,15 @@ protected:
         openScreen(ChatRoute{});
         play(1);
     }
+
+    /// The text of a chat line as its cell shows it.
+    static const Label* shownLine(const Node& node, const std::string& text) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && node.name() == "lab_content" && label->text() == text) return label;
+        for (const NodePtr& child : node.children())
+            if (const Label* found = shownLine(*child, text)) return found;
+        return nullptr;
+    }
 };
 
 TEST_F(ChatScreenTest, TheKingdomShowsItsLastSixteenLinesAndTheOwnOnTheRight) {
@@ -59,6 +70,59 @@ TEST_F(ChatScreenTest, TheKingdomShowsItsLastSixteenLinesAndTheOwnOnTheRight) {
     EXPECT_TRUE(shows("\"Hello, realm\""));
     EXPECT_TRUE(untidyLabels().empty());
     shot("chat");
+}
+
+TEST_F(ChatScreenTest, ALongLineKeepsItsLettersInABubbleThatGrowsToHoldIt) {
+    const std::string longLine =
+        "Scouts report a great host of the north marching past the old mill towards the river crossing, "
+        "so close the gates and send word to every lord";
+    say(1'000'001, "Lord 1", "Short", 1);
+    say(1'000'002, "Lord 2", longLine, 2);
+    open();
+    const Label* shortText = shownLine(currentScene(), "Short");
+    const Label* longText = shownLine(currentScene(), longLine);
+    ASSERT_TRUE(shortText && longText);
+    // Both at the layout's own letter size, which a line squeezed into two would not keep.
+    EXPECT_GT(longText->lineCount(), 2);
+    EXPECT_NEAR(longText->textSize().height / longText->lineCount(), shortText->textSize().height, 0.5);
+    const auto bubbleOf = [](const Label& text) {
+        return text.parent()->parent()->find("img_bubble")->screenBox();
+    };
+    const Rect bubble = bubbleOf(*longText);
+    const Rect text = longText->screenBox();
+    EXPECT_LE(bubble.y, text.y);
+    EXPECT_GE(bubble.top(), text.top());
+    EXPECT_GT(bubble.height, bubbleOf(*shortText).height);
+    // The speaker's name stays just above the bubble, as on a short line.
+    const auto nameOver = [&](const Label& text) {
+        return text.parent()->parent()->parent()->find("lab_name")->screenBox().y - bubbleOf(text).top();
+    };
+    EXPECT_NEAR(nameOver(*longText), nameOver(*shortText), 0.5);
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
+    shot("chat_long_line");
+}
+
+TEST_F(ChatScreenTest, TheKingdomsNewsIsSignedWhereAPlayersNameStandsWithoutBadges) {
+    say(1'000'001, "Lord 1", "Well met", 1);
+    ChatLine news;
+    news.chatType = static_cast<std::uint8_t>(ChatType::SYSTEM_MESSAGE_CHAT);
+    news.playerID = 1'000'002;
+    news.name = "Ann";
+    news.content = "0,75002";
+    news.messageId = static_cast<int>(ChatCate::KillMonster);
+    news.sendTime = "2030-01-07 09:00:02";
+    receive(STC_USER_CHAT_BACK, {{}, news});
+    open();
+    ASSERT_TRUE(shows("\"Lord 1\""));
+    ASSERT_TRUE(shows("\"Kingdom\""));
+    const Label* player = shownLine(currentScene(), "Well met");
+    const Label* system = shownLine(currentScene(), sharedMgr<ChatMgr>().chatList().back()->content);
+    ASSERT_TRUE(player && system);
+    const auto nameAt = [](const Label& text) {
+        return text.parent()->parent()->parent()->find("lab_name")->screenBox().x;
+    };
+    EXPECT_NEAR(nameAt(*system), nameAt(*player), 0.5);
+    EXPECT_THAT(untidyLabels(), testing::IsEmpty());
 }
 
 TEST_F(ChatScreenTest, ALineSentGoesToTheServerAndATooQuickSecondIsRefused) {

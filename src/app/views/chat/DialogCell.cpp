@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/config/general/PlayerLT.h"
 #include "app/constant/ErrDefine.h"
 #include "app/controllers/ScreenRegistry.h"
@@ -17,6 +20,7 @@
 #include "app/util/view/palette.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "framework/ui/UIListViewItem.h"
 #include "framework/ui/UIPushButton.h"
 
 namespace lantern {
@@ -34,7 +38,20 @@ constexpr const char* Browser =
     "User-Agent:Mozilla/5.0 (Macintosh; Intel Mac OS X 10_10_1) AppleWebKit/537.36 (KHTML, like Gecko) "
     "Chrome/42.0.2311.135 Safari/537.36";
 
+/// Makes a node taller by `extra` while its top edge stays where it is, and keeps what it holds at its place
+/// from that top.
+void growDownward(Node& node, double extra) {
+    node.setY(node.position().y - (1 - node.anchorPoint().y) * extra);
+    node.setSize({node.size().width, node.size().height + extra});
+    for (const NodePtr& child : node.children())
+        child->setY(child->position().y + extra);
+}
+
 }  // namespace
+
+DialogCell::DialogCell(std::string_view layoutFile) : LayoutView(layoutFile) {
+    textBox_ = label("lab_content").size();
+}
 
 void DialogCell::setData(const ChatMessage& line) {
     showText(filterEmoji(line.content));
@@ -45,7 +62,32 @@ void DialogCell::setData(const ChatMessage& line) {
 }
 
 void DialogCell::showText(const std::string& text) {
-    label("lab_content").setText(text);
+    Label& content = label("lab_content");
+    content.setText(text);
+    content.setBox({textBox_.width, 0});
+    const double needed = std::max(0.0, content.size().height - textBox_.height);
+    content.setBox({textBox_.width, textBox_.height + grown_});
+    // It grows, and stays grown, so that the bubble does not jump while a translation is awaited.
+    growBy(std::max(0.0, needed - grown_));
+}
+
+/// The cell and everything from the bubble down to the text grow; the portrait and the name line keep their
+/// place at the top.
+void DialogCell::growBy(double extra) {
+    if (extra <= 0) return;
+    grown_ += extra;
+    Node& bubble = image("img_bubble");
+    setSize({size().width, size().height + extra});
+    for (const NodePtr& child : children())
+        child->setY(child->position().y + extra);
+    // From the outermost box down to the text, each after the one that holds it.
+    std::vector<Node*> chain;
+    for (Node* node = &label("lab_content"); node && node != this; node = node->parent())
+        chain.insert(chain.begin(), node);
+    for (Node* node : chain)
+        growDownward(*node, extra);
+    growDownward(bubble, extra);
+    if (UIListViewItem* row = UIListViewItem::of(*this)) row->fitContent();
 }
 
 void DialogCell::showNameLine(const ChatMessage& line) {
@@ -57,7 +99,7 @@ void DialogCell::showNameLine(const ChatMessage& line) {
         rank.setVisible(false);
         name.setText(i18n("chat_system"));
         name.setColor(palette::title);
-        return;
+        return closeUpNameLine();
     }
     vip.setVisible(line.vipActivation);
     if (line.vipActivation) vip.setImage(fmt::format("vip_lv{}.png", line.vipLevel));

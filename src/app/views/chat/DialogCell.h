@@ -11,14 +11,20 @@ namespace lantern {
 /// One line of the chat: the speaker's portrait and name line, and the text in its bubble.
 class DialogCell : public LayoutView {
 protected:
-    explicit DialogCell(std::string_view layoutFile) : LayoutView(layoutFile) {}
+    explicit DialogCell(std::string_view layoutFile);
 
     void setData(const ChatMessage& line);
+    /// The text keeps its size: the bubble, and the cell, grow downward to hold all its lines.
     void showText(const std::string& text);
 
 private:
     void showNameLine(const ChatMessage& line);
     void closeUpNameLine();
+    void growBy(double extra);
+
+    /// The text's room as the layout gives it, and how far the cell has grown beyond it.
+    Size textBox_;
+    double grown_ = 0;
 };
 
 /// The player's own line.
