@@ -133,6 +133,27 @@ TEST_F(ActivityScreensTest, TheRankBlockAsksForAsManyPlacesAsItShows) {
                                            Property(&tutorial::RankingListPB::extraid, 11))));
 }
 
+TEST_F(ActivityScreensTest, PointsTiersAndPrizesAreWrittenAsPlainNumbers) {
+    receiveText(
+        STC_TASK_GET_SOLO_LIST_BACK,
+        "activityEventList { actID: 11 remainingTime: 600 activation: 12500 taskGroup { TaskID: 4007 }"
+        " claimPrizeGroup { PrizeID: 1500 reward { key: 342 value: 2000 } }"
+        " claimPrizeGroup { PrizeID: 30000 reward { key: 46001 value: 5 } } }");
+    receiveText(
+        STC_REQUEST_RANKING_LIST_BACK,
+        "rankingType: 0 extraID: 11 rankingRewardInfo { ranking: 1 rewardList { key: 342 value: 1000 } }");
+    openList();
+    tap("btn_to");
+    play(1);
+    EXPECT_EQ(textOf("lab_point_value"), "12500");
+    EXPECT_TRUE(shows("\"1500\""));
+    EXPECT_TRUE(shows("\"30000\""));
+    auto* blocks = navigation().topViewController()->find<UIListView>("list_blocks");
+    blocks->scrollToItem(*blocks->getItems().back());
+    play(0.5);
+    EXPECT_EQ(textOf("lab_reward"), "x1000");
+}
+
 using ActivityKingdomTest = SandboxScreenTest;
 
 /// Left open across the day's turn, the list moves on to the new day's events of both kinds.

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(AllianceHubScreenTest, TheHeaderShowsTheOwnAlliance) {
     EXPECT_EQ(textOf("lab_name"), "(MOS)Moss");
-    EXPECT_EQ(textOf("lab_power_value"), "5,200");
+    EXPECT_EQ(textOf("lab_power_value"), "5200") << "written as the record holds it";
     EXPECT_EQ(textOf("lab_members_value"), "3");
     EXPECT_EQ(textOf("lab_gift_level"), "Gift level 2");
     EXPECT_TRUE(shows("\"War Hall\"")) << "the menu names the building as the city does";

@@ -158,6 +158,22 @@ TEST_P(AllianceServicesScreenTest, EveryScreenOfTheServicesLooksRight) {
     closeAll();
 }
 
+/// A member who asks for one resource shows its picture and, in the place of the second, how long it asks.
+TEST_P(AllianceServicesScreenTest, AMembersRequestTellsItsTimeRightAfterTheResourcesAsked) {
+    tutorial::ResourceHelpPB asking;
+    asking.set_playerid(leader);
+    asking.add_resourceidlist(objectCateID::FOOD);
+    EXPECT_EQ(server->act(leader, makeMessage(CTS_ADD_RESOURCEHELP, asking)), std::nullopt);
+    openBuildingLayerByObjID(Build_Cate::Build_Market);
+    play(2);
+    const Node* row = currentScene().find("market_member_" + std::to_string(leader));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->find("img_res2")->isVisible());
+    const Rect time = row->find("lab_restime")->screenBox();
+    EXPECT_NEAR(time.x, row->find("img_res2")->screenBox().x, 1);
+    expectTidy("market_request");
+}
+
 TEST_P(AllianceServicesScreenTest, AMemberJoinsAnotherMembersRallyThroughTheMarchScreen) {
     openScreen(AllianceBattleInfoRoute{1, leadersRally()});
     play(1);

@@ -1,13 +1,16 @@
 #include <fmt/core.h>
 
 #include "app/constant/ErrDefine.h"
+#include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceApplicationController.h"
+#include "app/controllers/alliance/AllianceDemiseController.h"
 #include "app/controllers/alliance/AllianceDescribeController.h"
 #include "app/controllers/alliance/AllianceExitController.h"
 #include "app/controllers/alliance/AllianceLanguageController.h"
 #include "app/controllers/alliance/AllianceMemberController.h"
 #include "app/controllers/alliance/AllianceRenameController.h"
 #include "app/controllers/alliance/AllianceReviewController.h"
+#include "app/controllers/alliance/AllianceScreens.h"
 #include "app/controllers/alliance/InputAllianceDiscussController.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -100,6 +103,36 @@ TEST_F(RunAllianceScreenTest, AMemberWhoLeftLosesTheRowAndAPromotedOneMovesToThe
     play(1);
     EXPECT_EQ(textOf("lab_name#2"), "3");
     EXPECT_FALSE(shows("lab_name#3"));
+    EXPECT_TRUE(untidyLabels().empty());
+}
+
+TEST_F(RunAllianceScreenTest, TheHandOverListFollowsTheMembers) {
+    startAs(AORG_APOS_PRESIDENT);
+    pushScreen<AllianceDemiseController>();
+    play(1);
+    EXPECT_EQ(textOf("lab_name#1"), "2");
+    EXPECT_EQ(textOf("lab_name#2"), "3");
+    EXPECT_FALSE(shows("lab_name#3"));
+
+    // A member joins while the list is open: the president may hand the alliance to the newcomer too.
+    base.ReqAllianceMemberList();
+    members(R"(memberlist {pid: 1 aid: 7 post: 2512 loginTime: 10}
+        memberlist {pid: 2 aid: 7 post: 2511 loginTime: 10}
+        memberlist {pid: 3 aid: 7 post: 2509 loginTime: 30}
+        memberlist {pid: 4 aid: 7 post: 2509 loginTime: 40})");
+    play(1);
+    EXPECT_EQ(textOf("lab_name#3"), "4");
+    EXPECT_TRUE(untidyLabels().empty());
+}
+
+TEST_F(RunAllianceScreenTest, TheStatisticsGroupTheirCountsAndWriteTheRatioAsBuilt) {
+    startAs(AORG_APOS_MEMBER);
+    openScreen(AlianceStaAndPropertyRoute{});
+    receiveText(STC_REQUEST_ALLIANCE_BATTLEINFO_BACK,
+                "AllianceID: 7 BattleWin: 1234 BattleLost: 5 PowerRank: 1");
+    play(1);
+    EXPECT_TRUE(shows("\"1,234\""));
+    EXPECT_TRUE(shows("\"1234:5\""));
     EXPECT_TRUE(untidyLabels().empty());
 }
 

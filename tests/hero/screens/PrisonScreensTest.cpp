@@ -4,6 +4,7 @@
 #include "app/controllers/hero/HeroScreens.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/hero/HeroMgr.h"
+#include "app/models/player/OtherMgr.h"
 #include "sandbox/hero/Captivity.h"
 #include "sandbox/hero/Heroes.h"
 #include "tests/support/screens/ScreenTest.h"
@@ -34,6 +35,22 @@ protected:
 
     const Prison& prison() { return sharedMgr<CityMgr>().GetCurrentCityItem()->GetPrisonData(); }
 };
+
+/// The owner's record is asked for when a prisoner is first shown; its name takes the place of the number.
+TEST_F(PrisonScreensTest, TheOwnersNameComesToTheRowsAndThePrisonerOnceItIsKnown) {
+    ASSERT_EQ(prison().prisonData.size(), 2u);
+    const Prisoner captive = prison().prisonData.front();
+    // A game started again knows nobody.
+    sharedMgr<OtherMgr>().Refresh();
+    openBuildingLayerByObjID(Build_Cate::Build_Prison);
+    play(0.5);
+    EXPECT_THAT(textOf("lab_belong"), testing::Not(testing::HasSubstr(std::to_string(captive.playerID))));
+
+    sharedMgr<OtherMgr>().Refresh();
+    openScreen(PrisonerRoute{captive});
+    play(0.5);
+    EXPECT_NE(textOf("lab_belong"), "");
+}
 
 TEST_F(PrisonScreensTest, ACaptiveIsReleasedOrExecutedOnceItsWaitIsOver) {
     ASSERT_EQ(prison().prisonData.size(), 2u);

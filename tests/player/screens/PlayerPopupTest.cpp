@@ -1,9 +1,11 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/player/PlayerScreens.h"
+#include "app/models/player/OtherMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
 #include "framework/ui/UIPushButton.h"
 #include "protocol/globalcmd/GameInit.h"
+#include "protocol/globalcmd/Notity.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -70,6 +72,22 @@ TEST_F(PlayerPopupTest, TheProfileOfAPlayerNobodyKnowsSaysSoAndCloses) {
     play(0.5);
     EXPECT_TRUE(shows("@tip_errdefine_1504"));
     EXPECT_EQ(navigation().depth(), 0U);
+}
+
+/// Power, kills, loyalty and the statistics are plain numbers, the ratio to two decimals.
+TEST_F(PlayerPopupTest, TheProfilesFiguresArePlainNumbers) {
+    sharedMgr<OtherMgr>();
+    receiveText(STC_NOTITY_PLAYERDATA,
+                "listData { playerID: 2000777 playerName: 'Rowan' power: 22559 kills: 1234 InAlliance: true"
+                " allianceName: 'Moss' allianceTay: 'MOS' alliancePost: 2509 AllianceLoyalty: 4500"
+                " BattleWin: 1500 BattleRatio: 0.666 }");
+    openScreen(PlayerInfoRoute{2'000'777});
+    play(0.5);
+    EXPECT_EQ(textOf("lab_power_value"), "22559");
+    EXPECT_EQ(textOf("lab_kill_value"), "1234");
+    EXPECT_EQ(textOf("lab_loyalty_value"), "4500");
+    EXPECT_EQ(textOf("lab_value#1"), "1500");
+    EXPECT_TRUE(shows("\"0.67\""));
 }
 
 }  // namespace

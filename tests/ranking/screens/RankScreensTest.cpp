@@ -65,9 +65,9 @@ TEST_F(RankScreensTest, TheMenusOneListScreenTakesTheNextListAndIgnoresTheLastOn
     play(1);
     tap("entry_1/btn_entry");
     EXPECT_EQ(askedType(), static_cast<int>(RL_PowerRank_PID));
-    answer(RL_PowerRank_PID, 7, {900, 800});
+    answer(RL_PowerRank_PID, 7, {123456, 800});
     EXPECT_EQ(textOf("lab_mine_number"), "7");
-    EXPECT_EQ(textOf("lab_power#1"), "900");
+    EXPECT_EQ(textOf("lab_power#1"), "123456") << "a score is written as a plain number";
 
     pressBack();
     play(1);

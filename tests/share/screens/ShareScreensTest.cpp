@@ -81,6 +81,19 @@ TEST_F(ShareScreensTest, TheGiftCodeBoxComesBackWithEveryOutcomeAndKeepsWhatAFai
     EXPECT_EQ(textOf("field_code"), "MOSS-SPENT");
 }
 
+/// A share screen whose data never comes still opens its tab, with what is held.
+TEST_F(ShareScreensTest, WithoutTheServicesAnswerTheOpeningTabStillShows) {
+    for (const auto& [status, body] : {std::pair{500, ""}, std::pair{200, R"({"result": "fail"})"}}) {
+        serviceAnswers("getcode", status, body);
+        openScreen(ShareRoute{});
+        play(1);
+        EXPECT_TRUE(shows("@facebook_shared_description")) << status;
+        EXPECT_TRUE(shows("btn_share")) << status;
+        navigation().popToRootViewControllerAnimated();
+        play(0.1);
+    }
+}
+
 TEST_F(ShareScreensTest, AFailedTierClaimGivesItsButtonBack) {
     // A lord enters the newcomer's code soon after the account is made.
     clock.advance(1300);

@@ -4,7 +4,9 @@
 #include "app/constant/ErrDefine.h"
 #include "app/controllers/city/buildingJumps.h"
 #include "app/models/guide/GuideMgr.h"
+#include "app/views/troop/SelectHealCountLayer.h"
 #include "app/views/troop/TroopTrainLayer.h"
+#include "framework/ui/UISlider.h"
 #include "protocol/globalcmd/Guide.h"
 #include "protocol/globalcmd/Troop.h"
 #include "tests/guide/guideNotice.h"
@@ -196,6 +198,31 @@ TEST_F(TroopScreens, ThePickerOffersWhatTheRestOfThePlanLeavesAndAnEmptyPlanCann
     tap("btn_queue_all");
     EXPECT_FALSE(isEnabled("btn_heal"));
     EXPECT_FALSE(isEnabled("btn_instant_heal"));
+}
+
+/// Gold prices, and what healing one kind costs, are written as plain numbers, with no marks between figures.
+TEST_F(TroopScreens, PricesAndHealingCostsAreWrittenWithoutSeparators) {
+    receive(
+        STC_USE_OR_ADD_OBJECT_BACK,
+        cityNotice({{FOOD, 900'000}, {WOOD, 900'000}, {STONE, 900'000}, {ORE, 900'000}, {SILVER, 900'000}},
+                   {{Build_Barrack, 1}, {Build_Hospital, 1}}, town));
+    receiveText(STC_UPDATE_TROOP_CENTER,
+                fmt::format("cityID {{ ObjectID: 30000 PrivateID: 1 }}"
+                            "troopData {{ state: {} troop {{ key: 80000 value: 20000 }} }}",
+                            int(TroopState::Troop_Injured)));
+    const auto isPlain = testing::MatchesRegex("[0-9]{4,}");
+
+    openBuildingLayerByObjID(Build_Hospital);
+    tapAndSlide("troop_80000");
+    EXPECT_EQ(textOf("lab_resource_num_4"), "740000");
+    tapAndSlide("btn_choose");
+    ASSERT_FALSE(findOnScene<SelectHealCountLayer>());
+    EXPECT_EQ(textOf("lab_train_time"), "16:40:00");
+    EXPECT_THAT(textOf("btn_instant_heal/lab_gold"), isPlain);
+
+    openTraining(guard, 5000);
+    currentScene().find<UISlider>("slider_train_num")->setSliderValue(100);
+    EXPECT_THAT(textOf("btn_instant_train/lab_gold"), isPlain);
 }
 
 }  // namespace

@@ -120,6 +120,17 @@ TEST_F(VipScreensTest, TheLoginPointsAreTodaysAndTomorrowsOfTheSeries) {
     }
 }
 
+TEST_F(VipScreensTest, ALoginRecordThatComesAfterTheScreenOpenedShowsAtOnce) {
+    ASSERT_TRUE(openScreen(VIPRoute{}));
+    play(0.1);
+    ASSERT_EQ(textOf("Label_serial_login_value"), "1");
+    loggedInFor(3);
+    play(0.1);
+    EXPECT_EQ(textOf("Label_serial_login_value"), "3");
+    EXPECT_EQ(textOf("Label_cur_login_value"), "130");
+    EXPECT_EQ(textOf("Label_next_login_value"), "140");
+}
+
 TEST_F(VipScreensTest, ALevelListsItsBonusesThenTheRightsItHas) {
     const std::string autoDaily = objectName(static_cast<int>(Vip_cate::DailyQuestAutoComplete));
     const std::string autoAlliance = objectName(static_cast<int>(Vip_cate::AllianceQuestAutoComplete));

@@ -8,9 +8,11 @@
 #include "app/models/buff/BuffMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
+#include "app/views/world/DetectCostWindow.h"
 #include "app/views/world/MapArmyAnimationLayer.h"
 #include "app/views/world/MapCitiesLayer.h"
 #include "app/views/world/MapLayer.h"
+#include "app/views/world/ResBlockInfoLayer.h"
 #include "app/views/world/WorldMapViewEvents.h"
 #include "engine/Sprite.h"
 #include "protocol/globalcmd/Buff.h"
@@ -270,6 +272,32 @@ TEST_F(MapViewTest, ASquadFacesTheWayItGoes) {
     EXPECT_TRUE(same(facing({4, 3}), {"soldier_bi", true}));
     EXPECT_TRUE(same(facing({-8, -6}), {"soldier_fi", false}));
     EXPECT_TRUE(same(facing({0, 0}), {"soldier_fi", false}));
+}
+
+TEST_F(MapViewTest, AResourceTileTakenOverAsTheOwnGatheringEndsOffersTheAttack) {
+    const auto gathering = [](int playerID) {
+        return "blockID: 30306 lastResource { key: 357 value: 5000 } gatherData { " + army(9, playerID) +
+               "resource: 100 maxGather: 600 gatherSpeed: 3600 timeInfo { remaining: 300 interval: 600 } }";
+    };
+    pushTiles(tile(102, Block_Resources, gathering(Me)));
+    play(0.5);
+    openWindow<ResBlockInfoLayer>(map().findPointData(at(102)));
+    play(1.5);
+    EXPECT_EQ(textOf("ResBlockInfoLayer/btn_main_label"), i18n("btn_title_back_to_city"));
+    EXPECT_TRUE(shows("ResBlockInfoLayer/lab_gather_time"));
+
+    // One push ends the player's gathering and names another gatherer.
+    pushTiles(tile(102, Block_Resources, gathering(Rival)));
+    play(1.5);
+    EXPECT_FALSE(shows("ResBlockInfoLayer/lab_gather_time"));
+    EXPECT_EQ(textOf("ResBlockInfoLayer/btn_main_label"), i18n("btn_title_attack"));
+    EXPECT_TRUE(shows("ResBlockInfoLayer/btn_detect"));
+}
+
+TEST_F(MapViewTest, TheScoutsPriceIsAPlainNumberOfSilverByTheDistance) {
+    openWindow<DetectCostWindow>(WorldPoint{Home.kingdom, 220, 100});
+    play(0.5);
+    EXPECT_EQ(textOf("DetectCostWindow/lab_price"), "1200");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/util/rules/descriptions.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
+#include "base/Numbers.h"
 #include "framework/ui/UIListView.h"
 #include "platform/Device.h"
 
@@ -18,7 +18,7 @@ public:
         image("img_frame").setImage(ItemLibClassify::getQualityFrame(objectID));
         image("img_icon").setImage(objectIcon(objectID));
         label("lab_name").setText(objectName(objectID));
-        label("lab_count").setText("x" + groupedText(static_cast<double>(count)));
+        label("lab_count").setText("x" + numberText(static_cast<double>(count)));
     }
 };
 

@@ -7,7 +7,6 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/palette.h"
 #include "app/views/info/Form.h"
@@ -64,8 +63,7 @@ void AlianceStaAndPropertyController::draw() {
         "alliance_sp_power_title",
         {rowOf("alliance_sp_attack", info.attack()), rowOf("alliance_sp_citydestroy", info.citydestroy()),
          rowOf("alliance_sp_battlewin", info.battlewin()), rowOf("alliance_sp_battlelost", info.battlelost()),
-         rowOf("alliance_sp_battleratio",
-               fmt::format("{}:{}", groupedText(info.battlewin()), groupedText(info.battlelost())))}));
+         rowOf("alliance_sp_battleratio", fmt::format("{}:{}", info.battlewin(), info.battlelost()))}));
     forms.addRow<Form>(
         formOf("alliance_sp_rank_title", {rowOf("alliance_sp_power_rank", info.powerrank()),
                                           rowOf("alliance_sp_troopkilled_rank", info.troopkilledrank()),

@@ -1,6 +1,7 @@
 #include "app/controllers/alliance/AllianceDemiseController.h"
 
 #include "app/models/ModuleMgr.h"
+#include "app/models/ViewEvents.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/i18n.h"
@@ -23,10 +24,17 @@ public:
 
 void AllianceDemiseController::viewDidLoad() {
     setTitle(i18n("alliance_right_9"));
+    listen(gViewEvent(), [this](const ViewEventEnum::event_refresh_alliancemember_list&) { showMembers(); });
+    showMembers();
+}
+
+void AllianceDemiseController::showMembers() {
     UIListView& rows = list("list_members");
+    rows.removeAllItems();
     rows.addRow<DemiseTips>();
-    const AllianceRecord* alliance = sharedMgr<AllianceBaseMgr>().GetAllianceInfo();
-    if (!alliance || !alliance->memberlist) return;
+    AllianceBaseMgr& alliances = sharedMgr<AllianceBaseMgr>();
+    const AllianceRecord* alliance = alliances.GetAllianceInfo();
+    if (!alliance || !alliance->memberlist) return alliances.ReqAllianceMemberList();
     const int me = sharedMgr<PlayerMgr>().GetPlayerid();
     for (const AllianceMember& member : *alliance->memberlist)
         if (member->pid() != me) rows.addRow<DemiseCell>(member);

@@ -11,7 +11,6 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/alliance/AllianceEvents.h"
 #include "app/models/alliance/AllianceExtMgr.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/fitting.h"
 #include "app/views/LoadingBar/LoadingBarWithTip.h"
@@ -43,9 +42,7 @@ void AllianceGiftController::refreshGiftInfo() {
     const std::optional<std::int64_t> need = gifts.GetEXP(level);
     if (!need || *need <= 0) return;
     const std::int64_t exp = alliance->info.giftexp();
-    bar_->refreshView(
-        AllianceExtLogic::floorPercent(exp, *need),
-        fmt::format("{}/{}", groupedText(static_cast<double>(exp)), groupedText(static_cast<double>(*need))));
+    bar_->refreshView(AllianceExtLogic::floorPercent(exp, *need), fmt::format("{}/{}", exp, *need));
 }
 
 void AllianceGiftController::refreshListView() {

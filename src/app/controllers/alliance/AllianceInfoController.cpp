@@ -14,9 +14,9 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/util/rules/filterEmoji.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/views/alliance/allianceLook.h"
+#include "base/Numbers.h"
 
 namespace lantern {
 
@@ -65,7 +65,7 @@ void AllianceInfoController::refreshView() {
         .setText(i18n("alliance_player",
                       {{"alliance", filterEmoji(info.sign())}, {"name", filterEmoji(info.name())}}));
     label("lab_AllianceID").setText(i18n("alliance_ID", {{"ID", std::to_string(aid_)}}));
-    label("lab_info_2").setText(groupedText(static_cast<double>(info.power())));
+    label("lab_info_2").setText(numberText(static_cast<double>(info.power())));
     label("lab_info_3").setText(fmt::format("{}/{}", info.headcount(), AllianceLogic::GetMemberLimit()));
     leaderID_ = info.presidentid();
     button("btn_leader").setButtonEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "app/controllers/alliance/InputAllianceDiscussController.h"
 #include "app/controllers/general/UINavigationController.h"
+#include "app/logic/ErrHandle.h"
 #include "app/logic/alliance/AllianceLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -44,6 +45,12 @@ void AllianceReviewController::viewDidLoad() {
     listen(gViewEvent(), [this](const ViewEventEnum::event_leave_message_board_success&) {
         needReload_ = true;
         services().LoadAllianceMessageBoard(0, aid_);
+    });
+    // Without the list there is no telling whether the player may write, so the refusal is shown instead.
+    listen(gViewEvent(), [this](const ViewEventEnum::event_blacklist_refused& refusal) {
+        if (!blockCheck_.active()) return;
+        blockCheck_.cancel();
+        ErrHandle::Handle(refusal.code);
     });
     services().LoadAllianceMessageBoard(0, aid_);
 }

@@ -26,6 +26,10 @@ void AllianceSignController::viewDidLoad() {
     onClick(button("btn_reset"), [this] { reset(); });
     onClick(button("btn_confirm"), [this] { confirm(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_set_alliancebadge_success&) { reset(); });
+    // A refusal has said why; the pair shown may be sent again, or changed first.
+    listen(gViewEvent(), [this](const ViewEventEnum::event_set_alliancebadge_refused&) {
+        button("btn_confirm").setButtonEnabled(true);
+    });
     reset();
 }
 
@@ -61,9 +65,13 @@ void AllianceSignController::draw() {
     button("btn_down").setVisible(onFlag);
 }
 
+/// Disabled before the request goes, so that an answer that comes at once finds it so.
 void AllianceSignController::confirm() {
-    button("btn_confirm").setButtonEnabled(false);
-    sharedMgr<AllianceExtMgr>().SetAllianceBadge(topUrl_, bottomUrl_);
+    UIPushButton& accept = button("btn_confirm");
+    accept.setButtonEnabled(false);
+    if (sharedMgr<AllianceExtMgr>().SetAllianceBadge(topUrl_, bottomUrl_) !=
+        AllianceBaseMgr::result::PlayerOperationNeedServerResponse)
+        accept.setButtonEnabled(true);
 }
 
 }  // namespace lantern

@@ -22,7 +22,6 @@
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/descriptions.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
@@ -123,7 +122,7 @@ void AllianceViewController::refreshHeader() {
     const tutorial::AllianceInfoPB& info = alliance->info;
     presidentID_ = info.presidentid();
     showPresident();
-    label("lab_power_value").setText(groupedText(static_cast<double>(info.power())));
+    label("lab_power_value").setText(numberText(static_cast<double>(info.power())));
     label("lab_members_value").setText(numberText(info.headcount()));
     label("lab_name").setText(fmt::format("({}){}", info.sign(), info.name()));
     label("lab_gift_level").setText(i18n("alliance_gift_level", {{"level", info.giftlevel()}}));

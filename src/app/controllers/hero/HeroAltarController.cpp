@@ -33,7 +33,7 @@ void HeroAltarController::refreshView() {
     const double keeps = buildings.GetInheritExp(buildingID().ObjectID, level).value_or(0);
     label("lab_rate_obj").setText(convertPercent(keeps));
     const Amounts yields = buildings.GetProductReward(buildingID().ObjectID, level);
-    label("lab_rate_get").setText(convertkDecimalStyle(valueOf(yields, objectCateID::HERO_EXP)));
+    label("lab_rate_get").setText(std::to_string(valueOf(yields, objectCateID::HERO_EXP)));
 }
 
 }  // namespace lantern

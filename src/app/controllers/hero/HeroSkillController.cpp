@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/constant/SpecialItem.h"
-#include "app/controllers/ScreenRegistry.h"
-#include "app/controllers/item/ItemScreens.h"
-#include "app/models/ModuleMgr.h"
-#include "app/models/hero/HeroMgr.h"
+#include "app/controllers/hero/skillReset.h"
 #include "app/util/rules/i18n.h"
-#include "app/util/view/holdings.h"
 #include "app/views/TabBar/TabBarThreeBtnLayer.h"
 #include "app/views/research/SkillPointStrip.h"
 #include "app/views/research/TechContentView.h"
@@ -46,17 +41,9 @@ void HeroSkillController::showTree(int tag) {
     const TechTree& tree = Trees.at(static_cast<std::size_t>(std::clamp(tag, 0, 2)));
     page_ = &holder.add<TechContentView>(TechContentView::Options{
         .tree = tree, .hero = hero_, .size = holder.size(), .progress = TechCell::Progress::plain});
-    page_->setMoreBtnCallBack([this] { resetSkills(); }, i18n("btn_title_reset_skill"));
-}
-
-void HeroSkillController::resetSkills() {
-    const IdPair hero = hero_;
-    if (ownedCount(SpecialItem::REGRET_PORTIAL) > 0) return sharedMgr<HeroMgr>().ResetSkillPoint(hero);
-    openScreen(PropWindowRoute{
-        .objID = SpecialItem::REGRET_PORTIAL,
-        .useCallback = [hero] { sharedMgr<HeroMgr>().ResetSkillPoint(hero); },
-        .funUse =
-            [hero] { sharedMgr<HeroMgr>().BuyUseResetSkillPoint(hero, SpecialItem::SHOP_REGRET_PORTIAL); }});
+    const Node* reset = page_->find("btn_moreinfo");
+    page_->setMoreBtnCallBack([this, reset] { resetSkillPoints(hero_, *reset); },
+                              i18n("btn_title_reset_skill"));
 }
 
 }  // namespace lantern

@@ -16,7 +16,6 @@ public:
 private:
     void viewDidLoad() override;
     void showTree(int tag);
-    void resetSkills();
 
     IdPair hero_;
     int tab_;

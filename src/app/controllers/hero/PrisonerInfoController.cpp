@@ -12,6 +12,7 @@
 #include "app/models/city/CityEvents.h"
 #include "app/models/city/CityMgr.h"
 #include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerEvents.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
@@ -55,8 +56,10 @@ PrisonerInfoController::PrisonerInfoController(const Prisoner& prisoner)
     : PrisonerInfoController(prisoner.heroID.ObjectID) {
     prisoner_ = prisoner;
     label("lab_lv").setText(i18n("prison_lv", {{"lv", prisoner.heroLv}}));
-    const auto* owner = sharedMgr<OtherMgr>().GetPlayerData(prisoner.playerID);
-    label("lab_belong").setText(owner ? i18n("prison_belong", {{"name", owner->playername()}}) : "");
+    showOwner();
+    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
+        if (event.PlayerID == prisoner_->playerID) showOwner();
+    });
 
     onClick(button("btn_equip"), [this] {
         openScreen(OtherHeroRoute{prisoner_->playerID, prisoner_->heroID});
@@ -71,6 +74,12 @@ PrisonerInfoController::PrisonerInfoController(const Prisoner& prisoner)
         prisoner_ = event.data;
         showTimes();
     });
+}
+
+/// Empty until the owner's record, asked for when it is not known, comes.
+void PrisonerInfoController::showOwner() {
+    const auto* owner = sharedMgr<OtherMgr>().GetPlayerData(prisoner_->playerID);
+    label("lab_belong").setText(owner ? i18n("prison_belong", {{"name", owner->playername()}}) : "");
 }
 
 void PrisonerInfoController::showTimes() {

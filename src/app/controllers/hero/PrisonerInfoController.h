@@ -19,6 +19,7 @@ protected:
     explicit PrisonerInfoController(int heroType);
 
 private:
+    void showOwner();
     void showTimes();
     void release();
     void execute();

@@ -12,6 +12,7 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "app/models/share/SharedMgr.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
 #include "app/util/view/scene.h"
@@ -48,6 +49,12 @@ void MoreHelpController::viewDidLoad() {
     showNewComments();
     keep(followAmount(objectCateID::ICON, [this] { showAvatar(); }));
     listen(gViewEvent(), [this](const ViewEventEnum::event_new_comment&) { showNewComments(); });
+}
+
+/// Each time the menu shows, the reward for binding the account is asked again.
+void MoreHelpController::onEnter() {
+    SimpleControllerBase::onEnter();
+    sharedMgr<SharedMgr>().requestBundingEmailRewardList();
 }
 
 void MoreHelpController::open(int entry) {

@@ -15,6 +15,7 @@ public:
 
 private:
     void viewDidLoad() override;
+    void onEnter() override;
 
     void open(int entry);
     void openTroopBuilding(int buildType, const char* whileBuilt, const char* without);

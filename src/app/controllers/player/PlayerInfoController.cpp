@@ -15,10 +15,10 @@
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerEvents.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/allianceBadge.h"
 #include "app/views/general/BadgeLayer.h"
+#include "base/Numbers.h"
 #include "framework/ui/LayoutView.h"
 #include "framework/ui/UIScrollView.h"
 
@@ -64,7 +64,7 @@ class PlayerInfoCell : public LayoutView {
 public:
     PlayerInfoCell(const std::string& name, double value, bool shaded) : LayoutView("zhi_liao_huadong.json") {
         label("lab_name").setText(name);
-        label("lab_value").setText(groupedText(value));
+        label("lab_value").setText(numberText(value));
         image("img_back").setVisible(shaded);
     }
 };
@@ -137,8 +137,8 @@ void PlayerInfoController::refreshView() {
                                         : i18n("player_info_no_vip"));
     label("lab_playerID").setText(i18n("player_ID", {{"ID", std::to_string(record->playerid())}}));
     label("lab_player_name").setText(record->playername());
-    label("lab_power_value").setText(groupedText(static_cast<double>(record->power())));
-    label("lab_kill_value").setText(groupedText(static_cast<double>(record->kills())));
+    label("lab_power_value").setText(numberText(static_cast<double>(record->power())));
+    label("lab_kill_value").setText(numberText(static_cast<double>(record->kills())));
     showStatistics(*record);
 }
 
@@ -162,7 +162,7 @@ void PlayerInfoController::showAlliance(const tutorial::NotityPlayerPB& record) 
     label("lab_alliance_name").setText("(" + record.alliancetay() + ")" + record.alliancename());
     const int rank = record.alliancepost() - firstRank;
     if (rank >= 1 && rank <= 4) image("img_alliance_rank").setImage("roma_" + std::to_string(rank) + ".png");
-    label("lab_loyalty_value").setText(groupedText(static_cast<double>(record.allianceloyalty())));
+    label("lab_loyalty_value").setText(numberText(static_cast<double>(record.allianceloyalty())));
 }
 
 void PlayerInfoController::showStatistics(const tutorial::NotityPlayerPB& record) {

@@ -1,5 +1,6 @@
 #include "app/controllers/prayer/PrayController.h"
 
+#include <ranges>
 #include <set>
 
 #include "app/constant/objectCateID.h"
@@ -68,7 +69,8 @@ void PrayController::showGifts() {
     waiting_.clear();
     const int me = sharedMgr<PlayerMgr>().GetPlayerid();
     std::set<int> unknown;
-    for (const tutorial::BlessingGiftsPB& gift : sharedMgr<PrayMgr>().getShareList()) {
+    // The first gift of the server's list stands at the foot, where the list opens.
+    for (const tutorial::BlessingGiftsPB& gift : sharedMgr<PrayMgr>().getShareList() | std::views::reverse) {
         if (gift.playerid() == me) {
             OtherMgr::PlayerRecord own;
             own.set_playername(sharedMgr<PlayerMgr>().GetName());
@@ -83,6 +85,7 @@ void PrayController::showGifts() {
         waiting_[gift.playerid()].push_back(&cell);
         unknown.insert(gift.playerid());
     }
+    rows.setScrollOffset(rows.rowsLength());
     for (const int playerID : unknown)
         sharedMgr<OtherMgr>().reqPlayerByID(playerID);
 }

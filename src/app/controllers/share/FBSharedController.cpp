@@ -133,13 +133,14 @@ private:
 
 FBSharedController::FBSharedController(std::optional<Enum_Tab> tab)
     : SimpleControllerBase("fb_shared.json"), openingTab_(tab.value_or(SHARED)) {
-    listen(gViewEvent(), [this](const ViewEventEnum::event_request_shared_data_success&) {
-        if (openingTab_ == REWARD)
-            tabs_->clickRightBtn();
-        else
-            tabs_->clickLeftBtn();
-    });
-    sharedMgr<SharedMgr>().requestRewardList();
+    listen(gViewEvent(), [this](const ViewEventEnum::event_request_shared_data_success&) { openTab(); });
+}
+
+void FBSharedController::openTab() {
+    if (openingTab_ == REWARD)
+        tabs_->clickRightBtn();
+    else
+        tabs_->clickLeftBtn();
 }
 
 void FBSharedController::viewDidLoad() {
@@ -148,6 +149,10 @@ void FBSharedController::viewDidLoad() {
     tabs_->setTitle(
         {.title1 = i18n("share"), .title2 = i18n("reward"), .listener = [this](int tag) { showTab(tag); }});
     tabs_->showSelected(TabBarTwoBtnLayer::leftTag);
+    // Without the service's answer the opening tab still shows, with what is held.
+    sharedMgr<SharedMgr>().requestRewardList([alive = weak_from_this(), this](bool stored) {
+        if (alive.lock() && !stored) openTab();
+    });
 }
 
 void FBSharedController::showTab(int tag) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void viewDidLoad() override;
+    void openTab();
     void showTab(int tag);
 
     Enum_Tab openingTab_;

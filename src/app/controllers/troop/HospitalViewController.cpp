@@ -86,7 +86,7 @@ void HospitalViewController::setPlan(CurePlan plan) {
     plan_ = std::move(plan);
     showTroopCosts(*this, plan_.ResourceCond, convertNumberWithUnit);
     label("lab_train_time").setText(getTimeStringBySeconds(plan_.RecruitTime));
-    label("lab_gold").setText(convertkDecimalStyle(plan_.InstantCraft));
+    label("lab_gold").setText(std::to_string(plan_.InstantCraft));
     enableHealing();
 }
 

@@ -81,7 +81,8 @@ void AllianceBaseMgr::listenToLookups() {
     onAnswer(STC_ALLIANCE_GET_MEMBERLIST_BACK, &Self::GetPlayerListRsp);
     onAnswer(STC_ALLIANCE_GET_APPLYLIST_BACK, &Self::GetApplyListRsp);
     onAnswer(STC_ALLIANCE_GET_INVITELIST_BACK, &Self::GetInviteListRsp);
-    onAnswer(STC_ALLIANCE_GET_BLACKLIST_BACK, &Self::GetBlackListRsp);
+    onAnswer(STC_ALLIANCE_GET_BLACKLIST_BACK, &Self::GetBlackListRsp,
+             [](int code) { gViewEvent().dispatch(event_blacklist_refused{code}); });
     onAnswer(STC_ALLIANCE_GET_PLAYER_APPLYLIST_BACK, &Self::GetPlayerApplyListRsp);
     onAnswer(STC_ALLIANCE_GET_PLAYER_INVITELIST_BACK, &Self::GetPlayerInviteListRsp);
 

@@ -56,6 +56,11 @@ struct event_add_blacklist_success {
     std::vector<int> blacklist;
 };
 
+/// A request for a block list was refused.
+struct event_blacklist_refused {
+    int code = 0;
+};
+
 struct event_enter_alliance {
     /// Given when the player has founded it.
     std::optional<int> AllianceID;
@@ -78,6 +83,8 @@ struct event_editbox_enable_change {};
 struct event_refresh_alliance_helplist {};
 struct event_refresh_alliance_giftlist {};
 struct event_set_alliancebadge_success {};
+/// The server kept the badge as it was.
+struct event_set_alliancebadge_refused {};
 
 struct event_refresh_message_board {
     /// The ids of the messages that were deleted; absent when a page has been answered.

@@ -46,7 +46,10 @@ void AddAllianceLoyaltyRsp(const tutorial::LoyaltyDataPB& push) {
 }
 
 void SetAllianceBadgeRsp(const tutorial::AllianceBasePB& reply) {
-    if (isRefused(reply.result())) return;
+    if (isRefused(reply.result())) {
+        gViewEvent().dispatch(event_set_alliancebadge_refused{});
+        return;
+    }
     tutorial::AllianceInfoPB badge;
     badge.set_topurl(reply.topurl());
     badge.set_bottomurl(reply.bottomurl());

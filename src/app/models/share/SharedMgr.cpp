@@ -85,8 +85,12 @@ std::optional<std::string> redemptionText(int status) {
 
 }  // namespace
 
-void SharedMgr::requestRewardList() {
-    post(REQUEST_SHARE_REWARD_LIST, "get_" + who(), [this](std::string_view body) { storeShareData(body); });
+void SharedMgr::requestRewardList(std::function<void(bool stored)> answered) {
+    post(REQUEST_SHARE_REWARD_LIST, "get_" + who(),
+         [this, answered = std::move(answered)](std::string_view body) {
+             const bool stored = storeShareData(body);
+             if (answered) answered(stored);
+         });
 }
 
 void SharedMgr::sendCode(std::string_view code) {
@@ -167,9 +171,9 @@ void SharedMgr::claim(Address* address, const std::string& plaintext, std::funct
     });
 }
 
-void SharedMgr::storeShareData(std::string_view body) {
+bool SharedMgr::storeShareData(std::string_view body) {
     const std::optional<ShareAnswers::ShareData> answer = ShareAnswers::readShareData(body);
-    if (!answer) return;
+    if (!answer) return false;
     data_.isFillOutCode = answer->isFillOutCode;
     data_.inviteCode = answer->code.value_or(data_.inviteCode);
     data_.inviteCount = answer->inviteCount.value_or(data_.inviteCount);
@@ -177,6 +181,7 @@ void SharedMgr::storeShareData(std::string_view body) {
     data_.inviteRewardList = answer->tiers.value_or(data_.inviteRewardList);
     gViewEvent().dispatch(ViewEventEnum::event_request_shared_data_success{
         answer->codeRewards, answer->tiers.value_or(std::vector<InviteTier>{})});
+    return true;
 }
 
 void SharedMgr::storeBinding(std::string_view body) {

@@ -18,7 +18,9 @@ class SharedMgr : public Manager {
 public:
     void Refresh() override { data_ = {}; }
 
-    void requestRewardList();
+    /// `answered` hears whether the answer brought the data: without it nothing is stored and nothing is
+    /// announced.
+    void requestRewardList(std::function<void(bool stored)> answered = {});
     /// Enters another player's code.
     void sendCode(std::string_view code);
     /// `answered` hears the claim's status, or nothing when no answer could be read.
@@ -62,7 +64,7 @@ private:
     void post(Address* address, const std::string& plaintext, std::function<void(std::string_view)> onAnswer);
     void claim(Address* address, const std::string& plaintext, std::function<void(int status)> tell,
                std::function<void(std::optional<int> status)> answered = {});
-    void storeShareData(std::string_view body);
+    bool storeShareData(std::string_view body);
     void storeBinding(std::string_view body);
     void tellRedemption(int status) const;
 

@@ -18,7 +18,7 @@ double elapsedPercent(const tutorial::TimeInfoPB& time) {
 }  // namespace
 
 TimeLoadingBarBase::TimeLoadingBarBase(std::string_view layoutFile, const Options& options)
-    : LoadingBarBase(layoutFile, options.size), fixedText_(options.text) {
+    : LoadingBarBase(layoutFile, options.size), fixedText_(options.text), wording_(options.wording) {
     setLBText(fixedText_.value_or(""));
     refreshView(options.timeInfo);
     if (hasTimeLeft()) startTimer();
@@ -28,7 +28,9 @@ void TimeLoadingBarBase::refreshView(TimeInfo timeInfo) {
     if (timeInfo) timeInfo_ = std::move(timeInfo);
     if (!timeInfo_ || timeInfo_->remaining() < 0) return;
     setLBPercent(elapsedPercent(*timeInfo_));
-    setLBText(fixedText_ ? *fixedText_ : getTimeStringBySeconds(double(timeInfo_->remaining())));
+    if (fixedText_) return setLBText(*fixedText_);
+    const std::string time = getTimeStringBySeconds(double(timeInfo_->remaining()));
+    setLBText(wording_ ? wording_(time) : time);
 }
 
 void TimeLoadingBarBase::timeQueueUpdate() {

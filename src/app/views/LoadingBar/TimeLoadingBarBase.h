@@ -21,6 +21,8 @@ public:
         std::optional<std::string> text{};
         std::optional<Size> size{};
         BarKind lbType = BarKind::rectangle;
+        /// Words around the time, such as "Sets out in 00:09:58", written again at every tick.
+        std::function<std::string(const std::string& time)> wording{};
     };
 
     TimeLoadingBarBase() : TimeLoadingBarBase(Options{}) {}
@@ -45,6 +47,7 @@ private:
 
     TimeInfo timeInfo_;
     std::optional<std::string> fixedText_;
+    std::function<std::string(const std::string&)> wording_;
     std::function<void()> finishListener_;
 };
 

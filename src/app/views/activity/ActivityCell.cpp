@@ -6,8 +6,8 @@
 #include "app/constant/AllianceDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/util/rules/descriptions.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
+#include "base/Numbers.h"
 
 namespace lantern {
 namespace {
@@ -31,7 +31,7 @@ ActivityCell::ActivityCell(const tutorial::RankingEntryPB& member) : LayoutView(
     const int badge = std::clamp(member.pos() - AORG_APOS_MEMBER + 1, 1, 4);
     image("img_icon").setImage("roma_" + std::to_string(badge) + ".png");
     label("lab_reward").setText(member.name());
-    label("lab_count").setText(groupedText(member.score()));
+    label("lab_count").setText(numberText(member.score()));
     setLabRankUnVisible();
 }
 
@@ -48,7 +48,7 @@ void ActivityCell::showPrizes(const tutorial::RankingRewardPB& prize) {
     }
     const tutorial::SingleDataPB& first = prize.rewardlist(0);
     icon.setImage(iconOf(first.key(), false));
-    label("lab_reward").setText("x" + groupedText(first.value()));
+    label("lab_reward").setText("x" + numberText(first.value()));
     if (prize.rewardlist_size() == 1) {
         label("lab_count").setText("1");
         return;
@@ -69,7 +69,7 @@ void ActivityCell::addBadge(const tutorial::SingleDataPB& reward, double x) {
     Sprite& frame = add<Sprite>(std::string(ItemLibClassify::getQualityFrame(reward.key())));
     frame.setSize({60, 60});
     frame.align(anchor::center, {x, y});
-    Label& count = add<Label>("x" + groupedText(reward.value()));
+    Label& count = add<Label>("x" + numberText(reward.value()));
     count.setFontSize(20);
     count.align(anchor::left, {x + 34, y});
 }

@@ -7,7 +7,6 @@
 #include "app/models/activity/ActivityMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "base/Numbers.h"
 #include "engine/Label.h"
@@ -91,7 +90,7 @@ void ActivityPointLayer::showMarks() {
         Sprite& mark = band.add<Sprite>("progress_yellow.png");
         mark.setSize({MarkWidth, 26});
         mark.align(anchor::center, {bar.fromLeft(std::min(x, width - MarkWidth / 2), width), middle});
-        Label& figure = band.add<Label>(groupedText(static_cast<double>(tiers[at].prizeid())), 18);
+        Label& figure = band.add<Label>(numberText(static_cast<double>(tiers[at].prizeid())), 18);
         const bool above = at % 2 == 0;
         figure.align(above ? anchor::bottom : anchor::top,
                      {bar.fromLeft(std::clamp(x, 30.0, width - 30), width), middle + (above ? 16 : -16)});
@@ -101,7 +100,7 @@ void ActivityPointLayer::showMarks() {
 void ActivityPointLayer::showPoints() {
     ActivityMgr& activities = sharedMgr<ActivityMgr>();
     const Amount points = activities.GetActivation(kind_, sign_);
-    head_->label("lab_point_value").setText(groupedText(static_cast<double>(points)));
+    head_->label("lab_point_value").setText(numberText(static_cast<double>(points)));
     const auto tiers = activities.GetRewardList(kind_, sign_);
     const double top = tiers.empty() ? 0 : static_cast<double>(tiers.back().prizeid());
     const double percent = top <= 0 ? 0 : std::min(100.0, static_cast<double>(points) / top * 100);

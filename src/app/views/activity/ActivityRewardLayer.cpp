@@ -4,8 +4,8 @@
 #include "app/constant/objectCateID.h"
 #include "app/models/activity/ActivityMgr.h"
 #include "app/util/rules/descriptions.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
+#include "base/Numbers.h"
 #include "framework/ui/LayoutView.h"
 
 namespace lantern {
@@ -43,7 +43,7 @@ public:
     ActivityRewardCellCell(bool isClaimed, std::int64_t activation, int rewardID, std::int64_t rewardNum)
         : LayoutView("activity_reward_cell_cell.json") {
         image("img_state").setImage(isClaimed ? "yes.png" : "no.png");
-        label("lab_point_value").setText(groupedText(static_cast<double>(activation)));
+        label("lab_point_value").setText(numberText(static_cast<double>(activation)));
         const bool framed = isFramed(rewardID);
         image("img_frame").setVisible(framed);
         image("img_bk").setVisible(framed);
@@ -52,7 +52,7 @@ public:
         Sprite& icon = image("img_item");
         icon.setImage(objectIcon(rewardID, {.isBig = large}));
         icon.setSize({IconWidth, IconWidth});
-        label("lab_name").setText(objectName(rewardID) + " x" + groupedText(static_cast<double>(rewardNum)));
+        label("lab_name").setText(objectName(rewardID) + " x" + numberText(static_cast<double>(rewardNum)));
     }
 };
 

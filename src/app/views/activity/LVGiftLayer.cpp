@@ -10,7 +10,6 @@
 #include "app/models/city/CityMgr.h"
 #include "app/models/shop/ShopMgr.h"
 #include "app/util/rules/descriptions.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/holdings.h"
 #include "app/util/view/input.h"
@@ -103,7 +102,7 @@ void LVGiftLayer::addGift(int goodID, bool isLock) {
         if (entry.rate != 1) continue;
         list_->addRow<SingleCell>(SingleCell::Data{.objID = entry.key,
                                                    .desc = objectName(entry.key),
-                                                   .num = groupedText(static_cast<double>(entry.value)),
+                                                   .num = numberText(static_cast<double>(entry.value)),
                                                    .isBK = (at + 1) % 2 == 0});
     }
 }

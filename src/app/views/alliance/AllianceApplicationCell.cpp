@@ -8,9 +8,9 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/player/OtherMgr.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
+#include "base/Numbers.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "framework/ui/UIPushButton.h"
@@ -81,9 +81,8 @@ void AllianceApplicationCell::showPlayer() {
     avatar_->setSize({room.width * 0.9, room.height * 0.9});
     avatar_->setPosition({room.width / 2, room.height / 2});
     label("lab_name").setText(player->playername());
-    label("lab_points").setText(groupedText(static_cast<double>(player->power())));
-    label("lab_killed_num")
-        .setText(i18n("killed_num", {{"num", groupedText(static_cast<double>(player->kills()))}}));
+    label("lab_points").setText(numberText(static_cast<double>(player->power())));
+    label("lab_killed_num").setText(i18n("killed_num", {{"num", player->kills()}}));
 }
 
 void AllianceApplicationCell::send(const Node& pressed, bool accept) {

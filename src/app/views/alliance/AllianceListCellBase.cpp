@@ -9,10 +9,10 @@
 #include "app/models/ModuleMgr.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/player/OtherMgr.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/views/alliance/allianceLook.h"
+#include "base/Numbers.h"
 
 namespace lantern {
 
@@ -49,8 +49,8 @@ void AllianceListCellBase::fill() {
     label("lab_alliance_name").setText(fmt::format("({}){}", info.sign(), info.name()));
     label("lab_member_count")
         .setText(fmt::format("{}/{}", info.headcount(), AllianceLogic::GetMemberLimit()));
-    label("lab_power").setText(groupedText(static_cast<double>(info.power())));
-    label("lab_kills").setText(i18n("killed_num", {{"num", groupedText(static_cast<double>(info.kills()))}}));
+    label("lab_power").setText(numberText(static_cast<double>(info.power())));
+    label("lab_kills").setText(i18n("killed_num", {{"num", info.kills()}}));
     label("lab_gift_level")
         .setText(i18n("text_moreinfo_key_value", {{"key", i18n("gift_level")}, {"value", info.giftlevel()}}));
     if (const std::optional<std::string> language = allianceLook::languageLine(info))

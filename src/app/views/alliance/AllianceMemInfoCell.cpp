@@ -6,7 +6,6 @@
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/formats.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
@@ -46,7 +45,7 @@ void AllianceMemInfoCell::showPlayer() {
         return;
     }
     label("lab_name").setText(player->playername());
-    label("lab_power").setText(groupedText(static_cast<double>(player->power())));
+    label("lab_power").setText(numberText(static_cast<double>(player->power())));
     label("lab_time")
         .setText(convertTimeStringToTimeBeforeString(player->logintime(), runtime().clock.seconds()));
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 
 namespace lantern {
@@ -11,9 +10,7 @@ AllianceReinfoceWin::AllianceReinfoceWin(Params params)
     : WindowWithTwoButton({.title = i18n("alliance_reinfoce"), .layout = "lian_meng5_reinfoce.json"}) {
     setName("AllianceReinfoceWin");
     const Amount housed = params.marchSize - params.capacity;
-    label("lab_troopcount")
-        .setText(fmt::format("{}/{}", groupedText(static_cast<double>(housed)),
-                             groupedText(static_cast<double>(params.marchSize))));
+    label("lab_troopcount").setText(fmt::format("{}/{}", housed, params.marchSize));
     setLeftButtonTitleText(i18n("btn_title_sure"));
     setRightButtonTitleText(i18n("btn_title_cancel"));
     addLeftButtonListener(std::move(params.callback));

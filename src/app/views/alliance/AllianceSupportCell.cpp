@@ -7,12 +7,12 @@
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerEvents.h"
 #include "app/models/player/PlayerMgr.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/SimpleTipWindow.h"
 #include "app/views/alliance/AllianceReinfoceWin.h"
+#include "base/Numbers.h"
 #include "protocol/IdPair.h"
 
 namespace lantern {
@@ -32,7 +32,7 @@ void AllianceSupportCell::fill() {
     const auto* member = sharedMgr<OtherMgr>().GetPlayerData(data_.playerid());
     if (!member) return;
     label("lab_name").setText(member->playername());
-    label("lab_power").setText(groupedText(static_cast<double>(member->power())));
+    label("lab_power").setText(numberText(static_cast<double>(member->power())));
 }
 
 /// The city's record is read at the tap, so the room is the latest known.

@@ -5,7 +5,6 @@
 #include "app/models/alliance/AllianceBaseMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/util/rules/formats.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/fitting.h"
 #include "app/util/view/input.h"
@@ -41,7 +40,7 @@ void DemiseCell::showPlayer() {
         return;
     }
     setShortenedText(name, player->playername(), nameLeastScale);
-    label("lab_points").setText(groupedText(static_cast<double>(player->power())));
+    label("lab_points").setText(numberText(static_cast<double>(player->power())));
 }
 
 void DemiseCell::confirm() {

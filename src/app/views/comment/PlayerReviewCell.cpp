@@ -4,8 +4,8 @@
 #include "app/controllers/general/WaitingView.h"
 #include "app/models/comment/CommentMgr.h"
 #include "app/models/player/OtherMgr.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/view/input.h"
+#include "base/Numbers.h"
 #include "framework/ui/UIPushButton.h"
 
 namespace lantern {
@@ -48,8 +48,8 @@ void BlackListRow::setData(int playerID) {
     playerID_ = playerID;
     const auto* record = sharedMgr<OtherMgr>().GetPlayerData(playerID);
     label("lab_name").setText(record ? record->playername() : std::to_string(playerID));
-    label("lab_power").setText(record ? groupedText(static_cast<double>(record->power())) : "");
-    label("lab_kill").setText(record ? groupedText(static_cast<double>(record->kills())) : "");
+    label("lab_power").setText(record ? numberText(static_cast<double>(record->power())) : "");
+    label("lab_kill").setText(record ? numberText(static_cast<double>(record->kills())) : "");
     image("img_icon").setImage(lookup<PlayerLT>().GetIcon(record ? record->icon() : 0));
 }
 

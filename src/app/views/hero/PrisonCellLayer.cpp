@@ -7,6 +7,7 @@
 #include "app/models/city/CityEvents.h"
 #include "app/models/hero/HeroMgr.h"
 #include "app/models/player/OtherMgr.h"
+#include "app/models/player/PlayerEvents.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
@@ -20,10 +21,7 @@ PrisonCellLayer::PrisonCellLayer(const Prisoner& prisoner)
     const int type = prisoner.heroID.ObjectID;
     label("lab_name").setText(objectName(type));
     image("img_icon").setImage(objectIcon(type));
-    const auto* owner = sharedMgr<OtherMgr>().GetPlayerData(prisoner.playerID);
-    label("lab_belong")
-        .setText(i18n("prison_belong",
-                      {{"name", owner ? owner->playername() : std::to_string(prisoner.playerID)}}));
+    showOwner();
     showRelease();
     onClick(button("btn_detail"), [this] { openPrisoner(); });
     listen(gViewEvent(), [this](const ViewEventEnum::event_prion_refresh_time& event) {
@@ -31,6 +29,17 @@ PrisonCellLayer::PrisonCellLayer(const Prisoner& prisoner)
         prisoner_ = event.data;
         showRelease();
     });
+    // The owner's record is asked for when it is not known; it may come while the row is shown.
+    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
+        if (event.PlayerID == prisoner_.playerID) showOwner();
+    });
+}
+
+void PrisonCellLayer::showOwner() {
+    const auto* owner = sharedMgr<OtherMgr>().GetPlayerData(prisoner_.playerID);
+    label("lab_belong")
+        .setText(i18n("prison_belong",
+                      {{"name", owner ? owner->playername() : std::to_string(prisoner_.playerID)}}));
 }
 
 void PrisonCellLayer::showRelease() {

@@ -11,6 +11,7 @@ public:
     explicit PrisonCellLayer(const Prisoner& prisoner);
 
 private:
+    void showOwner();
     void showRelease();
     void openPrisoner();
 

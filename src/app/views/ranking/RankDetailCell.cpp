@@ -9,7 +9,6 @@
 #include "app/models/httpnet/ServerMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/ranking/RankingMgr.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/allianceBadge.h"
 #include "base/Numbers.h"
@@ -102,7 +101,7 @@ void RankDetailCell::show(const Data& data) {
 
     label("lab_power")
         .setText(isPercentRow(data.type) ? numberText(std::floor(data.power * 100 + 0.5)) + "%"
-                                         : groupedText(data.power));
+                                         : numberText(data.power));
 
     Node& bottom = image("img_bottom");
     Node& top = image("img_top");

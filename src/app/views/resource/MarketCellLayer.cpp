@@ -44,6 +44,7 @@ void tellExiled() {
 
 MarketCellLayer::MarketCellLayer() : LayoutView("zi_yuan_yuan_zhu_huadong.json") {
     widget("Panel_res").setVisible(false);
+    timeHome_ = label("lab_restime").position();
     onClick(button("btn_help"), [this] { send(); });
     addWidgetTouchEventListener(label("lab_time"), [this] { jumpTo(); });
     listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
@@ -93,6 +94,7 @@ void MarketCellLayer::showNeed() {
         icon.setVisible(slot < kinds.size());
         if (slot < kinds.size()) icon.setImage(objectIcon(kinds[slot]));
     }
+    placeTimeAfter(kinds.size());
     const auto tick = [this] {
         const double left = needEnds_ - now();
         if (left <= 0) {
@@ -105,6 +107,15 @@ void MarketCellLayer::showNeed() {
     };
     tick();
     countdown_ = static_cast<int>(schedule(1, tick));
+}
+
+/// The time left follows the last resource asked for, in the place of the first picture left empty.
+void MarketCellLayer::placeTimeAfter(int kinds) {
+    Label& time = label("lab_restime");
+    time.setPosition(timeHome_);
+    if (kinds >= resourceSlots) return;
+    const Node& firstEmpty = image(fmt::format("img_res{}", kinds + 1));
+    time.setX(timeHome_.x + firstEmpty.boundingBox().x - time.boundingBox().x);
 }
 
 void MarketCellLayer::stopCountdown() {

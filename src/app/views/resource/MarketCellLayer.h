@@ -18,6 +18,7 @@ public:
 private:
     void fill();
     void showNeed();
+    void placeTimeAfter(int kinds);
     void send();
     void jumpTo();
     void stopCountdown();
@@ -26,6 +27,8 @@ private:
     /// The need ends at a moment of the clock, so a row drawn again shows what is truly left.
     double needEnds_ = 0;
     std::optional<int> countdown_;
+    /// Where the time left stands when all five resources are asked for.
+    Vec2 timeHome_;
 };
 
 }  // namespace lantern

@@ -12,7 +12,6 @@
 #include "app/models/todo/ToDoMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/palette.h"
@@ -21,6 +20,7 @@
 #include "app/views/WindowView/WindowBase.h"
 #include "app/views/main/MainEvents.h"
 #include "app/views/task/TaskViewEvents.h"
+#include "base/Numbers.h"
 #include "engine/Action.h"
 #include "engine/FrameAnimation.h"
 #include "engine/Sprite.h"
@@ -80,7 +80,7 @@ public:
         image("img_icon").setImage(objectIcon(id, {.isBig = isGold}));
         image("img_frame").setImage(ItemLibClassify::getQualityFrame(id));
         label("lab_name").setText(objectName(id));
-        label("lab_count").setText(convertkDecimalStyle(reward.value()));
+        label("lab_count").setText(numberText(static_cast<double>(reward.value())));
     }
 };
 
@@ -92,8 +92,8 @@ public:
         label("lab_title").setText(objectName(taskID_));
         label("lab_desc").setText(objectDescription(taskID_));
         Label& progress = label("lab_progress");
-        progress.setText("(" + groupedText(static_cast<double>(doneOf(task))) + "/" +
-                         groupedText(static_cast<double>(neededOf(task))) + ")");
+        progress.setText("(" + numberText(static_cast<double>(doneOf(task))) + "/" +
+                         numberText(static_cast<double>(neededOf(task))) + ")");
         if (isDone(task)) progress.setColor(palette::green);
         image("img_ok").setVisible(isDone(task));
         button("btn_goto").setVisible(!isDone(task));

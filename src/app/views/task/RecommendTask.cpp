@@ -8,11 +8,11 @@
 #include "app/logic/task/TaskLogic.h"
 #include "app/models/task/TaskMgr.h"
 #include "app/util/rules/descriptions.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/views/task/taskPictures.h"
 #include "app/views/task/taskRewards.h"
+#include "base/Numbers.h"
 #include "framework/ui/UIListView.h"
 
 namespace lantern {
@@ -25,8 +25,8 @@ constexpr Vec2 rewardStep{150, 46};
 std::string progressOf(const TaskItem& task) {
     if (task.targetGroup.empty() || task.targetGroup.front().targetNum == 0) return {};
     const TaskItem::Target& target = task.targetGroup.front();
-    return "(" + groupedText(static_cast<double>(target.targetFinishNum)) + "/" +
-           groupedText(static_cast<double>(target.targetNum)) + ")";
+    return "(" + numberText(static_cast<double>(target.targetFinishNum)) + "/" +
+           numberText(static_cast<double>(target.targetNum)) + ")";
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void RecommendTask::showRewards(const TaskItem& task) {
         const auto [id, amount] = rewards[n];
         const bool isGold = ItemLibClassify::GetCateIDOID(id) == objectCateID::GOLD;
         cell.image("image_icon").setImage(objectIcon(id, {.isBig = isGold}));
-        cell.label("label_number").setText(groupedText(static_cast<double>(amount)));
+        cell.label("label_number").setText(numberText(static_cast<double>(amount)));
         // Left to right, the upper row first.
         const std::size_t rowIndex = n / rewardColumns;
         const double column = static_cast<double>(n % rewardColumns);

@@ -22,7 +22,7 @@ void SelectHealCountLayer::setUp() {
 
 void SelectHealCountLayer::refresh() {
     const CurePlan price = HospitalLogic::GetTroopCureInfo({{kind(), count()}});
-    showTroopCosts(*this, price.ResourceCond, convertkDecimalStyle);
+    showTroopCosts(*this, price.ResourceCond, [](Amount amount) { return std::to_string(amount); });
     label("lab_train_time").setText(getTimeStringBySeconds(price.RecruitTime));
     button("btn_choose").setButtonEnabled(count() > 0);
 }

@@ -71,7 +71,7 @@ void TroopTrainLayer::refresh() {
     for (const int resource : cityResources)
         showCost(costLabel(*this, resource), ownedAmount(resource), price.ResourceCond[resource].needed);
     label("lab_train_time").setText(getTimeStringBySeconds(double(price.RecruitTime)));
-    label("lab_gold").setText(convertkDecimalStyle(price.InstantCraft));
+    label("lab_gold").setText(std::to_string(price.InstantCraft));
 
     const bool isQueueFree =
         QueueLogic::CheckQueue(isTrap(kind()) ? QueueType::TrapProQue : QueueType::ArmyProQue);

@@ -10,6 +10,7 @@
 #include "app/controllers/vip/VipScreens.h"
 #include "app/logic/vip/VipLogic.h"
 #include "app/models/ModuleMgr.h"
+#include "app/models/player/PlayerEvents.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
@@ -73,6 +74,10 @@ VIPMainLayer::VIPMainLayer() : LayoutView("VIP.json") {
     keep(followAmount(objectCateID::VIP_EXP, [this] { refreshVIPEXP(); }));
     keep(followAmount(objectCateID::VIP_LV, [this] { refreshVIPLV(); }));
     every(1, [this] { timeUpdate(); });
+    // The login record may come after the screen opened: its days show as soon as it does.
+    listen(gViewEvent(), [this](const ViewEventEnum::event_dailylogindata_success& event) {
+        if (event.cate == DailyLoginCate::DailyLogin_VIP) showLoginPoints();
+    });
 }
 
 void VIPMainLayer::bindButtons() {

@@ -11,6 +11,7 @@
 #include "app/controllers/general/UINavigationController.h"
 #include "app/controllers/item/ItemScreens.h"
 #include "app/controllers/queue/QueueScreens.h"
+#include "app/logic/info/panelPieces.h"
 #include "app/logic/queue/QueueLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/march/ArmyMgr.h"
@@ -24,7 +25,7 @@
 #include "app/util/view/scene.h"
 #include "app/views/LoadingBar/LoadingBarBase.h"
 #include "app/views/LoadingBar/TimeLoadingBarBase.h"
-#include "app/views/WindowView/WindowWithALabel.h"
+#include "app/views/info/MoreInformation.h"
 #include "app/views/main/MainLayer.h"
 #include "app/views/world/WorldView.h"
 
@@ -32,6 +33,7 @@ namespace lantern {
 namespace {
 
 using enum BattleQueue_Cate;
+using panelPieces::column;
 
 constexpr Size barSize{560, 40};
 constexpr double hour = 3600;
@@ -134,11 +136,13 @@ void ArmyListCell::showProgress() {
     std::optional<std::string> text;
     const bool quiet = data_.cate == BattleQueue_Help || data_.cate == BattleQueue_AllianceHelp;
     if (quiet) text = "";
-    if (data_.cate == BattleQueue_AllianceBattle && !data_.beginBattle)
-        text =
-            i18n("loading_battle_last_time", {{"time", getTimeStringBySeconds(data_.timeInfo->remaining())}});
-    place.addChild(make<TimeLoadingBarBase>(
-        TimeLoadingBarBase::Options{.timeInfo = data_.timeInfo, .text = text, .size = barSize}));
+    const char* key = data_.cate == BattleQueue_AllianceBattle && !data_.beginBattle
+                          ? "loading_battle_last_time"
+                          : "loading_last_time";
+    place.addChild(make<TimeLoadingBarBase>(TimeLoadingBarBase::Options{
+        .timeInfo = data_.timeInfo, .text = text, .size = barSize, .wording = [key](const std::string& time) {
+            return i18n(key, {{"time", time}});
+        }}));
 }
 
 void ArmyListCell::refreshGathering() {
@@ -168,24 +172,28 @@ void ArmyListCell::recall() {
     send();
 }
 
+/// Its hero, when it has one, then its troops, or for a trade what it carries.
 void ArmyListCell::showArmy() {
     const ArmyData* army = sharedMgr<ArmyMgr>().GetArmyData(data_.armyInfo.armyID);
     if (!army) return;
-    std::string lines;
+    MoreInfoData tables;
     if (army->GetHeroID().ObjectID > 0) {
-        const std::string hero = fmt::format("{}  {}", objectName(army->GetHeroID().ObjectID),
-                                             i18n("level_short", {{"level", army->GetHeroLv()}}));
-        lines += i18n("text_moreinfo_key_value", {{"key", i18n("hero_title")}, {"value", hero}}) + "\n";
+        tables.push_back({.tbHead = {column("hero_title", 0.7), column("level", 0.3, ColumnAlign::Center)},
+                          .tbData = {{objectName(army->GetHeroID().ObjectID), army->GetHeroLv()}}});
     }
-    if (data_.cate == BattleQueue_Business) {
+    MoreInfoSection& goods = tables.emplace_back();
+    const bool trade = data_.cate == BattleQueue_Business;
+    goods.tbHead = {column(trade ? "items_type_resource" : "mail_army", 0.7),
+                    column("title_troop_count", 0.3, ColumnAlign::Center)};
+    if (trade) {
         for (const auto& resource : army->GetResource())
-            lines +=
-                fmt::format("{}  {}\n", objectName(resource.key()), convertkDecimalStyle(resource.value()));
+            goods.tbData.push_back({objectName(resource.key()), resource.value()});
     } else {
         for (const auto& [troopID, count] : army->GetTroopList())
-            lines += fmt::format("{}  {}\n", objectName(troopID), convertkDecimalStyle(count));
+            goods.tbData.push_back({objectName(troopID), count});
     }
-    addWidgetToCurWindow(make<WindowWithALabel>(i18n("title_troop_detail"), lines), DrawOrder::window);
+    addWidgetToCurWindow(make<MoreInformation>(i18n("title_troop_detail"), tables, WindowType::Medium),
+                         DrawOrder::window);
 }
 
 void ArmyListCell::goTo() {

@@ -4,8 +4,8 @@
 #include "app/logic/march/BattleLogic.h"
 #include "app/models/ModuleMgr.h"
 #include "app/models/world/WorldMapMgr.h"
-#include "app/util/rules/groupedText.h"
 #include "app/util/rules/i18n.h"
+#include "base/Numbers.h"
 
 namespace lantern {
 
@@ -14,7 +14,7 @@ DetectCostWindow::DetectCostWindow(WorldPoint point)
     setName("DetectCostWindow");
     label("lab_position")
         .setText(i18n("worldmap_position", {{"K", point.kingdom}, {"X", point.x}, {"Y", point.y}}));
-    label("lab_price").setText(groupedText(static_cast<double>(BattleLogic::GetInvestigateSilver(point))));
+    label("lab_price").setText(numberText(static_cast<double>(BattleLogic::GetInvestigateSilver(point))));
     onClick(button("btn_cancel"), [this] { closeWindow(); });
     onClick(button("btn_ok"), [this, point] {
         auto& map = sharedMgr<WorldMapMgr>();

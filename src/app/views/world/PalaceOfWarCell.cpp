@@ -13,7 +13,7 @@
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
-#include "app/views/LoadingBar/TimeLoadingBarBase.h"
+#include "app/views/LoadingBar/TimeLoadingBarWithTip.h"
 #include "app/views/alliance/allianceLook.h"
 #include "app/views/world/mapRelation.h"
 
@@ -57,28 +57,33 @@ void PalaceOfWarCell::fillLabels() {
     label("lab_def_city").setText(city ? city->cityname() : "");
     if (type_ == rallies) {
         label("lab_troops")
-            .setText(fmt::format("{}/{}", convertSousandToK(static_cast<double>(data_.curTroopCount)),
-                                 convertSousandToK(static_cast<double>(data_.maxCapacity))));
+            .setText(fmt::format("{}/{}", convertNumberWithUnit(static_cast<double>(data_.curTroopCount)),
+                                 convertNumberWithUnit(static_cast<double>(data_.maxCapacity))));
     } else if (city) {
         const Amount inside = city->embassymarchsize() - city->embassycapacity();
         label("lab_troops")
-            .setText(fmt::format("{}/{}", convertSousandToK(static_cast<double>(inside)),
-                                 convertSousandToK(static_cast<double>(city->embassymarchsize()))));
+            .setText(fmt::format("{}/{}", convertNumberWithUnit(static_cast<double>(inside)),
+                                 convertNumberWithUnit(static_cast<double>(city->embassymarchsize()))));
     }
     const bool room = city && city->embassycapacity() > 0;
     button("btn_reinforce").setButtonEnabled(room && !isOwn(data_.defData.playerid()));
 }
 
+/// Once the rally's time is up the bar gives way to the word that it marches.
 void PalaceOfWarCell::showCountdown() {
     if (data_.inBattle || !data_.timeInfo || data_.timeInfo->remaining() <= 0) {
         label("lab_state").setVisible(true);
         return;
     }
-    auto& bar = widget("panel_time")
-                    .add<TimeLoadingBarBase>(
-                        TimeLoadingBarBase::Options{.timeInfo = data_.timeInfo, .size = barSize});
+    Node& holder = widget("panel_time");
+    auto& bar = holder.add<TimeLoadingBarWithTip>(TimeLoadingBarWithTip::Options{
+        .timeInfo = data_.timeInfo, .size = barSize, .tip = i18n("march_time")});
     bar.setName("bar_rally");
-    bar.setPosition({(widget("panel_time").size().width - barSize.width) / 2, 0});
+    bar.setPosition({(holder.size().width - barSize.width) / 2, 0});
+    bar.addLBFinishEventListener([this, &bar] {
+        bar.removeSelf();
+        label("lab_state").setVisible(true);
+    });
 }
 
 }  // namespace lantern

@@ -80,6 +80,8 @@ ResBlockInfoLayer::State ResBlockInfoLayer::state() const {
 
 void ResBlockInfoLayer::showState() {
     const State now = state();
+    // The end of the own gathering comes first, so that the new state's row is the one that shows.
+    if (now != State::mine && gathering_) stopProgress();
     Label& occupant = label("lab_occupant");
     if (now == State::free) {
         occupant.setText(i18n("worldmap_no_owner"));
@@ -103,7 +105,6 @@ void ResBlockInfoLayer::showState() {
     button("btn_data").setVisible(now == State::allied || now == State::other);
     button("btn_detect").setVisible(now == State::allied || now == State::other);
     if (now == State::mine && !gathering_) startProgress();
-    if (now != State::mine && gathering_) stopProgress();
 }
 
 void ResBlockInfoLayer::startProgress() {

@@ -8,20 +8,25 @@
 #include "app/util/rules/descriptions.h"
 #include "app/util/rules/formats.h"
 #include "app/util/rules/i18n.h"
+#include "app/views/LoadingBar/TimeLoadingBarBase.h"
 
 namespace lantern {
+namespace {
+
+constexpr Size barSize{100, 33};
+
+}  // namespace
 
 SupportArmyCell::SupportArmyCell(int index, DeclareBattleRecord::Army data)
     : LayoutView("lian_meng_zhan_zhen_huandong_3.json"), data_(std::move(data)) {
     setName(fmt::format("joined_{}", index));
     label("lab_num").setText(std::to_string(index));
-    label("lab_troops").setText(convertNumberWithUnit(static_cast<double>(data_.troopCount)));
+    label("lab_troops").setText(convertkDecimalStyle(data_.troopCount));
     listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
         if (event.type == OperateType::CHANGE && event.PlayerID == data_.playerID) fillName();
     });
     fillName();
     showArrival();
-    every(1, [this] { showArrival(); });
 }
 
 void SupportArmyCell::fillName() {
@@ -36,11 +41,22 @@ void SupportArmyCell::fillName() {
     image("img_rank").setImage(objectIcon(member->alliancepost()));
 }
 
+/// A march still on its way shows its progress; at its end the bar gives way to the word that it arrived.
 void SupportArmyCell::showArrival() {
-    const bool arrived = data_.arrive || !data_.timeInfo || data_.timeInfo->remaining() <= 0;
-    label("lab_state")
-        .setText(arrived ? i18n("alliance_arrive")
-                         : getTimeStringBySeconds(static_cast<double>(data_.timeInfo->remaining())));
+    Label& state = label("lab_state");
+    if (data_.arrive || !data_.timeInfo || data_.timeInfo->remaining() <= 0) {
+        state.setText(i18n("alliance_arrive"));
+        return;
+    }
+    state.setText("");
+    auto& bar = state.parent()->add<TimeLoadingBarBase>(
+        TimeLoadingBarBase::Options{.timeInfo = data_.timeInfo, .size = barSize});
+    bar.setName("bar_arrival");
+    bar.setPosition(state.boundingBox().center() - barSize.center());
+    bar.addLBFinishEventListener([this, &bar] {
+        bar.removeSelf();
+        label("lab_state").setText(i18n("alliance_arrive"));
+    });
 }
 
 }  // namespace lantern
