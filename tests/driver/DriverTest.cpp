@@ -314,6 +314,9 @@ TEST_F(Driving, AWebAnswerArrivesInTheFrameOfItsRequest) {
 /// The software renderer makes and frees a copy of some megabytes at each frame that turns or scales a large
 /// picture; the game's heaps keep it for the next frame rather than taking fresh pages from the system again.
 TEST_F(Driving, ACopyFreedAtTheEndOfAFrameComesBackWithoutFreshPages) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address checker has a heap of its own, which holds a freed block aside";
+#endif
     constexpr std::size_t copyBytes = 4 * 1024 * 1024;
     const auto pagesFirstTouched = [&] {
         rusage before{};

@@ -1431,8 +1431,9 @@ TEST_F(Drawing, AQoiPictureIsWrittenOnceWhereItIsDrawnFrom) {
         EXPECT_EQ(blocks, 1);
         ASSERT_NE(uploaded, nullptr);
 
+        // SDL_image's own reader, which closes the bytes' source when it is done with them.
         const SdlPtr<SDL_Surface> fromDecoder(
-            IMG_LoadQOI_RW(SDL_RWFromConstMem(qoi.data(), int(qoi.size()))));
+            IMG_LoadTyped_RW(SDL_RWFromConstMem(qoi.data(), int(qoi.size())), 1, "QOI"));
         ASSERT_NE(fromDecoder, nullptr);
         const SdlPtr<SDL_Surface> expected(
             SDL_ConvertSurfaceFormat(fromDecoder.get(), stored->format->format, 0));

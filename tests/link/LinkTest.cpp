@@ -4,6 +4,11 @@
 
 #include <fstream>
 
+#ifdef __SANITIZE_ADDRESS__
+// The address checker's own count; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "app/constant/ErrDefine.h"
 #include "app/constant/objectCateID.h"
 #include "app/models/general/GameTop.h"
@@ -327,12 +332,17 @@ TEST_F(GatewayTest, ManyLinksFoundNoMoreAccountsThanOneAddressOrTheWholeServerMa
     EXPECT_TRUE(founds(*server, late, "latecomer"));
 }
 
-/// What the process holds in memory.
+/// What the process holds in memory. The address checker keeps what is freed aside for a while, to catch a
+/// use after it, and never gives it back to the system; there what the program itself still holds is asked.
 std::size_t residentBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
     std::size_t pages = 0;
     std::size_t resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#endif
 }
 
 TEST_F(GatewayTest, LinksThatNeverLogInHoldLittleAndGiveItBack) {
