@@ -27,9 +27,15 @@ protected:
 
     static constexpr WorldPoint at(int x) { return {Home.kingdom, x, Home.y}; }
 
+    /// A resource tile or a monster is of the first kind of its table unless `more` names another.
     static std::string tile(int x, MapBlockCate cate, const std::string& more = "") {
-        return fmt::format("blockData {{ cate: {} point {{ kingdom: 3 x: {} y: 100 }} {} }} ",
-                           static_cast<int>(cate), x, more);
+        std::string kind;
+        if (more.find("blockID") == std::string::npos) {
+            if (cate == MapBlockCate::Block_Resources) kind = "blockID: 30306 ";
+            if (cate == MapBlockCate::Block_Monster) kind = "blockID: 30500 ";
+        }
+        return fmt::format("blockData {{ cate: {} point {{ kingdom: 3 x: {} y: 100 }} {}{} }} ",
+                           static_cast<int>(cate), x, kind, more);
     }
 
     static std::string army(int armyID, int playerID = Me) {

@@ -77,6 +77,17 @@ TEST_F(WorldMapTest, AnEmptyTileIsAChangeOnlyWhereSomethingStood) {
     EXPECT_THAT(stored, SizeIs(4));
 }
 
+TEST_F(WorldMapTest, ATileOfAKindThatTheTablesDoNotHoldIsDroppedAsItArrives) {
+    const auto& stored = record<BlockEvent>(map);
+    pushTiles(tile(1, Block_Monster, "blockID: 104") + tile(2, Block_Resources, "blockID: 100") +
+              tile(3, Block_Monster, "blockID: 30500") + tile(4, Block_Resources, "blockID: 30306"));
+    EXPECT_THAT(stored, SizeIs(2));
+    EXPECT_FALSE(map.findPointData(at(1)));
+    EXPECT_FALSE(map.findPointData(at(2)));
+    EXPECT_TRUE(map.findPointData(at(3)));
+    EXPECT_TRUE(map.findPointData(at(4)));
+}
+
 TEST_F(WorldMapTest, AMarchThatLeavesItsListStopsAndSoDoesItsOldRecord) {
     pushTiles(tile(100, Block_City,
                    march("battleList", 1, BattleQueue_Battle) + march("battleList", 2, BattleQueue_Battle) +

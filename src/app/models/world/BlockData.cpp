@@ -68,6 +68,15 @@ bool BlockData::isOnMap(WorldPoint point) {
     return point.x >= MapMinX && point.x <= MapMaxX && point.y >= MapMinY && point.y <= MapMaxY;
 }
 
+bool BlockData::isKnownKind(const tutorial::BlockDataPB& record) {
+    const WorldMapLT& tables = lookup<WorldMapLT>();
+    switch (MapBlockCate{record.cate()}) {
+        case MapBlockCate::Block_Resources: return tables.ResourceGather().contains(record.blockid());
+        case MapBlockCate::Block_Monster: return tables.Monster().contains(record.blockid());
+        default: return true;
+    }
+}
+
 void BlockData::startGathering(const tutorial::GatherDataPB& received) {
     gatherData_ =
         std::make_shared<GatherData>(GatherData{.armyInfo = readArmyInfo(received.armyinfo()),

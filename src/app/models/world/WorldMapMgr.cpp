@@ -204,6 +204,7 @@ void WorldMapMgr::onBlocks(const tutorial::MapDataPB& message) {
     ViewEventEnum::event_worldmap_data changes;
     for (const tutorial::BlockDataPB& record : message.blockdata()) {
         if (!BlockData::isOnMap(worldPoint(record.point()))) continue;
+        if (!BlockData::isKnownKind(record)) continue;
         const auto block = std::make_shared<BlockData>(record);
         const WorldPoint point = block->GetPoint();
         const auto old = replace(block);
