@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/models/world/WorldMapMgr.h"
@@ -44,6 +46,17 @@ public:
         }
         sharedMgr<WorldMapMgr>().Refresh();
         play(0.1);
+        failOnProblems();
+    }
+
+    /// Whatever the map is sent, it draws only what the game has: a problem logged, such as a picture or
+    /// layout looked for in vain, is a finding, and the run stops on it rather than at the end.
+    void failOnProblems() {
+        const std::vector<std::string> problems = log.takeProblems();
+        if (problems.empty()) return;
+        for (const std::string& problem : problems)
+            fmt::print(stderr, "{}\n", problem);
+        std::abort();
     }
 
     std::vector<std::string> seeds() const override {
