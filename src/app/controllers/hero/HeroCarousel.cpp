@@ -8,7 +8,7 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/input.h"
 #include "app/util/view/sounds.h"
-#include "app/views/general/ObjectIconView.h"
+#include "app/views/equipment/ObjectCells.h"
 #include "app/views/main/MainBottomLayer.h"
 #include "app/views/main/MainLayer.h"
 #include "engine/Action.h"
@@ -168,11 +168,17 @@ void HeroCarousel::showEquipment(const std::vector<IdPair>& slots) {
         Node& place = widget(Places[slot]);
         if (Node* card = place.find<Node>("equip_card")) card->removeSelf();
         if (slot >= slots.size() || slots[slot].ObjectID == 0) continue;
-        auto& icon = place.add<ObjectIconView>(slots[slot].ObjectID);
-        icon.setName("equip_card");
-        icon.setScale(place.size().width / icon.size().width);
-        icon.align(anchor::center, place.size().center());
-        icon.setTouchEnabled(false);
+        // The card as a grid shows it, with its gems, but without its level and worn mark: it is worn here.
+        auto& card = place.add<EquipCell>(slots[slot]);
+        card.setName("equip_card");
+        card.setLevelEquipedEnabled(false);
+        // Its picture fills most of the place, and its gems hang over the place's lower edge.
+        const Node& picture = card.widget("img_equip");
+        const Vec2 pictureCenter = card.fromScreen(picture.screenBox().center());
+        const double scale = 0.8 * place.size().width / picture.boundingBox().width;
+        card.setScale(scale);
+        card.setPosition(place.size().center() - pictureCenter * scale);
+        card.setTouchEnabled(false);
     }
 }
 
