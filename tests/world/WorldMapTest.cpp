@@ -80,12 +80,16 @@ TEST_F(WorldMapTest, AnEmptyTileIsAChangeOnlyWhereSomethingStood) {
 TEST_F(WorldMapTest, ATileOfAKindThatTheTablesDoNotHoldIsDroppedAsItArrives) {
     const auto& stored = record<BlockEvent>(map);
     pushTiles(tile(1, Block_Monster, "blockID: 104") + tile(2, Block_Resources, "blockID: 100") +
-              tile(3, Block_Monster, "blockID: 30500") + tile(4, Block_Resources, "blockID: 30306"));
-    EXPECT_THAT(stored, SizeIs(2));
+              tile(3, Block_Monster, "blockID: 30500") + tile(4, Block_Resources, "blockID: 30306") +
+              tile(5, Block_NPCCity, "blockID: 104") + tile(6, Block_NPCCity, "blockID: 30150"));
+    EXPECT_THAT(stored, SizeIs(3));
     EXPECT_FALSE(map.findPointData(at(1)));
     EXPECT_FALSE(map.findPointData(at(2)));
     EXPECT_TRUE(map.findPointData(at(3)));
     EXPECT_TRUE(map.findPointData(at(4)));
+    // A non-player city is known by the layout that its description names, as no table lists them.
+    EXPECT_FALSE(map.findPointData(at(5)));
+    EXPECT_TRUE(map.findPointData(at(6)));
 }
 
 TEST_F(WorldMapTest, AMarchThatLeavesItsListStopsAndSoDoesItsOldRecord) {

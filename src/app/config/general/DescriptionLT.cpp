@@ -24,12 +24,17 @@ std::string DescriptionLT::text(int objectID, std::string DescriptionRow::*colum
     return columnOf(findRow(DescriptionList_, objectID), column).value_or("");
 }
 
-std::optional<std::string> DescriptionLT::fileName(int objectID, const IconOptions& options) const {
+bool DescriptionLT::hasIcon(int objectID) const {
     const DescriptionRow* row = findRow(DescriptionList_, objectID);
-    if (!row || row->Icon.empty() || row->Icon == "0") {
-        logWarning("{}图片不存在，检查描述表 ({})", row ? 1 : 2, objectID);
+    return row && !row->Icon.empty() && row->Icon != "0";
+}
+
+std::optional<std::string> DescriptionLT::fileName(int objectID, const IconOptions& options) const {
+    if (!hasIcon(objectID)) {
+        logWarning("{}图片不存在，检查描述表 ({})", contains(objectID) ? 1 : 2, objectID);
         return std::nullopt;
     }
+    const DescriptionRow* row = findRow(DescriptionList_, objectID);
     std::string name = std::string(options.prefix) + row->Icon;
     if (options.isBig) name += "_hd";
     if (options.exttype == IconOptions::Ending::png) name += ".png";

@@ -42,6 +42,8 @@ public:
     std::string GetTip(int objectID) const { return text(objectID, &DescriptionRow::Tip); }
     std::string GetMoreInfo(int objectID) const { return text(objectID, &DescriptionRow::MoreInfo); }
     std::optional<int> GetHint(int objectID) const;
+    /// Whether the object's row names a picture of its own.
+    bool hasIcon(int objectID) const;
 
     /// "na.png" for an object without a picture.
     std::string GetIcon(int objectID, const IconOptions& options = {}) const;

@@ -4,10 +4,12 @@
 #include <iterator>
 #include <set>
 
+#include "app/config/general/DescriptionLT.h"
 #include "app/config/world/WorldMapLT.h"
 #include "app/models/march/ArmyMgr.h"
 #include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
+#include "base/Runtime.h"
 #include "protocol/proto/WorldMapPB.pb.h"
 
 namespace lantern {
@@ -38,6 +40,14 @@ bool isListedAsMarch(BattleQueue_Cate cate) {
 
 ArmyListEntry entryOf(const MarchRecord& march) {
     return {march, sharedMgr<ArmyMgr>().GetArmyTroopCount(march.armyInfo.armyID)};
+}
+
+/// No table lists the non-player cities: one is of a known kind when the game has the layout that its
+/// description names.
+bool hasMapLayout(int blockID) {
+    const DescriptionLT& descriptions = lookup<DescriptionLT>();
+    if (!descriptions.hasIcon(blockID)) return false;
+    return runtime().files.find(Path("ui") / descriptions.GetJson(blockID)).has_value();
 }
 
 }  // namespace
@@ -73,6 +83,7 @@ bool BlockData::isKnownKind(const tutorial::BlockDataPB& record) {
     switch (MapBlockCate{record.cate()}) {
         case MapBlockCate::Block_Resources: return tables.ResourceGather().contains(record.blockid());
         case MapBlockCate::Block_Monster: return tables.Monster().contains(record.blockid());
+        case MapBlockCate::Block_NPCCity: return hasMapLayout(record.blockid());
         default: return true;
     }
 }

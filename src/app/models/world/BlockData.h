@@ -53,8 +53,8 @@ public:
     explicit BlockData(const tutorial::BlockDataPB& record);
     /// Within the world map's bounds, in any kingdom.
     static bool isOnMap(WorldPoint point);
-    /// False for a resource tile or a monster of a kind that the world's tables do not hold: it would draw
-    /// pictures and layouts that the game does not have.
+    /// False for a resource tile, a monster or a non-player city of a kind that the game does not hold: it
+    /// would draw pictures and layouts that the game does not have.
     static bool isKnownKind(const tutorial::BlockDataPB& record);
 
     MapBlockCate GetBlockCate() const { return cate_; }

@@ -33,13 +33,20 @@ double fromTheEnd(Size control) {
     return std::min(control.width * endShare, mostFromEnd);
 }
 
-/// Whether a label of the node, or of a part of it, shows words.
-bool showsWords(const Node& node) {
-    return std::ranges::any_of(node.children(), [](const NodePtr& child) {
+/// Each label of the node, or of a part of it, that shows words, as far as the parts are visible.
+void forEachShownLabel(const Node& node, const std::function<void(const Label&)>& visit) {
+    for (const NodePtr& child : node.children()) {
+        if (!child->isVisible()) continue;
         const auto* label = dynamic_cast<const Label*>(child.get());
-        if (label && label->isVisible() && !label->text().empty()) return true;
-        return child->isVisible() && showsWords(*child);
-    });
+        if (label && !label->text().empty()) visit(*label);
+        forEachShownLabel(*child, visit);
+    }
+}
+
+bool showsWords(const Node& node) {
+    bool shows = false;
+    forEachShownLabel(node, [&shows](const Label&) { shows = true; });
+    return shows;
 }
 
 /// From the control's left edge, where its visible words begin and end on the screen; an empty span in its
@@ -48,19 +55,11 @@ std::pair<double, double> spanOfWords(const Node& control) {
     const double origin = control.toScreen({}).x;
     const double middle = control.toScreen({control.size().width / 2, 0}).x - origin;
     std::pair<double, double> span{middle, middle};
-    const std::function<void(const Node&)> visit = [&](const Node& node) {
-        for (const NodePtr& child : node.children()) {
-            if (!child->isVisible()) continue;
-            const auto* label = dynamic_cast<const Label*>(child.get());
-            if (label && !label->text().empty()) {
-                const Rect letters = label->textBounds();
-                span.first = std::min(span.first, label->toScreen(letters.origin()).x - origin);
-                span.second = std::max(span.second, label->toScreen({letters.right(), letters.y}).x - origin);
-            }
-            visit(*child);
-        }
-    };
-    visit(control);
+    forEachShownLabel(control, [&](const Label& label) {
+        const Rect letters = label.textBounds();
+        span.first = std::min(span.first, label.toScreen(letters.origin()).x - origin);
+        span.second = std::max(span.second, label.toScreen({letters.right(), letters.y}).x - origin);
+    });
     return span;
 }
 
@@ -68,18 +67,10 @@ std::pair<double, double> spanOfWords(const Node& control) {
 std::optional<double> topOfWords(const Node& control) {
     const double origin = control.toScreen({}).y;
     std::optional<double> top;
-    const std::function<void(const Node&)> visit = [&](const Node& node) {
-        for (const NodePtr& child : node.children()) {
-            if (!child->isVisible()) continue;
-            const auto* label = dynamic_cast<const Label*>(child.get());
-            if (label && !label->text().empty()) {
-                const Rect letters = label->textBounds();
-                top = std::max(top.value_or(-1e9), label->toScreen({letters.x, letters.top()}).y - origin);
-            }
-            visit(*child);
-        }
-    };
-    visit(control);
+    forEachShownLabel(control, [&](const Label& label) {
+        const Rect letters = label.textBounds();
+        top = std::max(top.value_or(-1e9), label.toScreen({letters.x, letters.top()}).y - origin);
+    });
     return top;
 }
 
