@@ -1,5 +1,5 @@
 """Kills the game at random moments: while it starts, while it shops and while its army marches and fights.
-KILLS says how often.
+KILLS says how often; rounds of them in homes of their own run side by side, as many at once as JOBS says.
 
 Usage: kill_test.py PROGRAMS
 """
@@ -11,11 +11,13 @@ import signal
 import threading
 import time
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 from contextlib import suppress
 
 from programs import ENTER, HomeTest
 
 KILLS = int(os.environ.get("KILLS", 6))
+JOBS = int(os.environ.get("JOBS", os.cpu_count()))
 # The very first start has the most to write, so it is interrupted again and again.
 KILLS_PER_HOME = 10
 DRIVER = ["lantern-drive", "--account", "shopper", "-"]
@@ -41,8 +43,8 @@ class Ended(Exception):
 class Shopper:
     """Buys one chest after another, and remembers how many the screen has shown as owned."""
 
-    def __init__(self, test):
-        self.test = test
+    def __init__(self, round):
+        self.round, self.test = round, round.test
         self.confirmed = self.asked_for = self.wealth = None
 
     def look(self, game, *lines):
@@ -52,7 +54,7 @@ class Shopper:
         shown, row = {}, None
         for line in game.stdout:
             if not line.startswith("{") or not line.endswith("\n"):
-                self.test.log.append(line)
+                self.round.log.append(line)
                 continue
             node = json.loads(line)
             row = node["name"] if node["name"].startswith("row_") else row
@@ -73,10 +75,34 @@ class Shopper:
         self.asked_for = self.confirmed + 1
         _, self.confirmed = self.look(game, f"tap {ROW}/btn_buy", "tap btn_use")
         self.test.assertEqual(self.confirmed, self.asked_for)
-        self.test.purchases += 1
+        self.round.purchases += 1
 
 
-class KillTest(HomeTest):
+class Round:
+    """One shopper's kills in a shop of its own. Each hunt takes a home of its own, as a monster can be hunted
+    only once."""
+
+    def __init__(self, test, kills):
+        self.test, self.kills = test, kills
+        self.log, self.purchases, self.marches = [], 0, 0
+        self.shop = test.new_home()
+
+    def start(self, *command, home=None):
+        return self.test.start(*command, home=home or self.shop)
+
+    def play(self, seconds, hunting_seconds):
+        """Kills within the seconds that an undisturbed start and hunt take, and then visits undisturbed."""
+        shopper = Shopper(self)
+        for kill in self.kills:
+            if kill % 3 == 2:
+                self.hunt(hunting_seconds)
+            elif kill % 3 == 0:
+                self.kill_while_starting(seconds)
+            else:
+                self.kill_while_shopping(shopper)
+        self.visit(shopper)
+        return self
+
     def visit(self, shopper):
         """An undisturbed run. Gives the seconds that it took to reach the shop."""
         began = time.monotonic()
@@ -84,7 +110,7 @@ class KillTest(HomeTest):
         try:
             shopper.take_stock(game)
         except Ended:
-            self.fail("the game does not start again:\n" + "".join(self.log))
+            self.test.fail("the game does not start again:\n" + "".join(self.log))
         seconds = time.monotonic() - began
         self.expect_ended(game)
         return seconds
@@ -118,63 +144,57 @@ class KillTest(HomeTest):
             self.log.append(line)
         raise Ended
 
-    def hunt(self, killed):
-        """In a home of its own, as a monster can be hunted only once. Gives the seconds that the hunt took."""
-        self.move_home()
-        game = self.start(*DRIVER)
+    def hunt(self, hunting_seconds=None):
+        """Killed within the seconds that an undisturbed hunt takes, or undisturbed without them. Gives the
+        seconds that the hunt took."""
+        home = self.test.new_home()
+        game = self.start(*DRIVER, home=home)
         try:
             reports = self.kingdom(game, *HUNT)["reports"]
         except Ended:
-            self.fail("the army does not set out:\n" + "".join(self.log))
+            self.test.fail("the army does not set out:\n" + "".join(self.log))
         began = time.monotonic()
-        if killed:
-            threading.Timer(random.uniform(0, self.hunting_seconds), game.kill).start()
+        if hunting_seconds:
+            threading.Timer(random.uniform(0, hunting_seconds), game.kill).start()
         with suppress(Ended):
             self.kingdom(game, *HUNTING)
         seconds = time.monotonic() - began
-        if killed:
+        if hunting_seconds:
             self.expect_killed(game)
         else:
             self.expect_ended(game)
-        again = self.start(*DRIVER)
+        again = self.start(*DRIVER, home=home)
         try:
             after = self.kingdom(again, *AFTER_THE_HUNT)
         except Ended:
-            self.fail("a confirmed march is lost:\n" + "".join(self.log))
-        self.assertEqual(after["reports"], reports + 1, "the battle's report is lost or doubled")
+            self.test.fail("a confirmed march is lost:\n" + "".join(self.log))
+        self.test.assertEqual(after["reports"], reports + 1, "the battle's report is lost or doubled")
         self.expect_ended(again)
         self.marches += 1
         return seconds
 
     def expect_ended(self, game):
         log, _ = game.communicate()
-        self.assertEqual(game.returncode, 0, "".join(self.log) + log)
+        self.test.assertEqual(game.returncode, 0, "".join(self.log) + log)
 
     def expect_killed(self, game):
         log = "".join(self.log) + game.stdout.read()
-        self.assertEqual(game.wait(), -signal.SIGKILL, log)
-        self.assertNotIn("damaged", log)
+        self.test.assertEqual(game.wait(), -signal.SIGKILL, log)
+        self.test.assertNotIn("damaged", log)
 
+
+class KillTest(HomeTest):
     def test_it_starts_again_and_keeps_what_was_confirmed(self):
-        self.log, self.purchases, self.marches = [], 0, 0
-        seconds = self.visit(Shopper(self))
-        shop = self.home
-        self.hunting_seconds = self.hunt(killed=False)
-        self.home = shop
-        for first in range(0, KILLS, KILLS_PER_HOME):
-            self.move_home()
-            shop = self.home
-            shopper = Shopper(self)
-            for kill in range(first, min(first + KILLS_PER_HOME, KILLS)):
-                if kill % 3 == 2:
-                    self.hunt(killed=True)
-                    self.home = shop
-                elif kill % 3 == 0:
-                    self.kill_while_starting(seconds)
-                else:
-                    self.kill_while_shopping(shopper)
-            seconds = self.visit(shopper)
-        print(f"{KILLS} kills; none of {self.purchases} confirmed purchases and {self.marches} marches was lost")
+        undisturbed = Round(self, [])
+        seconds = undisturbed.visit(Shopper(undisturbed))
+        hunting_seconds = undisturbed.hunt()
+        firsts = range(0, KILLS, KILLS_PER_HOME)
+        rounds = [Round(self, range(first, min(first + KILLS_PER_HOME, KILLS))) for first in firsts]
+        with ThreadPoolExecutor(max(1, min(JOBS, len(rounds)))) as pool:
+            played = list(pool.map(lambda round: round.play(seconds, hunting_seconds), rounds))
+        purchases = sum(round.purchases for round in played)
+        marches = undisturbed.marches + sum(round.marches for round in played)
+        print(f"{KILLS} kills; none of {purchases} confirmed purchases and {marches} marches was lost")
 
 
 if __name__ == "__main__":

@@ -26,11 +26,16 @@ class HomeTest(unittest.TestCase):
         self.move_home()
 
     def move_home(self):
-        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.home = self.new_home()
 
-    def start(self, program, *flags):
-        """Its log and its output come through one pipe. It is killed at the end of the test, if not before."""
-        command = [PROGRAMS / program, "--language", "en", "--start", "established", "--home", self.home, *flags]
+    def new_home(self):
+        return Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def start(self, program, *flags, home=None):
+        """In the test's home unless told another. Its log and its output come through one pipe. It is killed at
+        the end of the test, if not before."""
+        home = home or self.home
+        command = [PROGRAMS / program, "--language", "en", "--start", "established", "--home", home, *flags]
         pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "stderr": subprocess.STDOUT}
         process = self.enterContext(subprocess.Popen(command, env=HEADLESS, text=True, errors="replace", **pipes))
         self.addCleanup(process.kill)
