@@ -4,6 +4,7 @@
 #include "app/controllers/ScreenRegistry.h"
 #include "app/logic/ErrHandle.h"
 #include "app/util/view/input.h"
+#include "app/views/WindowView/WindowBase.h"
 #include "app/views/WindowView/WindowEvents.h"
 #include "app/views/guide/GuidePointer.h"
 #include "engine/Audio.h"
@@ -234,6 +235,45 @@ TEST_F(GuideDirectorTest, OneHandShowsAtATime) {
     front.removeSelf();
     showsOnly("btn_hinted");
     EXPECT_THAT(untidyLabels(), IsEmpty());
+}
+
+/// As the hero lesson's hand on the main screen while the timed challenge's window is up: the player cannot
+/// reach what a window's backdrop dims, so its hand waits for the window to close. A hand on the window's own
+/// button shows, until a second window covers it. The hand keeps its turn over the next lesson's on the city,
+/// which was in sight before it.
+TEST_F(GuideDirectorTest, AHandWaitsWhileAWindowsBackdropCoversItsControl) {
+    addButton("btn_plot", {320, 300}).add<GuidePointer>(std::nullopt, PointingHands::Kind::NextLesson);
+    play(0.1);
+    UIPushButton& portrait = addButton("btn_avatar", {60, 800});
+    openScreen(GuidePointerRoute{.guide = op_EquipCard, .widget = weak(portrait)});
+    play(0.1);
+    EXPECT_TRUE(shows("btn_avatar/img_finger"));
+
+    auto& challenge = addWidgetToCurWindow(make<WindowBase>(WindowFrame{.wType = WindowType::Small}));
+    play(0.1);
+    EXPECT_FALSE(shows("img_finger"));
+
+    auto& go =
+        challenge.addToWindowCenter(make<UIPushButton>(UIPushButton::Images{.normal = "btn_green.png"}));
+    go.setName("btn_go");
+    openScreen(GuidePointerRoute{.guide = op_JoinAlliance, .widget = weak(go)});
+    play(0.1);
+    EXPECT_TRUE(shows("btn_go/img_finger"));
+    EXPECT_FALSE(shows("img_finger#2"));
+
+    // A backdrop alone, so that no panel of its own hides the hand.
+    auto& veil = currentScene().addChild(make<Node>(), DrawOrder::windowOverWindow);
+    addWindowShade(veil);
+    play(0.1);
+    EXPECT_FALSE(shows("img_finger"));
+    veil.removeSelf();
+    play(0.1);
+    EXPECT_TRUE(shows("btn_go/img_finger"));
+
+    challenge.closeWindow();
+    play(0.1);
+    EXPECT_TRUE(shows("btn_avatar/img_finger"));
+    EXPECT_FALSE(shows("img_finger#2"));
 }
 
 /// As on the main bar's last button, whose title lies beneath its icon and whose neighbour's badge stands at

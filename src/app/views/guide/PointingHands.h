@@ -16,7 +16,8 @@ class Node;
 /// opened over the city, of a job just begun or of a plot that the player has just scrolled to; of two that
 /// came at once, as on a return to the city, the one of the lesson whose turn it is. A hand is in sight while
 /// what holds it is shown, its tip lies on the screen and no full screen hides it; the others wait, and show
-/// again once it goes.
+/// again once it goes. One whose control a window's backdrop dims waits as well, but keeps its turn for when
+/// the window closes.
 class PointingHands : public Manager {
 public:
     enum class Kind { Hint, Pointer, NextLesson, ForcedStep };
