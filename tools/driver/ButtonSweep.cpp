@@ -206,6 +206,25 @@ std::string kindOf(const std::string& path) {
                                                                                      : path;
 }
 
+bool holds(const Screen& screen, std::string_view word) {
+    return screen.name.find(word) != std::string::npos;
+}
+
+/// Without words, every screen; else those whose names hold one of them.
+std::vector<const Screen*> chooseScreens(const std::vector<Screen>& screens,
+                                         std::span<const std::string> words) {
+    // A misspelt screen would leave its buttons unswept, and the sweep would pass all the same.
+    for (const std::string& word : words)
+        if (std::ranges::none_of(screens, [&word](const Screen& screen) { return holds(screen, word); }))
+            throw Failure(fmt::format("no screen's name holds \"{}\"", word));
+    std::vector<const Screen*> chosen;
+    for (const Screen& screen : screens)
+        if (words.empty() ||
+            std::ranges::any_of(words, [&screen](const std::string& word) { return holds(screen, word); }))
+            chosen.push_back(&screen);
+    return chosen;
+}
+
 }  // namespace
 
 void ButtonSweep::returnToCity() {
@@ -298,7 +317,7 @@ ButtonSweep::Verdict ButtonSweep::probe(const Screen& screen, const Way& way) {
     return verdict;
 }
 
-void ButtonSweep::sweep(std::string_view screenWord, bool deep) {
+void ButtonSweep::sweep(std::span<const std::string> screenWords, bool deep) {
     returnToCity();
     session_.wait(settlingSeconds);
     ofTheCity_ = buttonPaths(session_.survey());
@@ -306,8 +325,8 @@ void ButtonSweep::sweep(std::string_view screenWord, bool deep) {
     // The city comes first, with its bars; on every other screen they are the city's.
     std::vector<Screen> screens{{"city", [] { return true; }}, {"world map", enterWorld}};
     std::ranges::copy(screenTour(), std::back_inserter(screens));
-    for (const Screen& screen : screens) {
-        if (!screenWord.empty() && screen.name.find(screenWord) == std::string::npos) continue;
+    for (const Screen* chosen : chooseScreens(screens, screenWords)) {
+        const Screen& screen = *chosen;
         if (!reopen(screen, {})) {
             out_ << fmt::format("{}: does not open\n", screen.name);
             continue;

@@ -20,10 +20,11 @@ class ButtonSweep {
 public:
     ButtonSweep(Session& session, std::ostream& out) : session_(session), hand_(session), out_(out) {}
 
-    /// Only the screens whose tour name holds `screenWord`, if one is given; with `deep`, also the buttons
-    /// that a tap brings into sight, such as a window's. Prints a line for each button; throws a `Failure`
-    /// that lists the enabled buttons found silent that are not meant to be.
-    void sweep(std::string_view screenWord, bool deep);
+    /// Only the screens whose tour name holds one of `screenWords`, if any are given, each once; with `deep`,
+    /// also the buttons that a tap brings into sight, such as a window's. Prints a line for each button;
+    /// throws a `Failure` that lists the enabled buttons found silent that are not meant to be, or the words
+    /// that name no screen.
+    void sweep(std::span<const std::string> screenWords, bool deep);
 
 private:
     /// The buttons tapped on the way, by their paths; the last is the one to judge.

@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 
+#include "base/Split.h"
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
 #include "engine/Keyboard.h"
@@ -326,7 +327,7 @@ void Driver::buttons(Words& words) {
     std::string screen = words.empty() ? "" : words.takeRest("SCREEN");
     const bool deep = screen == "deep" || screen.starts_with("deep ");
     if (deep) screen.erase(0, std::min<std::size_t>(screen.size(), 5));
-    ButtonSweep(session_, out_).sweep(screen, deep);
+    ButtonSweep(session_, out_).sweep(split(screen, ", "), deep);
 }
 
 }  // namespace lantern::driver
