@@ -102,6 +102,7 @@ TEST_F(CraftingTest, EveryRecipeFitsTheAnvilIsToldFromTheOthersAndMakesWhatFitsI
     std::set<int> usedKinds;
     for (const auto& [id, recipe] : tables.MergeEquip()) {
         SCOPED_TRACE(id);
+        EXPECT_TRUE(recipe->Cond.contains(HERO_LV) && recipe->Cond.contains(SILVER));
         std::vector<int> units;
         for (const auto& [white, count] : tables.materialsOf(id)) {
             EXPECT_NE(tables.GetReplaceMaterial(white), nullptr);

@@ -12,18 +12,29 @@ namespace {
 
 using GemToolCellTest = ScreenTest;
 
-TEST_F(GemToolCellTest, AToolReachesGemsUpToItsGrade) {
-    constexpr int primaryTool = 120024;
-    const EquipGemLT& gems = lookup<EquipGemLT>();
-    auto& cell = currentScene().add<GemToolCell>();
-    for (const auto& [gemID, gem] : gems.GemInfo()) {
-        cell.setData({.shopID = primaryTool, .downCate = GemDown_Cate::Down_Primary, .gemoid = gemID});
-        EXPECT_EQ(cell.button("btn_buy").isButtonEnabled(), gem->Lv <= 2);
-    }
-
-    cell.setData({.downCate = GemDown_Cate::Down_Normal});
+TEST_F(GemToolCellTest, AToolReachesGemsUpToTheGradeThatItsRowNamesInEveryLanguage) {
+    const std::pair<int, GemDown_Cate> tools[] = {{120024, GemDown_Cate::Down_Primary},
+                                                  {120025, GemDown_Cate::Down_Middle},
+                                                  {120026, GemDown_Cate::Down_High}};
+    auto& smash = currentScene().add<GemToolCell>();
+    smash.setData({.downCate = GemDown_Cate::Down_Normal});
     EXPECT_EQ(textOf("btn_use"), "Free");
     EXPECT_FALSE(shows("btn_buy"));
+
+    for (const LanguageInfo& language : languages) {
+        startGame(net, language.language);
+        const EquipGemLT& gems = lookup<EquipGemLT>();
+        auto& cell = currentScene().add<GemToolCell>();
+        for (const auto& [shopID, way] : tools) {
+            SCOPED_TRACE(fmt::format("{} {}", language.code, shopID));
+            const int highest = gems.GetGemDownLV(way).value();
+            for (const auto& [gemID, gem] : gems.GemInfo()) {
+                cell.setData({.shopID = shopID, .downCate = way, .gemoid = gemID});
+                EXPECT_EQ(cell.button("btn_buy").isButtonEnabled(), gem->Lv <= highest) << gemID;
+            }
+            EXPECT_THAT(textOf("lab_detail"), testing::HasSubstr(std::to_string(highest)));
+        }
+    }
 }
 
 TEST_F(GemToolCellTest, ATapTakesTheGemOutAndLeavesTheScreen) {
