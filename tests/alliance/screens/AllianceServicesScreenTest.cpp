@@ -191,9 +191,11 @@ TEST_P(AllianceServicesScreenTest, AMemberJoinsAnotherMembersRallyThroughTheMarc
     openScreen(AllianceMemGiftPopRoute{});
     play(1);
     expectTidy("alliance_member_gift");
+    EXPECT_FALSE(shows("RechargeWin"));
     tap("btn_goto_goldshop");
     play(1);
     EXPECT_FALSE(shows("AllianceMemGiftPopWin"));
+    EXPECT_TRUE(shows("RechargeWin"));
 }
 
 TEST_P(AllianceServicesScreenTest, ARallysCountdownFollowsItsNewerRecord) {
