@@ -16,6 +16,7 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
+#include "app/views/recharge/RechargeWin.h"
 #include "engine/Label.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/GameAlliance.h"
@@ -191,11 +192,11 @@ TEST_P(AllianceServicesScreenTest, AMemberJoinsAnotherMembersRallyThroughTheMarc
     openScreen(AllianceMemGiftPopRoute{});
     play(1);
     expectTidy("alliance_member_gift");
-    EXPECT_FALSE(shows("RechargeWin"));
+    EXPECT_EQ(findOnScene<RechargeWin>(), nullptr);
     tap("btn_goto_goldshop");
     play(1);
     EXPECT_FALSE(shows("AllianceMemGiftPopWin"));
-    EXPECT_TRUE(shows("RechargeWin"));
+    EXPECT_NE(findOnScene<RechargeWin>(), nullptr) << "the packages open in its place";
 }
 
 TEST_P(AllianceServicesScreenTest, ARallysCountdownFollowsItsNewerRecord) {
