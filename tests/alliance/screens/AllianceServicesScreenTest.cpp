@@ -2,6 +2,7 @@
 
 #include "app/constant/Build_Cate.h"
 #include "app/constant/WholeDefine.h"
+#include "app/constant/macros.h"
 #include "app/constant/objectCateID.h"
 #include "app/controllers/ScreenRegistry.h"
 #include "app/controllers/alliance/AllianceScreens.h"
@@ -15,6 +16,8 @@
 #include "app/util/rules/i18n.h"
 #include "app/util/view/scene.h"
 #include "app/views/WindowView/WindowBase.h"
+#include "app/views/recharge/RechargeWin.h"
+#include "engine/Label.h"
 #include "protocol/globalcmd/Alliance.h"
 #include "protocol/globalcmd/GameAlliance.h"
 #include "sandbox/Courier.h"
@@ -189,9 +192,11 @@ TEST_P(AllianceServicesScreenTest, AMemberJoinsAnotherMembersRallyThroughTheMarc
     openScreen(AllianceMemGiftPopRoute{});
     play(1);
     expectTidy("alliance_member_gift");
+    EXPECT_EQ(findOnScene<RechargeWin>(), nullptr);
     tap("btn_goto_goldshop");
     play(1);
     EXPECT_FALSE(shows("AllianceMemGiftPopWin"));
+    EXPECT_NE(findOnScene<RechargeWin>(), nullptr) << "the packages open in its place";
 }
 
 TEST_P(AllianceServicesScreenTest, ARallysCountdownFollowsItsNewerRecord) {
@@ -224,6 +229,22 @@ TEST_P(AllianceServicesScreenTest, ARallyMissingFromTheAlliancesListIsOverAndCan
     EXPECT_FALSE(shows("slot_1"));
     EXPECT_FALSE(shows("btn_check"));
     expectTidy("alliance_rally_over");
+}
+
+TEST_P(AllianceServicesScreenTest, BothShopsGroupTheirGoodsUnderBlueTitles) {
+    openScreen(AllianceShopListRoute{});
+    play(1);
+    for (const std::string entry : {"@items_shop", "@items_menu"}) {
+        tap(entry);
+        play(2);
+        const Label* title = navigation().topViewController()->find<Label>("lab_center");
+        ASSERT_NE(title, nullptr) << entry;
+        EXPECT_FALSE(title->text().empty()) << entry;
+        EXPECT_EQ(title->color(), Color(macros::COLOR_BLUE)) << entry;
+        expectTidy(entry == "@items_shop" ? "alliance_loyalty_groups" : "alliance_catalogue_groups");
+        pressBack();
+        play(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AllianceServicesScreenTest,

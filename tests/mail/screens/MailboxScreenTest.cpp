@@ -1,5 +1,6 @@
 #include "app/controllers/mail/MailScreens.h"
 #include "app/models/mail/MailMgr.h"
+#include "app/models/player/OtherMgr.h"
 #include "app/models/player/PlayerMgr.h"
 #include "app/views/mail/mailIcon.h"
 #include "engine/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/PictureCache.h"
 #include "engine/Sprite.h"
 #include "protocol/globalcmd/Mail.h"
+#include "protocol/globalcmd/Notity.h"
 #include "tests/support/screens/ScreenTest.h"
 
 namespace lantern {
@@ -151,6 +153,20 @@ TEST_F(MailboxScreenTest, ALettersReplyGoesToItsSender) {
     EXPECT_TRUE(shows("txt_content"));
     EXPECT_TRUE(shows(fmt::format("~\"{}\"", Lord)));
     shot("compose");
+}
+
+/// A letter to the whole alliance names each receiver once the player's record has come.
+TEST_F(MailboxScreenTest, AReceiverWhoseRecordComesLaterIsNamedThen) {
+    sharedMgr<OtherMgr>();
+    receiveText(STC_NOTITY_PLAYERDATA, "listData {playerID: 1000042 playerName: 'Rowan'}");
+    openScreen(MailSendRoute{.receivers = {Lord, 1'000'043, Lord}});
+    play(1);
+    EXPECT_THAT(textOf("lab_receive"), testing::HasSubstr("Rowan，1000043，Rowan"));
+
+    receiveText(STC_NOTITY_PLAYERDATA, "listData {playerID: 1000043 playerName: 'Fernbrook'}");
+    play(0.5);
+    EXPECT_THAT(textOf("lab_receive"), testing::HasSubstr("Rowan，Fernbrook，Rowan"));
+    shot("compose_named");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/controllers/alliance/AllianceShopBaseController.h"
 
+#include "app/constant/macros.h"
 #include "app/constant/objectCateID.h"
 #include "app/util/rules/i18n.h"
 #include "app/util/view/fitting.h"
@@ -8,7 +9,7 @@
 #include "app/views/WindowView/WindowWithALabel.h"
 #include "app/views/alliance/AllianceShopTitleView.h"
 #include "app/views/general/DescriptionWidget.h"
-#include "app/views/general/SubTitleWidget.h"
+#include "app/views/mail/TitleLayer.h"
 #include "framework/ui/UIListView.h"
 
 namespace lantern {
@@ -30,7 +31,9 @@ void AllianceShopBaseController::addDescriptionWidget(std::string text) {
 }
 
 void AllianceShopBaseController::addSubTitleWidget(std::string text) {
-    listview().addRow<SubTitleWidget>(std::move(text));
+    listview()
+        .addRow<TitleLayer>(TitleLayer::Texts{.title = std::move(text)})
+        .setTitleLabColor(macros::COLOR_BLUE);
 }
 
 void AllianceShopBaseController::btnHelpCheck() {

@@ -41,6 +41,9 @@ void MailSendController::viewDidLoad() {
         else
             check();
     });
+    listen(sharedMgr<OtherMgr>(), [this](const OtherPlayerEvent& event) {
+        if (event.type == OperateType::CHANGE && isReceiver(event.PlayerID)) showReceivers();
+    });
     showReceivers();
     check();
 }
@@ -48,6 +51,10 @@ void MailSendController::viewDidLoad() {
 void MailSendController::viewDidDisappear() {
     form_->field("txt_tittle").endEditing();
     form_->field("txt_content").endEditing();
+}
+
+bool MailSendController::isReceiver(int playerID) const {
+    return std::ranges::find(route_.receivers, playerID) != route_.receivers.end();
 }
 
 void MailSendController::showReceivers() {

@@ -10,7 +10,8 @@
 namespace lantern {
 
 /// Writes a personal mail to the players it was given. It closes once the server takes the letter, and the
-/// mail manager tells of success; a refused letter stays for the player to send again.
+/// mail manager tells of success; a refused letter stays for the player to send again. A receiver whose
+/// record has not come shows as a number until it does.
 class MailSendController : public SimpleControllerBase {
 public:
     explicit MailSendController(MailSendRoute route)
@@ -20,6 +21,7 @@ private:
     void viewDidLoad() override;
     void viewDidDisappear() override;
 
+    bool isReceiver(int playerID) const;
     void showReceivers();
     /// The count of characters, and whether there is something to send.
     void check();

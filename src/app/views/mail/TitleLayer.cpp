@@ -14,6 +14,10 @@ void TitleLayer::setTitleLabText(std::string text) {
     label("lab_center").setText(std::move(text));
 }
 
+void TitleLayer::setTitleLabColor(Color color) {
+    label("lab_center").setColor(color);
+}
+
 void TitleLayer::setLeftLabText(std::string text) {
     label("lab_left").setText(std::move(text));
 }

@@ -6,7 +6,8 @@
 
 namespace lantern {
 
-/// A section header of a report, and a sub-title elsewhere: a centre text with a text at either side.
+/// A section header of a report, and the group title of the alliance shops: a centre text with a text at
+/// either side.
 class TitleLayer : public LayoutView {
 public:
     struct Texts {
@@ -20,6 +21,7 @@ public:
     void setTitleLabText(std::string text);
     void setLeftLabText(std::string text);
     void setRightLabText(std::string text);
+    void setTitleLabColor(Color color);
 
 protected:
     TitleLayer(std::string_view layoutFile, const Texts& texts);
