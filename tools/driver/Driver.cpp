@@ -58,6 +58,7 @@ void Driver::play(std::string_view line) {
         {"expect", &Driver::expect},
         {"expect-no", &Driver::expectNo},
         {"expect-disabled", &Driver::expectDisabled},
+        {"expect-picture", &Driver::expectPicture},
         {"expect-varied", &Driver::expectVaried},
         {"expect-none", &Driver::expectNone},
         {"remember", &Driver::remember},
@@ -201,6 +202,17 @@ void Driver::expectDisabled(Words& words) {
     const auto* button = found ? dynamic_cast<const UIButton*>(found->node) : nullptr;
     if (!button) throw Failure(target.word() + " is no visible button");
     if (button->isButtonEnabled()) throw Failure(target.word() + " is enabled");
+}
+
+void Driver::expectPicture(Words& words) {
+    const Target target = takeTarget(words);
+    const std::string wanted = words.take("PICTURE");
+    const Survey survey = session_.survey();
+    const auto found = target.find(survey);
+    if (!found) throw Failure(target.word() + " is not visible");
+    const auto seen = pictureSeen(survey, *found->node);
+    if (!seen) throw Failure(target.word() + " shows no picture");
+    if (*seen != wanted) throw Failure(fmt::format("{} shows {}, not {}", target.word(), *seen, wanted));
 }
 
 std::vector<std::string> Driver::textsOf(const Target& target) {

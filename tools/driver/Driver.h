@@ -50,6 +50,7 @@ private:
     void expect(Words& words);
     void expectNo(Words& words);
     void expectDisabled(Words& words);
+    void expectPicture(Words& words);
     void expectVaried(Words& words);
     void expectNone(Words& words);
     void remember(Words& words);

@@ -12,7 +12,9 @@
 #include "engine/ColorLayer.h"
 #include "engine/Engine.h"
 #include "engine/NineSlice.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/TextNode.h"
 #include "engine/Texture.h"
 
@@ -23,6 +25,8 @@ constexpr double solidOpacity = 0.9;
 /// Smaller pictures are not taken to hide anything: a label behind a button is a fault for `tidy` to find.
 constexpr double leastSolidShare = 0.05;
 constexpr double wholeScreenShare = 0.95;
+/// How far round its emitter a particle system is taken to show, in its own points.
+constexpr double emitterReach = 2;
 
 /// The middle first.
 constexpr std::array<Vec2, 9> probes{{{0.5, 0.5},
@@ -96,6 +100,9 @@ void Survey::visit(Node& node, const Transform& parentToScreen, Sighting inherit
     own.opacity *= node.opacity() / 255.0;
     own.box = toScreen.apply(label && !label->textBounds().empty() ? label->textBounds() : Rect(node.size()));
     if (own.box.empty()) own.box = node.getCascadeBoundingBox();
+    // Sparks have no box of their own: they are seen where they fly from.
+    if (own.box.empty() && dynamic_cast<const ParticleSystem*>(&node))
+        own.box = toScreen.apply(Rect().inset(-emitterReach));
 
     ++inherited.depth;
     if (node.cascadesOpacity()) inherited.opacity = own.opacity;
@@ -201,6 +208,18 @@ int placeAmongNamesakes(const Node& node) {
         if (sibling->name() == node.name()) ++place;
     }
     return place;
+}
+
+std::optional<std::string> pictureSeen(const Survey& survey, const Node& node) {
+    for (const Sighting& sighting : survey.sightings()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(sighting.node);
+        if (!sprite || sprite->image().empty() || !node.contains(*sprite)) continue;
+        std::string_view name = sprite->image();
+        name = name.substr(name.rfind('/') + 1);
+        if (name.starts_with('#')) name.remove_prefix(1);
+        return std::string(name.substr(0, name.find('.')));
+    }
+    return std::nullopt;
 }
 
 }  // namespace lantern::driver

@@ -82,5 +82,8 @@ std::string describe(const Node& node);
 /// Rows of one menu often share their names, and each leads somewhere else: they differ by their place among
 /// their namesakes.
 int placeAmongNamesakes(const Node& node);
+/// The picture that a player sees on the node: its own, or else the first seen inside it, such as a button's
+/// face. It is named as a layout names it, without folder or extension: "switch_on".
+std::optional<std::string> pictureSeen(const Survey& survey, const Node& node);
 
 }  // namespace lantern::driver

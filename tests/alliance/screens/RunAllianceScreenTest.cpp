@@ -11,6 +11,7 @@
 #include "app/controllers/alliance/AllianceRenameController.h"
 #include "app/controllers/alliance/AllianceReviewController.h"
 #include "app/controllers/alliance/AllianceScreens.h"
+#include "app/controllers/alliance/AllianceSetRecruitController.h"
 #include "app/controllers/alliance/InputAllianceDiscussController.h"
 #include "app/controllers/general/UINavigationController.h"
 #include "app/models/alliance/AllianceBaseMgr.h"
@@ -226,6 +227,34 @@ TEST_F(RunAllianceScreenTest, AFailedIntroductionKeepsWhatWasTyped) {
     tap("@btn_title_sure");
     EXPECT_EQ(textOf("field_describe"), "Moss grows on the north side.");
     EXPECT_TRUE(global().btnStatus);
+}
+
+TEST_F(RunAllianceScreenTest, TheRecruitingSwitchFlipsAtOnceAndARefusalPutsItBackWithATip) {
+    // The alliance's record says nothing of open recruiting: it is off.
+    startAs(AORG_APOS_PRESIDENT);
+    pushScreen<AllianceSetRecruitController>();
+    play(1);
+    EXPECT_EQ(pictureOf("btn_turn_on"), "switch_off");
+
+    tap("btn_turn_on");
+    EXPECT_EQ(pictureOf("btn_turn_on"), "switch_on");
+    ASSERT_EQ(sent(CTS_ALLIANCE_SET_AUTO_JOIN).size(), 1U);
+    EXPECT_EQ(sent(CTS_ALLIANCE_SET_AUTO_JOIN).back().isautojoin(), 1);
+    receive(STC_ALLIANCE_SET_AUTO_JOIN_BACK, refusal(Err_Alliance_Right));
+    play(0.1);
+    EXPECT_TRUE(shows("@tip_errdefine_91003"));
+    tap("@btn_title_sure");
+    EXPECT_EQ(pictureOf("btn_turn_on"), "switch_off");
+
+    // Agreed, the switch stays where the player put it, and opens so again.
+    tap("btn_turn_on");
+    receive(STC_ALLIANCE_SET_AUTO_JOIN_BACK);
+    play(0.1);
+    EXPECT_EQ(pictureOf("btn_turn_on"), "switch_on");
+    pressBack();
+    pushScreen<AllianceSetRecruitController>();
+    play(1);
+    EXPECT_EQ(pictureOf("btn_turn_on"), "switch_on");
 }
 
 TEST_F(RunAllianceScreenTest, OnlyTheBoardAlliancesBlockListAnswersTheSendButton) {

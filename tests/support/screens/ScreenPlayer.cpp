@@ -123,6 +123,16 @@ std::string ScreenPlayer::textOf(const std::string& target) {
     return firstText(*require(target, driver::Survey(setting_->solids)).node).value_or("");
 }
 
+std::string ScreenPlayer::pictureOf(const std::string& target) {
+    const driver::Survey survey(setting_->solids);
+    return driver::pictureSeen(survey, *require(target, survey).node).value_or("");
+}
+
+double ScreenPlayer::opacityOf(const std::string& target) {
+    const auto found = lookFor(target, driver::Survey(setting_->solids));
+    return found ? found->opacity : 0;
+}
+
 std::vector<std::string> ScreenPlayer::untidyLabels() {
     return driver::untidyLabels(driver::Survey(setting_->solids));
 }

@@ -29,6 +29,12 @@ protected:
     bool shows(const std::string& target);
     /// What a label, or a button's title, reads. Throws if the target is hidden.
     std::string textOf(const std::string& target);
+    /// The picture that the target shows, named without folder or extension ("switch_on"), or an empty text.
+    /// Throws if the target is hidden.
+    std::string pictureOf(const std::string& target);
+    /// How much of the target shows, with its ancestors' fading: from 1 down to 0 for one that is faded out,
+    /// hidden or gone.
+    double opacityOf(const std::string& target);
     /// The labels of the topmost screen or window that overlap or do not fit.
     std::vector<std::string> untidyLabels();
     /// With LANTERN_SHOTS set to a folder, writes the screen there as `name`.png.

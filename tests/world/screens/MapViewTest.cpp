@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include <gmock/gmock.h>
@@ -94,6 +95,28 @@ TEST_F(MapViewTest, DrawsWhatTheTilesHoldAFewAtATimeAndAgainWhenATileChangesKind
     pushTiles(tile(102, Block_Ldle, "blockID: 31000"));
     play(0.5);
     EXPECT_EQ(countNamed("block_30307"), 0);
+}
+
+TEST_F(MapViewTest, TheSparksOverTheOwnCityFadeWithItsCrown) {
+    receiveText(STC_NOTITY_CITYDATA,
+                fmt::format("listData {{ playerID: {} cityID {{ ObjectID: 30000 PrivateID: 1 }} "
+                            "point {{ kingdom: 3 x: 100 y: 100 }} cityLv: 6 }}",
+                            Me));
+    pushTiles(tile(100, Block_City,
+                   fmt::format("blockID: 30000 playerID: {} cityID {{ ObjectID: 30000 PrivateID: 1 }}", Me)));
+    play(0.5);
+    ASSERT_TRUE(shows("my_city"));
+
+    // A cycle is a second's fade in, two seconds shown and a second's fade out; then it starts again.
+    std::vector<double> crown;
+    for (int step = 0; step < 24; ++step) {
+        crown.push_back(opacityOf("my_city/img_crown"));
+        EXPECT_NEAR(opacityOf("my_city/crown_sparks"), crown.back(), 0.01) << "at " << step * 0.25 << " s";
+        play(0.25);
+    }
+    EXPECT_LT(std::ranges::min(crown), 0.1);
+    EXPECT_GT(std::ranges::max(crown), 0.99);
+    shot("own_city_crown");
 }
 
 TEST_F(MapViewTest, ATileThatArrivedOutOfViewIsDrawnWhenTheViewComesToIt) {

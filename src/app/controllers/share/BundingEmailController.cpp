@@ -26,6 +26,8 @@ public:
         button("btn_ok").setButtonLabelString(i18n("bunding_mail_btn"));
         button("btn_ok").setButtonEnabled(false);
         onClick(button("btn_ok"), [this] { act(); });
+        // What the More menu learnt shows at once; until the service has said, the button waits.
+        if (sharedMgr<SharedMgr>().knowsBundingEmailStatus()) fill();
         listen(gViewEvent(),
                [this](const ViewEventEnum::event_request_bunding_email_data_success&) { fill(); });
         sharedMgr<SharedMgr>().requestBundingEmailRewardList();

@@ -188,6 +188,7 @@ void SharedMgr::storeBinding(std::string_view body) {
     const std::optional<ShareAnswers::Binding> answer = ShareAnswers::readBinding(body);
     if (!answer) return;
     data_.bundingEmailStatus = answer->status.value_or(data_.bundingEmailStatus);
+    data_.bundingEmailStatusKnown = data_.bundingEmailStatusKnown || answer->status.has_value();
     data_.bundingEmailRewardList = answer->rewards;
     gViewEvent().dispatch(ViewEventEnum::event_request_bunding_email_data_success{answer->status});
 }

@@ -40,6 +40,8 @@ public:
     const RewardPairs& getCodeRewardList() const { return data_.codeRewardList; }
     const std::vector<InviteTier>& getInviteRewardList() const { return data_.inviteRewardList; }
     BindingStatus getBundingEmailStatus() const { return data_.bundingEmailStatus; }
+    /// Whether the service has told the binding status since the game started.
+    bool knowsBundingEmailStatus() const { return data_.bundingEmailStatusKnown; }
     const RewardPairs& getBundingEmailRewardList() const { return data_.bundingEmailRewardList; }
 
     /// A line such as "500 x Gold" for each reward that has a name.
@@ -54,6 +56,7 @@ private:
         RewardPairs codeRewardList;
         std::vector<InviteTier> inviteRewardList;
         BindingStatus bundingEmailStatus = BindingStatus::NotBound;
+        bool bundingEmailStatusKnown = false;
         RewardPairs bundingEmailRewardList;
         std::function<void()> onRedeemed;
     };

@@ -255,15 +255,19 @@ void CitiesLayer::showOwnCity() {
     const bool own = kind_ == Block_City && isOwn(block_->playerID());
     mine->setVisible(own);
     if (!own) return;
-    if (Node* crownImage = findWidget("img_crown")) {
-        crownImage->stopAllActions();
-        crownImage->setOpacity(0);
-        crownImage->runAction(crownCycle());
-    }
     if (crown_) crown_->removeSelf();
     crown_ = &mine->add<ParticleSystem>("ownerPar.plist");
+    crown_->setName("crown_sparks");
     crown_->setScale(1.5, 0.75);
-    if (const Node* crownImage = findWidget("img_crown")) crown_->setPosition(crownImage->position());
+    Node* crownImage = findWidget("img_crown");
+    if (crownImage) crown_->setPosition(crownImage->position());
+    // The sparks fade with the crown: each refresh starts both cycles again, together.
+    for (Node* fading : {crownImage, static_cast<Node*>(crown_)}) {
+        if (!fading) continue;
+        fading->stopAllActions();
+        fading->setOpacity(0);
+        fading->runAction(crownCycle());
+    }
 }
 
 void CitiesLayer::playZhencha() {
